@@ -1,0 +1,17 @@
+#include <cstdio>
+
+#include "cli/cli_commands.h"
+
+namespace melnoka::cli {
+
+int Count(const Args&) {
+  std::fprintf(stderr, "melnoka-cli: not built yet\n");
+  return 2;
+}
+
+int Show(const Args&) {
+  std::fprintf(stderr, "melnoka-cli: not built yet\n");
+  return 2;
+}
+
+}  // namespace melnoka::cli

@@ -1,0 +1,17 @@
+#include <cstdio>
+
+#include "cli/cli_commands.h"
+
+namespace melnoka::cli {
+
+int Solve(const Args&) {
+  std::fprintf(stderr, "melnoka-cli: not built yet\n");
+  return 2;
+}
+
+int Steps(const Args&) {
+  std::fprintf(stderr, "melnoka-cli: not built yet\n");
+  return 2;
+}
+
+}  // namespace melnoka::cli

@@ -1,0 +1,57 @@
+// melnoka-cli: the engine of the desktop program for scripts.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cli/cli_commands.h"
+
+namespace melnoka::cli {
+
+bool WantsHelp(const Args& args) {
+  for (const auto& a : args)
+    if (a == "--help" || a == "-h") return true;
+  return false;
+}
+
+}  // namespace melnoka::cli
+
+namespace {
+
+struct Command {
+  const char* name;
+  int (*run)(const melnoka::cli::Args&);
+  const char* summary;
+};
+
+const Command kCommands[] = {
+    {"count", melnoka::cli::Count, "count FILE            number of puzzles in a puzzle file"},
+    {"show", melnoka::cli::Show, "show FILE N           print record N as the program writes it"},
+    {"solve", melnoka::cli::Solve, "solve FILE [A[-B]]    solve records A to B by the rules"},
+    {"steps", melnoka::cli::Steps, "steps FILE N          every step of the demonstration solve of record N"},
+    {"create", melnoka::cli::Create, "create ...            create puzzles and append them to a file"},
+};
+
+void Usage(std::FILE* out) {
+  std::fprintf(out, "usage: melnoka-cli COMMAND [ARGS]   (melnoka-cli COMMAND --help for more)\n");
+  for (const auto& c : kCommands) std::fprintf(out, "  %s\n", c.summary);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    Usage(stderr);
+    return 2;
+  }
+  std::string name = argv[1];
+  if (name == "--help" || name == "-h" || name == "help") {
+    Usage(stdout);
+    return 0;
+  }
+  melnoka::cli::Args args(argv + 2, argv + argc);
+  for (const auto& c : kCommands)
+    if (name == c.name) return c.run(args);
+  std::fprintf(stderr, "melnoka-cli: unknown command '%s'\n", name.c_str());
+  Usage(stderr);
+  return 2;
+}

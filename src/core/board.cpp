@@ -1,0 +1,144 @@
+#include "core/board.h"
+
+#include <string>
+
+namespace melnoka {
+
+void EmptyPosition(ProgramState& s, int i) {
+  s.Cell[i].Caption.clear();
+  s.CellText[i].clear();
+  s.SmallerNeighbours[i].clear();
+  s.GivenValue[i] = 0;
+}
+
+void SetStartupValues(ProgramState& s) {
+  s.Timer1.Interval = 4000;
+  s.Timer1.Enabled = false;
+  s.PausedSolveRunning = false;
+  s.CellColourOn = NO;
+  s.LayoutBuiltFor = -1;
+  s.ErrorCellColour = RGB(150, 50, 50);
+  s.StepCellColour = RGB(10, 200, 10);
+  s.StepLineColour = RGB(210, 210, 220);
+  s.ConstraintTotal = 10;
+  s.LevelNames = {"", "VeryHard", "Hard", "Easy", "VeryEasy"};
+  s.Cell[0].Width = 400;
+  s.Cell[0].Height = 380;
+  s.BaseSquares = {
+      "321132213",
+      "2431431231241243",
+      "2145352314452313412513542",
+      "514632326541245316631425163254452163",
+      "6354721741263547213563146572523716415632472675413",
+      "7281345621438765532618741765438264375218461825378572614338547621",
+      "752391468569127834813254679985612743476835921341968257127483596634579182298746315",
+  };
+  s.GridSize = 4;
+}
+
+void BuildBoard(ProgramState& s) {
+  const int n = s.GridSize;
+  const int L = 2 * n - 1;
+  s.LayoutSize = L;
+  s.LastCell = L * L - 1;
+  s.AllDigits.clear();
+  for (int d = 1; d <= n; ++d) s.AllDigits.push_back(static_cast<char>('0' + d));
+
+  for (int i = 0; i < kCellSlots; ++i) {
+    s.Cell[i].Visible = false;
+    s.Cell[i].BackStyle = 0;
+    EmptyPosition(s, i);
+  }
+
+  const bool sameSize = (n == s.LayoutBuiltFor);
+  if (!sameSize) {
+    s.LayoutBuiltFor = n;
+    for (int d = 1; d <= 9; ++d) s.MenuDigitVisible[d] = d <= n;
+    s.MenuDigitVisible[0] = false;
+
+    int count = 0;
+    for (int r = 1; r <= L; ++r) {
+      for (int c = 1; c <= L; ++c) {
+        s.CellIndex[r][c] = count;
+        s.CellRow[count] = r;
+        s.CellCol[count] = c;
+        ++count;
+      }
+    }
+    for (int i = 0; i <= s.LastCell; ++i) {
+      s.NeighbourLeft[i] = s.NeighbourRight[i] = s.NeighbourUp[i] = s.NeighbourDown[i] = -1;
+    }
+    for (int r = 1; r <= L; ++r) {
+      for (int c = 1; c <= L; ++c) {
+        const int i = s.CellIndex[r][c];
+        if (c > 1) s.NeighbourLeft[i] = s.CellIndex[r][c - 1];
+        if (c < L) s.NeighbourRight[i] = s.CellIndex[r][c + 1];
+        if (r > 1) s.NeighbourUp[i] = s.CellIndex[r - 1][c];
+        if (r < L) s.NeighbourDown[i] = s.CellIndex[r + 1][c];
+      }
+    }
+
+    const int w = s.Cell[0].Width;
+    const int h = s.Cell[0].Height;
+    int top = 950;
+    for (int r = 1; r <= L; ++r) {
+      if (r > 1) top += h - ((r % 2 == 1) ? 110 : 0);
+      for (int c = 1; c <= L; ++c) {
+        Label& cell = s.Cell[s.CellIndex[r][c]];
+        cell.Width = w;
+        cell.Height = h;
+        cell.Left = 160 + static_cast<int>((c - 1) * 0.85 * w);
+        cell.Top = top;
+        cell.Appearance = 0;
+        cell.BorderStyle = 0;
+        cell.Alignment = 2;
+        cell.BackColor = s.SchemeColours[2];
+        cell.Visible = true;
+      }
+    }
+    s.CellKind.fill(0);
+    for (int i = 0; i <= s.LastCell; ++i) {
+      const bool oddRow = s.CellRow[i] % 2 == 1;
+      const bool oddCol = s.CellCol[i] % 2 == 1;
+      if (oddRow && oddCol) {
+        Label& cell = s.Cell[i];
+        cell.Appearance = 1;
+        cell.BorderStyle = 1;
+        cell.BackStyle = 1;
+        cell.BackColor = s.NumberCellColour;
+        s.CellKind[i] = 1;
+      } else if (oddRow) {
+        s.CellKind[i] = 2;
+      } else if (oddCol) {
+        s.CellKind[i] = 3;
+      }
+    }
+    s.CluePositions.fill(0);
+    int k = 1;
+    for (int a = 1; a <= n; ++a)
+      for (int b = 1; b <= n; ++b) s.CluePositions[k++] = a * 10 + b;
+
+    s.Shape1.Top = 860;
+    s.Shape1.Left = 70;
+    s.Shape1.Width = s.Cell[s.LastCell].Left + s.Cell[0].Left + static_cast<int>(0.75 * w);
+    s.Shape1.Height = s.Cell[s.LastCell].Top - s.Cell[0].Top + static_cast<int>(1.65 * h);
+    for (int i = 0; i <= s.LastCell; ++i) {
+      if (s.CellRow[i] % 2 == 0 && s.CellCol[i] % 2 == 0) s.Cell[i].Visible = false;
+    }
+    return;
+  }
+
+  for (int i = 0; i <= s.LastCell; ++i) {
+    s.Cell[i].Visible = true;
+    if (s.CellKind[i] == 1) {
+      Label& cell = s.Cell[i];
+      cell.Appearance = 1;
+      cell.BorderStyle = 1;
+      cell.BackStyle = 1;
+      cell.BackColor = s.NumberCellColour;
+    }
+    if (s.CellRow[i] % 2 == 0 && s.CellCol[i] % 2 == 0) s.Cell[i].Visible = false;
+  }
+}
+
+}  // namespace melnoka

@@ -1,0 +1,21 @@
+// The board layout: the lookup tables, the per-cell arrays and the labels for the current
+// grid size.
+#pragma once
+
+#include "core/program_state.h"
+
+namespace melnoka {
+
+// Sets the layout up for s.GridSize and empties every cell. Callers set GridSize first.
+void BuildBoard(ProgramState& s);
+
+// Empties one layout position: caption, CellText, SmallerNeighbours and GivenValue.
+void EmptyPosition(ProgramState& s, int i);
+
+// The fixed start-up values that need no file: flags, colours, level names, base squares.
+void SetStartupValues(ProgramState& s);
+
+// True for the odd row, odd column positions.
+inline bool IsNumberCell(const ProgramState& s, int i) { return s.CellKind[i] == 1; }
+
+}  // namespace melnoka

@@ -1,0 +1,19 @@
+// The configuration file "Melnoka.cfg" and the per-user data folder that holds it.
+#pragma once
+
+#include <string>
+
+#include "core/program_state.h"
+
+namespace melnoka {
+
+// The per-user data folder of the program, created when missing, ending in the separator.
+std::string DefaultAppPath();
+
+// Reads AppPath + "Melnoka.cfg"; on failure tells the user and writes a fresh file of defaults.
+void ReadConfig(ProgramState& s);
+
+// Writes the configuration; the old file is replaced only by a complete new one.
+void WriteConfig(ProgramState& s);
+
+}  // namespace melnoka

@@ -1,0 +1,134 @@
+// The state the program keeps for its whole run: the board model, the puzzle file
+// position, the flags and counters, and the display model the main window draws.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/random_source.h"
+#include "core/user_port.h"
+
+namespace melnoka {
+
+inline constexpr int YES = 1;
+inline constexpr int NO = 0;
+inline constexpr int kCellSlots = 291;  // indices 0..290, room for the 17 x 17 layout of a 9 x 9 grid
+
+// An RGB colour, stored as 0xRRGGBB.
+using Colour = std::uint32_t;
+constexpr Colour RGB(int r, int g, int b) {
+  return (static_cast<Colour>(r & 255) << 16) | (static_cast<Colour>(g & 255) << 8) |
+         static_cast<Colour>(b & 255);
+}
+constexpr int RedOf(Colour c) { return static_cast<int>((c >> 16) & 255); }
+constexpr int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 255); }
+constexpr int BlueOf(Colour c) { return static_cast<int>(c & 255); }
+
+// One label of the board as the window shows it. Geometry is in twips.
+struct Label {
+  std::string Caption;
+  bool FontBold = false;
+  int FontSize = 8;
+  Colour BackColor = RGB(255, 255, 255);
+  Colour ForeColor = RGB(0, 0, 0);
+  bool Visible = false;
+  int BackStyle = 0;    // 0 transparent, 1 opaque
+  int BorderStyle = 0;  // 0 none, 1 fixed single
+  int Appearance = 0;   // 0 flat, 1 three-dimensional
+  int Alignment = 2;    // 2 centred
+  int Left = 0, Top = 0, Width = 400, Height = 380;
+};
+
+struct Frame {
+  int Top = 0, Left = 0, Width = 0, Height = 0;
+  Colour BorderColor = RGB(0, 0, 0);
+};
+
+struct Timer {
+  int Interval = 1000;  // milliseconds
+  bool Enabled = false;
+};
+
+struct ProgramState {
+  // ---- board model ------------------------------------------------------------------
+  std::int32_t GridSize = 4;
+  std::int32_t LayoutSize = 7;
+  std::int32_t LastCell = 48;
+  std::int32_t LayoutBuiltFor = -1;
+  std::string AllDigits = "1234";
+
+  std::int32_t CellIndex[18][18] = {};
+  std::array<std::int32_t, kCellSlots> CellRow{};
+  std::array<std::int32_t, kCellSlots> CellCol{};
+  std::array<std::int32_t, kCellSlots> CellKind{};
+  std::array<std::int32_t, kCellSlots> NeighbourLeft{};
+  std::array<std::int32_t, kCellSlots> NeighbourUp{};
+  std::array<std::int32_t, kCellSlots> NeighbourRight{};
+  std::array<std::int32_t, kCellSlots> NeighbourDown{};
+  std::array<std::int32_t, 100> CluePositions{};
+
+  std::array<std::string, kCellSlots> CellText;
+  std::array<std::int32_t, kCellSlots> GivenValue{};
+  std::array<std::string, kCellSlots> SolutionText;
+  std::array<std::string, kCellSlots> SmallerNeighbours;
+
+  // ---- puzzle file and program-wide values --------------------------------------------
+  std::string PuzzleFile;
+  std::int32_t PuzzleCount = 0;
+  std::int32_t PuzzleNow = 0;
+  std::int32_t ConstraintTotal = 10;
+  std::int32_t ClueTotal = 0;
+  std::array<std::string, 5> LevelNames{"", "VeryHard", "Hard", "Easy", "VeryEasy"};
+  std::array<std::string, 7> BaseSquares{};
+  std::string AppPath;  // the per-user data folder, ending in the path separator
+  std::string ColourSchemeFile = "default.col";
+  std::int32_t CellColourOn = NO;
+  Colour NumberCellColour = RGB(255, 255, 255);
+  std::array<Colour, 14> SchemeColours{};
+  Colour ErrorCellColour = RGB(150, 50, 50);
+  Colour StepCellColour = RGB(10, 200, 10);
+  Colour StepLineColour = RGB(210, 210, 220);
+
+  bool SolutionShown = false;
+  bool PausedSolveRunning = false;
+  bool ResumeSignal = false;
+  std::int32_t CancelRequested = NO;
+
+  // ---- solver -----------------------------------------------------------------------
+  std::int32_t ChangeCount = 0;
+  std::string SavedNumbers;
+  std::string SavedBeforeSolution;
+
+  // ---- creator ----------------------------------------------------------------------
+  RandomSource Rng;
+
+  // ---- display model of the main window -----------------------------------------------
+  std::array<Label, kCellSlots> Cell;
+  Frame Shape1;
+  std::string WindowCaption = "Melnoka 2.0";
+  std::string label3;     // title box
+  std::string PuzNumNow;  // position box
+  std::string puznumber = "of";
+  std::string Label4;
+  std::array<std::string, 3> PuzInfo;
+  std::string pb;  // status line
+  std::string busylabel;
+  bool Frame1Visible = false;
+  bool BusyPointer = false;
+  Timer Timer1;
+  std::deque<std::string> UndoList;  // element 0 is the top
+  std::string Command2Tag;
+  std::string mnurightclickTag;
+  std::array<bool, 10> MenuDigitVisible{};  // number entries 1..9 of the cell menu
+  std::vector<std::string> SchemeNames;      // the entries of the scheme chooser
+  std::string SchemeChoice;                  // its text
+
+  // ---- the person at the other end ------------------------------------------------------
+  UserPort* Port = &NullPort();
+  UserPort& port() { return *Port; }
+};
+
+}  // namespace melnoka

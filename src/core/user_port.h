@@ -1,0 +1,53 @@
+// How commands talk to the person: message boxes, questions, the file picker, and the
+// points where the window may handle its pending events. The GUI implements it; tests
+// use a scripted fake.
+#pragma once
+
+#include <string>
+
+namespace melnoka {
+
+// Settings of the file name picker for one request.
+struct FilePickerSettings {
+  std::string Title;
+  std::string FileTypes;      // for example "*.fut;*.txt;*.dat"
+  std::string FileTypesName;  // for example "Melnoka Files"
+  std::string DefaultDir;
+};
+
+class UserPort {
+ public:
+  virtual ~UserPort() = default;
+  // An OK-only message box.
+  virtual void MessageOk(const std::string& text) = 0;
+  // A Yes/No question; true only on Yes.
+  virtual bool AskYesNo(const std::string& text) = 0;
+  // Asks for a file; mode is "OPEN" or "SAVE". Returns the full path, or "" on cancel.
+  virtual std::string GetFileName(const FilePickerSettings& settings, const std::string& mode) = 0;
+  // Lets pending window events run (the window also redraws the display model here).
+  virtual void DoEvents() = 0;
+  // Waits until at least one window event has been handled, then returns. Used while a
+  // paused step waits for its signal: the window sleeps on its event queue, it does not spin.
+  virtual void WaitForEvents() = 0;
+  // Arrow-with-hourglass while true, the normal pointer when false.
+  virtual void SetBusyPointer(bool busy) = 0;
+};
+
+// A port with nobody at the other end: messages vanish, questions are declined, file
+// requests are cancelled. Used by the command-line tool and wherever no window exists.
+class SilentPort : public UserPort {
+ public:
+  void MessageOk(const std::string&) override {}
+  bool AskYesNo(const std::string&) override { return false; }
+  std::string GetFileName(const FilePickerSettings&, const std::string&) override { return ""; }
+  void DoEvents() override {}
+  void WaitForEvents() override {}
+  void SetBusyPointer(bool) override {}
+};
+
+inline UserPort& NullPort() {
+  static SilentPort port;
+  return port;
+}
+
+}  // namespace melnoka

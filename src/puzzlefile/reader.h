@@ -1,0 +1,19 @@
+// Reading puzzle files: one record by its position onto the board, and counting records.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/program_state.h"
+
+namespace melnoka {
+
+// Reads record position Number (1-based) of FileName onto the board and the puzzle display.
+// Number -1 only empties the board. Failed is true when the record cannot be read.
+void ReadPuzzle(ProgramState& s, const std::string& FileName, std::int32_t Number, std::string& Title,
+                bool& Failed);
+
+// The number of header lines whose number is greater than 0; 0 for a missing or empty file.
+std::int32_t CountPuzzles(ProgramState& s, const std::string& FileName);
+
+}  // namespace melnoka

@@ -1,0 +1,25 @@
+// Writing the board as a record of a puzzle file, and the small file helpers of the save commands.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/program_state.h"
+
+namespace melnoka {
+
+// Appends the board as one record; reports its own failure. Returns false on failure.
+bool WritePuzzle(ProgramState& s, const std::string& Title, std::int32_t Number, const std::string& FileName);
+
+// The record WritePuzzle would append, as bytes (CR LF line ends).
+std::string PuzzleRecord(const ProgramState& s, const std::string& Title, std::int32_t Number);
+
+// YES when the file is missing or empty or the user agrees to overwrite it; NO otherwise.
+int ConfirmOverwrite(ProgramState& s, const std::string& FileName);
+
+bool FileExists(const std::string& FileName);
+
+// The first free backup name base;NN.ext for FileName ("" when there is none).
+std::string BackupName(const std::string& FileName);
+
+}  // namespace melnoka
