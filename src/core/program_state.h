@@ -126,6 +126,14 @@ struct ProgramState {
   std::vector<std::string> SchemeNames;      // the entries of the scheme chooser
   std::string SchemeChoice;                  // its text
 
+  // ---- main window: colour-scheme chooser and window colours ----------------------------
+  bool Combo1Visible = false;    // the scheme chooser, shown in place of the position box
+  bool SetColxVisible = false;   // its confirmation button
+  bool PuzNumNowVisible = true;  // the position box
+  bool puznumberVisible = true;  // "of" and the count
+  std::array<Colour, 14> WindowColours{};  // the scheme colours last applied to the window
+  bool WindowColoursSet = false;           // false until a scheme was applied (built-in look)
+
   // ---- the person at the other end ------------------------------------------------------
   UserPort* Port = &NullPort();
   UserPort& port() { return *Port; }
