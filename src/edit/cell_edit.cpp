@@ -1,0 +1,146 @@
+#include "edit/cell_edit.h"
+
+#include <cstdio>
+
+#include "core/board.h"
+#include "core/colours.h"
+#include "core/text_value.h"
+#include "solver/candidates.h"
+
+namespace melnoka {
+
+namespace {
+
+// The cell the open context menu acts on, or -1 when the tag names no board position.
+int MenuCell(const ProgramState& s) {
+  const int i = ValWhole(s.mnurightclickTag);
+  if (i < 0 || i > s.LastCell) return -1;
+  return i;
+}
+
+void ApplyToNumberCell(ProgramState& s, int i, const std::string& text) {
+  s.UndoList.push_front(UndoEntry(i, s.Cell[i].Caption));
+  ShowCell(s, i, text);
+  if (Trim(text).empty()) s.Cell[i].Caption.clear();
+  s.CellText[i] = text;
+  s.GivenValue[i] = RoundWhole(Val(text));
+}
+
+void ApplyToSignCell(ProgramState& s, int i, const std::string& text) {
+  s.UndoList.push_front(UndoEntry(i, s.Cell[i].Caption));
+  s.Cell[i].Caption = text;
+  s.CellText[i] = text;
+}
+
+void SignMenu(ProgramState& s, int item, int kind, const char* first, const char* second) {
+  const int i = MenuCell(s);
+  if (i < 0 || s.CellKind[i] != kind) return;
+  if (item == 0) {
+    ApplyToSignCell(s, i, "");
+    return;
+  }
+  if (item != 1 && item != 2) return;
+  const std::string sign = item == 1 ? first : second;
+  if (CheckSignPlacement(s, i, sign) != 0) return;
+  ApplyToSignCell(s, i, sign);
+}
+
+}  // namespace
+
+std::string UndoEntry(int index, const std::string& shownText) {
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%03d", index);
+  return digits + shownText;
+}
+
+CellMenu Cell_RightClick(ProgramState& s, int index) {
+  if (index < 0 || index > s.LastCell) return CellMenu::None;
+  s.mnurightclickTag = WithBlank(index);
+  switch (s.CellKind[index]) {
+    case 1: return CellMenu::Number;
+    case 2: return CellMenu::Horizontal;
+    case 3: return CellMenu::Vertical;
+    default: return CellMenu::None;
+  }
+}
+
+void Cell_MouseMove(ProgramState& s, int index) {
+  if (s.PausedSolveRunning) return;
+  if (index < 0 || index > s.LastCell || s.CellKind[index] != 1 || s.Cell[index].Caption.empty()) {
+    s.pb.clear();
+    return;
+  }
+  s.pb = "Row=" + WithBlank((s.CellRow[index] + 1) / 2) + ", Col=" + WithBlank((s.CellCol[index] + 1) / 2) +
+         ", Candidates= " + s.Cell[index].Caption;
+}
+
+void mnurc_Click(ProgramState& s, int item) {
+  const int i = MenuCell(s);
+  if (i < 0 || s.CellKind[i] != 1) return;
+  if (item == 0) {
+    ApplyToNumberCell(s, i, "");
+  } else if (item >= 1 && item <= 9) {
+    if (item > s.GridSize) return;  // the item is not offered on this board
+    const std::string digit(1, static_cast<char>('0' + item));
+    if (AllowedDigits(s, i).find(digit) == std::string::npos) {
+      s.pb = "Invalid entry";
+      return;
+    }
+    ApplyToNumberCell(s, i, digit);
+  } else if (item == 11) {
+    if (Trim(s.Cell[i].Caption).size() == 1) {
+      s.pb = "No need for a hint here";
+      return;
+    }
+    ApplyToNumberCell(s, i, AllowedDigits(s, i));
+  }
+}
+
+void mnurcA_Click(ProgramState& s, int item) { SignMenu(s, item, 2, ">", "<"); }
+void mnurcB_Click(ProgramState& s, int item) { SignMenu(s, item, 3, "^", "v"); }
+
+void mnuclearallnum_Click(ProgramState& s) {
+  if (!s.port().AskYesNo("Clear All Numbers?")) return;
+  for (int i = 0; i <= s.LastCell; ++i) {
+    if (s.CellKind[i] == 1 && s.GivenValue[i] == 0) {
+      s.CellText[i].clear();
+      s.Cell[i].Caption.clear();
+    }
+  }
+  s.SolutionShown = false;
+  s.pb.clear();
+}
+
+void mnucleargridx_Click(ProgramState& s) {
+  if (!s.port().AskYesNo("Clear All Constraints?")) return;
+  for (int i = 0; i <= s.LastCell; ++i) {
+    if (s.CellKind[i] == 2 || s.CellKind[i] == 3) {
+      s.CellText[i].clear();
+      s.Cell[i].Caption.clear();
+    }
+  }
+  s.SolutionShown = false;
+  s.pb.clear();
+}
+
+void mnuclrgrid_Click(ProgramState& s) {
+  if (!s.port().AskYesNo("Clear Entire Grid?")) return;
+  for (int i = 0; i <= s.LastCell; ++i) {
+    s.CellText[i].clear();
+    s.Cell[i].Caption.clear();
+    s.GivenValue[i] = 0;
+  }
+  s.SolutionShown = false;
+  ApplyCellColours(s);
+  s.pb.clear();
+}
+
+void mnunewx_Click(ProgramState& s, int item) {
+  if (item < 0 || item > 6) return;
+  s.GridSize = item + 3;
+  BuildBoard(s);
+  s.PuzInfo = {DecimalText(s.GridSize), "0", "0"};
+  s.port().DoEvents();
+}
+
+}  // namespace melnoka

@@ -1,0 +1,22 @@
+// The colour-scheme chooser of the main window and the cell colour option.
+#pragma once
+
+#include <string>
+
+#include "core/program_state.h"
+
+namespace melnoka {
+
+// "Color Scheme": shows the chooser in place of the position box, or hides it again.
+void mnucolx_Click(ProgramState& s);
+
+// An entry chosen in the chooser: loads that scheme and colours the window with it.
+void Combo1_Click(ProgramState& s, const std::string& entry);
+
+// The confirmation button: closes the chooser.
+void SetColx_MouseUp(ProgramState& s);
+
+// "Set/Clear Cell Color": number cells get their own colour, or the board colour again.
+void mnycellcolor_Click(ProgramState& s);
+
+}  // namespace melnoka
