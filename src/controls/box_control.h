@@ -1,0 +1,152 @@
+// BoxControl: the program's own push button. A rectangle with a centred caption, an
+// optional centred picture and a three-dimensional frame drawn from straight lines; it
+// looks pressed while a mouse button is held on it. Containers act on MouseUp only.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+namespace melnoka::ui {
+
+// One frame line in the control's twips coordinates.
+struct BoxLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool visible = false;
+};
+
+// Where the seven frame lines of a control of inner size w x h (twips) lie.
+// Line1 top, Line2 left, Line3 bottom, Line4 right, Line5 outer right shadow,
+// Line6 outer bottom shadow; Line7 only stores PicBack and is never placed.
+struct BoxFrame {
+  BoxLine Line1, Line2, Line3, Line4, Line5, Line6;
+};
+BoxFrame BoxFrameFor(double w, double h, int borderWidth, int drawFrame, int drawStyle, bool pressed,
+                     bool enabled);
+
+// Top-left corner (twips) of a picture of natural size pw x ph (hundredths of a
+// millimetre) in a control of inner size w x h (twips).
+void BoxPicturePlace(double w, double h, double pw, double ph, double& left, double& top);
+
+class BoxControl : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit BoxControl(QWidget* parent = nullptr);
+
+  // ---- properties -----------------------------------------------------------------
+  QColor ForeColor() const { return foreColor_; }
+  void setForeColor(const QColor& c);
+
+  QString Caption() const { return caption_; }
+  void setCaption(const QString& text);
+
+  QFont Font() const { return font(); }
+  void setFont(const QFont& f);  // redraws
+
+  int BorderWidth() const { return borderWidth_; }
+  void setBorderWidth(int width);
+
+  QColor BorderTop() const { return borderTop_; }
+  QColor BorderLeft() const { return borderLeft_; }
+  QColor BorderRight() const { return borderRight_; }
+  QColor BorderBottom() const { return borderBottom_; }
+  void setBorderTop(const QColor& c);
+  void setBorderLeft(const QColor& c);
+  void setBorderRight(const QColor& c);
+  void setBorderBottom(const QColor& c);
+
+  QColor MaskColor() const { return maskColor_; }
+  void setMaskColor(const QColor& c) { maskColor_ = c; }
+
+  // The picture: an icon drawn at the given size in device-independent pixels (sharp on
+  // high-density screens), or a plain pixmap at its own size. An empty icon clears it.
+  QIcon Picture() const { return picture_; }
+  QSize PictureSize() const { return pictureSize_; }
+  void setPicture(const QIcon& icon, const QSize& size = QSize(16, 16));
+  void setPicture(const QPixmap& pixmap);
+
+  QString ToolTipText() const { return toolTipText_; }
+  void setToolTipText(const QString& text);
+
+  int DrawStyle() const { return drawStyle_; }
+  void setDrawStyle(int style);
+
+  double FontSize() const { return fontSize_; }
+  void setFontSize(double points);
+
+  bool FontBold() const { return fontBold_; }
+  void setFontBold(bool bold);
+
+  QColor PicBack() const { return picBack_; }
+  void setPicBack(const QColor& c);
+
+  int DrawFrame() const { return drawFrame_; }
+  void setDrawFrame(int flag);
+
+  // Enabled is the widget's own enabled state (setEnabled / isEnabled).
+  bool Enabled() const { return isEnabled(); }
+
+  // ---- methods --------------------------------------------------------------------
+  void Refresh();
+  bool KeepDown();  // shows the pressed look and keeps it; raises no event
+  bool KeepUp();    // shows the released look; raises no event
+  bool IsPressed() const { return pressed_; }
+
+  QSize sizeHint() const override;
+
+  // The frame as it is drawn now (twips), for the container's tests.
+  BoxFrame CurrentFrame() const;
+  // Where the caption sits (pixels).
+  QRect CaptionRect() const;
+
+ signals:
+  // In this order: MouseUp, MouseMove, Click, DblClick, KeyDown, KeyPress, KeyUp,
+  // MouseDown. Button: 1 left, 2 right, 4 middle; Shift: 1 Shift, 2 Ctrl, 4 Alt;
+  // X and Y in twips.
+  void MouseUp(int button, int shift, double x, double y);
+  void MouseMove(int button, int shift, double x, double y);
+  void Click();
+  void DblClick();
+  void KeyDown(int keyCode, int shift);
+  void KeyPress(int keyAscii);
+  void KeyUp(int keyCode, int shift);
+  void MouseDown(int button, int shift, double x, double y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  QFont captionFont() const;
+  void eventPoint(const QPointF& pos, double& x, double& y) const;
+
+  QColor foreColor_;
+  QString caption_ = QStringLiteral("Label1");
+  int borderWidth_ = 1;
+  QColor borderTop_, borderLeft_, borderRight_, borderBottom_;
+  QColor maskColor_ = QColor(0, 0, 0);
+  QIcon picture_;
+  QSize pictureSize_;
+  QString toolTipText_;
+  int drawStyle_ = 5;
+  double fontSize_ = 8;
+  bool fontBold_ = false;
+  QColor picBack_;
+  int drawFrame_ = 1;
+  bool pressed_ = false;
+  Qt::MouseButtons held_;
+};
+
+}  // namespace melnoka::ui
