@@ -104,6 +104,9 @@ struct ProgramState {
 
   // ---- creator ----------------------------------------------------------------------
   RandomSource Rng;
+  std::int32_t ClueMode = 99;  // how the givens are chosen (see creator/generator.h)
+  std::int32_t Level = 1;      // 1 VeryHard .. 4 VeryEasy
+  std::vector<std::string> SignCandidates;  // "KKIIIs" entries, kept in ascending text order
 
   // ---- display model of the main window -----------------------------------------------
   std::array<Label, kCellSlots> Cell;

@@ -1,0 +1,161 @@
+#include "creator/batch.h"
+
+#include "core/board.h"
+#include "core/busy.h"
+#include "core/text_value.h"
+#include "creator/generator.h"
+#include "puzzlefile/reader.h"
+#include "puzzlefile/writer.h"
+
+namespace melnoka {
+namespace {
+
+std::string CountBoundMessage(const char* relation, int bound, int n) {
+  return std::string("Must have ") + relation + DecimalText(bound) + " clues for grid size" + WithBlank(n);
+}
+
+int LevelFromName(const std::string& name) {
+  if (name == "Hard") return 2;
+  if (name == "Easy") return 3;
+  if (name == "VeryEasy") return 4;
+  return 1;
+}
+
+std::string SizeText(int n) { return "Size=" + WithBlank(n) + "x" + DecimalText(n); }
+
+}  // namespace
+
+std::string ValidateCreation(const CreationSettings& settings, CreationChoice& choice) {
+  if (ValWhole(settings.Count) <= 0) return "Specify number of puzzles to create";
+  const int n = ValWhole(settings.SizeChoice);  // "Random" reads as 0
+  const int min = ClueCountForLevel(n, 1);
+  const int max = ClueCountForLevel(n, 4);
+  CreationChoice made = choice;
+  switch (settings.ClueOption) {
+    case 0:
+      if (n >= 6) return "Must have clues in grid size >5";
+      made.ClueMode = 0;
+      break;
+    case 1: {
+      const int d = ValWhole(settings.FixedClue);
+      if (n >= 6) return "Must have >1 clues in grid size >5";
+      if (n > 0 && n < d) return "Clue number is > grid size";
+      if (n == 0 && d > 9) return "Clue number is > maximum grid size";
+      // An empty box reads as 0: no digit to place.
+      if (d < 1) return "Clue number is < 1";
+      made.ClueMode = d + 100;
+      break;
+    }
+    case 2:
+    case 3: {
+      const int k = ValWhole(settings.ClueOption == 2 ? settings.ExactClues : settings.UptoClues);
+      if (n == 0) return "Cannot fix number of clues in random puzzle size";
+      if (k < min) return CountBoundMessage(">", min, n);
+      if (k > max) return CountBoundMessage("<", max, n);
+      if (settings.ClueOption == 2) {
+        made.ClueMode = k;
+      } else {
+        // "Up to 1" is exactly one given; -1 would mean the random count of the last option.
+        made.ClueMode = k == 1 ? 1 : -k;
+      }
+      break;
+    }
+    case 4:
+      made.ClueMode = kClueModeLevel;
+      made.Level = LevelFromName(settings.LevelChoice);
+      break;
+    default:
+      made.ClueMode = kClueModeRandom;
+      break;
+  }
+  made.GridSize = n;
+  choice = made;
+  return "";
+}
+
+bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M, const std::string& prefix) {
+  const int fixedDigit = choice.ClueMode > 100 ? choice.ClueMode - 100 : 0;
+  while (true) {
+    s.port().DoEvents();
+    if (choice.GridSize == 0) {
+      // A size that cannot hold the fixed clue digit is drawn again.
+      do {
+        s.GridSize = RandomUpTo(s, 7) + 2;
+      } while (s.GridSize < fixedDigit);
+    } else {
+      s.GridSize = choice.GridSize;
+    }
+    BuildBoard(s);
+    s.WindowCaption = "New" + WithBlank(k) + " of" + WithBlank(M);
+    s.busylabel = "Creating puzzle" + WithBlank(k) + " of" + WithBlank(M) + "\r\n" + SizeText(s.GridSize) +
+                  "\r\n" + prefix;
+    // The generator leaves the level it found in s.Level; every puzzle asks for the chosen one.
+    s.ClueMode = choice.ClueMode;
+    s.Level = choice.Level;
+    const int result = CreatePuzzle(s);
+    if (s.CancelRequested == YES) return false;
+    if (result == 99) return true;
+  }
+}
+
+std::string BatchStatus(const ProgramState& s, int k) {
+  const std::string head = k > 0 ? "Puzzle#" + WithBlank(k) : std::string("New Puzzle");
+  const std::string level = (s.Level >= 1 && s.Level <= 4) ? s.LevelNames[s.Level] : std::string();
+  return head + ", Size=" + WithBlank(s.GridSize) + "x" + DecimalText(s.GridSize) +
+         ", Constraints=" + WithBlank(s.ConstraintTotal) + ", Clues= " + WithBlank(s.ClueTotal) +
+         ", Level= " + level;
+}
+
+std::string BatchTitle(const ProgramState& s, const std::string& commonTitle) {
+  if (!Trim(commonTitle).empty()) return commonTitle;
+  return AutoTitle(s, s.Level);
+}
+
+int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const CreationChoice& choice) {
+  BusyPointer(s, true);
+  const std::string rememberedFile = s.PuzzleFile;
+  const std::int32_t rememberedPosition = s.PuzzleNow;
+  s.SolutionShown = false;
+
+  int M = ValWhole(settings.Count);
+  s.ConstraintTotal = 0;
+  const std::string& title = settings.Title;
+  const std::string& file = settings.OutputFile;
+  std::int32_t R = CountPuzzles(s, file);
+
+  const bool display = settings.DisplayOnly && M == 1;
+  const std::string prefix = display ? std::string() : "Output File: " + file;
+
+  s.pb = "Creating New Puzzle";
+  s.Frame1Visible = true;
+  s.CancelRequested = NO;
+
+  int added = 0;
+  for (int k = 1; k <= M; ++k) {
+    if (!MakeBatchPuzzle(s, choice, k, M, prefix)) break;
+    s.pb = BatchStatus(s, 0);
+    if (display) {
+      s.label3 = BatchTitle(s, title);
+      EndBusy(s);
+      s.port().MessageOk("Done");
+      return 0;
+    }
+    ++R;
+    // A record that cannot be written ends the run (WritePuzzle has said why); the count
+    // below then names only the records that are in the file.
+    if (!WritePuzzle(s, BatchTitle(s, title), R, file)) break;
+    added = k;
+    s.pb = BatchStatus(s, k);
+  }
+
+  s.CancelRequested = NO;
+  s.pb.clear();
+  std::string readTitle;
+  bool failed = false;
+  ReadPuzzle(s, rememberedFile, rememberedPosition == -1 ? 1 : rememberedPosition, readTitle, failed);
+  EndBusy(s);
+  if (!display) s.port().MessageOk(WithBlank(added) + " Puzzles added to file: " + file);
+  return added;
+}
+
+}  // namespace melnoka

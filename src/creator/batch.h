@@ -1,0 +1,55 @@
+// Batch creation: the creation dialog's settings, their check on "Create", and the
+// "Multiple Puzzles" run that makes the puzzles and appends them to a puzzle file.
+// The dialog window itself lives in the GUI; it fills CreationSettings from its controls.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/program_state.h"
+
+namespace melnoka {
+
+// The creation dialog's controls, as their texts and states stand.
+struct CreationSettings {
+  std::string SizeChoice = "Random";     // Combo1: "Random" or "03".."09"
+  bool UniqueSolution = true;            // Check3 (no effect: every puzzle is unique)
+  int ClueOption = 5;                    // Option1: 0 none, 1 fixed clue, 2 exactly, 3 up to, 4 by level, 5 random
+  std::string FixedClue;                 // Text2, the digit of option 1
+  std::string ExactClues;                // Text3, the count of option 2
+  std::string UptoClues;                 // Text4, the count of option 3
+  std::string LevelChoice = "VeryHard";  // Combo2, option 4
+  std::string Title;                     // Text5, the common title ("" for automatic titles)
+  bool DisplayOnly = true;               // Check1 "Create 1 puzzle for display"
+  std::string Count = "1";               // Text1 "No of Puzzles to create"
+  std::string OutputFile;                // FileNow
+};
+
+// What the settings ask the generator for.
+struct CreationChoice {
+  std::int32_t GridSize = 0;  // 0 for a random size per puzzle
+  std::int32_t ClueMode = -1;
+  std::int32_t Level = 1;
+};
+
+// The check made on "Create": "" and the choice when the settings are accepted, otherwise
+// the message of the first rule they break (choice left as it was).
+std::string ValidateCreation(const CreationSettings& settings, CreationChoice& choice);
+
+// Makes puzzle k of M on the board for the batch run (steps "repeat until CreatePuzzle reports
+// 99"): draws the size when it is random, builds the board, sets the window title and the busy
+// text (prefix is the busy text's last line). Sets s.ClueMode and s.Level from the choice before
+// every attempt. Returns false when the run was cancelled.
+bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M, const std::string& prefix);
+
+// The status line of a made puzzle: "New Puzzle, Size= ..." or, when k > 0, "Puzzle# k, Size= ...".
+std::string BatchStatus(const ProgramState& s, int k);
+
+// The title a batch record gets: the common title when it is not blank, else the automatic one.
+std::string BatchTitle(const ProgramState& s, const std::string& commonTitle);
+
+// The "Multiple Puzzles" run once the dialog has said "Create" with accepted settings.
+// Returns the number of puzzles added to the file (0 for a display run).
+int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const CreationChoice& choice);
+
+}  // namespace melnoka
