@@ -1,0 +1,135 @@
+#include "ui/board_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "controls/twips.h"
+#include "ui/qt_text.h"
+
+namespace melnoka::ui {
+
+namespace {
+QColor Rgb(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+}  // namespace
+
+QColor TextColourOn(QColor background, QColor fore) {
+  if (fore != QColor(0, 0, 0)) return fore;
+  const double lum = 0.299 * background.redF() + 0.587 * background.greenF() + 0.114 * background.blueF();
+  return lum < 0.45 ? QColor(240, 240, 240) : fore;
+}
+
+BoardView::BoardView(const ProgramState& state, int originTopTwips, QWidget* parent)
+    : QWidget(parent), s_(state), originTop_(originTopTwips) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+QRectF BoardView::CellRect(int i) const {
+  const Label& c = s_.Cell[i];
+  const double k = kTwipsPerPixel;
+  return QRectF(c.Left / k, (c.Top - originTop_) / k, c.Width / k, c.Height / k);
+}
+
+QPoint BoardView::CellCentre(int index) const { return CellRect(index).center().toPoint(); }
+
+int BoardView::CellAt(const QPointF& pos) const {
+  // Labels overlap a little; the one whose centre is nearest wins.
+  int best = -1;
+  double bestDistance = 1e18;
+  for (int i = 0; i <= s_.LastCell && i < kCellSlots; ++i) {
+    if (!s_.Cell[i].Visible) continue;
+    const QRectF r = CellRect(i);
+    if (!r.contains(pos)) continue;
+    const QPointF d = r.center() - pos;
+    const double dist = d.x() * d.x() + d.y() * d.y();
+    if (dist < bestDistance) {
+      bestDistance = dist;
+      best = i;
+    }
+  }
+  return best;
+}
+
+void BoardView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  const double k = kTwipsPerPixel;
+
+  const QColor back = s_.WindowColoursSet ? Rgb(s_.WindowColours[2]) : palette().color(QPalette::Window);
+
+  // The frame around the board.
+  const Frame& f = s_.Shape1;
+  if (f.Width > 0 && f.Height > 0) {
+    QRectF r(f.Left / k, (f.Top - originTop_) / k, f.Width / k, f.Height / k);
+    QPen pen(s_.WindowColoursSet ? Rgb(f.BorderColor) : palette().color(QPalette::Dark));
+    pen.setWidthF(2.0);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+  }
+
+  // Signs first, so the opaque number cells lie over the edges they share.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i <= s_.LastCell && i < kCellSlots; ++i) {
+      const Label& c = s_.Cell[i];
+      if (!c.Visible) continue;
+      const bool opaque = c.BackStyle == 1;
+      if (opaque != (pass == 1)) continue;
+      QRectF r = CellRect(i);
+      QColor fill = opaque ? Rgb(c.BackColor) : back;
+      if (opaque) {
+        const QRectF body = r.adjusted(0.5, 0.5, -0.5, -0.5);
+        p.fillRect(r, fill);
+        if (c.Appearance == 1) {
+          // Raised: light upper and left edges, dark lower and right ones.
+          const QColor light = fill.lighter(160);
+          const QColor dark = fill.darker(170);
+          p.setPen(QPen(light, 1.5));
+          p.drawLine(QPointF(body.left() + 1.5, body.bottom() - 1.5), QPointF(body.left() + 1.5, body.top() + 1.5));
+          p.drawLine(QPointF(body.left() + 1.5, body.top() + 1.5), QPointF(body.right() - 1.5, body.top() + 1.5));
+          p.setPen(QPen(dark, 1.5));
+          p.drawLine(QPointF(body.right() - 1.5, body.top() + 1.5), QPointF(body.right() - 1.5, body.bottom() - 1.5));
+          p.drawLine(QPointF(body.right() - 1.5, body.bottom() - 1.5), QPointF(body.left() + 1.5, body.bottom() - 1.5));
+        }
+        if (c.BorderStyle == 1) {
+          p.setPen(QPen(fill.darker(250), 1));
+          p.setBrush(Qt::NoBrush);
+          p.drawRect(body);
+        }
+      }
+      if (c.Caption.empty()) continue;
+      QFont font = this->font();
+      font.setPointSizeF(c.FontSize > 0 ? c.FontSize : 8);
+      font.setBold(c.FontBold || !opaque);
+      p.setFont(font);
+      p.setPen(TextColourOn(fill, Rgb(c.ForeColor)));
+      QString text = ToQt(c.Caption);
+      text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      p.drawText(r, Qt::AlignCenter, text);
+    }
+  }
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+  const int i = CellAt(event->position());
+  if (i >= 0 && event->button() == Qt::RightButton) {
+    emit CellRightPressed(i, event->globalPosition().toPoint());
+    event->accept();
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+  const int i = CellAt(event->position());
+  if (i >= 0) emit CellMouseMoved(i);
+  QWidget::mouseMoveEvent(event);
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+  if (CellAt(event->position()) < 0) emit BackgroundReleased();
+  QWidget::mouseReleaseEvent(event);
+}
+
+}  // namespace melnoka::ui

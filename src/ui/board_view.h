@@ -1,0 +1,45 @@
+// The board: draws the labels of the display model (number cells raised and opaque, signs
+// blending with the background, corners hidden) and the frame around them, and turns mouse
+// events on the board into cell events.
+#pragma once
+
+#include <QWidget>
+
+#include "core/program_state.h"
+
+namespace melnoka::ui {
+
+class BoardView : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The view covers the window from originTop (twips) down; cell geometry is in window twips.
+  BoardView(const ProgramState& state, int originTopTwips, QWidget* parent = nullptr);
+
+  // The visible cell under a point of the view, or -1.
+  int CellAt(const QPointF& pos) const;
+  // The centre of Cell(index) in view pixels.
+  QPoint CellCentre(int index) const;
+  QRectF CellRect(int index) const;
+
+ signals:
+  void CellRightPressed(int index, const QPoint& globalPos);
+  void CellMouseMoved(int index);
+  void BackgroundReleased();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  const ProgramState& s_;
+  int originTop_;
+};
+
+// A readable text colour on a background: the label's own colour unless it is the default
+// black on a dark background.
+QColor TextColourOn(QColor background, QColor fore);
+
+}  // namespace melnoka::ui

@@ -1,0 +1,506 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <exception>
+
+#include "controls/box_control.h"
+#include "controls/twips.h"
+#include "core/board.h"
+#include "core/text_value.h"
+#include "edit/cell_edit.h"
+#include "edit/scheme_chooser.h"
+#include "edit/undo.h"
+#include "ui/board_view.h"
+#include "ui/menu_table.h"
+#include "ui/qt_port.h"
+#include "ui/qt_text.h"
+
+#ifndef MELNOKA_SOURCE_DATA_DIR
+#define MELNOKA_SOURCE_DATA_DIR ""
+#endif
+
+namespace melnoka::ui {
+
+namespace {
+
+// The board view starts just above the frame around the board.
+constexpr int kBoardTop = 840;
+constexpr int kClientWidth = 6250 - 120;   // the fixed window less its side borders
+constexpr int kClientHeight = 7880 - 705;  // less the caption bar, the menu bar and the borders
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+QColor Rgb(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// A background from the scheme with a text colour that stays readable on it.
+void Paint(QWidget* w, const QColor& back) {
+  QPalette p = w->palette();
+  const double lum = 0.299 * back.redF() + 0.587 * back.greenF() + 0.114 * back.blueF();
+  const QColor text = lum < 0.45 ? QColor(240, 240, 240) : QColor(0, 0, 0);
+  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, back);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, text);
+  p.setColor(QPalette::Disabled, QPalette::WindowText, text);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+QString Shown(const std::string& text) {
+  QString t = ToQt(text);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return t;
+}
+
+void SetTextIfChanged(QLabel* l, const QString& t) {
+  if (l->text() != t) l->setText(t);
+}
+
+void SetTextIfChanged(QLineEdit* e, const QString& t) {
+  if (e->text() != t) e->setText(t);
+}
+
+}  // namespace
+
+QString ShippedDataDir() {
+  const QByteArray env = qgetenv("MELNOKA_DATA_DIR");
+  if (!env.isEmpty()) return QString::fromLocal8Bit(env);
+  const QString installed = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../share/melnoka");
+  if (QFileInfo(installed + "/all.col").exists()) return QDir::cleanPath(installed);
+  return QString::fromUtf8(MELNOKA_SOURCE_DATA_DIR);
+}
+
+void CopyShippedFiles(const QString& dataDir, const std::string& appPath) {
+  if (dataDir.isEmpty()) return;
+  const QString target = QString::fromStdString(appPath);
+  QDir().mkpath(target);
+  for (const char* name : {"all.col", "puzzles.fut", "Melnoka.htm"}) {
+    const QString from = QDir(dataDir).filePath(QString::fromLatin1(name));
+    const QString to = QDir(target).filePath(QString::fromLatin1(name));
+    if (QFileInfo::exists(to) || !QFileInfo::exists(from)) continue;
+    // Through a temporary name, so a copy cut short never passes for the real file.
+    const QString part = to + QStringLiteral(".part");
+    QFile::remove(part);
+    if (QFile::copy(from, part)) {
+      QFile(part).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+      if (!QFile::rename(part, to)) QFile::remove(part);
+    }
+  }
+}
+
+MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
+    : QMainWindow(parent), s_(std::make_unique<ProgramState>()) {
+  port_ = std::make_unique<QtPort>(*s_, this, [this] { SyncFromModel(); }, dialogue);
+  s_->Port = port_.get();
+  onQuit = [] { QCoreApplication::quit(); };
+  popup = [](QMenu* menu, const QPoint& pos) { return menu->exec(pos); };
+  setWindowTitle(QStringLiteral("Melnoka 2.0"));
+  BuildComponents();
+  BuildMenus();
+  BindCommands();
+  qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(this);
+  s_->Port = &NullPort();
+}
+
+void MainWindow::BuildComponents() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("Form1"));
+  central->setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+  central->installEventFilter(this);
+  setCentralWidget(central);
+
+  Board = new BoardView(*s_, kBoardTop, central);
+  Board->setObjectName(QStringLiteral("Board"));
+  Place(Board, 0, kBoardTop, kClientWidth, 6780 - kBoardTop);
+  connect(Board, &BoardView::CellRightPressed, this, &MainWindow::OpenCellMenu);
+  connect(Board, &BoardView::CellMouseMoved, this, [this](int i) {
+    if (depth_ > 0 && !s_->PausedSolveRunning) return;
+    Cell_MouseMove(*s_, i);
+    SyncFromModel();
+  });
+  connect(Board, &BoardView::BackgroundReleased, this, &MainWindow::Resume);
+
+  // The navigation bar: element 3 first, then 0, 4, 2, 1 from left to right.
+  const int lefts[5] = {435, 1605, 1215, 45, 825};
+  const char* tips[5] = {"Previous puzzle", "First puzzle", "Next puzzle", "Last puzzle", "Random puzzle"};
+  const char* icons[5] = {"previous", "first", "next", "last", "random"};
+  const char* faces[5] = {"<", "|<", ">", ">|", "?"};
+  auto makeButton = [&](const char* name, const char* tip, const char* icon, const char* face) {
+    auto* b = new BoxControl(central);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTipText(QString::fromLatin1(tip));
+    b->setCaption(QString::fromLatin1(face));
+    b->setProperty("iconName", QString::fromLatin1(icon));
+    return b;
+  };
+  for (int i = 0; i < 5; ++i) {
+    arrows[i] = makeButton("arrows", tips[i], icons[i], faces[i]);
+    arrows[i]->setProperty("Index", i);
+    Place(arrows[i], lefts[i], 30, 390, 360);
+    connect(arrows[i], &BoxControl::MouseUp, this, [this, i](int, int, double, double) {
+      // The buttons also set the pause of a running demonstration, so they act during one.
+      if (depth_ > 0 && !s_->PausedSolveRunning) return;
+      ++depth_;
+      (void)i;  // navigation is wired below
+      --depth_;
+      SyncFromModel();
+    });
+  }
+  SetColx = makeButton("SetColx", "Set the selected color scheme and close this option", "confirm", "OK");
+  Place(SetColx, 4950, 30, 360, 360);
+  connect(SetColx, &BoxControl::MouseUp, this, [this](int, int, double, double) {
+    RunCommand([this] { SetColx_MouseUp(*s_); });
+  });
+  UndoMan = makeButton("UndoMan", "Undo", "undo", "U");
+  Place(UndoMan, 5355, 30, 360, 360);
+  connect(UndoMan, &BoxControl::MouseUp, this, [this](int, int, double, double) {
+    RunCommand([this] { UndoMan_MouseUp(*s_); });
+  });
+  cmdcancel = makeButton("cmdcancel", "Cancel", "cancel", "X");
+  Place(cmdcancel, 5730, 30, 360, 360);
+
+  Label2 = new QLabel(QStringLiteral("Puzzle#"), central);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Place(Label2, 2100, 90, 750, 255);
+
+  PuzNumNow = new QLineEdit(central);
+  PuzNumNow->setObjectName(QStringLiteral("PuzNumNow"));
+  Place(PuzNumNow, 2895, 60, 1020, 320);
+  connect(PuzNumNow, &QLineEdit::textEdited, this, [this](const QString& t) { s_->PuzNumNow = FromQt(t); });
+
+  puznumber = new QLabel(QStringLiteral("of"), central);
+  puznumber->setObjectName(QStringLiteral("puznumber"));
+  puznumber->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  puznumber->setIndent(TwipsToPixels(90));
+  Place(puznumber, 3915, 75, 1410, 315);
+
+  Combo1 = new QComboBox(central);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Place(Combo1, 2016, 65, 2880, 320);
+  Combo1->hide();
+  connect(Combo1, &QComboBox::activated, this, [this](int index) {
+    const std::string entry = FromQt(Combo1->itemText(index));
+    RunCommand([this, entry] { Combo1_Click(*s_, entry); });
+  });
+
+  label3 = new QLineEdit(central);
+  label3->setObjectName(QStringLiteral("label3"));
+  Place(label3, 45, 420, 4890, 345);
+  connect(label3, &QLineEdit::textEdited, this, [this](const QString& t) { s_->label3 = FromQt(t); });
+
+  const int infoLefts[3] = {4980, 5350, 5730};
+  const char* infoTips[3] = {"Grid Size", "No of Constraints", "No of Clues"};
+  for (int i = 0; i < 3; ++i) {
+    PuzInfo[i] = new QLabel(central);
+    PuzInfo[i]->setObjectName(QStringLiteral("PuzInfo"));
+    PuzInfo[i]->setProperty("Index", i);
+    PuzInfo[i]->setAlignment(Qt::AlignCenter);
+    PuzInfo[i]->setToolTip(QString::fromLatin1(infoTips[i]));
+    QFont f = PuzInfo[i]->font();
+    f.setBold(true);
+    PuzInfo[i]->setFont(f);
+    PuzInfo[i]->setFrameShape(QFrame::Panel);
+    PuzInfo[i]->setFrameShadow(QFrame::Sunken);
+    Place(PuzInfo[i], infoLefts[i], 420, 360, 345);
+  }
+
+  pb = new QLabel(central);
+  pb->setObjectName(QStringLiteral("pb"));
+  pb->setAlignment(Qt::AlignCenter);
+  pb->setAutoFillBackground(true);
+  Place(pb, 24, 6792, 6108, 264);
+
+  Frame1 = new QFrame(central);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Frame1->setFrameShape(QFrame::StyledPanel);
+  Frame1->setAutoFillBackground(true);
+  Place(Frame1, 36, 398, 6100, 6300);
+  busylabel = new QLabel(Frame1);
+  busylabel->setObjectName(QStringLiteral("busylabel"));
+  busylabel->setAlignment(Qt::AlignCenter);
+  busylabel->setWordWrap(true);
+  QFont bf = busylabel->font();
+  bf.setPointSizeF(bf.pointSizeF() * 1.3);
+  bf.setBold(true);
+  busylabel->setFont(bf);
+  Place(busylabel, 50, 2400, 6000, 1500);
+  Frame1->hide();
+  Frame1->raise();
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setSingleShot(true);
+
+  layout();
+  setFixedSize(sizeHint());
+}
+
+void MainWindow::BuildMenus() {
+  for (const MenuItemSpec& item : MenuTable()) {
+    const std::string key = MenuKey(item);
+    const QString caption = QString::fromUtf8(item.caption);
+    const bool isMenu = std::any_of(MenuTable().begin(), MenuTable().end(),
+                                    [&](const MenuItemSpec& c) { return key == c.parent; });
+    QMenu* parentMenu = nullptr;
+    if (*item.parent) parentMenu = menus_.at(item.parent);
+    if (isMenu) {
+      auto* menu = new QMenu(caption, this);
+      menu->setObjectName(QString::fromStdString(key));
+      menus_[key] = menu;
+      if (parentMenu)
+        actions_[key] = parentMenu->addMenu(menu);
+      else if (!item.hidden)
+        actions_[key] = menuBar()->addMenu(menu);
+      else
+        actions_[key] = menu->menuAction();
+      actions_[key]->setObjectName(QString::fromStdString(key));
+      continue;
+    }
+    QAction* a = nullptr;
+    if (std::string(item.caption) == "-") {
+      a = parentMenu->addSeparator();
+    } else {
+      a = parentMenu->addAction(caption);
+      connect(a, &QAction::triggered, this, [this, key] {
+        auto it = commands_.find(key);
+        if (it != commands_.end() && it->second) RunCommand(it->second);
+      });
+    }
+    a->setObjectName(QString::fromStdString(key));
+    if (MenuItemLater(key)) a->setEnabled(false);
+    actions_[key] = a;
+  }
+}
+
+QAction* MainWindow::Action(const std::string& key) const {
+  auto it = actions_.find(key);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* MainWindow::Menu(const std::string& name) const {
+  auto it = menus_.find(name);
+  return it == menus_.end() ? nullptr : it->second;
+}
+
+void MainWindow::BindCommands() {
+  ProgramState& s = *s_;
+  commands_["mnucolx"] = [&s] { mnucolx_Click(s); };
+  commands_["mnycellcolor"] = [&s] { mnycellcolor_Click(s); };
+  commands_["mnuclrgrid"] = [&s] { mnuclrgrid_Click(s); };
+  commands_["mnucleargridx"] = [&s] { mnucleargridx_Click(s); };
+  commands_["mnuclearallnum"] = [&s] { mnuclearallnum_Click(s); };
+  for (int i = 0; i <= 6; ++i) commands_["mnunewx(" + std::to_string(i) + ")"] = [&s, i] { mnunewx_Click(s, i); };
+  for (int i = 0; i <= 13; ++i) commands_["mnurc(" + std::to_string(i) + ")"] = [&s, i] { mnurc_Click(s, i); };
+  for (int i = 0; i <= 4; ++i) {
+    commands_["mnurcA(" + std::to_string(i) + ")"] = [&s, i] { mnurcA_Click(s, i); };
+    commands_["mnurcB(" + std::to_string(i) + ")"] = [&s, i] { mnurcB_Click(s, i); };
+  }
+  commands_["cmdexit"] = [this] { EndProgram(); };
+}
+
+bool MainWindow::RunCommand(const std::function<void()>& command) {
+  if (ending_ || depth_ > 0) return false;
+  struct Depth {
+    int& d;
+    explicit Depth(int& x) : d(x) { ++d; }
+    ~Depth() { --d; }
+  };
+  {
+    Depth guard(depth_);
+    try {
+      command();
+    } catch (const std::exception& e) {
+      // No failure ends the program.
+      if (!port_->Closing()) port_->MessageOk(std::string("Unexpected error: ") + e.what());
+    }
+  }
+  menuBar()->setEnabled(true);
+  if (quitPending_) {
+    EndNow();
+    return true;
+  }
+  SyncFromModel();
+  return true;
+}
+
+void MainWindow::OpenCellMenu(int index, const QPoint& globalPos) {
+  if (ending_ || depth_ > 0) return;
+  const CellMenu kind = Cell_RightClick(*s_, index);
+  QMenu* menu = nullptr;
+  switch (kind) {
+    case CellMenu::Number: menu = menus_.at("mnurightclick"); break;
+    case CellMenu::Horizontal: menu = menus_.at("mnurightclickA"); break;
+    case CellMenu::Vertical: menu = menus_.at("mnurightclickB"); break;
+    case CellMenu::None: return;
+  }
+  SyncFromModel();
+  popup(menu, globalPos);
+  // The chosen item has run by now (through its action); pending events run after the menu.
+  if (!ending_ && depth_ == 0) {
+    QCoreApplication::processEvents();
+    SyncFromModel();
+  }
+}
+
+void MainWindow::Resume() {
+  if (!s_->PausedSolveRunning || ending_) return;
+  s_->ResumeSignal = true;
+  SyncFromModel();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && s_->PausedSolveRunning && !ending_) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (key->key() == Qt::Key_Space && w && w->window() == this) {
+      Resume();
+      return true;
+    }
+  }
+  if (watched == centralWidget() && event->type() == QEvent::MouseButtonRelease) Resume();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The close box ends the program at once, without a question and without saving the
+  // configuration; a running command is told to stop and unwinds before the loop ends.
+  event->accept();
+  if (ending_) return;
+  ending_ = true;
+  port_->BeginClosing();
+  s_->CancelRequested = YES;
+  s_->ResumeSignal = true;
+  s_->Timer1.Enabled = false;
+  Timer1->stop();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible()) w->close();
+  if (depth_ > 0)
+    quitPending_ = true;
+  else
+    EndNow();
+}
+
+void MainWindow::EndProgram() {
+  // Closing every other window first, then this one.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible()) w->close();
+  close();
+}
+
+void MainWindow::EndNow() {
+  quitPending_ = false;
+  hide();
+  if (onQuit) onQuit();
+}
+
+void MainWindow::ApplyColours() {
+  if (!s_->WindowColoursSet) return;
+  if (coloursApplied_ && appliedColours_ == s_->WindowColours) return;
+  appliedColours_ = s_->WindowColours;
+  coloursApplied_ = true;
+  const auto& c = s_->WindowColours;
+  Paint(centralWidget(), Rgb(c[2]));
+  Paint(label3, Rgb(c[5]));
+  for (auto* b : arrows) b->setPicBack(Rgb(c[3]));
+  for (auto* b : {cmdcancel, UndoMan, SetColx}) b->setPicBack(Rgb(c[3]));
+  Paint(PuzNumNow, Rgb(c[3]));
+  Paint(puznumber, Rgb(c[2]));
+  Paint(Label2, Rgb(c[2]));
+  Paint(busylabel, Rgb(c[2]));
+  Paint(Frame1, Rgb(c[2]));
+  Paint(pb, Rgb(c[3]));
+  for (auto* l : PuzInfo) Paint(l, Rgb(c[5]));
+  Paint(Combo1, Rgb(c[5]));
+}
+
+void MainWindow::SyncFromModel() {
+  ProgramState& s = *s_;
+  const QString caption = ToQt(s.WindowCaption);
+  if (windowTitle() != caption) setWindowTitle(caption);
+  ApplyColours();
+  SetTextIfChanged(label3, ToQt(s.label3));
+  SetTextIfChanged(PuzNumNow, ToQt(s.PuzNumNow));
+  SetTextIfChanged(puznumber, ToQt(s.puznumber));
+  for (int i = 0; i < 3; ++i) SetTextIfChanged(PuzInfo[i], ToQt(s.PuzInfo[i]));
+  SetTextIfChanged(pb, ToQt(s.pb));
+  SetTextIfChanged(busylabel, Shown(s.busylabel));
+  if (Frame1->isVisible() != s.Frame1Visible) {
+    Frame1->setVisible(s.Frame1Visible);
+    if (s.Frame1Visible) Frame1->raise();
+  }
+  PuzNumNow->setVisible(s.PuzNumNowVisible);
+  puznumber->setVisible(s.puznumberVisible);
+  SetColx->setVisible(s.SetColxVisible);
+
+  // The scheme chooser: its entries and its text.
+  QStringList names;
+  for (const auto& n : s.SchemeNames) names << ToQt(n);
+  QStringList have;
+  for (int i = 0; i < Combo1->count(); ++i) have << Combo1->itemText(i);
+  Combo1->blockSignals(true);
+  if (names != have) {
+    Combo1->clear();
+    Combo1->addItems(names);
+  }
+  const QString choice = ToQt(s.SchemeChoice);
+  const int at = Combo1->findText(choice);
+  if (Combo1->currentIndex() != at) Combo1->setCurrentIndex(at);
+  if (at < 0) Combo1->setPlaceholderText(choice);
+  Combo1->blockSignals(false);
+  Combo1->setVisible(s.Combo1Visible);
+
+  for (int d = 1; d <= 9; ++d)
+    if (QAction* a = Action("mnurc(" + std::to_string(d) + ")")) a->setVisible(s.MenuDigitVisible[d]);
+
+  // The timer runs while the model has it on and no signal is pending; each start is a new
+  // interval, as when the demonstration switches it on for a step.
+  const bool run = s.Timer1.Enabled && !s.ResumeSignal && !ending_;
+  if (!run && Timer1->isActive()) Timer1->stop();
+  if (run && !Timer1->isActive()) Timer1->start(std::max(1, s.Timer1.Interval));
+
+  // While a command runs only Cancel and the demonstration's controls are meant to act.
+  if (depth_ > 0 && menuBar()->isEnabled()) menuBar()->setEnabled(false);
+  Board->update();
+}
+
+void MainWindow::Start(const std::string& appPath, const QString& dataDir) {
+  dataDir_ = dataDir;
+  for (BoxControl* b : {arrows[0], arrows[1], arrows[2], arrows[3], arrows[4], SetColx, UndoMan, cmdcancel}) {
+    const QString file =
+        QDir(dataDir_).filePath(QStringLiteral("icons/%1.svg").arg(b->property("iconName").toString()));
+    if (QFileInfo::exists(file)) {
+      b->setCaption(QString());
+      b->setPicture(QIcon(file), QSize(16, 16));
+    }
+  }
+  ProgramState& s = *s_;
+  s.AppPath = appPath;
+  CopyShippedFiles(dataDir, appPath);
+  RunCommand([&s] {
+    SetStartupValues(s);
+    BuildBoard(s);
+  });
+  SyncFromModel();
+}
+
+}  // namespace melnoka::ui

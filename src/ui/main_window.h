@@ -1,0 +1,118 @@
+// The main window: the board, the navigation bar, the title box and information labels, the
+// status line, Undo and Cancel, the colour-scheme chooser, the busy overlay, the menus and the
+// three context menus. It draws everything from the program state and turns events into calls.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/program_state.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTimer;
+
+namespace melnoka::ui {
+
+class BoardView;
+class BoxControl;
+class Form3;
+class QtPort;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // dialogue, when given, answers every message, question and file request (tests).
+  explicit MainWindow(UserPort* dialogue = nullptr, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  ProgramState& state() { return *s_; }
+  QtPort& port() { return *port_; }
+
+  // The start-up sequence with the given data folder; on a first start the folder receives
+  // the files that ship with the program (dataDir), where a file of that name is missing.
+  void Start(const std::string& appPath, const QString& dataDir);
+
+  // Draws every widget from the display model.
+  void SyncFromModel();
+
+  // The action of a menu item by its key ("mnuload", "mnunewx(3)"), and a menu by name.
+  QAction* Action(const std::string& key) const;
+  QMenu* Menu(const std::string& name) const;
+
+  // Runs a command of the window; commands do not nest (one that starts while another runs
+  // is not started). Returns false when it was not run.
+  bool RunCommand(const std::function<void()>& command);
+  bool CommandRunning() const { return depth_ > 0; }
+  // True once the program is ending.
+  bool Ending() const { return ending_; }
+
+  // Ends the program; replaceable so tests can watch it.
+  std::function<void()> onQuit;
+  // Opens a context menu at a screen position and returns the chosen action (tests replace it).
+  std::function<QAction*(QMenu*, const QPoint&)> popup;
+
+  // Components, under the names the program knows them by.
+  std::array<BoxControl*, 5> arrows{};
+  BoxControl* SetColx = nullptr;
+  BoxControl* UndoMan = nullptr;
+  BoxControl* cmdcancel = nullptr;
+  QLabel* Label2 = nullptr;
+  QLineEdit* PuzNumNow = nullptr;
+  QLabel* puznumber = nullptr;
+  QLineEdit* label3 = nullptr;
+  std::array<QLabel*, 3> PuzInfo{};
+  QComboBox* Combo1 = nullptr;
+  QLabel* pb = nullptr;
+  QFrame* Frame1 = nullptr;
+  QLabel* busylabel = nullptr;
+  BoardView* Board = nullptr;
+  QTimer* Timer1 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildComponents();
+  void BuildMenus();
+  void BindCommands();
+  void ApplyColours();
+  void OpenCellMenu(int index, const QPoint& globalPos);
+  void Resume();
+  void EndProgram();
+  void EndNow();
+
+  std::unique_ptr<ProgramState> s_;
+  std::unique_ptr<QtPort> port_;
+  Form3* form3_ = nullptr;
+  QString dataDir_;
+  std::map<std::string, QAction*> actions_;
+  std::map<std::string, QMenu*> menus_;
+  std::map<std::string, std::function<void()>> commands_;
+  std::array<Colour, 14> appliedColours_{};
+  bool coloursApplied_ = false;
+  int depth_ = 0;
+  bool ending_ = false;
+  bool quitPending_ = false;
+};
+
+// Where the files that ship with the program are: $MELNOKA_DATA_DIR, else the installed
+// share folder beside the program, else the source tree's data folder.
+QString ShippedDataDir();
+
+// Copies "all.col", "puzzles.fut" and "Melnoka.htm" from dataDir into appPath where a file of
+// that name is missing; never overwrites.
+void CopyShippedFiles(const QString& dataDir, const std::string& appPath);
+
+}  // namespace melnoka::ui

@@ -1,0 +1,103 @@
+#include "ui/qt_port.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "controls/fn_dialog.h"
+#include "ui/qt_text.h"
+
+namespace melnoka::ui {
+
+namespace {
+
+QString BoxText(const std::string& text) {
+  QString t = ToQt(text);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return t;
+}
+
+}  // namespace
+
+QtPort::QtPort(ProgramState& state, QWidget* owner, std::function<void()> sync, UserPort* dialogue)
+    : s_(state), owner_(owner), sync_(std::move(sync)), dialogue_(dialogue) {}
+
+QtPort::~QtPort() {
+  if (busy_) QApplication::restoreOverrideCursor();
+}
+
+void QtPort::Sync() {
+  if (sync_) sync_();
+}
+
+void QtPort::MessageOk(const std::string& text) {
+  if (closing_) return;
+  Sync();
+  if (dialogue_) {
+    dialogue_->MessageOk(text);
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kMessageTitle), BoxText(text), QMessageBox::Ok, owner_);
+  box.exec();
+}
+
+bool QtPort::AskYesNo(const std::string& text) {
+  if (closing_) return false;
+  Sync();
+  if (dialogue_) return dialogue_->AskYesNo(text);
+  QMessageBox box(QMessageBox::Question, QString::fromLatin1(kMessageTitle), BoxText(text),
+                  QMessageBox::Yes | QMessageBox::No, owner_);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+std::string QtPort::GetFileName(const FilePickerSettings& settings, const std::string& mode) {
+  if (closing_) return "";
+  Sync();
+  if (dialogue_) return dialogue_->GetFileName(settings, mode);
+  if (picker) return picker(settings, mode);
+  return FNDialog::GetFileName(settings, mode, owner_);
+}
+
+void QtPort::DoEvents() {
+  if (closing_) return;
+  Sync();
+  if (dialogue_) dialogue_->DoEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtPort::WaitForEvents() {
+  if (closing_) {
+    // Nothing will come any more: the wait ends here, and so does the running solve.
+    s_.ResumeSignal = true;
+    s_.CancelRequested = YES;
+    return;
+  }
+  Sync();
+  if (dialogue_) {
+    dialogue_->WaitForEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return;
+  }
+  // Sleeps until something happens: a key, a click, the timer.
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void QtPort::SetBusyPointer(bool busy) {
+  if (dialogue_) dialogue_->SetBusyPointer(busy);
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy)
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void QtPort::BeginClosing() {
+  closing_ = true;
+  SetBusyPointer(false);
+}
+
+}  // namespace melnoka::ui
