@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "controls/key_codes.h"
+#include "controls/scheme_colour.h"
 #include "controls/twips.h"
 
 namespace melnoka::ui {
@@ -44,20 +45,24 @@ namespace {
 // Hundredths of a millimetre for a length in device-independent pixels (96 a inch).
 double HimetricOf(int px) { return px * 2540.0 / 96.0; }
 
+// The pixel a frame line falls on: twips are cut down to whole pixels, so the bottom and
+// right edges (20 twips in) sit one pixel inside the outer shadow (10 twips in).
+int LinePixel(double twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel)); }
+
 // Paints one frame line as a band of whole pixels, `width` pixels thick.
 void PaintLine(QPainter& p, const BoxLine& line, int width, const QColor& colour, int wpx, int hpx) {
   if (!line.visible) return;
   const bool horizontal = std::abs(line.y2 - line.y1) < std::abs(line.x2 - line.x1);
   const int b = std::max(1, width);
   if (horizontal) {
-    const int y = std::clamp(TwipsToPixels(line.y1), 0, hpx - 1) - b / 2;
-    const int x1 = std::clamp(TwipsToPixels(line.x1), 0, wpx - 1);
-    const int x2 = std::clamp(TwipsToPixels(line.x2), 0, wpx - 1);
+    const int y = std::clamp(LinePixel(line.y1), 0, hpx - 1) - b / 2;
+    const int x1 = std::clamp(LinePixel(line.x1), 0, wpx - 1);
+    const int x2 = std::clamp(LinePixel(line.x2), 0, wpx - 1);
     p.fillRect(QRect(std::min(x1, x2), std::max(0, y), std::abs(x2 - x1) + 1, b), colour);
   } else {
-    const int x = std::clamp(TwipsToPixels(line.x1), 0, wpx - 1) - b / 2;
-    const int y1 = std::clamp(TwipsToPixels(line.y1), 0, hpx - 1);
-    const int y2 = std::clamp(TwipsToPixels(line.y2), 0, hpx - 1);
+    const int x = std::clamp(LinePixel(line.x1), 0, wpx - 1) - b / 2;
+    const int y1 = std::clamp(LinePixel(line.y1), 0, hpx - 1);
+    const int y2 = std::clamp(LinePixel(line.y2), 0, hpx - 1);
     p.fillRect(QRect(std::max(0, x), std::min(y1, y2), b, std::abs(y2 - y1) + 1), colour);
   }
 }
@@ -65,16 +70,13 @@ void PaintLine(QPainter& p, const BoxLine& line, int width, const QColor& colour
 }  // namespace
 
 BoxControl::BoxControl(QWidget* parent) : QWidget(parent) {
-  const QPalette pal = QApplication::palette();
-  foreColor_ = pal.color(QPalette::ButtonText);
-  borderTop_ = borderLeft_ = borderRight_ = borderBottom_ = pal.color(QPalette::WindowText);
-  picBack_ = pal.color(QPalette::Button);
+  picBack_ = QApplication::palette().color(QPalette::Button);
   setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void BoxControl::setForeColor(const QColor& c) {
-  foreColor_ = c;
+  foreColor_ = c.isValid() ? std::optional<QColor>(c) : std::nullopt;
   update();
 }
 void BoxControl::setCaption(const QString& text) {
@@ -92,19 +94,19 @@ void BoxControl::setBorderWidth(int width) {
   Refresh();
 }
 void BoxControl::setBorderTop(const QColor& c) {
-  borderTop_ = c;
+  borderTop_ = c.isValid() ? std::optional<QColor>(c) : std::nullopt;
   update();
 }
 void BoxControl::setBorderLeft(const QColor& c) {
-  borderLeft_ = c;
+  borderLeft_ = c.isValid() ? std::optional<QColor>(c) : std::nullopt;
   update();
 }
 void BoxControl::setBorderRight(const QColor& c) {
-  borderRight_ = c;
+  borderRight_ = c.isValid() ? std::optional<QColor>(c) : std::nullopt;
   update();
 }
 void BoxControl::setBorderBottom(const QColor& c) {
-  borderBottom_ = c;
+  borderBottom_ = c.isValid() ? std::optional<QColor>(c) : std::nullopt;
   update();
 }
 void BoxControl::setPicture(const QIcon& icon, const QSize& size) {
@@ -165,6 +167,8 @@ BoxFrame BoxControl::CurrentFrame() const {
                      pressed_, isEnabled());
 }
 
+QColor BoxControl::automaticColour() const { return ReadableTextOn(picBack_); }
+
 QFont BoxControl::captionFont() const {
   QFont f = font();
   if (fontSize_ > 0) f.setPointSizeF(fontSize_);
@@ -196,22 +200,28 @@ void BoxControl::paintEvent(QPaintEvent*) {
   const QRect captionRect = CaptionRect();
   if (!captionRect.isEmpty()) {
     p.setFont(captionFont());
-    p.setPen(isEnabled() ? foreColor_ : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    QColor pen = ForeColor();
+    if (!isEnabled()) {
+      // A disabled caption is drawn half way to the face.
+      pen = QColor((pen.red() + picBack_.red()) / 2, (pen.green() + picBack_.green()) / 2,
+                   (pen.blue() + picBack_.blue()) / 2);
+    }
+    p.setPen(pen);
     p.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption_);
   }
 
   const BoxFrame f = CurrentFrame();
-  const QColor shadow = palette().color(QPalette::Shadow);
+  const QColor shadow = BorderBottom().darker(160);
   PaintLine(p, f.Line5, 1, shadow, wpx, hpx);
   PaintLine(p, f.Line6, 1, shadow, wpx, hpx);
-  PaintLine(p, f.Line3, borderWidth_, borderBottom_, wpx, hpx);
-  PaintLine(p, f.Line4, borderWidth_, borderRight_, wpx, hpx);
-  PaintLine(p, f.Line1, borderWidth_, borderTop_, wpx, hpx);
-  PaintLine(p, f.Line2, borderWidth_, borderLeft_, wpx, hpx);
+  PaintLine(p, f.Line3, borderWidth_, BorderBottom(), wpx, hpx);
+  PaintLine(p, f.Line4, borderWidth_, BorderRight(), wpx, hpx);
+  PaintLine(p, f.Line1, borderWidth_, BorderTop(), wpx, hpx);
+  PaintLine(p, f.Line2, borderWidth_, BorderLeft(), wpx, hpx);
 
   if (pressed_) {
     // The pressed look: the raised frame gives way to a single flat border.
-    p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    p.setPen(QPen(BorderTop(), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, wpx - 1, hpx - 1));
   }

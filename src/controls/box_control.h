@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 namespace melnoka::ui {
 
@@ -39,7 +40,9 @@ class BoxControl : public QWidget {
   explicit BoxControl(QWidget* parent = nullptr);
 
   // ---- properties -----------------------------------------------------------------
-  QColor ForeColor() const { return foreColor_; }
+  // The caption and frame colours follow the face (dark on a light PicBack, light on a
+  // dark one) until they are set; an invalid colour goes back to following it.
+  QColor ForeColor() const { return foreColor_.value_or(automaticColour()); }
   void setForeColor(const QColor& c);
 
   QString Caption() const { return caption_; }
@@ -51,10 +54,10 @@ class BoxControl : public QWidget {
   int BorderWidth() const { return borderWidth_; }
   void setBorderWidth(int width);
 
-  QColor BorderTop() const { return borderTop_; }
-  QColor BorderLeft() const { return borderLeft_; }
-  QColor BorderRight() const { return borderRight_; }
-  QColor BorderBottom() const { return borderBottom_; }
+  QColor BorderTop() const { return borderTop_.value_or(automaticColour()); }
+  QColor BorderLeft() const { return borderLeft_.value_or(automaticColour()); }
+  QColor BorderRight() const { return borderRight_.value_or(automaticColour()); }
+  QColor BorderBottom() const { return borderBottom_.value_or(automaticColour()); }
   void setBorderTop(const QColor& c);
   void setBorderLeft(const QColor& c);
   void setBorderRight(const QColor& c);
@@ -130,12 +133,13 @@ class BoxControl : public QWidget {
 
  private:
   QFont captionFont() const;
+  QColor automaticColour() const;
   void eventPoint(const QPointF& pos, double& x, double& y) const;
 
-  QColor foreColor_;
+  std::optional<QColor> foreColor_;
   QString caption_ = QStringLiteral("Label1");
   int borderWidth_ = 1;
-  QColor borderTop_, borderLeft_, borderRight_, borderBottom_;
+  std::optional<QColor> borderTop_, borderLeft_, borderRight_, borderBottom_;
   QColor maskColor_ = QColor(0, 0, 0);
   QIcon picture_;
   QSize pictureSize_;
