@@ -101,6 +101,9 @@ struct ProgramState {
   std::int32_t ChangeCount = 0;
   std::string SavedNumbers;
   std::string SavedBeforeSolution;
+  // True once a paused solve was interrupted (its wait released by Cancel): the rules stop
+  // where they are and the solve ends without touching the board again.
+  bool SolveInterrupted = false;
 
   // ---- creator ----------------------------------------------------------------------
   RandomSource Rng;

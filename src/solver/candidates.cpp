@@ -1,0 +1,228 @@
+#include "solver/candidates.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/text_value.h"
+
+namespace melnoka {
+
+namespace {
+
+// What a label shows, read back as one text: the display break of a long candidate list is
+// not part of the candidates.
+std::string ShownText(const ProgramState& s, int i) {
+  std::string t;
+  for (char c : s.Cell[i].Caption)
+    if (c != '\r' && c != '\n') t.push_back(c);
+  return t;
+}
+
+// The number a label shows: its leading digits as a text without leading zeros, "" when there
+// is none (or when it is 0).
+std::string LeadingNumber(const std::string& t) {
+  std::string digits;
+  for (char c : t) {
+    if (c < '0' || c > '9') break;
+    if (digits.empty() && c == '0') continue;
+    digits.push_back(c);
+  }
+  return digits;
+}
+
+// The value a number cell shows for the sign check: its digit, or 0 when it shows nothing or
+// a list of candidates.
+int ShownDigit(const ProgramState& s, int i) {
+  if (i < 0) return 0;
+  const std::string t = Trim(ShownText(s, i));
+  if (t.size() != 1) return 0;
+  return DigitValue(t[0]);
+}
+
+std::string DigitChar(int d) { return std::string(1, static_cast<char>('0' + d)); }
+
+}  // namespace
+
+std::string DigitsBelowMax(const std::string& a, const std::string& b) {
+  int largest = 0;
+  for (char c : b)
+    if (DigitValue(c) > largest) largest = DigitValue(c);
+  std::string out;
+  for (char c : a)
+    if (DigitValue(c) < largest) out.push_back(c);
+  return out;
+}
+
+std::string DigitsAboveMin(const std::string& a, const std::string& b) {
+  int smallest = 99;
+  for (char c : b)
+    if (DigitValue(c) < smallest) smallest = DigitValue(c);
+  std::string out;
+  for (char c : a)
+    if (DigitValue(c) > smallest) out.push_back(c);
+  return out;
+}
+
+std::string RemoveDigits(const std::string& a, const std::string& b) {
+  std::string out;
+  for (char c : a)
+    if (b.find(c) == std::string::npos) out.push_back(c);
+  return out;
+}
+
+void ShowCell(ProgramState& s, int index, const std::string& text) {
+  const std::string t = Trim(text);
+  if (t.empty()) return;
+  Label& cell = s.Cell[index];
+  if (t.size() == 1) {
+    cell.FontBold = true;
+    cell.FontSize = 13;
+    cell.Caption = t;
+    return;
+  }
+  cell.FontSize = 6;
+  cell.FontBold = false;
+  cell.Caption = t.size() <= 5 ? t : t.substr(0, 5) + "\r\n" + t.substr(5);
+}
+
+void PrepareSolve(ProgramState& s) {
+  const int L = s.LayoutSize;
+  for (int r = 1; r <= L; r += 2)
+    for (int c = 1; c <= L; c += 2) {
+      const int x = s.CellIndex[r][c];
+      if (Trim(s.CellText[x]).empty()) s.CellText[x] = s.AllDigits;
+      s.SmallerNeighbours[x].clear();
+    }
+  auto append = [&](int x, int smaller) {
+    char entry[16];
+    std::snprintf(entry, sizeof entry, "%03d", smaller);
+    s.SmallerNeighbours[x] += entry;
+  };
+  for (int r = 1; r <= L; r += 2)
+    for (int c = 1; c <= L; c += 2) {
+      const int x = s.CellIndex[r][c];
+      const int left = s.NeighbourLeft[x], right = s.NeighbourRight[x];
+      const int up = s.NeighbourUp[x], down = s.NeighbourDown[x];
+      if (left >= 0 && s.CellText[left] == "<") append(x, left - 1);
+      if (right >= 0 && s.CellText[right] == ">") append(x, right + 1);
+      if (up >= 0 && s.CellText[up] == "^") append(x, up - L);
+      if (down >= 0 && s.CellText[down] == "v") append(x, down + L);
+    }
+}
+
+std::string SaveNumbers(const ProgramState& s) {
+  std::string out;
+  const int L = s.LayoutSize;
+  for (int r = 1; r <= L; r += 2)
+    for (int c = 1; c <= L; c += 2) {
+      out += s.CellText[s.CellIndex[r][c]];
+      out += ',';
+    }
+  return out;
+}
+
+void RestoreNumbers(ProgramState& s, const std::string& text) {
+  const int L = s.LayoutSize;
+  std::size_t pos = 0;
+  for (int r = 1; r <= L; r += 2)
+    for (int c = 1; c <= L; c += 2) {
+      // Every field ends with its comma; the cells beyond a short text keep their texts.
+      const std::size_t comma = pos <= text.size() ? text.find(',', pos) : std::string::npos;
+      if (comma == std::string::npos) return;
+      s.CellText[s.CellIndex[r][c]] = text.substr(pos, comma - pos);
+      pos = comma + 1;
+    }
+}
+
+void RefreshBoard(ProgramState& s) {
+  for (int i = 0; i <= s.LastCell; ++i) ShowCell(s, i, Trim(s.CellText[i]));
+}
+
+std::string AllowedDigits(const ProgramState& s, int index) {
+  const int N = s.GridSize;
+  const int L = s.LayoutSize;
+  const std::string own = ShownText(s, index);
+  std::string cand = own.empty() ? s.AllDigits : own;
+
+  const int row = s.CellRow[index], col = s.CellCol[index];
+  for (int c = 1; c <= L; ++c) {
+    const std::string t = ShownText(s, s.CellIndex[row][c]);
+    if (t.size() == 1) cand = RemoveDigits(cand, t);
+  }
+  for (int r = 1; r <= L; ++r) {
+    const std::string t = ShownText(s, s.CellIndex[r][col]);
+    if (t.size() == 1) cand = RemoveDigits(cand, t);
+  }
+
+  const std::string one = "1";
+  const std::string top = DigitChar(N);
+  // One neighbouring sign: under `largerSign` this cell is the larger side, under
+  // `smallerSign` the smaller one; the number beyond the sign bounds it when it shows one.
+  auto bound = [&](int sign, int beyond, const char* largerSign, const char* smallerSign) {
+    if (sign < 0) return;
+    const std::string m = beyond >= 0 ? LeadingNumber(ShownText(s, beyond)) : std::string();
+    const std::string& shown = s.Cell[sign].Caption;
+    if (shown == largerSign) {
+      cand = RemoveDigits(cand, one);
+      if (!m.empty()) cand = DigitsAboveMin(cand, m);
+    } else if (shown == smallerSign) {
+      cand = RemoveDigits(cand, top);
+      if (!m.empty()) cand = DigitsBelowMax(cand, m);
+    }
+  };
+  const int left = s.NeighbourLeft[index], right = s.NeighbourRight[index];
+  const int down = s.NeighbourDown[index], up = s.NeighbourUp[index];
+  bound(left, left >= 0 ? left - 1 : -1, "<", ">");
+  bound(right, right >= 0 ? right + 1 : -1, ">", "<");
+  bound(down, down >= 0 ? down + L : -1, "v", "^");
+  bound(up, up >= 0 ? up - L : -1, "^", "v");
+
+  if (!cand.empty()) return cand;
+  return own;
+}
+
+int CheckSignPlacement(ProgramState& s, int signCell, const std::string& sign) {
+  const int N = s.GridSize;
+  const int L = s.LayoutSize;
+  const bool horizontal = sign == "<" || sign == ">";
+  const int first = horizontal ? signCell - 1 : signCell - L;
+  const int second = horizontal ? signCell + 1 : signCell + L;
+  const int a = (first >= 0 && first <= s.LastCell) ? ShownDigit(s, first) : 0;
+  const int b = (second >= 0 && second <= s.LastCell) ? ShownDigit(s, second) : 0;
+  bool refused = false;
+  if (sign == "<" || sign == "^") {
+    refused = a == N || b == 1 || (a != 0 && b != 0 && a > b);
+  } else if (sign == ">" || sign == "v") {
+    refused = a == 1 || b == N || (a != 0 && b != 0 && a < b);
+  }
+  if (refused) {
+    s.pb = sign + " error";
+    return -1;
+  }
+  s.pb.clear();
+  return 0;
+}
+
+int CheckExtremeSigns(const ProgramState& s, std::string& message) {
+  const std::string top = DigitChar(s.GridSize);
+  for (int i = 0; i <= s.LastCell; ++i) {
+    const std::string& t = s.Cell[i].Caption;
+    const bool isOne = t == "1";
+    if (!isOne && t != top) continue;
+    const int left = s.NeighbourLeft[i], up = s.NeighbourUp[i];
+    const int right = s.NeighbourRight[i], down = s.NeighbourDown[i];
+    // Left, above, right, below: the sign that asks for a number below 1 or above N.
+    const char* signs = isOne ? "<^>v" : ">v<^";
+    const int around[4] = {left, up, right, down};
+    for (int k = 0; k < 4; ++k) {
+      if (around[k] < 0 || s.CellText[around[k]] != std::string(1, signs[k])) continue;
+      const std::string sign(1, signs[k]);
+      message = k < 2 ? sign + t + " error" : t + sign + " error";
+      return i;
+    }
+  }
+  message.clear();
+  return 99;
+}
+
+}  // namespace melnoka

@@ -1,0 +1,152 @@
+#include "solver/commands.h"
+
+#include "core/busy.h"
+#include "core/colours.h"
+#include "core/text_value.h"
+#include "solver/candidates.h"
+#include "solver/driver.h"
+
+namespace melnoka {
+
+void mnuautosol_Click(ProgramState& s) {
+  s.SolveInterrupted = false;
+  s.CancelRequested = NO;
+  s.pb = "Solving...";
+  s.SavedNumbers = SaveNumbers(s);
+  PrepareSolve(s);
+  if (CheckBoard(s) == 99) {
+    s.PausedSolveRunning = false;
+    EndBusy(s);
+    s.port().MessageOk("Solved already?");
+    return;
+  }
+  if (s.PausedSolveRunning) {
+    // The demonstration starts from full candidate lists on the board.
+    const int L = s.LayoutSize;
+    for (int r = 1; r <= L; r += 2)
+      for (int c = 1; c <= L; c += 2) {
+        const int x = s.CellIndex[r][c];
+        if (s.CellText[x].size() > 1) ShowCell(s, x, s.AllDigits);
+      }
+  }
+  const int result = RunSolver(s);
+  EndBusy(s);
+  if (s.SolveInterrupted) {
+    // Cancel ended the demonstration and left the board as it wants it: no restore, no box.
+    s.SolveInterrupted = false;
+    return;
+  }
+  if (result == 99) {
+    RefreshBoard(s);
+    s.pb = "Solved";
+    s.port().MessageOk("Done");
+  } else if (result == 1) {
+    RestoreNumbers(s, s.SavedNumbers);
+    s.port().MessageOk("This puzzle has multiple solutions");
+  } else {
+    RestoreNumbers(s, s.SavedNumbers);
+    s.port().MessageOk("This is not a valid puzzle");
+  }
+}
+
+void mnuautosolpause_Click(ProgramState& s) {
+  s.SolveInterrupted = false;
+  s.PausedSolveRunning = true;
+  s.pb = "Press SpaceBar to continue, Pause Interval: |<Max, >|Min, <larger, >smaller, ><4 secs";
+  if (s.Timer1.Interval < 11) s.Timer1.Interval = 4000;
+  // The timer is off: the first step waits for the user.
+  s.ResumeSignal = false;
+  s.Timer1.Enabled = false;
+  while (!s.ResumeSignal && s.PausedSolveRunning && !s.SolveInterrupted) s.port().WaitForEvents();
+  if (!s.PausedSolveRunning || s.SolveInterrupted) {
+    s.SolveInterrupted = false;
+    return;
+  }
+  s.Timer1.Enabled = true;
+  mnuautosol_Click(s);
+}
+
+void Timer1_Timer(ProgramState& s) {
+  s.ResumeSignal = true;
+  s.Timer1.Enabled = false;
+}
+
+bool ResumeRequested(ProgramState& s) {
+  if (!s.PausedSolveRunning) return false;
+  s.ResumeSignal = true;
+  return true;
+}
+
+void mnuverify_Click(ProgramState& s) {
+  std::string message;
+  const int cell = CheckExtremeSigns(s, message);
+  if (cell != 99) {
+    const Colour before = s.Cell[cell].BackColor;
+    s.Cell[cell].BackColor = s.ErrorCellColour;
+    s.port().MessageOk(message);
+    s.Cell[cell].BackColor = before;
+    return;
+  }
+  if (CheckBoard(s) == 99)
+    s.port().MessageOk("Puzzle appears to been solved");
+  else
+    s.port().MessageOk("Puzzle appears valid but solution not completed yet");
+}
+
+void cmdcancel_MouseUp(ProgramState& s) {
+  if (s.PausedSolveRunning) {
+    s.Timer1.Enabled = false;
+    s.PausedSolveRunning = false;
+    s.ResumeSignal = false;
+    s.SolveInterrupted = true;  // the demonstration stops where it waits
+    for (int i = 0; i <= s.LastCell; ++i) {
+      if (s.CellKind[i] != 1 || s.GivenValue[i] != 0) continue;
+      s.CellText[i].clear();
+      s.Cell[i].Caption.clear();
+    }
+    ApplyCellColours(s);
+    s.SolutionShown = false;
+    s.pb = "Interactive solve Cancelled";
+    return;
+  }
+  s.PausedSolveRunning = false;
+  if (s.pb == "Canceling...") {
+    s.pb.clear();
+    return;
+  }
+  s.CancelRequested = YES;
+  s.port().DoEvents();
+}
+
+bool Hint(ProgramState& s, int cell, std::string& text) {
+  if (Trim(s.Cell[cell].Caption).size() == 1) {
+    s.pb = "No need for a hint here";
+    return false;
+  }
+  text = AllowedDigits(s, cell);
+  return true;
+}
+
+void mnuviewsol_Click(ProgramState& s) {
+  if (!s.SolutionShown) {
+    s.SavedBeforeSolution = SaveNumbers(s);
+    for (int i = 0; i <= s.LastCell; ++i) {
+      const std::string& t = s.SolutionText[i];
+      s.Cell[i].Caption = (t == "." || t == "?") ? std::string() : t;
+    }
+    s.SolutionShown = true;
+    s.pb = "Solution";
+    return;
+  }
+  RestoreNumbers(s, s.SavedBeforeSolution);
+  s.SolutionShown = false;
+  for (int i = 0; i <= s.LastCell; ++i) {
+    const std::string t = Trim(s.CellText[i]);
+    if (t.empty())
+      s.Cell[i].Caption.clear();
+    else
+      ShowCell(s, i, t);
+  }
+}
+
+}  // namespace melnoka

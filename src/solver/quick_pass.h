@@ -1,0 +1,32 @@
+// The rules of one solver pass on digit sets instead of candidate texts, for the solve without
+// pauses. A board whose texts are all ascending digit lists (what the preparation makes) gives
+// exactly the texts and change counts of the text rules; any other board is left to them.
+#pragma once
+
+#include <cstdint>
+
+#include "core/program_state.h"
+
+namespace melnoka {
+
+struct QuickBoard {
+  int N = 0;
+  int cells = 0;                  // N * N, in row-major order
+  std::uint16_t set[81] = {};     // bit d set when digit d is a candidate
+  int index[81] = {};             // the layout index of each number cell
+  // The relations in visiting order: larger cell, then its smaller cells.
+  int relationCount = 0;
+  int larger[81] = {};
+  int firstSmaller[82] = {};
+  int smaller[4 * 81] = {};
+};
+
+// Reads the board; false (and nothing read) when some number cell holds a text that is not an
+// ascending list of distinct digits 1..9, or a relation names no number cell.
+bool LoadQuickBoard(const ProgramState& s, QuickBoard& q);
+// Writes the digit sets back into CellText as ascending digit texts.
+void StoreQuickBoard(const QuickBoard& q, ProgramState& s);
+// The six rules in driver order; returns the number of changed texts they wrote.
+int QuickPass(QuickBoard& q);
+
+}  // namespace melnoka
