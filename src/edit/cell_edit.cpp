@@ -6,6 +6,7 @@
 #include "core/colours.h"
 #include "core/text_value.h"
 #include "solver/candidates.h"
+#include "solver/commands.h"
 
 namespace melnoka {
 
@@ -88,11 +89,9 @@ void mnurc_Click(ProgramState& s, int item) {
     }
     ApplyToNumberCell(s, i, digit);
   } else if (item == 11) {
-    if (Trim(s.Cell[i].Caption).size() == 1) {
-      s.pb = "No need for a hint here";
-      return;
-    }
-    ApplyToNumberCell(s, i, AllowedDigits(s, i));
+    std::string hint;
+    if (!Hint(s, i, hint)) return;
+    ApplyToNumberCell(s, i, hint);
   }
 }
 

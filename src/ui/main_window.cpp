@@ -25,6 +25,9 @@
 #include "edit/cell_edit.h"
 #include "edit/scheme_chooser.h"
 #include "edit/undo.h"
+#include "creator/generator.h"
+#include "solver/commands.h"
+#include "ui/creation_dialog.h"
 #include "ui/board_view.h"
 #include "ui/menu_table.h"
 #include "ui/qt_port.h"
@@ -177,6 +180,12 @@ void MainWindow::BuildComponents() {
   });
   cmdcancel = makeButton("cmdcancel", "Cancel", "cancel", "X");
   Place(cmdcancel, 5730, 30, 360, 360);
+  // Cancel acts in the middle of a running command: that is what it is for.
+  connect(cmdcancel, &BoxControl::MouseUp, this, [this](int, int, double, double) {
+    if (ending_) return;
+    cmdcancel_MouseUp(*s_);
+    SyncFromModel();
+  });
 
   Label2 = new QLabel(QStringLiteral("Puzzle#"), central);
   Label2->setObjectName(QStringLiteral("Label2"));
@@ -250,6 +259,11 @@ void MainWindow::BuildComponents() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setSingleShot(true);
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    if (ending_) return;
+    Timer1_Timer(*s_);
+    SyncFromModel();
+  });
 
   layout();
   setFixedSize(sizeHint());
@@ -316,6 +330,15 @@ void MainWindow::BindCommands() {
     commands_["mnurcB(" + std::to_string(i) + ")"] = [&s, i] { mnurcB_Click(s, i); };
   }
   commands_["cmdexit"] = [this] { EndProgram(); };
+  commands_["mnunewpuzx"] = [&s] { mnunewpuzx_Click(s); };
+  commands_["mnumultipuzx"] = [this] {
+    if (!form3_) form3_ = new Form3(*s_, this);
+    RunMultiplePuzzles(*s_, *form3_);
+  };
+  commands_["mnuautosol"] = [&s] { mnuautosol_Click(s); };
+  commands_["mnuautosolpause"] = [&s] { mnuautosolpause_Click(s); };
+  commands_["mnuviewsol"] = [&s] { mnuviewsol_Click(s); };
+  commands_["mnuverify"] = [&s] { mnuverify_Click(s); };
 }
 
 bool MainWindow::RunCommand(const std::function<void()>& command) {
@@ -362,20 +385,18 @@ void MainWindow::OpenCellMenu(int index, const QPoint& globalPos) {
   }
 }
 
-void MainWindow::Resume() {
-  if (!s_->PausedSolveRunning || ending_) return;
-  s_->ResumeSignal = true;
-  SyncFromModel();
+bool MainWindow::Resume() {
+  if (ending_) return false;
+  const bool consumed = ResumeRequested(*s_);
+  if (consumed) SyncFromModel();
+  return consumed;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && s_->PausedSolveRunning && !ending_) {
     auto* key = static_cast<QKeyEvent*>(event);
     auto* w = qobject_cast<QWidget*>(watched);
-    if (key->key() == Qt::Key_Space && w && w->window() == this) {
-      Resume();
-      return true;
-    }
+    if (key->key() == Qt::Key_Space && w && w->window() == this && Resume()) return true;
   }
   if (watched == centralWidget() && event->type() == QEvent::MouseButtonRelease) Resume();
   return QMainWindow::eventFilter(watched, event);

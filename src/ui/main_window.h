@@ -89,7 +89,7 @@ class MainWindow : public QMainWindow {
   void BindCommands();
   void ApplyColours();
   void OpenCellMenu(int index, const QPoint& globalPos);
-  void Resume();
+  bool Resume();
   void EndProgram();
   void EndNow();
 
