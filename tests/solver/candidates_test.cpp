@@ -1,0 +1,209 @@
+#include "solver/candidates.h"
+
+#include <gtest/gtest.h>
+
+#include "solver/solver_fixture.h"
+
+namespace melnoka {
+namespace {
+
+using testing::At;
+using testing::Below;
+using testing::Board;
+using testing::RightOf;
+
+TEST(DigitSets, Operations) {
+  struct Case {
+    std::string a, b, below, above, removed;
+  } cases[] = {
+      {"12345", "3", "12", "45", "1245"},
+      {"123", "", "", "", "123"},
+      {"1234", "42", "123", "34", "13"},
+      {"", "12", "", "", ""},
+      {"2345", "x", "", "2345", "2345"},  // a non-digit counts as 0
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a + " / " + c.b);
+    EXPECT_EQ(DigitsBelowMax(c.a, c.b), c.below);
+    EXPECT_EQ(DigitsAboveMin(c.a, c.b), c.above);
+    EXPECT_EQ(RemoveDigits(c.a, c.b), c.removed);
+  }
+}
+
+TEST(ShowCell, DisplayForms) {
+  Board b(9);
+  Label& cell = b.s.Cell[0];
+  ShowCell(b.s, 0, "123456");
+  EXPECT_EQ(cell.Caption, "12345\r\n6");
+  EXPECT_EQ(cell.FontSize, 6);
+  EXPECT_FALSE(cell.FontBold);
+  ShowCell(b.s, 0, "12345");
+  EXPECT_EQ(cell.Caption, "12345");
+  ShowCell(b.s, 0, " 7");
+  EXPECT_EQ(cell.Caption, "7");
+  EXPECT_EQ(cell.FontSize, 13);
+  EXPECT_TRUE(cell.FontBold);
+  ShowCell(b.s, 0, "");
+  ShowCell(b.s, 0, "   ");
+  EXPECT_EQ(cell.Caption, "7");
+  EXPECT_TRUE(cell.FontBold);
+}
+
+TEST(PrepareSolve, FillsEmptyCellsAndListsTheSmallerNeighbours) {
+  Board b(4);
+  b.sign(RightOf(b.s, 1, 1), "<");
+  b.text(2, 2) = "3";
+  b.text(2, 3) = "12";
+  PrepareSolve(b.s);
+  EXPECT_EQ(b.s.SmallerNeighbours[2], "000");
+  for (int i = 0; i <= b.s.LastCell; ++i) {
+    if (i != 2) EXPECT_EQ(b.s.SmallerNeighbours[i], "") << i;
+    if (IsNumberCell(b.s, i) && i != At(b.s, 2, 2) && i != At(b.s, 2, 3)) EXPECT_EQ(b.s.CellText[i], "1234");
+  }
+  EXPECT_EQ(b.text(2, 2), "3");
+  EXPECT_EQ(b.text(2, 3), "12");
+}
+
+TEST(PrepareSolve, EntriesInLeftRightAboveBelowOrder) {
+  Board b(3);
+  // The centre (index 12) is larger than all four of its neighbours.
+  b.sign(11, "<");                  // left neighbour 10 smaller
+  b.sign(13, ">");                  // right neighbour 14 smaller
+  b.sign(7, "^");                   // upper neighbour 2 smaller
+  b.sign(17, "v");                  // lower neighbour 22 smaller
+  b.sign(RightOf(b.s, 1, 1), ">");  // 0 > 2
+  PrepareSolve(b.s);
+  EXPECT_EQ(b.s.SmallerNeighbours[12], "010014002022");
+  EXPECT_EQ(b.s.SmallerNeighbours[0], "002");
+  EXPECT_EQ(b.s.SmallerNeighbours[2], "");
+}
+
+TEST(Snapshot, SaveAndRestore) {
+  Board b(3);
+  b.setRow(1, {"1", "", "23"});
+  const std::string saved = SaveNumbers(b.s);
+  EXPECT_EQ(saved, "1,,23,,,,,,,");
+  b.text(1, 1) = "123";
+  b.text(3, 3) = "2";
+  b.s.Cell[0].Caption = "x";
+  RestoreNumbers(b.s, saved);
+  EXPECT_EQ(b.row(1), "1||23");
+  EXPECT_EQ(b.text(3, 3), "");
+  EXPECT_EQ(b.s.Cell[0].Caption, "x");  // only the model
+  RestoreNumbers(b.s, "3,2,");            // a short text changes the cells it covers
+  EXPECT_EQ(b.row(1), "3|2|23");
+}
+
+TEST(RefreshBoard, KeepsWhatALabelShowsForAnEmptyText) {
+  Board b(3);
+  b.s.Cell[0].Caption = "old";
+  b.s.CellText[2] = "123";
+  b.s.CellText[1] = "<";
+  RefreshBoard(b.s);
+  EXPECT_EQ(b.s.Cell[0].Caption, "old");
+  EXPECT_EQ(b.s.Cell[2].Caption, "123");
+  EXPECT_EQ(b.s.Cell[1].Caption, "<");
+}
+
+TEST(AllowedDigits, RowColumnAndSigns) {
+  Board b(4);
+  const int x = At(b.s, 2, 2);
+  EXPECT_EQ(AllowedDigits(b.s, x), "1234");
+  b.s.Cell[RightOf(b.s, 2, 2)].Caption = "<";
+  EXPECT_EQ(AllowedDigits(b.s, x), "123");  // N goes, nothing else
+  b.s.Cell[At(b.s, 2, 3)].Caption = "3";
+  EXPECT_EQ(AllowedDigits(b.s, x), "12");
+  b.s.Cell[At(b.s, 4, 2)].Caption = "2";  // same column
+  EXPECT_EQ(AllowedDigits(b.s, x), "1");
+  b.s.Cell[At(b.s, 2, 1)].Caption = "1";  // same row: nothing left, the own text comes back
+  EXPECT_EQ(AllowedDigits(b.s, x), "");
+  b.s.Cell[x].Caption = "5";
+  EXPECT_EQ(AllowedDigits(b.s, x), "5");
+}
+
+TEST(AllowedDigits, SignsOnEverySide) {
+  struct Case {
+    int signRow, signCol;  // layout position of the sign
+    std::string sign, neighbour, expect;
+  } cases[] = {
+      {3, 2, "<", "", "234"},   {3, 2, "<", "2", "34"},  {3, 2, ">", "3", "12"},  {3, 4, ">", "", "234"},
+      {3, 4, ">", "234", "34"}, {3, 4, "<", "3", "12"},  {4, 3, "v", "2", "34"},  {4, 3, "^", "2", "1"},
+      {2, 3, "^", "3", "4"},    {2, 3, "v", "", "123"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sign + " at " + std::to_string(c.signRow) + "," + std::to_string(c.signCol));
+    Board b(4);
+    const int x = b.s.CellIndex[3][3];
+    const int sign = b.s.CellIndex[c.signRow][c.signCol];
+    b.s.Cell[sign].Caption = c.sign;
+    b.s.Cell[2 * sign - x].Caption = c.neighbour;  // the number cell beyond the sign
+    EXPECT_EQ(AllowedDigits(b.s, x), c.expect);
+  }
+}
+
+// A long candidate list shows a line break; the break is not read as part of the list.
+TEST(AllowedDigits, LongListsReadWithoutTheirLineBreak) {
+  Board b(9);
+  const int x = At(b.s, 5, 5);
+  ShowCell(b.s, x, "1234567");
+  EXPECT_EQ(AllowedDigits(b.s, x), "1234567");
+  b.s.Cell[RightOf(b.s, 5, 5)].Caption = "<";
+  ShowCell(b.s, At(b.s, 5, 6), "1234578");  // bounds the cell by its largest candidate, 8
+  EXPECT_EQ(AllowedDigits(b.s, x), "1234567");
+}
+
+TEST(CheckSignPlacement, Table) {
+  struct Case {
+    std::string sign, a, b;
+    int result;
+  } cases[] = {
+      {"<", "3", "", 0},   {"<", "3", "2", -1}, {"<", "4", "", -1}, {"<", "", "1", -1}, {"<", "2", "2", 0},
+      {">", "1", "", -1},  {">", "", "4", -1},  {">", "2", "3", -1}, {">", "3", "2", 0},  {"^", "4", "", -1},
+      {"^", "2", "3", 0},  {"v", "2", "3", -1}, {"v", "", "", 0},    {"<", "12", "3", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sign + " between '" + c.a + "' and '" + c.b + "'");
+    Board b(4);
+    const bool horizontal = c.sign == "<" || c.sign == ">";
+    const int s = horizontal ? RightOf(b.s, 2, 2) : Below(b.s, 2, 2);
+    b.s.Cell[At(b.s, 2, 2)].Caption = c.a;
+    b.s.Cell[horizontal ? At(b.s, 2, 3) : At(b.s, 3, 2)].Caption = c.b;
+    b.s.pb = "old";
+    EXPECT_EQ(CheckSignPlacement(b.s, s, c.sign), c.result);
+    EXPECT_EQ(b.s.pb, c.result == 0 ? "" : c.sign + " error");
+  }
+}
+
+TEST(CheckExtremeSigns, FirstOffenderInIndexOrder) {
+  struct Case {
+    int n;
+    int row, col;
+    std::string digit;
+    int signRow, signCol;
+    std::string sign, message;
+  } cases[] = {
+      {4, 2, 2, "1", 3, 2, "<", "<1 error"}, {4, 2, 2, "1", 2, 3, "^", "^1 error"},
+      {4, 2, 2, "1", 3, 4, ">", "1> error"}, {4, 2, 2, "1", 4, 3, "v", "1v error"},
+      {9, 2, 2, "9", 3, 2, ">", ">9 error"}, {9, 2, 2, "9", 2, 3, "v", "v9 error"},
+      {9, 2, 2, "9", 3, 4, "<", "9< error"}, {9, 2, 2, "9", 4, 3, "^", "9^ error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    Board b(c.n);
+    const int x = At(b.s, c.row, c.col);
+    b.s.Cell[x].Caption = c.digit;
+    b.s.CellText[b.s.CellIndex[c.signRow][c.signCol]] = c.sign;
+    std::string message;
+    EXPECT_EQ(CheckExtremeSigns(b.s, message), x);
+    EXPECT_EQ(message, c.message);
+  }
+  Board b(4);
+  b.s.Cell[At(b.s, 1, 1)].Caption = "1";
+  b.s.CellText[RightOf(b.s, 1, 1)] = "<";  // a 1 smaller than its neighbour is fine
+  std::string message = "x";
+  EXPECT_EQ(CheckExtremeSigns(b.s, message), 99);
+  EXPECT_EQ(message, "");
+}
+
+}  // namespace
+}  // namespace melnoka

@@ -1,0 +1,74 @@
+// Small boards for the solver tests: cells addressed by puzzle row and column (1-based), signs
+// between neighbours, and a port that records every step of a paused solve.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/board.h"
+#include "core/program_state.h"
+#include "solver/commands.h"
+#include "support/scripted_port.h"
+
+namespace melnoka::testing {
+
+inline int At(const ProgramState& s, int row, int col) { return s.CellIndex[2 * row - 1][2 * col - 1]; }
+// The sign position right of (row, col) and the one below it.
+inline int RightOf(const ProgramState& s, int row, int col) { return s.CellIndex[2 * row - 1][2 * col]; }
+inline int Below(const ProgramState& s, int row, int col) { return s.CellIndex[2 * row][2 * col - 1]; }
+
+struct Board {
+  ProgramState s;
+  ScriptedPort port;
+  explicit Board(int n) {
+    s.GridSize = n;
+    BuildBoard(s);
+    s.Port = &port;
+  }
+  Board(const Board&) = delete;
+  std::string& text(int row, int col) { return s.CellText[At(s, row, col)]; }
+  // The texts of one puzzle row, joined by "|".
+  std::string row(int r) {
+    std::string out;
+    for (int c = 1; c <= s.GridSize; ++c) out += (c > 1 ? "|" : "") + text(r, c);
+    return out;
+  }
+  void setRow(int r, const std::vector<std::string>& texts) {
+    for (int c = 1; c <= static_cast<int>(texts.size()); ++c) text(r, c) = texts[c - 1];
+  }
+  void setCol(int c, const std::vector<std::string>& texts) {
+    for (int r = 1; r <= static_cast<int>(texts.size()); ++r) text(r, c) = texts[r - 1];
+  }
+  // A given: model, label and given value, as the reader stores it.
+  void given(int row, int col, int digit) {
+    const int i = At(s, row, col);
+    s.CellText[i] = std::to_string(digit);
+    s.Cell[i].Caption = s.CellText[i];
+    s.GivenValue[i] = digit;
+  }
+  void sign(int i, const std::string& sign) {
+    s.CellText[i] = sign;
+    s.Cell[i].Caption = sign;
+  }
+};
+
+// Every wait of a paused solve is answered by the space bar; the status line and the
+// highlighted target of each step are recorded.
+struct StepLog {
+  std::vector<std::string> texts;
+  std::vector<int> targets;
+  void attach(ProgramState& s, ScriptedPort& port) {
+    port.onWait = [this, &s] {
+      if (s.Timer1.Enabled) {
+        texts.push_back(s.pb);
+        int target = -1;
+        for (int i = 0; i <= s.LastCell; ++i)
+          if (s.Cell[i].BackColor == s.StepCellColour) target = i;
+        targets.push_back(target);
+      }
+      ResumeRequested(s);
+    };
+  }
+};
+
+}  // namespace melnoka::testing
