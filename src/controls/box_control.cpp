@@ -87,11 +87,11 @@ void BoxControl::setFont(const QFont& f) {
   QWidget::setFont(f);
   if (f.pointSizeF() > 0) fontSize_ = f.pointSizeF();
   fontBold_ = f.bold();
-  Refresh();
+  update();
 }
 void BoxControl::setBorderWidth(int width) {
   borderWidth_ = width;
-  Refresh();
+  update();
 }
 void BoxControl::setBorderTop(const QColor& c) {
   borderTop_ = c.isValid() ? std::optional<QColor>(c) : std::nullopt;
@@ -112,7 +112,7 @@ void BoxControl::setBorderBottom(const QColor& c) {
 void BoxControl::setPicture(const QIcon& icon, const QSize& size) {
   picture_ = icon;
   pictureSize_ = icon.isNull() ? QSize() : size;
-  Refresh();
+  update();
 }
 void BoxControl::setPicture(const QPixmap& pixmap) {
   if (pixmap.isNull()) {
@@ -127,26 +127,32 @@ void BoxControl::setToolTipText(const QString& text) {
 }
 void BoxControl::setDrawStyle(int style) {
   drawStyle_ = style;
-  Refresh();
+  update();
 }
 void BoxControl::setFontSize(double points) {
   fontSize_ = points;
-  Refresh();
+  update();
 }
 void BoxControl::setFontBold(bool bold) {
   fontBold_ = bold;
-  Refresh();
+  update();
 }
 void BoxControl::setPicBack(const QColor& c) {
   picBack_ = c;
-  Refresh();
+  update();
 }
 void BoxControl::setDrawFrame(int flag) {
   drawFrame_ = flag;
-  Refresh();
+  update();
 }
 
-void BoxControl::Refresh() { update(); }
+void BoxControl::Refresh() {
+  if (isVisible()) {
+    repaint();
+  } else {
+    update();
+  }
+}
 
 bool BoxControl::KeepDown() {
   pressed_ = true;

@@ -35,6 +35,40 @@ void BoxPicturePlace(double w, double h, double pw, double ph, double& left, dou
 
 class BoxControl : public QWidget {
   Q_OBJECT
+  Q_PROPERTY(QColor ForeColor READ ForeColor WRITE setForeColor)
+  Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+  Q_PROPERTY(int BorderWidth READ BorderWidth WRITE setBorderWidth)
+  Q_PROPERTY(QColor BorderTop READ BorderTop WRITE setBorderTop)
+  Q_PROPERTY(QColor BorderLeft READ BorderLeft WRITE setBorderLeft)
+  Q_PROPERTY(QColor BorderRight READ BorderRight WRITE setBorderRight)
+  Q_PROPERTY(QColor BorderBottom READ BorderBottom WRITE setBorderBottom)
+  Q_PROPERTY(QColor MaskColor READ MaskColor WRITE setMaskColor)
+  Q_PROPERTY(QString ToolTipText READ ToolTipText WRITE setToolTipText)
+  Q_PROPERTY(int DrawStyle READ DrawStyle WRITE setDrawStyle)
+  Q_PROPERTY(double FontSize READ FontSize WRITE setFontSize)
+  Q_PROPERTY(bool FontBold READ FontBold WRITE setFontBold)
+  Q_PROPERTY(QColor PicBack READ PicBack WRITE setPicBack)
+  Q_PROPERTY(int DrawFrame READ DrawFrame WRITE setDrawFrame)
+  // What the control says about its members to a form designer.
+  Q_CLASSINFO("DblClick", "Occurs when the user presses and releases a mouse button and then presses and releases it again over an object.")
+  Q_CLASSINFO("KeyDown", "Occurs when the user presses a key while an object has the focus.")
+  Q_CLASSINFO("KeyPress", "Occurs when the user presses and releases an ANSI key.")
+  Q_CLASSINFO("KeyUp", "Occurs when the user releases a key while an object has the focus.")
+  Q_CLASSINFO("MouseDown", "Occurs when the user presses the mouse button while an object has the focus.")
+  Q_CLASSINFO("MouseMove", "Occurs when the user moves the mouse.")
+  Q_CLASSINFO("MouseUp", "Occurs when the user releases the mouse button while an object has the focus.")
+  Q_CLASSINFO("Refresh", "Forces a complete repaint of a object.")
+  Q_CLASSINFO("BorderWidth", "Returns or sets the width of a control's border.")
+  Q_CLASSINFO("BorderTop", "Returns/sets the color of an object's border.")
+  Q_CLASSINFO("BorderLeft", "Returns/sets the color of an object's border.")
+  Q_CLASSINFO("BorderRight", "Returns/sets the color of an object's border.")
+  Q_CLASSINFO("BorderBottom", "Returns/sets the color of an object's border.")
+  Q_CLASSINFO("MaskColor", "Returns/sets the color that specifies transparent areas in the MaskPicture.")
+  Q_CLASSINFO("Picture", "Returns/sets a graphic to be displayed in a control.")
+  Q_CLASSINFO("ToolTipText", "Returns/sets the text displayed when the mouse is paused over the control.")
+  Q_CLASSINFO("DrawStyle", "Determines the line style for output from graphics methods.")
+  Q_CLASSINFO("FontSize", "Specifies the size (in points) of the font that appears in each row for the given level.")
+  Q_CLASSINFO("FontBold", "Returns/sets bold font styles.")
 
  public:
   explicit BoxControl(QWidget* parent = nullptr);
@@ -95,7 +129,7 @@ class BoxControl : public QWidget {
   bool Enabled() const { return isEnabled(); }
 
   // ---- methods --------------------------------------------------------------------
-  void Refresh();
+  void Refresh();  // repaints at once
   bool KeepDown();  // shows the pressed look and keeps it; raises no event
   bool KeepUp();    // shows the released look; raises no event
   bool IsPressed() const { return pressed_; }
