@@ -72,6 +72,7 @@ void PaintLine(QPainter& p, const BoxLine& line, int width, const QColor& colour
 BoxControl::BoxControl(QWidget* parent) : QWidget(parent) {
   picBack_ = QApplication::palette().color(QPalette::Button);
   setFocusPolicy(Qt::ClickFocus);
+  setMouseTracking(true);  // MouseMove also while no button is held
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -81,6 +81,7 @@ QString FNDialog::GetFileName(const QString& mode) {
 FNDialog::FNDialog(QWidget* parent) : QWidget(parent) {
   Command1 = new QPushButton(QStringLiteral("..."), this);
   Command1->installEventFilter(this);
+  Command1->setMouseTracking(true);
   Command1->setGeometry(rect());
   backColor_ = Command1->palette().color(QPalette::Button);
   connect(Command1, &QPushButton::clicked, this, [this] {

@@ -144,6 +144,13 @@ void ControlsTest::mouseEventsInOrder() {
   // The pressed look comes first, and the released look is back before MouseUp.
   QCOMPARE(order, (QStringList{"down:1", "up:0", "click"}));
   QCOMPARE(ups.first(), (QVariantList{1, 1, 45.0, 60.0}));  // twips
+  // Moves are reported with no button held as well.
+  QSignalSpy move(&b, &BoxControl::MouseMove);
+  QTest::mouseMove(&b, QPoint(6, 7));
+  QTRY_VERIFY(!move.isEmpty());
+  QCOMPARE(move.last().at(0).toInt(), 0);
+  QCOMPARE(move.last().at(2).toDouble(), 90.0);
+  QCOMPARE(move.last().at(3).toDouble(), 105.0);
 }
 
 void ControlsTest::otherButtonsAndReleaseOutside() {
