@@ -1,0 +1,385 @@
+#include "solver/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+
+#include "solver/candidates.h"
+#include "solver/driver.h"
+#include "solver/solver_fixture.h"
+
+namespace melnoka {
+namespace {
+
+using testing::At;
+using testing::Below;
+using testing::Board;
+using testing::RightOf;
+using testing::StepLog;
+
+using Grid = std::vector<std::vector<int>>;
+const Grid kSolution3 = {{1, 2, 3}, {2, 3, 1}, {3, 1, 2}};
+
+// Every true sign of a solution, on model and labels, as a puzzle without givens.
+void AllTrueSigns(Board& b, const Grid& g) {
+  const int n = static_cast<int>(g.size());
+  for (int r = 1; r <= n; ++r)
+    for (int c = 1; c <= n; ++c) {
+      if (c < n) b.sign(RightOf(b.s, r, c), g[r - 1][c - 1] < g[r - 1][c] ? "<" : ">");
+      if (r < n) b.sign(Below(b.s, r, c), g[r - 1][c - 1] < g[r][c - 1] ? "^" : "v");
+    }
+}
+
+void Fill(Board& b, const Grid& g) {
+  for (int r = 1; r <= static_cast<int>(g.size()); ++r)
+    for (int c = 1; c <= static_cast<int>(g.size()); ++c) b.given(r, c, g[r - 1][c - 1]);
+}
+
+TEST(CheckBoard, OrderOfChecks) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> row1, row2, row3;
+    int result;
+  } cases[] = {
+      {"complete", {"1", "2", "3"}, {"2", "3", "1"}, {"3", "1", "2"}, 99},
+      {"lists left", {"1", "2", "3"}, {"23", "3", "1"}, {"3", "1", "2"}, 1},
+      {"an empty cell before anything else", {"12", "2", "3"}, {"", "3", "1"}, {"3", "1", "2"}, -1},
+      {"a duplicate wins over lists", {"1", "1", "23"}, {"23", "3", "12"}, {"3", "2", "1"}, -1},
+      {"a duplicate in a column", {"1", "2", "3"}, {"1", "3", "2"}, {"3", "1", "2"}, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Board b(3);
+    b.setRow(1, c.row1);
+    b.setRow(2, c.row2);
+    b.setRow(3, c.row3);
+    EXPECT_EQ(CheckBoard(b.s), c.result);
+  }
+}
+
+TEST(CheckBoard, SignsFromTheLastPreparation) {
+  struct Case {
+    std::string larger, smaller;
+    int result;
+  } cases[] = {{"3", "2", 1}, {"2", "3", -1}, {"2", "2", -1}, {"2", "123", 1}, {"123", "3", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.larger + " > " + c.smaller);
+    Board b(3);
+    b.sign(RightOf(b.s, 1, 1), ">");
+    PrepareSolve(b.s);
+    b.text(1, 1) = c.larger;
+    b.text(1, 2) = c.smaller;
+    EXPECT_EQ(CheckBoard(b.s), c.result);
+  }
+}
+
+TEST(AutoSolve, SolvesByTheSignsAlone) {
+  Board b(3);
+  AllTrueSigns(b, kSolution3);
+  b.s.CancelRequested = YES;  // a stray Cancel before the command does not stop it
+  b.s.BusyPointer = true;
+  mnuautosol_Click(b.s);
+  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Done"}));
+  EXPECT_EQ(b.s.pb, "Solved");
+  EXPECT_EQ(b.row(1), "1|2|3");
+  EXPECT_EQ(b.s.Cell[At(b.s, 3, 3)].Caption, "2");
+  EXPECT_TRUE(b.s.Cell[At(b.s, 3, 3)].FontBold);
+  EXPECT_FALSE(b.s.BusyPointer);
+  EXPECT_EQ(b.s.CancelRequested, NO);
+  EXPECT_GE(b.port.doEventsCalls, 2);  // once per pass
+}
+
+TEST(AutoSolve, ResultsAndTheRestoredModel) {
+  struct Case {
+    const char* what;
+    std::function<void(Board&)> setUp;
+    std::string message;
+  } cases[] = {
+      {"no signs, no givens", [](Board&) {}, "This puzzle has multiple solutions"},
+      {"two equal givens",
+       [](Board& b) {
+         b.given(1, 1, 2);
+         b.given(1, 3, 2);
+       },
+       "This is not a valid puzzle"},
+      {"a candidate list from a hint stays",
+       [](Board& b) {
+         b.text(2, 2) = "12";
+         b.s.Cell[At(b.s, 2, 2)].Caption = "12";
+       },
+       "This puzzle has multiple solutions"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Board b(4);
+    c.setUp(b);
+    const std::string before = SaveNumbers(b.s);
+    std::array<std::string, kCellSlots> labels;
+    for (int i = 0; i < kCellSlots; ++i) labels[i] = b.s.Cell[i].Caption;
+    mnuautosol_Click(b.s);
+    EXPECT_EQ(b.port.messages, (std::vector<std::string>{c.message}));
+    EXPECT_EQ(SaveNumbers(b.s), before);
+    for (int i = 0; i < kCellSlots; ++i) EXPECT_EQ(b.s.Cell[i].Caption, labels[i]);
+    EXPECT_EQ(b.s.pb, "Solving...");
+  }
+}
+
+TEST(AutoSolve, CompleteGridIsSolvedAlready) {
+  Board b(3);
+  Fill(b, kSolution3);
+  const std::string before = SaveNumbers(b.s);
+  b.s.PausedSolveRunning = true;
+  mnuautosol_Click(b.s);
+  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Solved already?"}));
+  EXPECT_EQ(SaveNumbers(b.s), before);
+  EXPECT_FALSE(b.s.PausedSolveRunning);
+}
+
+TEST(AutoSolve, CancelDuringTheSolve) {
+  Board b(4);
+  b.given(1, 1, 1);
+  bool pressed = false;
+  b.port.onDoEvents = [&] {
+    if (pressed) return;
+    pressed = true;
+    cmdcancel_MouseUp(b.s);
+  };
+  mnuautosol_Click(b.s);
+  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"This is not a valid puzzle"}));
+  EXPECT_EQ(SaveNumbers(b.s), "1,,,,,,,,,,,,,,,,");
+  EXPECT_EQ(b.s.CancelRequested, YES);
+}
+
+TEST(CancelButton, OutsideAPausedSolve) {
+  Board b(3);
+  b.s.pb = "Canceling...";
+  cmdcancel_MouseUp(b.s);
+  EXPECT_EQ(b.s.pb, "");
+  EXPECT_EQ(b.s.CancelRequested, NO);
+  cmdcancel_MouseUp(b.s);
+  EXPECT_EQ(b.s.CancelRequested, YES);
+  EXPECT_EQ(b.port.doEventsCalls, 1);
+}
+
+TEST(PausedSolve, DemonstratesEveryStep) {
+  Board b(3);
+  AllTrueSigns(b, kSolution3);
+  b.s.Timer1.Interval = 10;
+  StepLog log;
+  log.attach(b.s, b.port);
+  int startWaits = 0;
+  auto stepHook = b.port.onWait;
+  b.port.onWait = [&] {
+    if (!b.s.Timer1.Enabled) {
+      ++startWaits;
+      EXPECT_EQ(b.s.pb, "Press SpaceBar to continue, Pause Interval: |<Max, >|Min, <larger, >smaller, ><4 secs");
+      EXPECT_EQ(b.s.Timer1.Interval, 4000);
+    }
+    stepHook();
+  };
+  mnuautosolpause_Click(b.s);
+  EXPECT_EQ(startWaits, 1);
+  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Done"}));
+  EXPECT_EQ(b.row(2), "2|3|1");
+  EXPECT_FALSE(b.s.PausedSolveRunning);
+  ASSERT_GE(log.texts.size(), 3u);
+  // The first pass: no singles yet, so the signs come first, from the top left relation.
+  EXPECT_EQ(log.texts[0], "N1>N2, discard 3 from N2, new candidate: 12");
+  EXPECT_EQ(log.targets[0], At(b.s, 1, 1));
+  for (std::size_t k = 0; k < log.texts.size(); ++k) EXPECT_NE(log.targets[k], -1) << log.texts[k];
+  for (int i = 0; i <= b.s.LastCell; ++i)
+    if (IsNumberCell(b.s, i)) EXPECT_EQ(b.s.Cell[i].BackColor, b.s.NumberCellColour);
+}
+
+TEST(PausedSolve, FailedSolveRestoresTheModelButNotTheLabels) {
+  Board b(4);
+  b.given(1, 1, 1);
+  StepLog log;
+  log.attach(b.s, b.port);
+  mnuautosolpause_Click(b.s);
+  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"This puzzle has multiple solutions"}));
+  EXPECT_EQ(b.text(1, 2), "");
+  EXPECT_EQ(b.text(1, 1), "1");
+  EXPECT_EQ(b.s.Cell[At(b.s, 1, 2)].Caption, "234");  // the candidates reached stay shown
+  EXPECT_EQ(b.s.Cell[At(b.s, 4, 4)].Caption, "1234");  // shown as full lists at the start
+  EXPECT_EQ(log.texts.size(), 6u);
+}
+
+TEST(PausedSolve, CancelDuringAStep) {
+  Board b(4);
+  b.given(1, 1, 1);
+  b.s.CellColourOn = YES;
+  b.s.SchemeColours[5] = RGB(1, 2, 3);
+  b.s.SolutionShown = true;
+  int waits = 0;
+  b.port.onWait = [&] {
+    if (++waits == 3) {
+      cmdcancel_MouseUp(b.s);
+      return;
+    }
+    ResumeRequested(b.s);
+  };
+  mnuautosolpause_Click(b.s);
+  EXPECT_EQ(waits, 3);  // the wait ends at once
+  EXPECT_TRUE(b.port.messages.empty());
+  EXPECT_EQ(b.s.pb, "Interactive solve Cancelled");
+  EXPECT_FALSE(b.s.PausedSolveRunning);
+  EXPECT_FALSE(b.s.ResumeSignal);
+  EXPECT_FALSE(b.s.Timer1.Enabled);
+  EXPECT_FALSE(b.s.SolutionShown);
+  EXPECT_FALSE(b.s.SolveInterrupted);
+  for (int i = 0; i <= b.s.LastCell; ++i) {
+    if (!IsNumberCell(b.s, i)) continue;
+    EXPECT_EQ(b.s.Cell[i].BackColor, RGB(1, 2, 3));
+    if (i == At(b.s, 1, 1)) continue;
+    EXPECT_EQ(b.s.CellText[i], "") << i;
+    EXPECT_EQ(b.s.Cell[i].Caption, "") << i;
+  }
+  EXPECT_EQ(b.text(1, 1), "1");
+
+  // The next solve runs as usual.
+  b.port.onWait = nullptr;
+  mnuautosol_Click(b.s);
+  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"This puzzle has multiple solutions"}));
+}
+
+TEST(PausedSolve, CancelBeforeTheFirstStepOrBetweenPasses) {
+  {
+    Board b(3);
+    AllTrueSigns(b, kSolution3);
+    b.port.onWait = [&] { cmdcancel_MouseUp(b.s); };
+    mnuautosolpause_Click(b.s);
+    EXPECT_EQ(b.port.waitCalls, 1);
+    EXPECT_TRUE(b.port.messages.empty());
+    EXPECT_EQ(b.s.pb, "Interactive solve Cancelled");
+    EXPECT_EQ(b.s.Cell[At(b.s, 1, 1)].Caption, "");
+  }
+  {
+    Board b(3);
+    AllTrueSigns(b, kSolution3);
+    b.port.onWait = [&] { ResumeRequested(b.s); };
+    b.port.onDoEvents = [&] {
+      if (b.port.doEventsCalls == 2) cmdcancel_MouseUp(b.s);
+    };
+    mnuautosolpause_Click(b.s);
+    EXPECT_TRUE(b.port.messages.empty());
+    EXPECT_EQ(b.s.pb, "Interactive solve Cancelled");
+    EXPECT_EQ(SaveNumbers(b.s), ",,,,,,,,,");
+  }
+}
+
+TEST(PausedSolve, TimerAndResumeSignal) {
+  Board b(3);
+  b.s.Timer1.Enabled = true;
+  Timer1_Timer(b.s);
+  EXPECT_TRUE(b.s.ResumeSignal);
+  EXPECT_FALSE(b.s.Timer1.Enabled);
+  b.s.ResumeSignal = false;
+  EXPECT_FALSE(ResumeRequested(b.s));  // the space bar does nothing outside a paused solve
+  EXPECT_FALSE(b.s.ResumeSignal);
+  b.s.PausedSolveRunning = true;
+  EXPECT_TRUE(ResumeRequested(b.s));
+  EXPECT_TRUE(b.s.ResumeSignal);
+}
+
+// Verify reads what the labels show and the relations of the last preparation.
+class VerifyPort : public testing::ScriptedPort {
+ public:
+  ProgramState* s = nullptr;
+  int cell = 0;
+  std::vector<Colour> tints;
+  void MessageOk(const std::string& text) override {
+    tints.push_back(s->Cell[cell].BackColor);
+    ScriptedPort::MessageOk(text);
+  }
+};
+
+TEST(Verify, ExtremeSignTintsTheCellWhileTheBoxIsShown) {
+  Board b(4);
+  VerifyPort port;
+  b.s.Port = &port;
+  port.s = &b.s;
+  port.cell = At(b.s, 2, 2);
+  b.given(2, 2, 1);
+  b.sign(RightOf(b.s, 2, 1), "<");
+  b.s.Cell[port.cell].BackColor = RGB(7, 7, 7);
+  mnuverify_Click(b.s);
+  EXPECT_EQ(port.messages, (std::vector<std::string>{"<1 error"}));
+  EXPECT_EQ(port.tints, (std::vector<Colour>{RGB(150, 50, 50)}));
+  EXPECT_EQ(b.s.Cell[port.cell].BackColor, RGB(7, 7, 7));
+}
+
+TEST(Verify, RightAfterLoading) {
+  Board b(4);
+  Fill(b, {{1, 2, 3, 4}, {2, 3, 4, 1}, {3, 4, 1, 2}, {4, 1, 2, 3}});
+  b.sign(RightOf(b.s, 1, 2), ">");  // 2 > 3 is wrong, but no relations exist before a solve
+  mnuverify_Click(b.s);
+  b.text(4, 4) = "";
+  mnuverify_Click(b.s);
+  b.text(4, 4) = "3";
+  PrepareSolve(b.s);
+  mnuverify_Click(b.s);
+  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Puzzle appears to been solved",
+                                                       "Puzzle appears valid but solution not completed yet",
+                                                       "Puzzle appears valid but solution not completed yet"}));
+}
+
+TEST(Hint, Texts) {
+  Board b(4);
+  std::string text = "x";
+  EXPECT_TRUE(Hint(b.s, At(b.s, 2, 2), text));
+  EXPECT_EQ(text, "1234");
+  b.given(1, 1, 1);
+  b.given(1, 2, 2);
+  b.given(1, 4, 3);
+  EXPECT_TRUE(Hint(b.s, At(b.s, 1, 3), text));
+  EXPECT_EQ(text, "4");
+  b.s.Cell[At(b.s, 3, 3)].Caption = " 7";
+  text = "x";
+  EXPECT_FALSE(Hint(b.s, At(b.s, 3, 3), text));
+  EXPECT_EQ(b.s.pb, "No need for a hint here");
+  EXPECT_EQ(text, "x");
+}
+
+TEST(ViewSolution, OverlayAndBack) {
+  Board b(3);
+  b.given(1, 1, 1);
+  b.text(2, 2) = "23";
+  ShowCell(b.s, At(b.s, 2, 2), "23");
+  b.sign(RightOf(b.s, 1, 1), "<");
+  for (int i = 0; i <= b.s.LastCell; ++i) b.s.SolutionText[i] = ".";
+  b.s.SolutionText[At(b.s, 2, 2)] = "3";
+  b.s.SolutionText[At(b.s, 3, 3)] = "?";
+  b.s.SolutionText[RightOf(b.s, 1, 1)] = "<";
+
+  mnuviewsol_Click(b.s);
+  EXPECT_TRUE(b.s.SolutionShown);
+  EXPECT_EQ(b.s.pb, "Solution");
+  EXPECT_EQ(b.s.Cell[At(b.s, 1, 1)].Caption, "");
+  EXPECT_EQ(b.s.Cell[At(b.s, 2, 2)].Caption, "3");
+  EXPECT_EQ(b.s.Cell[At(b.s, 2, 2)].FontSize, 6);  // the font stays
+  EXPECT_EQ(b.s.Cell[RightOf(b.s, 1, 1)].Caption, "<");
+  EXPECT_EQ(b.text(2, 2), "23");
+
+  b.text(2, 2) = "changed meanwhile";
+  mnuviewsol_Click(b.s);
+  EXPECT_FALSE(b.s.SolutionShown);
+  EXPECT_EQ(b.text(2, 2), "23");
+  EXPECT_EQ(b.s.Cell[At(b.s, 2, 2)].Caption, "23");
+  EXPECT_EQ(b.s.Cell[At(b.s, 1, 1)].Caption, "1");
+  EXPECT_TRUE(b.s.Cell[At(b.s, 1, 1)].FontBold);
+  EXPECT_EQ(b.s.Cell[At(b.s, 3, 3)].Caption, "");
+}
+
+TEST(ViewSolution, WithoutAStoredSolutionTheBoardEmpties) {
+  Board b(3);
+  b.given(2, 2, 2);
+  mnuviewsol_Click(b.s);
+  for (int i = 0; i <= b.s.LastCell; ++i) EXPECT_EQ(b.s.Cell[i].Caption, "");
+  mnuviewsol_Click(b.s);
+  EXPECT_EQ(b.s.Cell[At(b.s, 2, 2)].Caption, "2");
+}
+
+}  // namespace
+}  // namespace melnoka
