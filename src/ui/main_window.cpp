@@ -70,6 +70,19 @@ QString Shown(const std::string& text) {
   return t;
 }
 
+bool SameLabels(const std::array<Label, kCellSlots>& a, const std::array<Label, kCellSlots>& b) {
+  for (int i = 0; i < kCellSlots; ++i) {
+    const Label& x = a[i];
+    const Label& y = b[i];
+    if (x.Caption != y.Caption || x.FontBold != y.FontBold || x.FontSize != y.FontSize || x.BackColor != y.BackColor ||
+        x.ForeColor != y.ForeColor || x.Visible != y.Visible || x.BackStyle != y.BackStyle ||
+        x.BorderStyle != y.BorderStyle || x.Appearance != y.Appearance || x.Alignment != y.Alignment ||
+        x.Left != y.Left || x.Top != y.Top || x.Width != y.Width || x.Height != y.Height)
+      return false;
+  }
+  return true;
+}
+
 void SetTextIfChanged(QLabel* l, const QString& t) {
   if (l->text() != t) l->setText(t);
 }
@@ -116,6 +129,8 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   BuildComponents();
   BuildMenus();
   BindCommands();
+  // A fixed window: the client area and the menu bar above it.
+  setFixedSize(sizeHint());
   qApp->installEventFilter(this);
 }
 
@@ -264,9 +279,6 @@ void MainWindow::BuildComponents() {
     Timer1_Timer(*s_);
     SyncFromModel();
   });
-
-  layout();
-  setFixedSize(sizeHint());
 }
 
 void MainWindow::BuildMenus() {
@@ -486,7 +498,7 @@ void MainWindow::SyncFromModel() {
   const QString choice = ToQt(s.SchemeChoice);
   const int at = Combo1->findText(choice);
   if (Combo1->currentIndex() != at) Combo1->setCurrentIndex(at);
-  if (at < 0) Combo1->setPlaceholderText(choice);
+  if (at < 0 && Combo1->placeholderText() != choice) Combo1->setPlaceholderText(choice);
   Combo1->blockSignals(false);
   Combo1->setVisible(s.Combo1Visible);
 
@@ -501,7 +513,19 @@ void MainWindow::SyncFromModel() {
 
   // While a command runs only Cancel and the demonstration's controls are meant to act.
   if (depth_ > 0 && menuBar()->isEnabled()) menuBar()->setEnabled(false);
-  Board->update();
+  // The board is repainted only when something it shows has changed, so a paced wait
+  // really sleeps.
+  if (!boardDrawn_ || !SameLabels(drawnCells_, s.Cell) || drawnLastCell_ != s.LastCell ||
+      drawnFrame_.Left != s.Shape1.Left || drawnFrame_.Top != s.Shape1.Top ||
+      drawnFrame_.Width != s.Shape1.Width || drawnFrame_.Height != s.Shape1.Height ||
+      drawnFrame_.BorderColor != s.Shape1.BorderColor || drawnColours_ != s.WindowColours) {
+    drawnCells_ = s.Cell;
+    drawnLastCell_ = s.LastCell;
+    drawnFrame_ = s.Shape1;
+    drawnColours_ = s.WindowColours;
+    boardDrawn_ = true;
+    Board->update();
+  }
 }
 
 void MainWindow::Start(const std::string& appPath, const QString& dataDir) {

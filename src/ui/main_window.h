@@ -102,6 +102,11 @@ class MainWindow : public QMainWindow {
   std::map<std::string, std::function<void()>> commands_;
   std::array<Colour, 14> appliedColours_{};
   bool coloursApplied_ = false;
+  std::array<Label, kCellSlots> drawnCells_;
+  int drawnLastCell_ = -1;
+  Frame drawnFrame_;
+  std::array<Colour, 14> drawnColours_{};
+  bool boardDrawn_ = false;
   int depth_ = 0;
   bool ending_ = false;
   bool quitPending_ = false;

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "controls/fn_dialog.h"
 #include "ui/qt_text.h"
@@ -78,7 +79,11 @@ void QtPort::WaitForEvents() {
   Sync();
   if (dialogue_) {
     dialogue_->WaitForEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // A scripted wait sleeps too, but never longer than a moment when nothing comes.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(50);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return;
   }
   // Sleeps until something happens: a key, a click, the timer.
