@@ -1,0 +1,99 @@
+#include "core/config.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "core/text_file.h"
+#include "core/text_value.h"
+
+namespace melnoka {
+
+namespace {
+
+constexpr const char* kConfigName = "Melnoka.cfg";
+
+// "12-17-2026 15:33:07": the moment of writing, for the reader's information only.
+std::string TimeStamp() {
+  const std::time_t now = std::time(nullptr);
+  char text[32] = "";
+  if (const std::tm* t = std::localtime(&now)) std::strftime(text, sizeof text, "%m-%d-%Y %H:%M:%S", t);
+  return text;
+}
+
+int LimitInterval(int ms) { return ms < 10 ? 10 : (ms > 20000 ? 20000 : ms); }
+
+}  // namespace
+
+std::string DefaultAppPath() {
+  namespace fs = std::filesystem;
+  fs::path base;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) {
+    base = xdg;
+  } else if (home && *home) {
+    base = fs::path(home) / ".local" / "share";
+  } else {
+    std::error_code ec;
+    base = fs::current_path(ec);
+  }
+  const fs::path folder = base / "Melnoka";
+  std::error_code ec;
+  fs::create_directories(folder, ec);  // a folder that cannot be made shows up as file errors later
+  std::string path = folder.string();
+  if (path.empty() || path.back() != '/') path += '/';
+  return path;
+}
+
+void ReadConfig(ProgramState& s) {
+  const std::string name = s.AppPath + kConfigName;
+  LineReader in;
+  std::string_view line;
+  bool ok = in.Open(name);
+  // Line 1, the time stamp, is only there for people reading the file.
+  ok = ok && in.ReadLine(line);
+  if (ok && in.ReadLine(line)) {
+    s.ColourSchemeFile = FirstField(line);
+  } else {
+    ok = false;
+  }
+  if (ok && in.ReadLine(line)) {
+    s.CellColourOn = ValWhole(line);
+  } else {
+    ok = false;
+  }
+  if (ok && in.ReadLine(line)) {
+    s.PuzzleFile = std::string(line);
+  } else {
+    ok = false;
+  }
+  if (ok && in.ReadLine(line)) {
+    s.Timer1.Interval = LimitInterval(ValWhole(line));
+  } else {
+    ok = false;
+  }
+  in.Close();
+  if (ok) return;
+
+  s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, new file will be created");
+  s.ColourSchemeFile = "default.col";
+  s.CellColourOn = NO;
+  // The remembered puzzle file, if it was read, stays; start-up falls back to the default one.
+  const std::string fresh =
+      TimeStamp() + "\r\ndefault.col\r\n 0 \r\n" + s.AppPath + "puzzles.fut\r\n4000\r\n";
+  ReplaceFileAtomically(name, fresh);
+}
+
+void WriteConfig(ProgramState& s) {
+  const std::string name = s.AppPath + kConfigName;
+  int interval = s.Timer1.Interval;
+  if (interval < 10 || interval > 20000) interval = 4000;
+  const std::string content = TimeStamp() + "\r\n" + s.ColourSchemeFile + "\r\n" + WithBlank(s.CellColourOn) +
+                              " \r\n" + s.PuzzleFile + "\r\n" + WithBlank(interval) + "\r\n";
+  if (!ReplaceFileAtomically(name, content))
+    s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, options not saved");
+}
+
+}  // namespace melnoka

@@ -1,0 +1,268 @@
+#include "core/text_file.h"
+
+#include <cerrno>
+#include <chrono>
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+namespace melnoka {
+
+namespace fs = std::filesystem;
+
+// ---- LineReader ---------------------------------------------------------------------------
+
+LineReader::~LineReader() { Close(); }
+
+bool LineReader::Open(const std::string& name) {
+  Close();
+  failed_ = false;
+  file_ = std::fopen(name.c_str(), "rb");
+  if (!file_) return false;
+  // Our own buffer does the buffering; the stream should not copy everything a second time.
+  std::setvbuf(file_, nullptr, _IONBF, 0);
+  if (buffer_.size() != kBufferSize) buffer_.resize(kBufferSize);
+  pos_ = end_ = 0;
+  eof_ = false;
+  atLineStart_ = true;
+  return true;
+}
+
+void LineReader::Close() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  pos_ = end_ = 0;
+  eof_ = true;
+  longLine_.clear();
+  longLine_.shrink_to_fit();
+}
+
+bool LineReader::Rewind() {
+  if (!file_) return false;
+  if (std::fseek(file_, 0, SEEK_SET) != 0) {
+    failed_ = true;
+    return false;
+  }
+  std::clearerr(file_);
+  pos_ = end_ = 0;
+  eof_ = false;
+  atLineStart_ = true;
+  return true;
+}
+
+bool LineReader::Fill() {
+  if (!file_ || eof_) return false;
+  if (pos_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+    end_ -= pos_;
+    pos_ = 0;
+  }
+  const std::size_t room = buffer_.size() - end_;
+  if (room == 0) return false;
+  const std::size_t got = std::fread(buffer_.data() + end_, 1, room, file_);
+  end_ += got;
+  if (got < room) {
+    if (std::ferror(file_)) failed_ = true;
+    eof_ = true;
+  }
+  return got > 0;
+}
+
+std::string_view LineReader::Finish(const char* begin, const char* end) {
+  if (end > begin && end[-1] == '\r') --end;
+  return std::string_view(begin, static_cast<std::size_t>(end - begin));
+}
+
+bool LineReader::ReadLine(std::string_view& line) {
+  if (!file_ || failed_) return false;
+  longLine_.clear();
+  bool inLong = false;  // part of this line already moved into longLine_
+  for (;;) {
+    const char* base = buffer_.data();
+    const char* nl = static_cast<const char*>(std::memchr(base + pos_, '\n', end_ - pos_));
+    if (nl) {
+      const char* begin = base + pos_;
+      pos_ = static_cast<std::size_t>(nl - base) + 1;
+      atLineStart_ = true;
+      if (!inLong) {
+        line = Finish(begin, nl);
+        return true;
+      }
+      const std::size_t keep = std::min<std::size_t>(kMaxLine - std::min(kMaxLine, longLine_.size()),
+                                                     static_cast<std::size_t>(nl - begin));
+      longLine_.append(begin, keep);
+      line = Finish(longLine_.data(), longLine_.data() + longLine_.size());
+      return true;
+    }
+    if (eof_ || (pos_ == 0 && end_ == buffer_.size())) {
+      // The end of the file, or a line longer than the buffer: keep what there is and go on.
+      const char* begin = base + pos_;
+      const std::size_t n = end_ - pos_;
+      if (eof_) {
+        if (n == 0 && !inLong) return false;
+        pos_ = end_;
+        atLineStart_ = true;
+        if (!inLong) {
+          line = Finish(begin, begin + n);
+          return !failed_;
+        }
+        longLine_.append(begin, std::min(n, kMaxLine - std::min(kMaxLine, longLine_.size())));
+        line = Finish(longLine_.data(), longLine_.data() + longLine_.size());
+        return !failed_;
+      }
+      longLine_.append(begin, std::min(n, kMaxLine - std::min(kMaxLine, longLine_.size())));
+      inLong = true;
+      pos_ = end_ = 0;
+    }
+    if (!Fill() && failed_) return false;
+  }
+}
+
+bool LineReader::NextLineStartingWith(char first, std::string_view& line) {
+  if (!file_ || failed_) return false;
+  for (;;) {
+    if (pos_ == end_) {
+      pos_ = end_ = 0;
+      if (!Fill()) return false;
+    }
+    const char* base = buffer_.data();
+    if (atLineStart_ && base[pos_] == first) return ReadLine(line);
+    const char* hit = static_cast<const char*>(std::memchr(base + pos_ + 1, first, end_ - pos_ - 1));
+    if (!hit) {
+      atLineStart_ = base[end_ - 1] == '\n';
+      pos_ = end_;
+      continue;
+    }
+    pos_ = static_cast<std::size_t>(hit - base);
+    atLineStart_ = hit[-1] == '\n';
+    if (atLineStart_) return ReadLine(line);
+    ++pos_;
+    atLineStart_ = false;
+  }
+}
+
+// ---- writing ------------------------------------------------------------------------------
+
+namespace {
+
+// A temporary name in the folder of target that nobody uses yet, opened for writing.
+std::FILE* CreateTemporaryBeside(const std::string& target, std::string& tempName) {
+  const fs::path t(target);
+  const fs::path folder = t.parent_path();
+  std::random_device rd;
+  std::uint64_t x = (static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^
+                    static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+    char tag[24];
+    std::snprintf(tag, sizeof tag, "%012llx", static_cast<unsigned long long>(x >> 16));
+    const fs::path candidate = folder / ("." + t.filename().string() + "." + tag + ".tmp");
+    // "x": fails when the name exists, so another file is never taken over.
+    std::FILE* f = std::fopen(candidate.string().c_str(), "wbx");
+    if (f) {
+      tempName = candidate.string();
+      return f;
+    }
+    if (errno != EEXIST) return nullptr;
+  }
+  return nullptr;
+}
+
+// The file a name stands for: a link is followed, so the link itself stays a link.
+std::string RealTarget(const std::string& target) {
+  std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(target, ec))) {
+    fs::path real = fs::canonical(target, ec);
+    if (!ec) return real.string();
+  }
+  return target;
+}
+
+}  // namespace
+
+AtomicFileWriter::AtomicFileWriter(const std::string& target) : target_(RealTarget(target)) {
+  file_ = CreateTemporaryBeside(target_, temp_);
+  ok_ = file_ != nullptr;
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+  if (file_) std::fclose(file_);
+  if (!temp_.empty()) {
+    std::error_code ec;
+    fs::remove(temp_, ec);
+  }
+}
+
+void AtomicFileWriter::Write(std::string_view bytes) {
+  if (!file_ || !ok_ || bytes.empty()) return;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) ok_ = false;
+}
+
+bool AtomicFileWriter::Commit() {
+  if (!file_) return false;
+  if (std::fflush(file_) != 0) ok_ = false;
+  if (std::ferror(file_)) ok_ = false;
+  if (std::fclose(file_) != 0) ok_ = false;
+  file_ = nullptr;
+  if (!ok_) return false;
+  std::error_code ec;
+  const fs::file_status old = fs::status(target_, ec);
+  if (!ec && fs::exists(old)) fs::permissions(temp_, old.permissions(), ec);
+  fs::rename(temp_, target_, ec);
+  if (ec) {
+    ok_ = false;
+    return false;
+  }
+  temp_.clear();
+  return true;
+}
+
+bool ReplaceFileAtomically(const std::string& target, std::string_view content) {
+  AtomicFileWriter w(target);
+  if (!w.Ok()) return false;
+  w.Write(content);
+  return w.Commit();
+}
+
+bool AppendWhole(const std::string& name, std::string_view bytes) {
+  std::error_code ec;
+  const bool existed = fs::exists(fs::symlink_status(name, ec));
+  const std::int64_t oldLength = existed ? FileLength(name) : 0;
+  std::FILE* f = std::fopen(name.c_str(), "ab");
+  if (!f) return false;
+  std::setvbuf(f, nullptr, _IONBF, 0);
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  if (std::fflush(f) != 0 || std::ferror(f)) ok = false;
+  if (std::fclose(f) != 0) ok = false;
+  if (ok) return true;
+  // Nothing of a half record may stay in the file.
+  if (!existed) {
+    fs::remove(name, ec);
+  } else if (oldLength >= 0 && fs::is_regular_file(name, ec)) {
+    fs::resize_file(name, static_cast<std::uintmax_t>(oldLength), ec);
+  }
+  return false;
+}
+
+std::string FirstField(std::string_view line) {
+  std::size_t b = 0;
+  while (b < line.size() && (line[b] == ' ' || line[b] == '\t')) ++b;
+  if (b < line.size() && line[b] == '"') {
+    const std::size_t close = line.find('"', b + 1);
+    return std::string(line.substr(b + 1, close == std::string_view::npos ? std::string_view::npos : close - b - 1));
+  }
+  std::size_t e = std::min(line.find(',', b), line.size());
+  while (e > b && (line[e - 1] == ' ' || line[e - 1] == '\t')) --e;
+  return std::string(line.substr(b, e - b));
+}
+
+std::int64_t FileLength(const std::string& name) {
+  std::error_code ec;
+  const auto n = fs::file_size(name, ec);
+  if (ec) return -1;
+  return static_cast<std::int64_t>(n);
+}
+
+}  // namespace melnoka

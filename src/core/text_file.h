@@ -1,0 +1,92 @@
+// Reading text files line by line through a fixed buffer, and replacing or extending files so
+// that a failure never leaves a half-written file behind.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace melnoka {
+
+// A forward reader of the lines of one file. Lines end at LF; a CR right before the LF is
+// dropped, so CR LF and bare LF files read alike; a last line without LF is still a line.
+// Memory stays fixed whatever the size of the file: a line longer than kMaxLine keeps only its
+// first kMaxLine bytes.
+class LineReader {
+ public:
+  static constexpr std::size_t kBufferSize = 128 * 1024;
+  static constexpr std::size_t kMaxLine = 1024 * 1024;
+
+  LineReader() = default;
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // Opens the file for reading (closing any file open before). False when it cannot be opened.
+  bool Open(const std::string& name);
+  void Close();
+  bool IsOpen() const { return file_ != nullptr; }
+  // Starts again at the first byte of the file.
+  bool Rewind();
+
+  // The next line, valid until the next call. False at the end of the file or on a read error.
+  bool ReadLine(std::string_view& line);
+  // Skips to the next line whose first character is `first` and returns it (as ReadLine).
+  // Scans the buffer for the character alone, so lines in between cost next to nothing.
+  bool NextLineStartingWith(char first, std::string_view& line);
+
+  // True once reading has failed (as opposed to reaching the end of the file).
+  bool Failed() const { return failed_; }
+
+ private:
+  bool Fill();  // reads more bytes after the unread ones; false when nothing more came
+  std::string_view Finish(const char* begin, const char* end);
+
+  std::FILE* file_ = nullptr;
+  std::vector<char> buffer_;
+  std::size_t pos_ = 0, end_ = 0;
+  bool eof_ = false, failed_ = false;
+  bool atLineStart_ = true;  // the byte before pos_ ended a line (or pos_ is the file's start)
+  std::string longLine_;
+};
+
+// Writes content to a new temporary file in the folder of `target` and renames it over
+// `target`, so `target` is either replaced whole or left exactly as it was. The new file takes
+// the permissions of the file it replaces. False on any failure; no temporary file is left.
+bool ReplaceFileAtomically(const std::string& target, std::string_view content);
+
+// The same for content that comes in pieces: `produce` is called with a writer function and
+// returns false to abandon the replacement.
+class AtomicFileWriter {
+ public:
+  explicit AtomicFileWriter(const std::string& target);
+  ~AtomicFileWriter();  // removes the temporary file unless Commit succeeded
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  bool Ok() const { return file_ != nullptr && ok_; }
+  void Write(std::string_view bytes);
+  // Closes the temporary file and renames it over the target. False on any failure.
+  bool Commit();
+
+ private:
+  std::string target_, temp_;
+  std::FILE* file_ = nullptr;
+  bool ok_ = false;
+};
+
+// Appends bytes in one write; when the write fails the file is cut back to its old length (or
+// removed when the append created it). False on failure.
+bool AppendWhole(const std::string& name, std::string_view bytes);
+
+// The first comma-delimited field of a line: leading blanks and tabs skipped; a field that opens
+// with a double quote runs to the next double quote and is taken without the quotes; any other
+// field runs to the first comma, its trailing blanks and tabs dropped.
+std::string FirstField(std::string_view line);
+
+// The size of a file, or -1 when it cannot be found.
+std::int64_t FileLength(const std::string& name);
+
+}  // namespace melnoka
