@@ -1,0 +1,248 @@
+// Editing by hand: the context menus with their checks, the status text of the mouse, the Edit
+// menu questions, New Grid and Undo.
+#include <gtest/gtest.h>
+
+#include "core/board.h"
+#include "core/program_state.h"
+#include "core/text_value.h"
+#include "edit/cell_edit.h"
+#include "edit/undo.h"
+#include "support/scripted_port.h"
+
+namespace melnoka {
+namespace {
+
+class CellEdit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetStartupValues(s);
+    s.Port = &port;
+    Board(4);
+  }
+  void Board(int n) {
+    s.GridSize = n;
+    BuildBoard(s);
+  }
+  // The layout index of grid cell (r, c).
+  int At(int r, int c) const { return s.CellIndex[2 * r - 1][2 * c - 1]; }
+  int Right(int r, int c) const { return At(r, c) + 1; }
+  int Below(int r, int c) const { return At(r, c) + s.LayoutSize; }
+  void Number(int r, int c, int item) {
+    ASSERT_EQ(Cell_RightClick(s, At(r, c)), CellMenu::Number);
+    mnurc_Click(s, item);
+  }
+
+  ProgramState s;
+  testing::ScriptedPort port;
+};
+
+TEST_F(CellEdit, RightClickOpensTheMenuOfTheCellKindAndRemembersTheCell) {
+  EXPECT_EQ(Cell_RightClick(s, At(2, 3)), CellMenu::Number);
+  EXPECT_EQ(s.mnurightclickTag, WithBlank(At(2, 3)));
+  EXPECT_EQ(Cell_RightClick(s, Right(1, 1)), CellMenu::Horizontal);
+  EXPECT_EQ(Cell_RightClick(s, Below(1, 1)), CellMenu::Vertical);
+  EXPECT_EQ(Cell_RightClick(s, Below(1, 1) + 1), CellMenu::None);  // a corner
+  EXPECT_EQ(s.mnurightclickTag, WithBlank(Below(1, 1) + 1));
+}
+
+TEST_F(CellEdit, MouseMoveShowsRowColumnAndTextOfNumberCellsOnly) {
+  s.Cell[At(1, 3)].Caption = "245";
+  Cell_MouseMove(s, At(1, 3));
+  EXPECT_EQ(s.pb, "Row= 1, Col= 3, Candidates= 245");
+  Cell_MouseMove(s, At(2, 2));  // empty
+  EXPECT_EQ(s.pb, "");
+  s.pb = "x";
+  Cell_MouseMove(s, Right(1, 1));
+  EXPECT_EQ(s.pb, "");
+  s.pb = "step";
+  s.PausedSolveRunning = true;
+  Cell_MouseMove(s, At(1, 3));
+  EXPECT_EQ(s.pb, "step");
+}
+
+TEST_F(CellEdit, DigitEntryMakesAGivenAndRecordsTheOldText) {
+  Number(1, 1, 3);
+  const int i = At(1, 1);
+  EXPECT_EQ(s.Cell[i].Caption, "3");
+  EXPECT_TRUE(s.Cell[i].FontBold);
+  EXPECT_EQ(s.Cell[i].FontSize, 13);
+  EXPECT_EQ(s.CellText[i], "3");
+  EXPECT_EQ(s.GivenValue[i], 3);
+  ASSERT_EQ(s.UndoList.size(), 1u);
+  EXPECT_EQ(s.UndoList[0], "000");
+}
+
+TEST_F(CellEdit, DigitThatIsNoCandidateIsRefused) {
+  Number(1, 1, 3);
+  Number(1, 4, 3);  // 3 is already in row 1
+  EXPECT_EQ(s.pb, "Invalid entry");
+  EXPECT_EQ(s.Cell[At(1, 4)].Caption, "");
+  EXPECT_EQ(s.GivenValue[At(1, 4)], 0);
+  EXPECT_EQ(s.UndoList.size(), 1u);
+  Number(2, 2, 7);  // not offered on a 4 x 4 board
+  EXPECT_EQ(s.UndoList.size(), 1u);
+}
+
+TEST_F(CellEdit, ClearEmptiesLabelAndModel) {
+  Number(2, 2, 4);
+  Number(2, 2, 0);
+  const int i = At(2, 2);
+  EXPECT_EQ(s.Cell[i].Caption, "");
+  EXPECT_EQ(s.CellText[i], "");
+  EXPECT_EQ(s.GivenValue[i], 0);
+  ASSERT_EQ(s.UndoList.size(), 2u);
+  EXPECT_EQ(s.UndoList[0], UndoEntry(i, "4"));
+}
+
+TEST_F(CellEdit, HintWritesTheCandidatesOrRefusesOnASingleCharacter) {
+  Number(1, 1, 11);
+  EXPECT_EQ(s.Cell[At(1, 1)].Caption, "1234");
+  EXPECT_EQ(s.Cell[At(1, 1)].FontSize, 6);
+  EXPECT_EQ(s.GivenValue[At(1, 1)], 1234);
+  Number(2, 1, 1);
+  Number(2, 2, 2);
+  Number(2, 3, 3);
+  Number(2, 4, 11);  // the row shows 1, 2 and 3
+  EXPECT_EQ(s.Cell[At(2, 4)].Caption, "4");
+  EXPECT_TRUE(s.Cell[At(2, 4)].FontBold);
+  const auto undoCount = s.UndoList.size();
+  Number(2, 4, 11);
+  EXPECT_EQ(s.pb, "No need for a hint here");
+  EXPECT_EQ(s.UndoList.size(), undoCount);
+}
+
+TEST_F(CellEdit, SignsAreCheckedBeforeTheyArePlaced) {
+  const int h = Right(1, 1), v = Below(1, 1);
+  ASSERT_EQ(Cell_RightClick(s, h), CellMenu::Horizontal);
+  mnurcA_Click(s, 2);
+  EXPECT_EQ(s.Cell[h].Caption, "<");
+  EXPECT_EQ(s.CellText[h], "<");
+  ASSERT_EQ(Cell_RightClick(s, v), CellMenu::Vertical);
+  mnurcB_Click(s, 2);
+  EXPECT_EQ(s.CellText[v], "v");
+  EXPECT_EQ(s.UndoList.size(), 2u);
+
+  // The largest digit cannot sit on the smaller side of a sign.
+  Number(1, 3, 4);
+  const int h2 = Right(1, 3);
+  Cell_RightClick(s, h2);
+  mnurcA_Click(s, 2);
+  EXPECT_EQ(s.CellText[h2], "");
+  EXPECT_NE(s.pb, "");
+  EXPECT_EQ(s.UndoList.size(), 3u);
+
+  // Cancel and the separator do nothing; a number item on a sign cell does nothing either.
+  Cell_RightClick(s, h);
+  mnurcA_Click(s, 3);
+  mnurcA_Click(s, 4);
+  mnurc_Click(s, 1);
+  EXPECT_EQ(s.CellText[h], "<");
+  EXPECT_EQ(s.UndoList.size(), 3u);
+}
+
+TEST_F(CellEdit, UndoTakesBackNewestFirst) {
+  const int n = At(1, 2), h = Right(1, 1);
+  Number(1, 2, 2);
+  Cell_RightClick(s, h);
+  mnurcA_Click(s, 2);
+  UndoMan_MouseUp(s);
+  EXPECT_EQ(s.Cell[h].Caption, "");
+  EXPECT_EQ(s.CellText[h], "");
+  EXPECT_EQ(s.CellText[n], "2");
+  UndoMan_MouseUp(s);
+  EXPECT_EQ(s.Cell[n].Caption, "");
+  EXPECT_EQ(s.CellText[n], "");
+  EXPECT_EQ(s.GivenValue[n], 2);  // undo puts back the text only
+  EXPECT_TRUE(s.UndoList.empty());
+  UndoMan_MouseUp(s);  // nothing left: nothing happens
+  EXPECT_EQ(s.CellText[n], "");
+}
+
+TEST_F(CellEdit, UndoOfALongCandidateListKeepsThePlainListInTheModel) {
+  Board(7);
+  const int i = At(1, 1);
+  s.Cell[i].Caption = "12345\r\n67";
+  s.CellText[i] = "1234567";
+  Number(1, 1, 0);
+  UndoMan_MouseUp(s);
+  EXPECT_EQ(s.Cell[i].Caption, "12345\r\n67");
+  EXPECT_EQ(s.CellText[i], "1234567");
+}
+
+struct EditMenuCase {
+  const char* name;
+  void (*command)(ProgramState&);
+  const char* question;
+  bool keepsNumbers, keepsGivens, keepsSigns;
+};
+
+class EditMenu : public CellEdit, public ::testing::WithParamInterface<EditMenuCase> {};
+
+TEST_P(EditMenu, AsksFirstAndClearsOnlyOnYes) {
+  const auto& c = GetParam();
+  const int given = At(1, 1), entered = At(1, 2), sign = Right(2, 1);
+  Number(1, 1, 1);
+  s.CellText[entered] = "34";
+  s.Cell[entered].Caption = "34";
+  s.CellText[sign] = s.Cell[sign].Caption = ">";
+  s.SolutionShown = true;
+  s.SolutionText[given] = "1";
+  s.pb = "status";
+
+  port.answers = {false};
+  c.command(s);
+  EXPECT_EQ(port.questions.back(), c.question);
+  EXPECT_EQ(s.CellText[entered], "34");
+  EXPECT_EQ(s.pb, "status");
+
+  port.answers = {true};
+  c.command(s);
+  EXPECT_EQ(s.CellText[given] == "1", c.keepsGivens);
+  EXPECT_EQ(s.Cell[given].Caption == "1", c.keepsGivens);
+  EXPECT_EQ(s.CellText[entered] == "34", c.keepsNumbers);
+  EXPECT_EQ(s.Cell[entered].Caption == "34", c.keepsNumbers);
+  EXPECT_EQ(s.CellText[sign] == ">", c.keepsSigns);
+  EXPECT_EQ(s.Cell[sign].Caption == ">", c.keepsSigns);
+  EXPECT_FALSE(s.SolutionShown);
+  EXPECT_EQ(s.pb, "");
+  EXPECT_EQ(s.SolutionText[given], "1");
+  EXPECT_EQ(s.UndoList.size(), 1u);  // the Edit menu records nothing for Undo
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, EditMenu,
+    ::testing::Values(EditMenuCase{"Numbers", mnuclearallnum_Click, "Clear All Numbers?", false, true, true},
+                      EditMenuCase{"Constraints", mnucleargridx_Click, "Clear All Constraints?", true, true, false},
+                      EditMenuCase{"Grid", mnuclrgrid_Click, "Clear Entire Grid?", false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CellEdit, ClearGridAlsoForgetsTheGivensAndRecolours) {
+  Number(1, 1, 1);
+  s.Cell[At(2, 2)].BackColor = RGB(10, 200, 10);
+  port.answers = {true};
+  mnuclrgrid_Click(s);
+  EXPECT_EQ(s.GivenValue[At(1, 1)], 0);
+  EXPECT_EQ(s.Cell[At(2, 2)].BackColor, s.NumberCellColour);
+}
+
+TEST_F(CellEdit, NewGridRebuildsForTheChosenSizeWithoutAQuestion) {
+  Number(1, 1, 1);
+  s.SolutionText[0] = "1";
+  mnunewx_Click(s, 5);  // "8x8"
+  EXPECT_EQ(s.GridSize, 8);
+  EXPECT_EQ(s.LastCell, 224);
+  EXPECT_EQ(s.Cell[0].Caption, "");
+  EXPECT_EQ(s.CellText[0], "");
+  EXPECT_EQ(s.SolutionText[0], "1");
+  EXPECT_EQ(s.PuzInfo[0], "8");
+  EXPECT_EQ(s.PuzInfo[1], "0");
+  EXPECT_EQ(s.PuzInfo[2], "0");
+  EXPECT_TRUE(port.questions.empty());
+  EXPECT_GT(port.doEventsCalls, 0);
+  mnunewx_Click(s, 9);  // "Cancel"
+  mnunewx_Click(s, 7);  // the separator
+  EXPECT_EQ(s.GridSize, 8);
+}
+
+}  // namespace
+}  // namespace melnoka

@@ -1,0 +1,91 @@
+// The colour-scheme chooser and the cell colour option.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/board.h"
+#include "core/program_state.h"
+#include "core/window_colours.h"
+#include "edit/scheme_chooser.h"
+#include "support/scripted_port.h"
+
+namespace melnoka {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SchemeChooser : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("melnoka_scheme_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+    std::ofstream f(dir / "all.col", std::ios::binary);
+    f << "default.col\r\n";
+    for (int i = 0; i < 13; ++i) f << "200;200;" << i << "\r\n";
+    f << "night.col\r\n";
+    for (int i = 0; i < 13; ++i) f << i << ";0;0\r\n";
+    f.close();
+    SetStartupValues(s);
+    s.Port = &port;
+    s.AppPath = dir.string() + "/";
+    BuildBoard(s);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  fs::path dir;
+  ProgramState s;
+  testing::ScriptedPort port;
+};
+
+TEST_F(SchemeChooser, MenuItemTogglesTheChooserInPlaceOfThePositionBox) {
+  mnucolx_Click(s);
+  EXPECT_TRUE(s.Combo1Visible);
+  EXPECT_TRUE(s.SetColxVisible);
+  EXPECT_FALSE(s.PuzNumNowVisible);
+  EXPECT_FALSE(s.puznumberVisible);
+  mnucolx_Click(s);
+  EXPECT_FALSE(s.Combo1Visible);
+  EXPECT_FALSE(s.SetColxVisible);
+  EXPECT_TRUE(s.PuzNumNowVisible);
+  EXPECT_TRUE(s.puznumberVisible);
+  mnucolx_Click(s);
+  SetColx_MouseUp(s);
+  EXPECT_FALSE(s.Combo1Visible);
+  EXPECT_TRUE(s.PuzNumNowVisible);
+}
+
+TEST_F(SchemeChooser, ChoosingAnEntryLoadsAndAppliesItAndKeepsTheChooserOpen) {
+  mnucolx_Click(s);
+  Combo1_Click(s, "night");
+  EXPECT_EQ(s.ColourSchemeFile, "night.col");
+  EXPECT_EQ(s.SchemeColours[5], RGB(5, 0, 0));
+  EXPECT_EQ(s.WindowColours[2], RGB(2, 0, 0));
+  EXPECT_EQ(s.Shape1.BorderColor, RGB(5, 0, 0));
+  EXPECT_EQ(s.Cell[0].BackColor, RGB(2, 0, 0));
+  EXPECT_TRUE(s.Combo1Visible);
+  EXPECT_TRUE(port.messages.empty());
+}
+
+TEST_F(SchemeChooser, AnUnknownEntryIsReportedAndItsNameStillStays) {
+  Combo1_Click(s, "missing");
+  ASSERT_EQ(port.messages.size(), 1u);
+  EXPECT_EQ(port.messages[0], "Color Scheme: missing.col not found");
+  EXPECT_EQ(s.ColourSchemeFile, "missing.col");
+}
+
+TEST_F(SchemeChooser, CellColourGivesNumberCellsEntryFiveAndBack) {
+  Combo1_Click(s, "default");
+  const int number = 0, sign = 1;
+  mnycellcolor_Click(s);
+  EXPECT_EQ(s.CellColourOn, YES);
+  EXPECT_EQ(s.Cell[number].BackColor, RGB(200, 200, 5));
+  EXPECT_EQ(s.Cell[sign].BackColor, RGB(200, 200, 2));
+  mnycellcolor_Click(s);
+  EXPECT_EQ(s.CellColourOn, NO);
+  EXPECT_EQ(s.Cell[number].BackColor, RGB(200, 200, 2));
+}
+
+}  // namespace
+}  // namespace melnoka
