@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/text_file.h"
 
 namespace melnoka {
 
@@ -12,6 +13,11 @@ namespace melnoka {
 // Number -1 only empties the board. Failed is true when the record cannot be read.
 void ReadPuzzle(ProgramState& s, const std::string& FileName, std::int32_t Number, std::string& Title,
                 bool& Failed);
+
+// On an opened puzzle file: reads lines until K + 1 header lines have passed (K below 0 stops at
+// the first header) and gives the number written in that last header. Failed is true when the
+// file ends first.
+void SeekPuzzle(LineReader& in, std::int64_t K, std::int32_t& HeaderNumber, bool& Failed);
 
 // The number of header lines whose number is greater than 0; 0 for a missing or empty file.
 std::int32_t CountPuzzles(ProgramState& s, const std::string& FileName);

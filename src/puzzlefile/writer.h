@@ -14,6 +14,10 @@ bool WritePuzzle(ProgramState& s, const std::string& Title, std::int32_t Number,
 // The record WritePuzzle would append, as bytes (CR LF line ends).
 std::string PuzzleRecord(const ProgramState& s, const std::string& Title, std::int32_t Number);
 
+// True when the title reads back from a record exactly as it is (written quoted where a plain
+// title line would not read back). False for a title that cannot be protected that way.
+bool TitleFitsFile(const std::string& Title);
+
 // YES when the file is missing or empty or the user agrees to overwrite it; NO otherwise.
 int ConfirmOverwrite(ProgramState& s, const std::string& FileName);
 

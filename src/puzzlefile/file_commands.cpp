@@ -1,0 +1,222 @@
+#include "puzzlefile/file_commands.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core/busy.h"
+#include "core/text_file.h"
+#include "core/text_value.h"
+#include "puzzlefile/reader.h"
+#include "puzzlefile/writer.h"
+
+namespace melnoka {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file picker may change the process's current folder; every command puts it back.
+class CurrentFolderKept {
+ public:
+  CurrentFolderKept() { saved_ = fs::current_path(ec_); }
+  ~CurrentFolderKept() {
+    if (ec_) return;
+    std::error_code ec;
+    fs::current_path(saved_, ec);
+  }
+  CurrentFolderKept(const CurrentFolderKept&) = delete;
+  CurrentFolderKept& operator=(const CurrentFolderKept&) = delete;
+
+ private:
+  fs::path saved_;
+  std::error_code ec_;
+};
+
+std::string AskFile(ProgramState& s, const std::string& title, const std::string& types, const std::string& mode) {
+  FilePickerSettings picker;
+  picker.Title = title;
+  picker.FileTypes = types;
+  picker.FileTypesName = "Melnoka Files";
+  picker.DefaultDir = s.AppPath;
+  CurrentFolderKept folder;
+  return s.port().GetFileName(picker, mode);
+}
+
+bool IsHeader(std::string_view line) { return !line.empty() && line[0] == '#'; }
+
+// Steps shared by Append and Save As: the next record number of the target and the write.
+// Returns the record number, or 0 when WritePuzzle failed (it has said why).
+std::int32_t AppendBoard(ProgramState& s, const std::string& target) {
+  BusyPointer(s, true);
+  const std::int32_t n = CountPuzzles(s, target) + 1;
+  BusyPointer(s, true);
+  const std::string title = s.label3;
+  if (!WritePuzzle(s, title, n, target)) {
+    BusyPointer(s, false);
+    return 0;
+  }
+  return n;
+}
+
+}  // namespace
+
+bool CopyFileWhole(const std::string& source, const std::string& target) {
+  std::FILE* in = std::fopen(source.c_str(), "rb");
+  if (!in) return false;
+  AtomicFileWriter out(target);
+  std::vector<char> buffer(LineReader::kBufferSize);
+  bool ok = out.Ok();
+  while (ok) {
+    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), in);
+    if (got > 0) out.Write(std::string_view(buffer.data(), got));
+    if (got < buffer.size()) {
+      if (std::ferror(in)) ok = false;
+      break;
+    }
+    ok = out.Ok();
+  }
+  std::fclose(in);
+  return ok && out.Commit();
+}
+
+void mnuload_Click(ProgramState& s) {
+  const std::string name = AskFile(s, "Melnoka", "*.fut;*.txt;*.dat", "OPEN");
+  if (name.empty()) return;
+  BusyPointer(s, true);
+  const std::int32_t keptNow = s.PuzzleNow;
+  const std::string keptFile = s.PuzzleFile;
+  const std::int32_t keptCount = s.PuzzleCount;
+  std::string title;
+  bool failed = false;
+  ReadPuzzle(s, name, 1, title, failed);
+  if (failed) {
+    s.port().MessageOk("Error reading puzzle#" + WithBlank(1));
+    s.PuzzleNow = keptNow;
+    s.PuzzleFile = keptFile;
+    s.PuzzleCount = keptCount;
+  }
+  BusyPointer(s, false);
+}
+
+void mnusaveas_Click(ProgramState& s) {
+  const std::string target = AskFile(s, "Melnoka", "*.fut;*.txt;*.dat", "SAVE");
+  if (target.empty()) return;
+  std::error_code ec;
+  if (fs::equivalent(s.PuzzleFile, target, ec) && !ec) {
+    s.port().MessageOk("A puzzle file cannot be copied onto itself:\r\n" + target);
+    return;
+  }
+  if (ConfirmOverwrite(s, target) == NO) return;
+  BusyPointer(s, true);
+  const bool ok = CopyFileWhole(s.PuzzleFile, target);
+  BusyPointer(s, false);
+  if (ok) {
+    s.port().MessageOk("Puzzle file saved as:\r\n" + target);
+  } else {
+    s.port().MessageOk("Error saving to file:\r\n" + target);
+  }
+}
+
+void mnubackup_Click(ProgramState& s) {
+  const std::string target = BackupName(s.PuzzleFile);
+  BusyPointer(s, true);
+  // No free backup name (all 99 taken, or a name without "."): nothing is copied.
+  const bool ok = !target.empty() && CopyFileWhole(s.PuzzleFile, target);
+  BusyPointer(s, false);
+  if (ok) {
+    s.port().MessageOk("File backed up as:\r\n" + target);
+  } else {
+    s.port().MessageOk("Error backing to file:\r\n" + (target.empty() ? s.PuzzleFile : target));
+  }
+}
+
+void mnureload_Click(ProgramState& s) {
+  std::string title;
+  bool failed = false;
+  const std::string file = s.PuzzleFile;
+  ReadPuzzle(s, file, s.PuzzleNow, title, failed);
+}
+
+void mnuappend_Click(ProgramState& s) {
+  const std::string target = AskFile(s, "Add Puzzle to File", "*.fut", "SAVE");
+  if (target.empty()) return;
+  const std::int32_t n = AppendBoard(s, target);
+  if (n == 0) return;
+  const std::int32_t k = ValWhole(s.PuzNumNow);
+  std::string title;
+  bool failed = false;
+  const std::string file = s.PuzzleFile;
+  ReadPuzzle(s, file, k, title, failed);
+  if (failed) s.port().MessageOk("Error reading puzzle#" + WithBlank(k));
+  BusyPointer(s, false);
+  s.port().MessageOk("Puzzle#" + WithBlank(n) + " appended to file " + target);
+}
+
+void mnusaveassli_Click(ProgramState& s) {
+  const std::string target = AskFile(s, "Melnoka", "*.fut", "SAVE");
+  if (target.empty()) return;
+  const std::int32_t n = AppendBoard(s, target);
+  if (n == 0) return;
+  BusyPointer(s, false);
+  s.port().MessageOk("Puzzle#" + WithBlank(n) + " saved in file " + target);
+}
+
+void mnudelete_Click(ProgramState& s) {
+  if (!s.port().AskYesNo("Delete current puzzle from file?")) return;
+  std::int32_t k = ValWhole(s.PuzNumNow);
+  const std::string file = s.PuzzleFile;
+
+  // The new content goes to a temporary file beside the puzzle file and replaces it whole, so
+  // the puzzle file is never lost or half written.
+  BusyPointer(s, true);
+  bool ok = false;
+  {
+    LineReader in;
+    if (in.Open(file)) {
+      AtomicFileWriter out(file);
+      std::int64_t headers = 0;
+      std::string_view line;
+      bool have = in.ReadLine(line);
+      while (have && out.Ok()) {
+        if (IsHeader(line) && ++headers == k) {
+          // The record goes: its header and what follows it, up to the next header.
+          bool next = false, ended = false;
+          for (int j = 0; j < 100; ++j) {
+            if (!in.ReadLine(line)) {
+              ended = true;
+              break;
+            }
+            if (IsHeader(line)) {
+              next = true;
+              break;
+            }
+          }
+          if (next) continue;
+          if (ended) break;
+          have = in.ReadLine(line);
+          continue;
+        }
+        out.Write(line);
+        out.Write("\r\n");
+        have = in.ReadLine(line);
+      }
+      ok = !in.Failed() && out.Commit();
+    }
+  }
+  BusyPointer(s, false);
+  if (!ok) {
+    s.port().MessageOk("Error writing to file: " + file);
+    return;
+  }
+
+  if (k == s.PuzzleCount) k = k - 1;  // the last puzzle went: show the one before it
+  s.PuzNumNow = DecimalText(k);
+  std::string title;
+  bool failed = false;
+  ReadPuzzle(s, file, k, title, failed);
+  s.port().MessageOk("Done");
+}
+
+}  // namespace melnoka

@@ -1,0 +1,23 @@
+// The commands of the File and Puzzle menus that read and write puzzle files: Load, Copy,
+// Backup, Reload, Append, Delete and Save As > Melnoka File. They speak only through the user port.
+#pragma once
+
+#include <string>
+
+#include "core/program_state.h"
+
+namespace melnoka {
+
+void mnuload_Click(ProgramState& s);        // File > Load
+void mnusaveas_Click(ProgramState& s);      // File > Copy
+void mnubackup_Click(ProgramState& s);      // File > Backup
+void mnureload_Click(ProgramState& s);      // Puzzle > Reload
+void mnuappend_Click(ProgramState& s);      // Puzzle > Append
+void mnudelete_Click(ProgramState& s);      // Puzzle > Delete
+void mnusaveassli_Click(ProgramState& s);   // Puzzle > Save As > Melnoka File
+
+// Copies a file byte for byte to target through a temporary file beside it, so target is
+// either the whole copy or what it was before. False on any failure.
+bool CopyFileWhole(const std::string& source, const std::string& target);
+
+}  // namespace melnoka

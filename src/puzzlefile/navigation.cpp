@@ -1,0 +1,92 @@
+#include "puzzlefile/navigation.h"
+
+#include <string>
+
+#include "core/text_value.h"
+#include "puzzlefile/reader.h"
+
+namespace melnoka {
+
+namespace {
+
+int LimitInterval(long long ms) { return ms < 10 ? 10 : (ms > 20000 ? 20000 : static_cast<int>(ms)); }
+
+// Reads position k; when that fails, says so and reads position old again.
+void ShowOrGoBack(ProgramState& s, std::int32_t k, std::int32_t old) {
+  std::string title;
+  bool failed = false;
+  const std::string file = s.PuzzleFile;
+  ReadPuzzle(s, file, k, title, failed);
+  if (failed) {
+    s.port().MessageOk("Error reading puzzle#" + WithBlank(k));
+    ReadPuzzle(s, file, old, title, failed);
+  }
+}
+
+}  // namespace
+
+void arrows_MouseUp(ProgramState& s, int index) {
+  if (index < 0 || index > 4) return;
+  if (s.PuzzleNow == 1 && s.PuzzleCount == 1) return;
+  if (!s.UndoList.empty() && !s.port().AskYesNo("Discard all changes?")) return;
+
+  if (s.PausedSolveRunning) {
+    // During a solve with pauses the same buttons set the length of the pause.
+    const long long now = s.Timer1.Interval;
+    long long next = now;
+    switch (index) {
+      case 0: next = now + 200; break;
+      case 1: next = 0; break;
+      case 2: next = now - 200; break;
+      case 3: next = 20000; break;
+      case 4: next = 4000; break;
+    }
+    s.Timer1.Interval = LimitInterval(next);
+    return;
+  }
+
+  const std::int32_t old = s.PuzzleNow;
+  std::int32_t k = old;
+  switch (index) {
+    case 0:
+      k = old <= 1 ? s.PuzzleCount : old - 1;
+      break;
+    case 1:
+      k = 1;
+      break;
+    case 2:
+      k = old >= s.PuzzleCount ? 1 : old + 1;
+      break;
+    case 3:
+      k = s.PuzzleCount;
+      break;
+    case 4: {
+      s.Rng.ReseedFromClock();
+      const double draw = s.Rng.Uniform() * s.PuzzleCount;
+      k = static_cast<std::int32_t>(draw) + 1;
+      if (k > s.PuzzleCount) k = s.PuzzleCount;
+      break;
+    }
+  }
+  s.PuzzleNow = k;
+  ShowOrGoBack(s, k, old);
+  s.port().DoEvents();
+}
+
+void PuzNumNow_KeyPress(ProgramState& s, int keyAscii) {
+  if (keyAscii != 13) return;
+  const std::int32_t old = s.PuzzleNow;
+  const std::int32_t k = ValWhole(s.PuzNumNow);
+  if (k >= 1 && k <= s.PuzzleCount) ShowOrGoBack(s, k, old);
+}
+
+void Command2_Click(ProgramState& s) {
+  const std::int32_t k = ValWhole(s.Command2Tag);
+  std::string title;
+  bool failed = false;
+  const std::string file = s.PuzzleFile;
+  ReadPuzzle(s, file, k, title, failed);
+  s.port().DoEvents();
+}
+
+}  // namespace melnoka

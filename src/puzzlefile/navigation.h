@@ -1,0 +1,18 @@
+// Moving through the current puzzle file: the five arrow buttons (which set the pause while a
+// solve with pauses runs), Enter in the position box, and the overview window's request.
+#pragma once
+
+#include "core/program_state.h"
+
+namespace melnoka {
+
+// A mouse button released over arrows(index): 0 previous, 1 first, 2 next, 3 last, 4 random.
+void arrows_MouseUp(ProgramState& s, int index);
+
+// A key typed into the position box; only Enter (13) acts.
+void PuzNumNow_KeyPress(ProgramState& s, int keyAscii);
+
+// Shows the position the overview window put into Command2Tag.
+void Command2_Click(ProgramState& s);
+
+}  // namespace melnoka

@@ -1,0 +1,191 @@
+#include "puzzlefile/reader.h"
+
+#include "core/board.h"
+#include "core/busy.h"
+#include "core/colours.h"
+#include "core/text_value.h"
+
+namespace melnoka {
+
+namespace {
+
+// A header counts as a puzzle when the number after its "#" is greater than 0.
+bool CountsAsPuzzle(std::string_view header) { return Val(header.substr(1)) > 0; }
+
+std::int32_t CountHeaders(LineReader& in) {
+  std::int32_t count = 0;
+  std::string_view line;
+  while (in.NextLineStartingWith('#', line))
+    if (CountsAsPuzzle(line) && count < INT32_MAX) ++count;
+  return count;
+}
+
+void EmptyBoard(ProgramState& s) {
+  for (int i = 0; i <= s.LastCell; ++i) EmptyPosition(s, i);
+}
+
+// Puzzle half of a row line: what one character puts on the board.
+std::string PuzzleText(char c) {
+  switch (c) {
+    case '.':
+    case '?':
+      return "";
+    case 'V':
+      return "v";
+    default:
+      return std::string(1, c);
+  }
+}
+
+// The info line: grid size, sign count and (in the current form with exactly three fields) the
+// given count. False when the size is not one the board can take.
+bool ParseInfoLine(ProgramState& s, std::string_view line, std::int32_t& size) {
+  const std::string trimmed = Trim(line);
+  if (trimmed.find(' ') == std::string::npos) {
+    // The legacy form: only the number of signs, on a 5 x 5 board.
+    size = 5;
+    s.ConstraintTotal = ValWhole(trimmed);
+    return true;
+  }
+  std::vector<std::string_view> fields;
+  std::string_view rest(trimmed);
+  for (;;) {
+    const std::size_t blank = rest.find(' ');
+    fields.push_back(rest.substr(0, blank));
+    if (blank == std::string_view::npos) break;
+    rest.remove_prefix(blank + 1);
+  }
+  size = ValWhole(line.substr(0, 1));
+  if (size < 3 || size > 9) return false;
+  s.ConstraintTotal = ValWhole(fields[1]);
+  if (fields.size() == 3) s.ClueTotal = ValWhole(fields[2]);
+  return true;
+}
+
+}  // namespace
+
+void SeekPuzzle(LineReader& in, std::int64_t K, std::int32_t& HeaderNumber, bool& Failed) {
+  std::int64_t passed = 0;
+  std::string_view line;
+  while (in.NextLineStartingWith('#', line)) {
+    ++passed;
+    HeaderNumber = ValWhole(line.substr(1));
+    if (K < 0 || passed > K) return;
+  }
+  Failed = true;
+}
+
+std::int32_t CountPuzzles(ProgramState& s, const std::string& FileName) {
+  BusyPointer(s, true);
+  std::int32_t count = 0;
+  LineReader in;
+  if (FileLength(FileName) > 0 && in.Open(FileName)) count = CountHeaders(in);
+  BusyPointer(s, false);
+  return count;
+}
+
+void ReadPuzzle(ProgramState& s, const std::string& FileName, std::int32_t Number, std::string& Title,
+                bool& Failed) {
+  BusyPointer(s, true);
+  if (Number == -1) {
+    // Only the board is emptied; the caller puts the pointer back.
+    EmptyBoard(s);
+    Failed = false;
+    return;
+  }
+  s.PuzzleCount = 0;
+  Failed = false;
+
+  // The name may be the caller's own PuzzleFile, which this read replaces.
+  const std::string file = FileName;
+  LineReader in;
+  std::string title;
+  bool ok = in.Open(file);
+  if (ok) {
+    s.PuzzleCount = CountHeaders(in);
+    ok = !in.Failed() && in.Rewind();
+  }
+  if (ok) {
+    std::int32_t header = 0;
+    bool notFound = false;
+    SeekPuzzle(in, static_cast<std::int64_t>(Number) - 1, header, notFound);
+    s.Label4 = DecimalText(header);
+    ok = !notFound;
+  }
+  std::string_view line;
+  if (ok && in.ReadLine(line)) {
+    title = FirstField(line);
+  } else {
+    ok = false;
+  }
+  if (ok && in.ReadLine(line)) {
+    s.ClueTotal = -1;
+    std::int32_t size = 0;
+    // A size the board cannot take refuses the record before the board changes.
+    ok = ParseInfoLine(s, line, size);
+    if (ok) {
+      s.GridSize = size;
+      BuildBoard(s);
+    }
+  } else {
+    ok = false;
+  }
+  const int L = s.LayoutSize;
+  for (int r = 1; ok && r <= L; ++r) {
+    // A header where a row should be means the record was cut short.
+    if (!in.ReadLine(line) || (!line.empty() && line[0] == '#')) {
+      ok = false;
+      break;
+    }
+    for (int c = 1; c <= L; ++c) {
+      const int i = s.CellIndex[r][c];
+      std::string text = static_cast<std::size_t>(c) <= line.size() ? PuzzleText(line[c - 1]) : std::string();
+      s.GivenValue[i] = ValWhole(text);
+      s.Cell[i].Caption = text;
+      s.CellText[i] = std::move(text);
+      // The character after the puzzle half only separates the two halves.
+      const std::size_t at = static_cast<std::size_t>(L + c);
+      if (at < line.size()) {
+        const char sc = line[at];
+        s.SolutionText[i] = std::string(1, sc == 'V' ? 'v' : sc);
+      } else {
+        s.SolutionText[i].clear();
+      }
+    }
+  }
+  in.Close();
+
+  if (!ok) {
+    Failed = true;
+    Title.clear();
+    s.label3.clear();
+    EmptyBoard(s);
+    BusyPointer(s, false);
+    s.SolutionShown = false;
+    return;
+  }
+
+  s.PuzzleNow = Number;
+  s.PuzNumNow = DecimalText(Number);
+  s.PuzzleFile = file;
+  s.SolutionShown = false;
+  s.puznumber = " of" + WithBlank(s.PuzzleCount);
+  s.label3 = title;
+  Title = "#" + s.Label4 + " " + title;
+  s.WindowCaption = s.PuzzleFile;
+  ApplyCellColours(s);
+  if (s.ClueTotal == -1) {
+    std::int32_t clues = 0;
+    for (int i = 0; i <= s.LastCell; ++i)
+      if (Val(s.Cell[i].Caption) > 0) ++clues;
+    s.ClueTotal = clues;
+  }
+  s.UndoList.clear();
+  s.PuzInfo[0] = DecimalText(s.GridSize);
+  s.PuzInfo[1] = DecimalText(s.ConstraintTotal);
+  s.PuzInfo[2] = DecimalText(s.ClueTotal);
+  s.PausedSolveRunning = false;
+  BusyPointer(s, false);
+}
+
+}  // namespace melnoka

@@ -1,0 +1,131 @@
+#include "puzzlefile/writer.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "core/text_file.h"
+#include "core/text_value.h"
+
+namespace melnoka {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A plain title line reads back unchanged unless it holds a comma (the field ends there), starts
+// with a double quote (read as a quoted field), starts with "#" (a header line) or has blanks
+// at either end (dropped on reading). Such titles go in quotes, which they may then not contain.
+bool NeedsQuotes(const std::string& t) {
+  if (t.empty()) return false;
+  return t.find(',') != std::string::npos || t.front() == '"' || t.front() == '#' || IsBlank(t.front()) ||
+         IsBlank(t.back());
+}
+
+std::string TitleLine(const std::string& t) { return NeedsQuotes(t) ? "\"" + t + "\"" : t; }
+
+// What a caption puts in the puzzle half: the posed puzzle only, never the user's progress.
+char PuzzleChar(const std::string& t, std::int32_t given) {
+  if (t.size() >= 2) return '?';  // a candidate list
+  if (t.empty()) return '.';
+  if (Val(t) == 0) return t[0];  // a sign, a blank, "0"
+  return given >= 1 ? t[0] : '?';
+}
+
+char SolutionChar(const std::string& t) {
+  if (t.empty()) return '.';
+  if (t.size() > 1) return '?';
+  return t[0];
+}
+
+}  // namespace
+
+bool TitleFitsFile(const std::string& Title) {
+  if (Title.find_first_of("\r\n") != std::string::npos) return false;
+  return !NeedsQuotes(Title) || Title.find('"') == std::string::npos;
+}
+
+std::string PuzzleRecord(const ProgramState& s, const std::string& Title, std::int32_t Number) {
+  std::int32_t clues = 0, signs = 0;
+  for (int i = 0; i <= s.LastCell; ++i) {
+    const std::string& t = s.Cell[i].Caption;
+    if (Val(t) > 0) ++clues;
+    if (!t.empty() && std::string_view("<>^v").find(t) != std::string_view::npos) ++signs;
+  }
+  const int L = s.LayoutSize;
+  std::string out;
+  out.reserve(64 + Title.size() + static_cast<std::size_t>(L) * (2 * L + 3));
+  out += "#" + DecimalText(Number) + "\r\n";
+  out += TitleLine(Title) + "\r\n";
+  out += DecimalText(s.GridSize) + WithBlank(signs) + WithBlank(clues) + "\r\n";
+  for (int r = 1; r <= L; ++r) {
+    for (int c = 1; c <= L; ++c) {
+      const int i = s.CellIndex[r][c];
+      out += PuzzleChar(s.Cell[i].Caption, s.GivenValue[i]);
+    }
+    out += '|';
+    for (int c = 1; c <= L; ++c) out += SolutionChar(s.SolutionText[s.CellIndex[r][c]]);
+    out += "\r\n";
+  }
+  return out;
+}
+
+bool WritePuzzle(ProgramState& s, const std::string& Title, std::int32_t Number, const std::string& FileName) {
+  if (!TitleFitsFile(Title)) {
+    s.port().MessageOk("Puzzle#" + WithBlank(Number) + " not written to file: " + FileName +
+                       "\r\nIts title cannot be stored as it stands: a title with a comma, or one that starts "
+                       "with a blank, \"#\" or a double quote, must not hold a double quote, and no title "
+                       "may hold a line break.");
+    return false;
+  }
+  // The whole record goes out in one write, and a failed write is cut back, so the file never
+  // ends in half a record.
+  if (AppendWhole(FileName, PuzzleRecord(s, Title, Number))) return true;
+  s.port().MessageOk("Error writing puzzle#" + WithBlank(Number) + " to file: " + FileName);
+  return false;
+}
+
+int ConfirmOverwrite(ProgramState& s, const std::string& FileName) {
+  const std::int64_t length = FileLength(FileName);
+  if (length > 0 && !s.port().AskYesNo("OverWrite file: " + FileName + " ?")) return NO;
+  return YES;
+}
+
+bool FileExists(const std::string& FileName) {
+  if (FileName.empty()) return false;
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(FileName, ec));
+}
+
+std::string BackupName(const std::string& FileName) {
+  // The "." and ";" that count are those of the file's own name, not of its folders.
+  const std::size_t sep = FileName.find_last_of('/');
+  const std::size_t nameStart = sep == std::string::npos ? 0 : sep + 1;
+  const std::size_t d = FileName.find_last_of('.');
+  if (d == std::string::npos || d < nameStart) return "";
+  std::size_t semi = FileName.find_last_of(';', d);
+  if (semi != std::string::npos && semi < nameStart) semi = std::string::npos;
+
+  std::string head;
+  int n = 0;
+  if (semi != std::string::npos) {
+    head = FileName.substr(0, semi + 1);
+    n = ValWhole(std::string_view(FileName).substr(semi + 1, d - semi - 1));
+    if (n < 0 || n > 99) n = 0;
+  } else {
+    head = FileName.substr(0, d) + ";";
+  }
+  const std::string tail = FileName.substr(d);
+  // 01..99 and round again from 01; when every one of them is taken there is no free name.
+  for (int tries = 0; tries < 99; ++tries) {
+    n = n + 1;
+    if (n >= 100) n = 1;
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%02d", n);
+    std::string candidate = head + digits + tail;
+    if (!FileExists(candidate)) return candidate;
+  }
+  return "";
+}
+
+}  // namespace melnoka
