@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <exception>
 
@@ -25,6 +26,9 @@
 #include "edit/cell_edit.h"
 #include "edit/scheme_chooser.h"
 #include "edit/undo.h"
+#include "puzzlefile/file_commands.h"
+#include "puzzlefile/navigation.h"
+#include "puzzlefile/startup.h"
 #include "creator/generator.h"
 #include "solver/commands.h"
 #include "ui/creation_dialog.h"
@@ -177,10 +181,13 @@ void MainWindow::BuildComponents() {
     connect(arrows[i], &BoxControl::MouseUp, this, [this, i](int, int, double, double) {
       // The buttons also set the pause of a running demonstration, so they act during one.
       if (depth_ > 0 && !s_->PausedSolveRunning) return;
-      ++depth_;
-      (void)i;  // navigation is wired below
-      --depth_;
-      SyncFromModel();
+      if (ending_) return;
+      if (depth_ > 0) {
+        arrows_MouseUp(*s_, i);
+        SyncFromModel();
+      } else {
+        RunCommand([this, i] { arrows_MouseUp(*s_, i); });
+      }
     });
   }
   SetColx = makeButton("SetColx", "Set the selected color scheme and close this option", "confirm", "OK");
@@ -211,6 +218,16 @@ void MainWindow::BuildComponents() {
   PuzNumNow->setObjectName(QStringLiteral("PuzNumNow"));
   Place(PuzNumNow, 2895, 60, 1020, 320);
   connect(PuzNumNow, &QLineEdit::textEdited, this, [this](const QString& t) { s_->PuzNumNow = FromQt(t); });
+  connect(PuzNumNow, &QLineEdit::returnPressed, this, [this] {
+    s_->PuzNumNow = FromQt(PuzNumNow->text());
+    RunCommand([this] { PuzNumNow_KeyPress(*s_, 13); });
+  });
+
+  // The overview window asks for a puzzle through this hidden button and its tag.
+  Command2 = new QPushButton(QStringLiteral("TriggerPuzLoad"), central);
+  Command2->setObjectName(QStringLiteral("Command2"));
+  Command2->hide();
+  connect(Command2, &QPushButton::clicked, this, [this] { RunCommand([this] { Command2_Click(*s_); }); });
 
   puznumber = new QLabel(QStringLiteral("of"), central);
   puznumber->setObjectName(QStringLiteral("puznumber"));
@@ -342,6 +359,13 @@ void MainWindow::BindCommands() {
     commands_["mnurcB(" + std::to_string(i) + ")"] = [&s, i] { mnurcB_Click(s, i); };
   }
   commands_["cmdexit"] = [this] { EndProgram(); };
+  commands_["mnuload"] = [&s] { mnuload_Click(s); };
+  commands_["mnusaveas"] = [&s] { mnusaveas_Click(s); };
+  commands_["mnubackup"] = [&s] { mnubackup_Click(s); };
+  commands_["mnureload"] = [&s] { mnureload_Click(s); };
+  commands_["mnuappend"] = [&s] { mnuappend_Click(s); };
+  commands_["mnudelete"] = [&s] { mnudelete_Click(s); };
+  commands_["mnusaveassli"] = [&s] { mnusaveassli_Click(s); };
   commands_["mnunewpuzx"] = [&s] { mnunewpuzx_Click(s); };
   commands_["mnumultipuzx"] = [this] {
     if (!form3_) form3_ = new Form3(*s_, this);
@@ -434,10 +458,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::EndProgram() {
-  // Closing every other window first, then this one.
+  if (!ExitCommand(*s_)) return;
+  // Every other window first, then this one; the program ends once the command is over.
+  ending_ = true;
+  port_->BeginClosing();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible()) w->close();
-  close();
+  quitPending_ = true;
 }
 
 void MainWindow::EndNow() {
@@ -541,10 +568,7 @@ void MainWindow::Start(const std::string& appPath, const QString& dataDir) {
   ProgramState& s = *s_;
   s.AppPath = appPath;
   CopyShippedFiles(dataDir, appPath);
-  RunCommand([&s] {
-    SetStartupValues(s);
-    BuildBoard(s);
-  });
+  RunCommand([&s] { StartUp(s); });
   SyncFromModel();
 }
 

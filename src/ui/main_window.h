@@ -19,6 +19,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QTimer;
 
 namespace melnoka::ui {
@@ -78,6 +79,7 @@ class MainWindow : public QMainWindow {
   QLabel* busylabel = nullptr;
   BoardView* Board = nullptr;
   QTimer* Timer1 = nullptr;
+  QPushButton* Command2 = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,23 @@
+// The desktop program: the main window over the engine.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+
+#include "core/config.h"
+#include "ui/main_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Melnoka"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Melnoka"));
+  QApplication::setDesktopFileName(QStringLiteral("melnoka"));
+  const QString data = melnoka::ui::ShippedDataDir();
+  const QString icon = QDir(data).filePath(QStringLiteral("icons/melnoka.svg"));
+  if (QFileInfo::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
+
+  melnoka::ui::MainWindow window;
+  window.Start(melnoka::DefaultAppPath(), data);
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,492 @@
+// The main window on the offscreen platform: what only the window can get wrong.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "controls/box_control.h"
+#include "core/board.h"
+#include "creator/generator.h"
+#include "edit/cell_edit.h"
+#include "support/scripted_port.h"
+#include "ui/board_view.h"
+#include "ui/main_window.h"
+#include "ui/menu_table.h"
+
+using melnoka::testing::ScriptedPort;
+using melnoka::ui::MainWindow;
+using melnoka::ui::MenuItemSpec;
+using melnoka::ui::MenuKey;
+using melnoka::ui::MenuTable;
+
+namespace {
+
+std::string ReadFile(const QString& path) {
+  std::ifstream f(path.toStdString(), std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+void WriteFile(const QString& path, const std::string& bytes) {
+  std::ofstream f(path.toStdString(), std::ios::binary);
+  f << bytes;
+}
+
+// Three 3 x 3 puzzles; the first is the worked example of the file format.
+const char* kThreePuzzles =
+    "#1\r\nExample\r\n3 2 1\r\n.<...|1<2.3\r\n.....|.....\r\n..3..|2.3.1\r\n....^|....^\r\n.....|3.1.2\r\n"
+    "#2\r\nSecond\r\n3 1 1\r\n1....|.....\r\n.....|.....\r\n.....|.....\r\n.....|.....\r\n.....|.....\r\n"
+    "#3\r\nThird\r\n3 0 1\r\n....2|.....\r\n.....|.....\r\n.....|.....\r\n.....|.....\r\n.....|.....\r\n";
+
+// A configuration that names `puzzles` and a pause of 1500 ms, first line `stamp`.
+std::string Config(const QString& puzzles, const std::string& stamp = "12-18-2026 10:00:00") {
+  return stamp + "\r\ndefault.col\r\n 0 \r\n" + puzzles.toStdString() + "\r\n 1500\r\n";
+}
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\r')); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> home;
+  std::unique_ptr<ScriptedPort> port;
+  std::unique_ptr<MainWindow> w;
+  int quits = 0;
+  QString app;  // the data folder of this test, ending in the separator
+
+  // A window over a fresh data folder; `prepare` may put files there before start-up.
+  void Open(const std::function<void(const QString&)>& prepare = {}, bool shipped = true) {
+    home = std::make_unique<QTemporaryDir>();
+    QVERIFY(home->isValid());
+    qputenv("XDG_DATA_HOME", home->path().toUtf8());
+    app = home->path() + "/app/";
+    QDir().mkpath(app);
+    if (prepare) prepare(app);
+    port = std::make_unique<ScriptedPort>();
+    w = std::make_unique<MainWindow>(port.get());
+    quits = 0;
+    w->onQuit = [this] { ++quits; };
+    w->Start(app.toStdString(), shipped ? melnoka::ui::ShippedDataDir() : QString());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    // What start-up said; each test then starts with an empty record.
+    startup = port->messages;
+    port->messages.clear();
+    port->log.clear();
+  }
+  std::vector<std::string> startup;
+
+  // Chooses `key` in whatever context menu the next right click opens; records the menu.
+  QString openedMenu;
+  void ChooseInPopup(const std::string& key) {
+    w->popup = [this, key](QMenu* menu, const QPoint&) -> QAction* {
+      openedMenu = menu->objectName();
+      QAction* a = key.empty() ? nullptr : w->Action(key);
+      if (a) a->trigger();
+      return a;
+    };
+  }
+  void RightClick(int cell) {
+    openedMenu.clear();
+    QTest::mousePress(w->Board, Qt::RightButton, {}, w->Board->CellCentre(cell));
+    QTest::mouseRelease(w->Board, Qt::RightButton, {}, w->Board->CellCentre(cell));
+  }
+  int At(int r, int c) { return w->state().CellIndex[2 * r - 1][2 * c - 1]; }
+
+
+  // A 5 x 5 puzzle made by the program's own creator, on the board.
+  void PuzzleOnBoard() {
+    auto& s = w->state();
+    QVERIFY(w->RunCommand([&] {
+      melnoka::mnunewx_Click(s, 2);
+      QCOMPARE(melnoka::CreatePuzzle(s), 99);
+    }));
+  }
+  int Givens() {
+    auto& s = w->state();
+    int n = 0;
+    for (int i = 0; i <= s.LastCell; ++i)
+      if (s.CellKind[i] == 1 && !s.CellText[i].empty()) ++n;
+    return n;
+  }
+  bool BoardMatchesSolution() {
+    auto& s = w->state();
+    for (int i = 0; i <= s.LastCell; ++i)
+      if (s.CellKind[i] == 1 && s.Cell[i].Caption != s.SolutionText[i]) return false;
+    return true;
+  }
+
+  // With the configuration and its puzzle file in place.
+  void OpenWithThreePuzzles(const std::string& stamp = "12-18-2026 10:00:00") {
+    Open([&](const QString& dir) {
+      WriteFile(dir + "three.fut", kThreePuzzles);
+      WriteFile(dir + "Melnoka.cfg", Config(dir + "three.fut", stamp));
+    });
+  }
+
+ private slots:
+  void startUpWithoutConfigurationOrPuzzleFile() {
+    Open({}, false);
+    const std::string dir = app.toStdString();
+    QCOMPARE(startup,
+             (std::vector<std::string>{
+                 "Configuration file:\r\n" + dir + "Melnoka.cfg\r\ncould not be accessed, new file will be created",
+                 "Color Scheme: default.col not found",
+                 "Error reading puzzle# 1 in file:\r\n" + dir + "puzzles.fut"}));
+    auto& s = w->state();
+    QCOMPARE(s.GridSize, 4);
+    for (int i = 0; i <= s.LastCell; ++i) QVERIFY(s.Cell[i].Caption.empty());
+    QVERIFY(QFileInfo::exists(app + "Melnoka.cfg"));
+  }
+
+  void firstStartGetsTheShippedFiles() {
+    Open();
+    QVERIFY(QFileInfo::exists(app + "all.col"));
+    QVERIFY(QFileInfo::exists(app + "Melnoka.htm"));
+    QCOMPARE(w->Combo1->currentText(), QStringLiteral("default"));
+    QVERIFY(w->Combo1->count() >= 6);
+    // Only the configuration message: the shipped puzzles are read.
+    QCOMPARE(startup.size(), std::size_t(1));
+    QCOMPARE(w->PuzNumNow->text(), QStringLiteral("1"));
+    QCOMPARE(w->windowTitle(), app + "puzzles.fut");
+  }
+
+  void shippedFilesNeverOverwriteTheUsersOwn() {
+    Open([](const QString& dir) { WriteFile(dir + "all.col", "mine.col\r\n"); });
+    QCOMPARE(ReadFile(app + "all.col"), std::string("mine.col\r\n"));
+  }
+
+  void startUpWithConfigurationAndPuzzleFile() {
+    OpenWithThreePuzzles();
+    QVERIFY(startup.empty());
+    QCOMPARE(w->windowTitle(), app + "three.fut");
+    QCOMPARE(w->PuzNumNow->text(), QStringLiteral("1"));
+    QCOMPARE(w->puznumber->text(), QStringLiteral(" of 3"));
+    QCOMPARE(w->label3->text(), QStringLiteral("Example"));
+    QCOMPARE(w->PuzInfo[0]->text(), QStringLiteral("3"));
+    QCOMPARE(w->state().Timer1.Interval, 1500);
+    QCOMPARE(w->Combo1->currentText(), QStringLiteral("default"));
+    QCOMPARE(QString::fromStdString(w->state().Cell[At(2, 2)].Caption), QStringLiteral("3"));
+  }
+
+  void navigationWrapsAndAsksBeforeDiscardingChanges() {
+    OpenWithThreePuzzles();
+    QTest::mouseClick(w->arrows[0], Qt::LeftButton);  // previous, from the first
+    QCOMPARE(w->PuzNumNow->text(), QStringLiteral("3"));
+    QCOMPARE(w->label3->text(), QStringLiteral("Third"));
+    QVERIFY(port->questions.empty());
+
+    ChooseInPopup("mnurc(1)");
+    RightClick(At(2, 2));
+    port->answers = {false};
+    QTest::mouseClick(w->arrows[2], Qt::LeftButton);  // next: the change is kept
+    QCOMPARE(port->questions, std::vector<std::string>{"Discard all changes?"});
+    QCOMPARE(w->PuzNumNow->text(), QStringLiteral("3"));
+    port->answers = {true};
+    QTest::mouseClick(w->arrows[2], Qt::LeftButton);  // next, from the last
+    QCOMPARE(w->PuzNumNow->text(), QStringLiteral("1"));
+    QVERIFY(w->state().UndoList.empty());
+
+    // Typing a position and Enter jumps there; a position out of range changes nothing.
+    w->PuzNumNow->setFocus();
+    w->PuzNumNow->selectAll();
+    QTest::keyClicks(w->PuzNumNow, "2");
+    QTest::keyClick(w->PuzNumNow, Qt::Key_Return);
+    QCOMPARE(w->label3->text(), QStringLiteral("Second"));
+    w->PuzNumNow->selectAll();
+    QTest::keyClicks(w->PuzNumNow, "9");
+    QTest::keyClick(w->PuzNumNow, Qt::Key_Return);
+    QCOMPARE(w->label3->text(), QStringLiteral("Second"));
+    QCOMPARE(w->PuzNumNow->text(), QStringLiteral("9"));
+  }
+
+  void theTitleBoxFlowsBackIntoTheModel() {
+    OpenWithThreePuzzles();
+    w->label3->selectAll();
+    QTest::keyClicks(w->label3, "Mine");
+    QCOMPARE(w->state().label3, std::string("Mine"));
+  }
+
+  void exitAsksAndWritesTheConfiguration() {
+    OpenWithThreePuzzles("marker");
+    port->answers = {false};
+    w->Action("cmdexit")->trigger();
+    QCOMPARE(port->questions, std::vector<std::string>{"Exit?"});
+    QCOMPARE(quits, 0);
+    QCOMPARE(FirstLine(ReadFile(app + "Melnoka.cfg")), std::string("marker"));
+    port->answers = {true};
+    w->Action("cmdexit")->trigger();
+    QCOMPARE(quits, 1);
+    const std::string written = ReadFile(app + "Melnoka.cfg");
+    QVERIFY(FirstLine(written) != "marker");
+    QVERIFY(written.find((app + "three.fut").toStdString()) != std::string::npos);
+  }
+
+  void closeBoxEndsWithoutWritingTheConfiguration() {
+    OpenWithThreePuzzles("marker");
+    w->close();
+    QCOMPARE(quits, 1);
+    QVERIFY(port->questions.empty());
+    QCOMPARE(FirstLine(ReadFile(app + "Melnoka.cfg")), std::string("marker"));
+  }
+
+  void pacedSolveStepsOnTheSpaceBar() {
+    Open();
+    PuzzleOnBoard();
+    auto& s = w->state();
+    s.Timer1.Interval = 20000;  // the timer never ends a step here: the space bar does
+    w->label3->setFocus();
+    int waits = 0, highlighted = 0;
+    QStringList steps;
+    port->onWait = [&] {
+      ++waits;
+      if (s.pb.find("new candidate: ") != std::string::npos) {
+        steps << QString::fromStdString(s.pb);
+        QCOMPARE(w->pb->text(), QString::fromStdString(s.pb));
+        QVERIFY(w->Timer1->isActive());
+        for (int i = 0; i <= s.LastCell; ++i)
+          if (s.Cell[i].BackColor == s.StepCellColour) ++highlighted;
+      }
+      QTest::keyClick(w->label3, Qt::Key_Space);
+    };
+    w->Action("mnuautosolpause")->trigger();
+    QVERIFY(steps.size() > 0);
+    QCOMPARE(highlighted, steps.size());  // each step marks its target
+    QCOMPARE(w->label3->text(), QString());  // the space bar went to the steps, not the box
+    QCOMPARE(port->messages, std::vector<std::string>{"Done"});
+    QCOMPARE(w->pb->text(), QStringLiteral("Solved"));
+    QVERIFY(BoardMatchesSolution());
+    QVERIFY(!w->Timer1->isActive());
+    QVERIFY(w->menuBar()->isEnabled());
+  }
+
+  void pacedSolveRunsOnTheTimer() {
+    Open();
+    PuzzleOnBoard();
+    auto& s = w->state();
+    s.Timer1.Interval = 15;
+    int waits = 0;
+    port->onWait = [&] {
+      // The start waits for the user; after that only the timer moves the steps on.
+      if (++waits == 1) QTest::mouseClick(w->centralWidget(), Qt::LeftButton, {}, QPoint(200, w->centralWidget()->height() - 3));
+    };
+    w->Action("mnuautosolpause")->trigger();
+    QCOMPARE(port->messages, std::vector<std::string>{"Done"});
+    QVERIFY(BoardMatchesSolution());
+  }
+
+  void pacedSolveCancelledMidWait() {
+    Open();
+    PuzzleOnBoard();
+    auto& s = w->state();
+    const int givens = Givens();
+    s.Timer1.Interval = 20000;
+    int waits = 0;
+    port->onWait = [&] {
+      if (++waits == 4)
+        QTest::mouseClick(w->cmdcancel, Qt::LeftButton);
+      else
+        QTest::keyClick(w.get(), Qt::Key_Space);
+    };
+    w->Action("mnuautosolpause")->trigger();
+    QCOMPARE(waits, 4);
+    QCOMPARE(w->pb->text(), QStringLiteral("Interactive solve Cancelled"));
+    QVERIFY(!s.PausedSolveRunning);
+    QCOMPARE(Givens(), givens);
+    for (int i = 0; i <= s.LastCell; ++i)
+      if (s.CellKind[i] == 1 && s.GivenValue[i] == 0) QCOMPARE(QString::fromStdString(s.Cell[i].Caption), QString());
+    QVERIFY(!w->Timer1->isActive());
+  }
+
+  void singlePuzzleShowsTheBusyOverlayAndItsResult() {
+    Open();
+    auto& s = w->state();
+    w->Action("mnunewx(5)")->trigger();  // 8 x 8
+    bool overlaySeen = false;
+    QString busyText;
+    port->onDoEvents = [&] {
+      if (w->Frame1->isVisible()) {
+        overlaySeen = true;
+        busyText = w->busylabel->text();
+      }
+    };
+    w->Action("mnunewpuzx")->trigger();
+    QVERIFY(overlaySeen);
+    QCOMPARE(busyText, QStringLiteral("Creating Puzzle\nSize= 8x8"));
+    QVERIFY(!w->Frame1->isVisible());
+    QCOMPARE(port->messages, std::vector<std::string>{"Done"});
+    QVERIFY(w->label3->text().startsWith(QStringLiteral("Auto (VeryHard) ")));
+    QCOMPARE(w->pb->text(), QStringLiteral("New puzzle created"));
+    QCOMPARE(w->PuzInfo[0]->text(), QStringLiteral("8"));
+    QCOMPARE(w->PuzInfo[2]->text(), QStringLiteral("5"));
+    QVERIFY(w->menuBar()->isEnabled());
+    (void)s;
+  }
+
+  void closeBoxEndsACreationPromptly() {
+    Open();
+    w->Action("mnunewx(6)")->trigger();  // 9 x 9
+    int calls = 0;
+    port->onDoEvents = [&] {
+      if (++calls == 20) w->close();
+    };
+    QElapsedTimer clock;
+    clock.start();
+    w->Action("mnunewpuzx")->trigger();
+    QVERIFY(clock.elapsed() < 5000);
+    QCOMPARE(quits, 1);
+    QCOMPARE(calls, 20);  // the window handled no more events after the close
+    QVERIFY(port->messages.empty());
+    QVERIFY(!w->isVisible());
+  }
+
+  void aPacedWaitSleepsUntilSomethingHappens() {
+    Open();
+    PuzzleOnBoard();
+    auto& s = w->state();
+    s.Timer1.Interval = 20000;
+    QElapsedTimer clock;
+    int stepWaits = 0;
+    port->onWait = [&] {
+      if (s.pb.find("new candidate: ") == std::string::npos) {
+        QTest::keyClick(w.get(), Qt::Key_Space);  // the start
+        return;
+      }
+      if (!clock.isValid()) clock.start();
+      ++stepWaits;
+      if (clock.elapsed() > 800) QTest::mouseClick(w->cmdcancel, Qt::LeftButton);
+    };
+    w->Action("mnuautosolpause")->trigger();
+    // A wait returns when an event came (here at the latest every 50 ms), not over and over.
+    QVERIFY2(stepWaits < 40, qPrintable(QString::number(stepWaits)));
+  }
+
+  void closeBoxEndsAPacedWaitPromptly() {
+    Open();
+    PuzzleOnBoard();
+    auto& s = w->state();
+    s.Timer1.Interval = 20000;
+    int waits = 0;
+    port->onWait = [&] {
+      if (++waits == 3) w->close();
+      else QTest::keyClick(w.get(), Qt::Key_Space);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    w->Action("mnuautosolpause")->trigger();
+    QVERIFY(clock.elapsed() < 5000);
+    QCOMPARE(waits, 3);  // nothing waited after the close
+    QCOMPARE(quits, 1);
+    QVERIFY(!w->isVisible());
+    QVERIFY(port->messages.empty());  // no result box on the way out
+    QVERIFY(!w->RunCommand([] {}));   // and nothing runs any more
+  }
+ private slots:
+  void cleanup() {
+    w.reset();
+    port.reset();
+    home.reset();
+  }
+
+  void menuTreeFollowsTheTable() {
+    Open();
+    QStringList bar;
+    for (QAction* a : w->menuBar()->actions()) bar << a->text();
+    QCOMPARE(bar, QStringList({"Melnoka", "File", "Puzzle", "Create", "Edit", "Solve", "Print"}));
+
+    // Every menu lists its items in the order of the table, with their captions.
+    std::map<std::string, QStringList> expected;
+    for (const MenuItemSpec& item : MenuTable())
+      if (*item.parent) expected[item.parent] << QString::fromStdString(MenuKey(item)) + "=" + item.caption;
+    for (const auto& [parent, items] : expected) {
+      QMenu* menu = w->Menu(parent);
+      QVERIFY2(menu, parent.c_str());
+      QStringList got;
+      for (QAction* a : menu->actions())
+        got << a->objectName() + "=" + (a->isSeparator() ? QStringLiteral("-") : a->text());
+      QCOMPARE(got, items);
+    }
+    for (const char* hidden : {"mnurightclick", "mnurightclickA", "mnurightclickB"})
+      QVERIFY(!w->menuBar()->actions().contains(w->Menu(hidden)->menuAction()));
+
+    // Only the items whose commands come later are disabled (the digits above the grid size
+    // are hidden); there are no shortcuts or checks.
+    QStringList disabled;
+    for (const MenuItemSpec& item : MenuTable()) {
+      QAction* a = w->Action(MenuKey(item));
+      QVERIFY(a);
+      QVERIFY(!a->isCheckable());
+      QVERIFY(a->shortcut().isEmpty());
+      if (a->isVisible() && !a->isEnabled()) disabled << QString::fromStdString(MenuKey(item));
+    }
+    QCOMPARE(disabled, QStringList({"mnuhelp", "mnuabout", "mnuviewall", "mnusortpuz", "mnupuzimage", "mnusavetxt",
+                                    "mnusavexls", "mnuprintcurrent", "mnuprintfile"}));
+  }
+
+  void rightClickOpensTheMenuOfTheCellKind() {
+    Open();
+    ChooseInPopup("");
+    auto& s = w->state();
+    RightClick(At(2, 3));
+    QCOMPARE(openedMenu, QStringLiteral("mnurightclick"));
+    QCOMPARE(QString::fromStdString(s.mnurightclickTag), " " + QString::number(At(2, 3)));
+    RightClick(At(1, 1) + 1);
+    QCOMPARE(openedMenu, QStringLiteral("mnurightclickA"));
+    RightClick(At(1, 1) + s.LayoutSize);
+    QCOMPARE(openedMenu, QStringLiteral("mnurightclickB"));
+    RightClick(At(1, 1) + s.LayoutSize + 1);  // a corner: no menu
+    QCOMPARE(openedMenu, QString());
+    // A 4 x 4 board offers the digits 1 to 4 only.
+    QVERIFY(w->Action("mnurc(4)")->isVisible());
+    QVERIFY(!w->Action("mnurc(5)")->isVisible());
+  }
+
+  void digitAndSignAreEnteredAndUndone() {
+    Open();
+    auto& s = w->state();
+    const int n = At(1, 1), sign = At(1, 1) + 1;
+    ChooseInPopup("mnurc(2)");
+    RightClick(n);
+    QCOMPARE(QString::fromStdString(s.Cell[n].Caption), QStringLiteral("2"));
+    ChooseInPopup("mnurcA(2)");  // "<"
+    RightClick(sign);
+    QCOMPARE(QString::fromStdString(s.CellText[sign]), QStringLiteral("<"));
+    QCOMPARE(s.UndoList.size(), std::size_t(2));
+
+    QTest::mouseClick(w->UndoMan, Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(s.CellText[sign]), QString());
+    QCOMPARE(QString::fromStdString(s.CellText[n]), QStringLiteral("2"));
+    QTest::mouseClick(w->UndoMan, Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(s.Cell[n].Caption), QString());
+    QVERIFY(s.UndoList.empty());
+  }
+
+  void theStatusLineFollowsTheMouse() {
+    Open();
+    auto& s = w->state();
+    ChooseInPopup("mnurc(3)");
+    RightClick(At(1, 2));
+    QTest::mouseMove(w->Board, w->Board->CellCentre(At(1, 2)));
+    QCOMPARE(w->pb->text(), QStringLiteral("Row= 1, Col= 2, Candidates= 3"));
+    QTest::mouseMove(w->Board, w->Board->CellCentre(At(2, 2)));
+    QCOMPARE(w->pb->text(), QString());
+    (void)s;
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,126 @@
+// The window's look for boards of 3, 6 and 9, with candidates shown and during a paced step.
+// Set MELNOKA_SHOT_DIR to a folder to keep the pictures for a look by eye.
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "core/board.h"
+#include "creator/generator.h"
+#include "edit/cell_edit.h"
+#include "solver/candidates.h"
+#include "solver/commands.h"
+#include "support/scripted_port.h"
+#include "ui/board_view.h"
+#include "ui/main_window.h"
+
+using melnoka::testing::ScriptedPort;
+using melnoka::ui::MainWindow;
+
+class WindowLookTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> home;
+  std::unique_ptr<ScriptedPort> port;
+  std::unique_ptr<MainWindow> w;
+  QSize firstSize;
+
+  void Open() {
+    home = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", home->path().toUtf8());
+    port = std::make_unique<ScriptedPort>();
+    w = std::make_unique<MainWindow>(port.get());
+    w->onQuit = [] {};
+    w->Start((home->path() + "/app/").toStdString(), melnoka::ui::ShippedDataDir());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  }
+
+  // The picture of the whole window; kept when a folder for pictures is given.
+  QImage Shot(const QString& name) {
+    w->SyncFromModel();
+    QCoreApplication::processEvents();
+    QImage image = w->grab().toImage();
+    const QByteArray dir = qgetenv("MELNOKA_SHOT_DIR");
+    if (!dir.isEmpty()) image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
+    return image;
+  }
+
+  // Distinct colours seen inside a rectangle of the picture.
+  static int Colours(const QImage& image, const QRect& r) {
+    QSet<QRgb> seen;
+    for (int y = r.top(); y <= r.bottom(); y += 2)
+      for (int x = r.left(); x <= r.right(); x += 2) seen.insert(image.pixel(x, y));
+    return seen.size();
+  }
+
+ private slots:
+  void cleanup() {
+    w.reset();
+    port.reset();
+    home.reset();
+  }
+
+  void boardsOfEverySizeFitTheFixedWindow_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("3") << 3;
+    QTest::newRow("6") << 6;
+    QTest::newRow("9") << 9;
+  }
+
+  void boardsOfEverySizeFitTheFixedWindow() {
+    QFETCH(int, size);
+    Open();
+    auto& s = w->state();
+    w->RunCommand([&] {
+      melnoka::mnunewx_Click(s, size - 3);
+      s.GridSize = size;
+      melnoka::CreatePuzzle(s);
+      melnoka::PrepareSolve(s);
+      melnoka::RefreshBoard(s);
+    });
+    QCOMPARE(w->size(), w->minimumSize());
+    QCOMPARE(w->size(), w->maximumSize());
+    const QImage image = Shot(QStringLiteral("board-%1-candidates").arg(size));
+    // The last cell lies inside the board view, above the status line.
+    const QRectF last = w->Board->CellRect(s.LastCell);
+    QVERIFY(w->Board->rect().contains(last.toRect()));
+    QVERIFY(w->Board->geometry().bottom() <= w->pb->geometry().top());
+    // Something is drawn in the first number cell: its face and its candidates.
+    const QRect first = w->Board->CellRect(0).toRect().translated(w->Board->mapTo(w.get(), QPoint(0, 0)));
+    QVERIFY(Colours(image, first.adjusted(2, 2, -2, -2)) > 2);
+  }
+
+  void aPacedStepShowsItsHighlightAndText() {
+    Open();
+    auto& s = w->state();
+    w->RunCommand([&] {
+      melnoka::mnunewx_Click(s, 3);  // 6 x 6
+      melnoka::CreatePuzzle(s);
+    });
+    int waits = 0;
+    QImage during;
+    QString status;
+    port->onWait = [&] {
+      ++waits;
+      if (waits == 1) {
+        melnoka::ResumeRequested(s);  // the start signal
+      } else if (waits == 4) {
+        during = Shot(QStringLiteral("board-6-paced-step"));
+        status = w->pb->text();
+        melnoka::cmdcancel_MouseUp(s);
+      } else if (waits > 1 && s.ResumeSignal == false) {
+        melnoka::ResumeRequested(s);
+      }
+    };
+    w->RunCommand([&] { melnoka::mnuautosolpause_Click(s); });
+    QVERIFY(!during.isNull());
+    QVERIFY2(status.contains(QStringLiteral("new candidate: ")), qPrintable(status));
+  }
+};
+
+QTEST_MAIN(WindowLookTest)
+#include "window_look_test.moc"
