@@ -9,7 +9,16 @@ namespace {
 
 using Set = std::uint16_t;
 
-int Count(Set m) { return std::popcount(static_cast<unsigned>(m)); }
+// Digit counts of every set of the digits 0..9, so that counting is one look-up.
+struct CountTable {
+  std::uint8_t n[1024];
+  constexpr CountTable() : n() {
+    for (int m = 0; m < 1024; ++m) n[m] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(m)));
+  }
+};
+constexpr CountTable kCounts;
+
+int Count(Set m) { return kCounts.n[m & 1023u]; }
 
 // Digits of b below the largest digit of a (none when a is empty).
 Set BelowMax(Set b, Set a) {
@@ -32,36 +41,57 @@ bool SortsBefore(Set a, Set b) {
   return differ != 0 && (a & (differ & (0u - differ))) != 0;
 }
 
-// Cell id of position j in line i, for rows or for columns.
-struct Lines {
-  int N;
-  int at(bool rows, int i, int j) const { return rows ? i * N + j : j * N + i; }
-};
+enum LineRule { kSingles, kHidden, kPairs, kTriples, kQuads };
+
+void Write(QuickBoard& q, int id, Set m) {
+  const int before = Count(q.set[id]), after = Count(m);
+  q.set[id] = m;
+  const std::uint32_t bits = q.lineBits[id];
+  for (auto& c : q.clean) c &= ~bits;
+  const int row = std::countr_zero(bits), col = 31 - std::countl_zero(bits);
+  --q.sizes[row][before];
+  ++q.sizes[row][after];
+  --q.sizes[col][before];
+  ++q.sizes[col][after];
+}
+
+// Visits, rows first, every line that the rule has not seen unchanged; f(cells, sizes) does
+// the work. A line that changes during the sweep is visited when the sweep reaches it.
+template <typename F>
+void ForEachLine(QuickBoard& q, LineRule rule, F&& f) {
+  const std::uint32_t all = q.allLines;
+  std::uint32_t todo = ~q.clean[rule] & all;
+  while (todo != 0) {
+    const int line = std::countr_zero(todo);
+    q.clean[rule] |= 1u << line;  // a write in the line during the visit takes it away again
+    f(q.line[line], q.sizes[line]);
+    todo = ~q.clean[rule] & all & ~((2u << line) - 1u);
+  }
+}
 
 int RemoveSinglesQuick(QuickBoard& q) {
-  const Lines lines{q.N};
+  const int N = q.N;
   int changes = 0;
   int newSingles = 0;
   do {
     newSingles = 0;
-    for (bool rows : {true, false})
-      for (int i = 0; i < q.N; ++i) {
-        Set singles = 0;
-        for (int j = 0; j < q.N; ++j) {
-          const Set m = q.set[lines.at(rows, i, j)];
-          if (Count(m) == 1) singles |= m;
-        }
-        if (singles == 0) continue;
-        for (int j = 0; j < q.N; ++j) {
-          Set& m = q.set[lines.at(rows, i, j)];
-          if (Count(m) <= 1) continue;
-          const Set t = static_cast<Set>(m & ~singles);
-          if (t == m) continue;
-          m = t;
-          ++changes;
-          if (Count(t) == 1) ++newSingles;
-        }
+    ForEachLine(q, kSingles, [&](const int* cells, const std::uint8_t* sizes) {
+      // Nothing to do without a single, or without a cell of several candidates.
+      if (sizes[1] == 0 || sizes[0] + sizes[1] == N) return;
+      Set singles = 0;
+      for (int j = 0; j < N; ++j) {
+        const Set m = q.set[cells[j]];
+        singles |= Count(m) == 1 ? m : Set{0};
       }
+      for (int j = 0; j < N; ++j) {
+        const Set m = q.set[cells[j]];
+        const Set t = static_cast<Set>(m & ~singles);
+        if (!((t != m) & (Count(m) > 1))) continue;
+        Write(q, cells[j], t);
+        ++changes;
+        if (Count(t) == 1) ++newSingles;
+      }
+    });
   } while (newSingles > 0);
   return changes;
 }
@@ -82,11 +112,11 @@ int ApplyInequalitiesQuick(QuickBoard& q) {
       b = BelowMax(b, a);
       a = AboveMin(a, b);
       if (a != atStart) {
-        q.set[A] = a;
+        Write(q, A, a);
         ++changes;
       }
       if (b != read) {
-        q.set[B] = b;
+        Write(q, B, b);
         ++changes;
       }
     }
@@ -95,61 +125,62 @@ int ApplyInequalitiesQuick(QuickBoard& q) {
 }
 
 int FindHiddenSinglesQuick(QuickBoard& q) {
-  const Lines lines{q.N};
-  const Set digits = static_cast<Set>(((1u << (q.N + 1)) - 1u) & ~1u);
+  const int N = q.N;
+  const Set digits = static_cast<Set>(((1u << (N + 1)) - 1u) & ~1u);
   int changes = 0;
-  for (bool rows : {true, false})
-    for (int i = 0; i < q.N; ++i) {
-      Set once = 0, twice = 0;
-      for (int j = 0; j < q.N; ++j) {
-        const Set m = q.set[lines.at(rows, i, j)];
-        twice |= static_cast<Set>(once & m);
-        once |= m;
-      }
-      unsigned unique = static_cast<unsigned>(once & ~twice & digits);
-      while (unique != 0) {
-        const Set bit = static_cast<Set>(unique & (0u - unique));
-        unique &= unique - 1u;
-        for (int j = 0; j < q.N; ++j) {
-          Set& m = q.set[lines.at(rows, i, j)];
-          if ((m & bit) == 0 || m == bit) continue;
-          m = bit;
-          ++changes;
-        }
+  ForEachLine(q, kHidden, [&](const int* cells, const std::uint8_t*) {
+    Set once = 0, twice = 0, singles = 0;
+    for (int j = 0; j < N; ++j) {
+      const Set m = q.set[cells[j]];
+      twice |= static_cast<Set>(once & m);
+      once |= m;
+      if (Count(m) == 1) singles |= m;
+    }
+    // A digit whose one place already holds it alone needs nothing.
+    unsigned unique = static_cast<unsigned>(once & ~twice & digits & ~singles);
+    while (unique != 0) {
+      const Set bit = static_cast<Set>(unique & (0u - unique));
+      unique &= unique - 1u;
+      for (int j = 0; j < N; ++j) {
+        const Set m = q.set[cells[j]];
+        if ((m & bit) == 0 || m == bit) continue;
+        Write(q, cells[j], bit);
+        ++changes;
       }
     }
+  });
   return changes;
 }
 
 int RemoveNakedGroupsQuick(QuickBoard& q, int k) {
-  const Lines lines{q.N};
+  const int N = q.N;
   int changes = 0;
-  for (bool rows : {true, false})
-    for (int i = 0; i < q.N; ++i) {
-      int count = 0, frontCount = 0;
-      Set front = 0;
-      for (int j = 0; j < q.N; ++j) {
-        const Set m = q.set[lines.at(rows, i, j)];
-        if (Count(m) != k) continue;
-        ++count;
-        if (frontCount == 0 || SortsBefore(m, front)) {
-          front = m;
-          frontCount = 1;
-        } else if (m == front) {
-          ++frontCount;
-        }
-      }
-      // Exactly k copies of the first text: k+1 of them would be a contradiction.
-      if (count < k || frontCount != k) continue;
-      for (int j = 0; j < q.N; ++j) {
-        Set& m = q.set[lines.at(rows, i, j)];
-        if (m == front) continue;
-        const Set t = static_cast<Set>(m & ~front);
-        if (t == m) continue;
-        m = t;
-        ++changes;
+  ForEachLine(q, static_cast<LineRule>(kPairs + k - 2), [&](const int* cells, const std::uint8_t* sizes) {
+    if (sizes[k] < k) return;
+    int count = 0, frontCount = 0;
+    Set front = 0;
+    for (int j = 0; j < N; ++j) {
+      const Set m = q.set[cells[j]];
+      if (Count(m) != k) continue;
+      ++count;
+      if (frontCount == 0 || SortsBefore(m, front)) {
+        front = m;
+        frontCount = 1;
+      } else if (m == front) {
+        ++frontCount;
       }
     }
+    // Exactly k copies of the first text: k+1 of them would be a contradiction.
+    if (count < k || frontCount != k) return;
+    for (int j = 0; j < N; ++j) {
+      const Set m = q.set[cells[j]];
+      if (m == front) continue;
+      const Set t = static_cast<Set>(m & ~front);
+      if (t == m) continue;
+      Write(q, cells[j], t);
+      ++changes;
+    }
+  });
   return changes;
 }
 
@@ -175,6 +206,21 @@ bool LoadQuickBoard(const ProgramState& s, QuickBoard& q) {
       }
       q.set[id] = m;
     }
+  for (int i = 0; i < N; ++i)
+    for (int j = 0; j < N; ++j) {
+      q.line[i][j] = i * N + j;
+      q.line[9 + i][j] = j * N + i;
+      q.lineBits[i * N + j] = (1u << i) | (1u << (9 + j));
+    }
+  for (auto& c : q.clean) c = 0;
+  q.allLines = ((1u << N) - 1u) | (((1u << N) - 1u) << 9);
+  for (auto& line : q.sizes)
+    for (auto& n : line) n = 0;
+  for (int id = 0; id < q.cells; ++id) {
+    const std::uint32_t bits = q.lineBits[id];
+    ++q.sizes[std::countr_zero(bits)][Count(q.set[id])];
+    ++q.sizes[31 - std::countl_zero(bits)][Count(q.set[id])];
+  }
   q.relationCount = 0;
   int e = 0;
   id = 0;

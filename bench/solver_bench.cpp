@@ -1,0 +1,265 @@
+// The solver on 9 x 9 puzzles that the rules complete: PrepareSolve + RunSolver per puzzle.
+//
+// The puzzles are made here, deterministically: the 9 x 9 base square with its rows, columns
+// and digits exchanged by a fixed random sequence, every true sign, two givens, and then as
+// many signs taken out (in a shuffled order) as the rules allow, the way created puzzles lose
+// theirs. Created puzzles can take their place once there is a file of them.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/board.h"
+#include "core/program_state.h"
+#include "solver/candidates.h"
+#include "solver/driver.h"
+#include "solver/quick_pass.h"
+#include "solver/rules.h"
+
+namespace {
+
+using melnoka::ProgramState;
+
+constexpr int kPuzzles = 120;
+
+struct Puzzle {
+  std::string numbers;        // the number cells before solving, as SaveNumbers writes them
+  std::vector<int> signCells;  // sign positions that hold a sign
+  std::vector<std::string> signs;
+};
+
+// A uniform draw below k from the raw generator, the same on every platform.
+int Below(std::mt19937& rng, int k) { return static_cast<int>(rng() % static_cast<unsigned>(k)); }
+
+template <typename T>
+void Shuffle(std::vector<T>& v, std::mt19937& rng) {
+  for (int i = static_cast<int>(v.size()) - 1; i > 0; --i) std::swap(v[i], v[Below(rng, i + 1)]);
+}
+
+int Solve(ProgramState& s, const std::string& numbers) {
+  melnoka::RestoreNumbers(s, numbers);
+  melnoka::PrepareSolve(s);
+  return melnoka::RunSolver(s);
+}
+
+void PlacePuzzle(ProgramState& s, const Puzzle& p) {
+  for (int i = 0; i <= s.LastCell; ++i)
+    if (s.CellKind[i] != 1) s.CellText[i].clear();
+  for (std::size_t k = 0; k < p.signCells.size(); ++k) s.CellText[p.signCells[k]] = p.signs[k];
+}
+
+std::vector<Puzzle> MakePuzzles(ProgramState& s, bool removeSigns) {
+  std::mt19937 rng(20261218);
+  const std::string& base = s.BaseSquares[6];
+  std::vector<Puzzle> out;
+  while (static_cast<int>(out.size()) < kPuzzles) {
+    std::vector<int> rows(9), cols(9), digits(9);
+    for (int i = 0; i < 9; ++i) rows[i] = cols[i] = digits[i] = i;
+    Shuffle(rows, rng);
+    Shuffle(cols, rng);
+    Shuffle(digits, rng);
+    int grid[9][9];
+    for (int r = 0; r < 9; ++r)
+      for (int c = 0; c < 9; ++c) grid[r][c] = digits[base[rows[r] * 9 + cols[c]] - '1'] + 1;
+
+    melnoka::BuildBoard(s);
+    Puzzle p;
+    for (int r = 0; r < 9; ++r)
+      for (int c = 0; c < 9; ++c) {
+        if (c < 8) {
+          p.signCells.push_back(s.CellIndex[2 * r + 1][2 * c + 2]);
+          p.signs.push_back(grid[r][c] < grid[r][c + 1] ? "<" : ">");
+        }
+        if (r < 8) {
+          p.signCells.push_back(s.CellIndex[2 * r + 2][2 * c + 1]);
+          p.signs.push_back(grid[r][c] < grid[r + 1][c] ? "^" : "v");
+        }
+      }
+    std::vector<std::string> numbers(81);
+    for (int g = 0; g < 2; ++g) {
+      const int k = Below(rng, 81);
+      numbers[k] = std::to_string(grid[k / 9][k % 9]);
+    }
+    for (const auto& n : numbers) p.numbers += n + ",";
+
+    PlacePuzzle(s, p);
+    if (Solve(s, p.numbers) != 99) continue;
+    if (removeSigns) {
+      std::vector<int> order(p.signCells.size());
+      for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+      Shuffle(order, rng);
+      std::vector<bool> kept(p.signCells.size(), true);
+      for (int k : order) {
+        s.CellText[p.signCells[k]].clear();
+        if (Solve(s, p.numbers) == 99) {
+          kept[k] = false;
+        } else {
+          s.CellText[p.signCells[k]] = p.signs[k];
+        }
+      }
+      Puzzle reduced;
+      reduced.numbers = p.numbers;
+      for (std::size_t k = 0; k < kept.size(); ++k)
+        if (kept[k]) {
+          reduced.signCells.push_back(p.signCells[k]);
+          reduced.signs.push_back(p.signs[k]);
+        }
+      p = reduced;
+    }
+    out.push_back(p);
+  }
+  return out;
+}
+
+// One board per puzzle with its signs in place: a solve changes only the number cells and
+// the smaller-neighbour lists, which each run sets afresh.
+struct Boards {
+  std::vector<std::unique_ptr<ProgramState>> states;
+  std::vector<std::string> numbers;
+};
+
+struct Fixture {
+  ProgramState s;
+  std::vector<Puzzle> full, reduced;
+  Boards fullBoards, reducedBoards;
+  Fixture() {
+    melnoka::SetStartupValues(s);
+    s.GridSize = 9;
+    melnoka::BuildBoard(s);
+    full = MakePuzzles(s, false);
+    reduced = MakePuzzles(s, true);
+    fullBoards = Place(full);
+    reducedBoards = Place(reduced);
+  }
+  Boards Place(const std::vector<Puzzle>& set) {
+    Boards b;
+    for (const Puzzle& p : set) {
+      auto state = std::make_unique<ProgramState>(s);
+      PlacePuzzle(*state, p);
+      b.states.push_back(std::move(state));
+      b.numbers.push_back(p.numbers);
+    }
+    return b;
+  }
+};
+
+Fixture& Puzzles() {
+  static Fixture f;
+  return f;
+}
+
+// Each iteration: the puzzle's number cells put back (RestoreNumbers), PrepareSolve, RunSolver.
+void SolveSet(benchmark::State& state, const Boards& set) {
+  std::size_t k = 0;
+  for (auto _ : state) {
+    const int result = Solve(*set.states[k], set.numbers[k]);
+    benchmark::DoNotOptimize(result);
+    if (result != 99) state.SkipWithError("a bench puzzle was not completed");
+    k = (k + 1) % set.states.size();
+  }
+  state.counters["puzzles"] = static_cast<double>(set.states.size());
+}
+
+// Puzzles with the fewest signs the rules need (like created ones).
+void BM_Solve9x9Reduced(benchmark::State& state) { SolveSet(state, Puzzles().reducedBoards); }
+// Puzzles with every true sign.
+void BM_Solve9x9AllSigns(benchmark::State& state) { SolveSet(state, Puzzles().fullBoards); }
+
+// The preparation alone: the candidate lists and the smaller-neighbour lists from the signs.
+void BM_PrepareSolve9x9(benchmark::State& state) {
+  const Boards& set = Puzzles().reducedBoards;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    ProgramState& s = *set.states[k];
+    melnoka::RestoreNumbers(s, set.numbers[k]);
+    melnoka::PrepareSolve(s);
+    benchmark::ClobberMemory();
+    k = (k + 1) % set.states.size();
+  }
+}
+
+// The same solves on the candidate texts, as the demonstration runs them (without its steps):
+// what the digit sets save.
+void BM_Solve9x9ReducedTextRules(benchmark::State& state) {
+  const Boards& set = Puzzles().reducedBoards;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    ProgramState& s = *set.states[k];
+    melnoka::RestoreNumbers(s, set.numbers[k]);
+    melnoka::PrepareSolve(s);
+    do {
+      s.ChangeCount = 0;
+      melnoka::RemoveSingles(s);
+      melnoka::ApplyInequalitiesQuiet(s);
+      melnoka::FindHiddenSingles(s);
+      melnoka::RemoveNakedPairs(s);
+      melnoka::RemoveNakedTriples(s);
+      melnoka::RemoveNakedQuads(s);
+    } while (s.ChangeCount != 0);
+    benchmark::DoNotOptimize(melnoka::CheckBoard(s));
+    k = (k + 1) % set.states.size();
+  }
+}
+
+// Every solve timed on its own while the runs go round the puzzles (so no puzzle runs twice
+// in a row): the median and the slowest of these times, in microseconds.
+void BM_MedianSolve(benchmark::State& state) {
+  const Boards& set = Puzzles().reducedBoards;
+  for (auto _ : state) {
+    std::vector<double> times;
+    for (int round = 0; round < 20; ++round)
+      for (std::size_t k = 0; k < set.states.size(); ++k) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(Solve(*set.states[k], set.numbers[k]));
+        const std::chrono::duration<double, std::micro> d = std::chrono::steady_clock::now() - start;
+        times.push_back(d.count());
+      }
+    std::sort(times.begin(), times.end());
+    state.counters["median_us"] = times[times.size() / 2];
+    state.counters["p90_us"] = times[times.size() * 9 / 10];
+    state.counters["max_us"] = times.back();
+  }
+}
+
+// One pass of the rules on digit sets, and how many passes a solve takes.
+void BM_QuickPass9x9(benchmark::State& state) {
+  const Boards& set = Puzzles().reducedBoards;
+  std::vector<melnoka::QuickBoard> starts;
+  double passes = 0;
+  for (std::size_t k = 0; k < set.states.size(); ++k) {
+    ProgramState& s = *set.states[k];
+    melnoka::RestoreNumbers(s, set.numbers[k]);
+    melnoka::PrepareSolve(s);
+    melnoka::QuickBoard q;
+    melnoka::LoadQuickBoard(s, q);
+    starts.push_back(q);
+    while (melnoka::QuickPass(q) != 0) ++passes;
+    ++passes;
+  }
+  std::size_t k = 0;
+  melnoka::QuickBoard q = starts[0];
+  for (auto _ : state) {
+    if (melnoka::QuickPass(q) == 0) {
+      k = (k + 1) % starts.size();
+      q = starts[k];
+    }
+    benchmark::ClobberMemory();
+  }
+  state.counters["passes_per_solve"] = passes / static_cast<double>(set.states.size());
+}
+
+BENCHMARK(BM_QuickPass9x9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Solve9x9Reduced)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Solve9x9AllSigns)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrepareSolve9x9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Solve9x9ReducedTextRules)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MedianSolve)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
