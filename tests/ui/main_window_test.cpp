@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <fstream>
 #include <memory>
@@ -140,12 +141,12 @@ class MainWindowTest : public QObject {
 
  private slots:
   void startUpWithoutConfigurationOrPuzzleFile() {
-    Open({}, false);
+    // The colour schemes are there, the configuration and the puzzle file are not.
+    Open([](const QString& dir) { QFile::copy(melnoka::ui::ShippedDataDir() + "/all.col", dir + "all.col"); }, false);
     const std::string dir = app.toStdString();
     QCOMPARE(startup,
              (std::vector<std::string>{
                  "Configuration file:\r\n" + dir + "Melnoka.cfg\r\ncould not be accessed, new file will be created",
-                 "Color Scheme: default.col not found",
                  "Error reading puzzle# 1 in file:\r\n" + dir + "puzzles.fut"}));
     auto& s = w->state();
     QCOMPARE(s.GridSize, 4);

@@ -2,7 +2,10 @@
 // Set MELNOKA_SHOT_DIR to a folder to keep the pictures for a look by eye.
 #include <QDir>
 #include <QImage>
+#include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +95,39 @@ class WindowLookTest : public QObject {
     // Something is drawn in the first number cell: its face and its candidates.
     const QRect first = w->Board->CellRect(0).toRect().translated(w->Board->mapTo(w.get(), QPoint(0, 0)));
     QVERIFY(Colours(image, first.adjusted(2, 2, -2, -2)) > 2);
+  }
+
+  void schemesStayReadable_data() {
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<bool>("cellColour");
+    QTest::newRow("default") << "default" << false;
+    QTest::newRow("night") << "night" << true;
+    QTest::newRow("contrast") << "contrast" << false;
+    QTest::newRow("soft") << "soft" << true;
+  }
+
+  void schemesStayReadable() {
+    QFETCH(QString, scheme);
+    QFETCH(bool, cellColour);
+    Open();
+    auto& s = w->state();
+    w->Action("mnucolx")->trigger();
+    const int at = w->Combo1->findText(scheme);
+    QVERIFY(at >= 0);
+    w->Combo1->setCurrentIndex(at);
+    emit w->Combo1->activated(at);
+    if (cellColour) w->Action("mnycellcolor")->trigger();
+    w->RunCommand([&] {
+      melnoka::mnunewx_Click(s, 2);
+      melnoka::CreatePuzzle(s);
+      melnoka::PrepareSolve(s);
+      melnoka::RefreshBoard(s);
+    });
+    s.pb = "Row= 1, Col= 1, Candidates= 12345";
+    Shot(QStringLiteral("scheme-%1").arg(scheme));
+    QCOMPARE(QString::fromStdString(s.ColourSchemeFile), scheme + ".col");
+    QVERIFY(w->Combo1->isVisible());
+    QVERIFY(!w->PuzNumNow->isVisible());
   }
 
   void aPacedStepShowsItsHighlightAndText() {
