@@ -1,0 +1,71 @@
+#!/bin/bash
+# melnoka-cli solve and steps on a small file of 3 x 3 records, one for each outcome.
+set -u
+CLI=$1
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+F="$TMP/p.fut"
+{
+  printf '%s\r\n' '#1' 'All signs' '3 12 0' \
+    '.<.<.|1<2<3' '^.^.v|^.^.v' '.<.>.|2<3>1' '^.v.^|^.v.^' '.>.<.|3>1<2'
+  printf '%s\r\n' '#7' 'Nothing' '3 0 0' \
+    '.....|.....' '.....|.....' '.....|.....' '.....|.....' '.....|.....'
+  printf '%s\r\n' '#3' 'Two ones' '3 0 2' \
+    '1...1|.....' '.....|.....' '.....|.....' '.....|.....' '.....|.....'
+  printf '%s\r\n' '#4' 'Filled' '3 0 9' \
+    '1.2.3|.....' '.....|.....' '2.3.1|.....' '.....|.....' '3.1.2|.....'
+  printf '%s\r\n' '#5' 'Wrong solution' '3 12 0' \
+    '.<.<.|1<2<3' '^.^.v|^.^.v' '.<.>.|2<3>1' '^.v.^|^.v.^' '.>.<.|3>2<1'
+  printf '%s\r\n' '#6' 'No solution stored' '3 12 0' \
+    '.<.<.|.....' '^.^.v|.....' '.<.>.|.....' '^.v.^|.....' '.>.<.|.....'
+} >"$F"
+
+out=$($CLI solve "$F") || fail "solve exit $?"
+expected=$(printf '%s\n' \
+  $'1\t1\tDone\tmatches stored solution' \
+  $'2\t7\tThis puzzle has multiple solutions' \
+  $'3\t3\tThis is not a valid puzzle' \
+  $'4\t4\tSolved already?' \
+  $'5\t5\tDone\tdiffers from stored solution' \
+  $'6\t6\tDone\tno stored solution' \
+  'total 6: Done 3 (matches stored solution 1, differs from stored solution 1, no stored solution 1), This puzzle has multiple solutions 1, This is not a valid puzzle 1, Solved already? 1, read failures 0')
+[ "$out" = "$expected" ] || fail "solve printed:
+$out"
+
+# A range, and a position beyond the file: reported, the run goes on, exit 1.
+out=$($CLI solve "$F" 2-3) || fail "solve 2-3 exit $?"
+[ "$(echo "$out" | cut -f1 | head -2 | tr '\n' ' ')" = "2 3 " ] || fail "range printed: $out"
+out=$($CLI solve "$F" 6-7 2>"$TMP/err")
+[ $? -eq 1 ] || fail "a read failure must give exit 1"
+grep -qF "Error reading puzzle# 7" "$TMP/err" || fail "no read error: $(cat "$TMP/err")"
+echo "$out" | grep -q $'^6\t6\tDone' || fail "the run stopped at the failure: $out"
+echo "$out" | tail -1 | grep -q 'read failures 1$' || fail "summary: $out"
+
+# The demonstration: each step as the status line shows it and its target cell, then "Done".
+out=$($CLI steps "$F" 1) || fail "steps exit $?"
+[ "$(echo "$out" | head -1)" = $'N1>N2, discard 3 from N2, new candidate: 12\t0' ] || fail "first step: $out"
+[ "$(echo "$out" | tail -1)" = "Done" ] || fail "closing message: $out"
+[ "$(echo "$out" | wc -l)" -gt 5 ] || fail "too few steps: $out"
+echo "$out" | head -n -1 | grep -qv $', new candidate: .*\t[0-9][0-9]*$' && fail "a step line without its target: $out"
+out=$($CLI steps "$F" 4) || fail "steps 4 exit $?"
+[ "$out" = "Solved already?" ] || fail "steps on a filled grid: $out"
+
+# Bad arguments: usage and exit 2.
+for args in "" "$F 0" "$F 3-2" "$F x" "$F 1 2"; do
+  $CLI solve $args >/dev/null 2>"$TMP/err"
+  [ $? -eq 2 ] || fail "solve $args: exit not 2"
+  grep -q "^usage: melnoka-cli solve" "$TMP/err" || fail "solve $args: no usage"
+done
+for args in "$F" "$F 0" "$F -1"; do
+  $CLI steps $args >/dev/null 2>&1
+  [ $? -eq 2 ] || fail "steps $args: exit not 2"
+done
+$CLI steps "$F" 9 >/dev/null 2>&1
+[ $? -eq 1 ] || fail "steps on a missing record: exit not 1"
+$CLI solve --help | grep -q "^usage: melnoka-cli solve FILE" || fail "solve --help"
+$CLI steps --help | grep -q "^usage: melnoka-cli steps FILE N" || fail "steps --help"
+$CLI solve "$TMP/none.fut" >/dev/null 2>&1
+[ $? -eq 1 ] || fail "a missing file: exit not 1"
+echo ok
