@@ -9,8 +9,27 @@ namespace melnoka {
 
 namespace {
 
+// The number after the "#" of a header line. Headers the program writes are plain digits, read
+// here directly; anything else takes the general rule.
+double HeaderValue(std::string_view header) {
+  const std::string_view text = header.substr(1);
+  if (!text.empty() && text.size() <= 9) {
+    std::int32_t v = 0;
+    bool digits = true;
+    for (char c : text) {
+      if (c < '0' || c > '9') {
+        digits = false;
+        break;
+      }
+      v = v * 10 + (c - '0');
+    }
+    if (digits) return v;
+  }
+  return Val(text);
+}
+
 // A header counts as a puzzle when the number after its "#" is greater than 0.
-bool CountsAsPuzzle(std::string_view header) { return Val(header.substr(1)) > 0; }
+bool CountsAsPuzzle(std::string_view header) { return HeaderValue(header) > 0; }
 
 std::int32_t CountHeaders(LineReader& in) {
   std::int32_t count = 0;
@@ -64,12 +83,15 @@ bool ParseInfoLine(ProgramState& s, std::string_view line, std::int32_t& size) {
 
 }  // namespace
 
-void SeekPuzzle(LineReader& in, std::int64_t K, std::int32_t& HeaderNumber, bool& Failed) {
+void SeekPuzzle(LineReader& in, std::int64_t K, std::int32_t& HeaderNumber, bool& Failed,
+                std::int32_t* Counted) {
   std::int64_t passed = 0;
   std::string_view line;
   while (in.NextLineStartingWith('#', line)) {
     ++passed;
-    HeaderNumber = ValWhole(line.substr(1));
+    const double value = HeaderValue(line);
+    if (Counted && value > 0 && *Counted < INT32_MAX) ++*Counted;
+    HeaderNumber = RoundWhole(value);
     if (K < 0 || passed > K) return;
   }
   Failed = true;
@@ -98,27 +120,32 @@ void ReadPuzzle(ProgramState& s, const std::string& FileName, std::int32_t Numbe
 
   // The name may be the caller's own PuzzleFile, which this read replaces.
   const std::string file = FileName;
+  // One pass over the file: the headers before the record are counted while seeking it, those
+  // after it once the record is read, so a large file is read only once.
   LineReader in;
   std::string title;
+  std::int32_t count = 0;
   bool ok = in.Open(file);
-  if (ok) {
-    s.PuzzleCount = CountHeaders(in);
-    ok = !in.Failed() && in.Rewind();
-  }
   if (ok) {
     std::int32_t header = 0;
     bool notFound = false;
-    SeekPuzzle(in, static_cast<std::int64_t>(Number) - 1, header, notFound);
+    SeekPuzzle(in, static_cast<std::int64_t>(Number) - 1, header, notFound, &count);
     s.Label4 = DecimalText(header);
     ok = !notFound;
   }
   std::string_view line;
-  if (ok && in.ReadLine(line)) {
+  // A line of the record that starts with "#" is a header line all the same and is counted.
+  auto next = [&](std::string_view& l) {
+    if (!in.ReadLine(l)) return false;
+    if (!l.empty() && l[0] == '#' && CountsAsPuzzle(l) && count < INT32_MAX) ++count;
+    return true;
+  };
+  if (ok && next(line)) {
     title = FirstField(line);
   } else {
     ok = false;
   }
-  if (ok && in.ReadLine(line)) {
+  if (ok && next(line)) {
     s.ClueTotal = -1;
     std::int32_t size = 0;
     // A size the board cannot take refuses the record before the board changes.
@@ -133,7 +160,7 @@ void ReadPuzzle(ProgramState& s, const std::string& FileName, std::int32_t Numbe
   const int L = s.LayoutSize;
   for (int r = 1; ok && r <= L; ++r) {
     // A header where a row should be means the record was cut short.
-    if (!in.ReadLine(line) || (!line.empty() && line[0] == '#')) {
+    if (!next(line) || (!line.empty() && line[0] == '#')) {
       ok = false;
       break;
     }
@@ -153,6 +180,12 @@ void ReadPuzzle(ProgramState& s, const std::string& FileName, std::int32_t Numbe
       }
     }
   }
+  if (in.IsOpen()) {
+    const std::int32_t rest = CountHeaders(in);
+    count = rest > INT32_MAX - count ? INT32_MAX : count + rest;
+    if (in.Failed()) ok = false;
+  }
+  s.PuzzleCount = count;
   in.Close();
 
   if (!ok) {

@@ -16,8 +16,10 @@ void ReadPuzzle(ProgramState& s, const std::string& FileName, std::int32_t Numbe
 
 // On an opened puzzle file: reads lines until K + 1 header lines have passed (K below 0 stops at
 // the first header) and gives the number written in that last header. Failed is true when the
-// file ends first.
-void SeekPuzzle(LineReader& in, std::int64_t K, std::int32_t& HeaderNumber, bool& Failed);
+// file ends first. When Counted is given, the headers passed whose number is greater than 0 are
+// added to it.
+void SeekPuzzle(LineReader& in, std::int64_t K, std::int32_t& HeaderNumber, bool& Failed,
+                std::int32_t* Counted = nullptr);
 
 // The number of header lines whose number is greater than 0; 0 for a missing or empty file.
 std::int32_t CountPuzzles(ProgramState& s, const std::string& FileName);

@@ -1,0 +1,120 @@
+// Reading the last record of a large puzzle file, and counting its records: 100,000 9 x 9
+// puzzles (about 65 MB), written in the set-up to a temporary folder. Set MELNOKA_BENCH_FILE to
+// write the file to a path of your choice and keep it (to time melnoka-cli on the same file).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/board.h"
+#include "core/program_state.h"
+#include "core/text_file.h"
+#include "puzzlefile/reader.h"
+#include "puzzlefile/writer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kRecords = 100000;
+
+// A 9 x 9 board as the generator leaves it: givens, signs and the stored solution.
+void FillBoard(melnoka::ProgramState& s) {
+  melnoka::SetStartupValues(s);
+  s.GridSize = 9;
+  melnoka::BuildBoard(s);
+  const std::string& square = s.BaseSquares[6];
+  for (int r = 1; r <= 9; ++r) {
+    for (int c = 1; c <= 9; ++c) {
+      const int i = s.CellIndex[2 * r - 1][2 * c - 1];
+      const char digit = square[(r - 1) * 9 + (c - 1)];
+      s.SolutionText[i] = std::string(1, digit);
+      if ((r * 7 + c * 3) % 8 == 0) {
+        s.Cell[i].Caption = s.CellText[i] = std::string(1, digit);
+        s.GivenValue[i] = digit - '0';
+      }
+      if (c < 9) {
+        const int h = s.CellIndex[2 * r - 1][2 * c];
+        const char right = square[(r - 1) * 9 + c];
+        const std::string sign = digit < right ? "<" : ">";
+        s.SolutionText[h] = sign;
+        if ((r + c) % 3 == 0) s.Cell[h].Caption = s.CellText[h] = sign;
+      }
+      if (r < 9) {
+        const int v = s.CellIndex[2 * r][2 * c - 1];
+        const char below = square[r * 9 + (c - 1)];
+        const std::string sign = digit < below ? "^" : "v";
+        s.SolutionText[v] = sign;
+        if ((r * c) % 4 == 1) s.Cell[v].Caption = s.CellText[v] = sign;
+      }
+    }
+  }
+}
+
+class BigFile {
+ public:
+  BigFile() {
+    if (const char* wanted = std::getenv("MELNOKA_BENCH_FILE")) {
+      path_ = wanted;
+      keep_ = true;
+    } else {
+      folder_ = fs::temp_directory_path() / ("melnoka-reader-bench-" + std::to_string(std::rand()));
+      fs::create_directories(folder_);
+      path_ = (folder_ / "big.fut").string();
+    }
+    auto s = std::make_unique<melnoka::ProgramState>();
+    FillBoard(*s);
+    melnoka::AtomicFileWriter out(path_);
+    for (int n = 1; n <= kRecords; ++n) out.Write(melnoka::PuzzleRecord(*s, "Auto (VeryHard)", n));
+    if (!out.Commit()) std::abort();
+  }
+  ~BigFile() {
+    std::error_code ec;
+    if (!keep_) fs::remove_all(folder_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  fs::path folder_;
+  std::string path_;
+  bool keep_ = false;
+};
+
+const BigFile& File() {
+  static BigFile file;
+  return file;
+}
+
+void BM_ReadPuzzleLast(benchmark::State& state) {
+  const std::string& path = File().path();
+  auto s = std::make_unique<melnoka::ProgramState>();
+  melnoka::SetStartupValues(*s);
+  melnoka::BuildBoard(*s);
+  for (auto _ : state) {
+    std::string title;
+    bool failed = false;
+    melnoka::ReadPuzzle(*s, path, kRecords, title, failed);
+    if (failed || s->PuzzleCount != kRecords) state.SkipWithError("the last record did not read");
+    benchmark::DoNotOptimize(s->CellText[0]);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(melnoka::FileLength(path)));
+}
+
+void BM_CountPuzzles(benchmark::State& state) {
+  const std::string& path = File().path();
+  auto s = std::make_unique<melnoka::ProgramState>();
+  for (auto _ : state) {
+    const std::int32_t n = melnoka::CountPuzzles(*s, path);
+    if (n != kRecords) state.SkipWithError("wrong count");
+    benchmark::DoNotOptimize(n);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(melnoka::FileLength(path)));
+}
+
+BENCHMARK(BM_ReadPuzzleLast)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountPuzzles)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

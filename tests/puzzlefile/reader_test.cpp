@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "file_fixture.h"
+#include "puzzlefile/reader.h"
+#include "puzzlefile/writer.h"
+
+namespace melnoka::testing {
+namespace {
+
+class ReaderTest : public FileTest {};
+
+std::string ToLf(std::string text) {
+  std::string out;
+  for (char c : text)
+    if (c != '\r') out += c;
+  return out;
+}
+
+class WorkedExample : public ReaderTest, public ::testing::WithParamInterface<bool> {};
+
+// The example record fills the board and the display, and is written back byte for byte, from
+// a CR LF file and from a bare-LF file alike.
+TEST_P(WorkedExample, ReadsAndWritesBackByteForByte) {
+  const std::string name = tmp.file("example.fut");
+  WriteBytes(name, GetParam() ? ToLf(kExample) : kExample);
+  s.UndoList.push_front("something");
+  s.PausedSolveRunning = true;
+  ASSERT_TRUE(Read(name, 1));
+
+  EXPECT_EQ(s.GridSize, 3);
+  EXPECT_EQ(s.LastCell, 24);
+  EXPECT_EQ(s.CellText[1], "<");
+  EXPECT_EQ(s.CellText[12], "3");
+  EXPECT_EQ(s.GivenValue[12], 3);
+  EXPECT_EQ(s.CellText[19], "^");
+  EXPECT_EQ(s.CellText[0], "");
+  EXPECT_EQ(s.Cell[12].Caption, "3");
+  EXPECT_EQ(s.SolutionText[0], "1");
+  EXPECT_EQ(s.SolutionText[3], ".");
+  EXPECT_EQ(s.SolutionText[24], "2");
+  EXPECT_EQ(s.Label4, "1");
+  EXPECT_EQ(s.PuzNumNow, "1");
+  EXPECT_EQ(s.PuzzleNow, 1);
+  EXPECT_EQ(s.PuzzleCount, 1);
+  EXPECT_EQ(s.puznumber, " of 1");
+  EXPECT_EQ(s.label3, "Example");
+  EXPECT_EQ(lastTitle, "#1 Example");
+  EXPECT_EQ(s.PuzzleFile, name);
+  EXPECT_EQ(s.WindowCaption, name);
+  EXPECT_EQ(s.ConstraintTotal, 2);
+  EXPECT_EQ(s.ClueTotal, 1);
+  EXPECT_EQ(s.PuzInfo[0], "3");
+  EXPECT_EQ(s.PuzInfo[1], "2");
+  EXPECT_EQ(s.PuzInfo[2], "1");
+  EXPECT_TRUE(s.UndoList.empty());
+  EXPECT_FALSE(s.PausedSolveRunning);
+  EXPECT_FALSE(port.busy);
+
+  EXPECT_EQ(PuzzleRecord(s, s.label3, 1), kExample);
+  const std::string copy = tmp.file("copy.fut");
+  ASSERT_TRUE(WritePuzzle(s, s.label3, 1, copy));
+  EXPECT_EQ(ReadBytes(copy), kExample);
+}
+
+INSTANTIATE_TEST_SUITE_P(LineEnds, WorkedExample, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "BareLf" : "CrLf"; });
+
+struct InfoCase {
+  const char* line;
+  bool reads;
+  int size;
+  int signs;
+  int clues;  // the example board has one given
+};
+
+class InfoLine : public ReaderTest, public ::testing::WithParamInterface<InfoCase> {};
+
+// Current and legacy info lines; a size the board cannot take refuses the record.
+TEST_P(InfoLine, GivesSizeSignsAndGivens) {
+  const InfoCase c = GetParam();
+  const std::string name = tmp.file("info.fut");
+  // The legacy form always means 5 x 5: give it rows of that size.
+  std::string rows;
+  for (int r = 0; r < 9; ++r) rows += (r == 4 ? "....2....|" : ".........|") + std::string(9, '.') + "\r\n";
+  WriteBytes(name, "#1\r\nT\r\n" + std::string(c.line) + "\r\n" + rows);
+  const int sizeBefore = s.GridSize;
+  EXPECT_EQ(Read(name, 1), c.reads) << c.line;
+  if (!c.reads) {
+    EXPECT_EQ(s.GridSize, sizeBefore);
+    EXPECT_TRUE(BoardEmpty());
+    return;
+  }
+  EXPECT_EQ(s.GridSize, c.size);
+  EXPECT_EQ(s.ConstraintTotal, c.signs);
+  EXPECT_EQ(s.ClueTotal, c.clues);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, InfoLine,
+    ::testing::Values(InfoCase{"5 10 3", true, 5, 10, 3},       // givens as recorded
+                      InfoCase{"5 10", true, 5, 10, 1},         // givens counted from the board
+                      InfoCase{" 12 ", true, 5, 12, 1},         // legacy: signs only
+                      InfoCase{"12", true, 5, 12, 1},
+                      InfoCase{"5 18 12 x", true, 5, 18, 1},    // four fields: counted
+                      InfoCase{"5  10 3", true, 5, 0, 1},       // two blanks make an empty field
+                      InfoCase{"1 2 3", false, 0, 0, 0}, InfoCase{"0 2 1", false, 0, 0, 0},
+                      InfoCase{"x 2 1", false, 0, 0, 0}, InfoCase{"# 2 1", false, 0, 0, 0}));
+
+// Headers number 0 (or not a number) still take a position but are not counted.
+TEST_F(ReaderTest, PositionsCountEveryHeaderButTheCountOnlyPositiveOnes) {
+  const std::string name = tmp.file("zero.fut");
+  WriteBytes(name, "notes before the first record\r\n\r\n" + Record("#5", "A") + Record("#0", "B") +
+                       Record("#x", "C") + Record("#-2", "D") + Record("#7", "E"));
+  EXPECT_EQ(CountPuzzles(s, name), 2);
+  ASSERT_TRUE(Read(name, 1));
+  EXPECT_EQ(s.label3, "A");
+  EXPECT_EQ(s.Label4, "5");
+  EXPECT_EQ(s.PuzzleCount, 2);
+  EXPECT_EQ(s.puznumber, " of 2");
+  ASSERT_TRUE(Read(name, 2));
+  EXPECT_EQ(s.label3, "B");
+  EXPECT_EQ(s.Label4, "0");
+  ASSERT_TRUE(Read(name, 5));
+  EXPECT_EQ(lastTitle, "#7 E");
+  EXPECT_FALSE(Read(name, 6));
+  EXPECT_TRUE(BoardEmpty());
+  EXPECT_EQ(s.PuzzleNow, 5);  // a failed read keeps the position
+}
+
+TEST_F(ReaderTest, PositionZeroReadsTheFirstRecordAndMinusOneOnlyEmpties) {
+  const std::string name = tmp.file("three.fut");
+  WriteBytes(name, Records(3));
+  ASSERT_TRUE(Read(name, 0));
+  EXPECT_EQ(s.label3, "P1");
+  EXPECT_EQ(s.PuzzleNow, 0);
+  EXPECT_EQ(s.PuzNumNow, "0");
+
+  ASSERT_TRUE(Read(name, 2));
+  s.label3 = "kept";
+  EXPECT_TRUE(Read(name, -1));
+  EXPECT_TRUE(BoardEmpty());
+  EXPECT_EQ(s.label3, "kept");
+  EXPECT_EQ(s.PuzzleNow, 2);
+}
+
+// "V" is "v" in both halves; "?" is an empty cell in the puzzle half and stays in the solution;
+// rows without a solution half and short rows give empty texts; other characters stand as they are.
+TEST_F(ReaderTest, MapsPuzzleAndSolutionCharacters) {
+  const std::string name = tmp.file("chars.fut");
+  WriteBytes(name, "#1\r\nT\r\n3 1 0\r\n?<x..|?<2.V\r\n....V|....?\r\n..0\r\n\r\n. ...\r\n");
+  ASSERT_TRUE(Read(name, 1));
+  EXPECT_EQ(s.CellText[0], "");
+  EXPECT_EQ(s.SolutionText[0], "?");
+  EXPECT_EQ(s.CellText[2], "x");
+  EXPECT_EQ(s.GivenValue[2], 0);
+  EXPECT_EQ(s.SolutionText[4], "v");
+  EXPECT_EQ(s.CellText[9], "v");
+  EXPECT_EQ(s.SolutionText[9], "?");
+  EXPECT_EQ(s.CellText[12], "0");
+  EXPECT_EQ(s.SolutionText[12], "");  // no solution half
+  EXPECT_EQ(s.CellText[13], "");      // beyond the end of a short row
+  EXPECT_EQ(s.CellText[21], " ");
+  EXPECT_EQ(s.Cell[21].Caption, " ");
+  EXPECT_EQ(s.ClueTotal, 0);
+}
+
+// The end of the file, or the next header, before the last row line: the record does not read,
+// and the count is still the whole file's.
+TEST_F(ReaderTest, ARecordCutShortFails) {
+  const std::string name = tmp.file("short.fut");
+  WriteBytes(name, Record("#1") + "#2\r\nT\r\n3 2 1\r\n.<...|1<2.3\r\n" + Record("#3") +
+                       "#4\r\nT\r\n3 2 1\r\n.....|.....\r\n");
+  EXPECT_FALSE(Read(name, 2));
+  EXPECT_TRUE(BoardEmpty());
+  EXPECT_EQ(s.PuzzleCount, 4);
+  EXPECT_EQ(s.label3, "");
+  EXPECT_FALSE(port.busy);
+  EXPECT_TRUE(Read(name, 3));
+  EXPECT_FALSE(Read(name, 4));
+}
+
+TEST_F(ReaderTest, AMissingFileFailsAndKeepsTheCurrentFile) {
+  const std::string name = tmp.file("one.fut");
+  WriteBytes(name, Records(2));
+  ASSERT_TRUE(Read(name, 2));
+  EXPECT_FALSE(Read(tmp.file("missing.fut"), 1));
+  EXPECT_FALSE(Read(tmp.dir(), 1));  // a folder is no puzzle file either
+  EXPECT_EQ(s.PuzzleFile, name);
+  EXPECT_EQ(s.PuzzleNow, 2);
+  EXPECT_EQ(s.PuzzleCount, 0);
+  EXPECT_TRUE(BoardEmpty());
+  EXPECT_FALSE(port.busy);
+  EXPECT_EQ(CountPuzzles(s, tmp.file("missing.fut")), 0);
+  WriteBytes(tmp.file("empty.fut"), "");
+  EXPECT_EQ(CountPuzzles(s, tmp.file("empty.fut")), 0);
+}
+
+// Titles: the text before the first comma without its leading blanks, or a quoted field without
+// its quotes; a header number too large for 32 bits is held at the limit.
+TEST_F(ReaderTest, ReadsTitleFieldsAndHugeHeaderNumbers) {
+  const std::string name = tmp.file("titles.fut");
+  WriteBytes(name, Record("#99999999999999999999", "  Easy one, second part") +
+                       Record("#2", "\"Quoted, with comma\" rest") + Record("#3", "#not a header") +
+                       Record("#4", "\"unclosed"));
+  ASSERT_TRUE(Read(name, 1));
+  EXPECT_EQ(s.label3, "Easy one");
+  EXPECT_EQ(s.Label4, "2147483647");
+  ASSERT_TRUE(Read(name, 2));
+  EXPECT_EQ(s.label3, "Quoted, with comma");
+  // An old file's title that starts with "#" is a header line as well, yet its record reads.
+  ASSERT_TRUE(Read(name, 3));
+  EXPECT_EQ(s.label3, "#not a header");
+  ASSERT_TRUE(Read(name, 5));
+  EXPECT_EQ(s.label3, "unclosed");
+}
+
+// Lines far longer than the reader's buffer are read through, keeping the memory fixed.
+TEST_F(ReaderTest, ReadsPastVeryLongLines) {
+  const std::string name = tmp.file("long.fut");
+  const std::string longTitle(3 * LineReader::kBufferSize + 17, 'a');
+  WriteBytes(name, std::string(2 * LineReader::kBufferSize, 'x') + "\r\n" + Record("#1", longTitle) +
+                       Record("#2", "after"));
+  ASSERT_TRUE(Read(name, 1));
+  EXPECT_EQ(s.label3, longTitle);
+  ASSERT_TRUE(Read(name, 2));
+  EXPECT_EQ(s.label3, "after");
+  EXPECT_EQ(s.PuzzleCount, 2);
+}
+
+}  // namespace
+}  // namespace melnoka::testing
