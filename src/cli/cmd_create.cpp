@@ -1,12 +1,296 @@
+// melnoka-cli create: the batch run for scripts, on several threads. Each thread makes puzzles
+// on its own program state; the records are written by one thread, in record order.
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "cli/cli_commands.h"
+#include "core/board.h"
+#include "core/text_value.h"
+#include "creator/batch.h"
+#include "creator/generator.h"
+#include "puzzlefile/reader.h"
+#include "puzzlefile/writer.h"
 
 namespace melnoka::cli {
+namespace {
 
-int Create(const Args&) {
-  std::fprintf(stderr, "melnoka-cli: not built yet\n");
+// Set by Ctrl-C; the threads see it at their next event point, like the Cancel button.
+std::atomic<bool> gInterrupted{false};
+
+extern "C" void OnInterrupt(int) { gInterrupted.store(true); }
+
+const char* kUsage =
+    "usage: melnoka-cli create --out FILE [--size 3..9|random]\n"
+    "         [--clues none|fixed:D|exactly:K|upto:K|level:VeryEasy|Easy|Hard|VeryHard|random]\n"
+    "         [--count M] [--title T] [--jobs J] [--seed S]\n"
+    "Creates M puzzles (default 1) and appends them to FILE. Size and clues default to random.\n"
+    "With --seed the same command gives the same puzzles for any number of jobs.\n";
+
+int UsageError(const std::string& why) {
+  std::fprintf(stderr, "melnoka-cli create: %s\n%s", why.c_str(), kUsage);
   return 2;
+}
+
+// The command's port: messages go to standard error, and an interrupt cancels the run.
+class CliPort : public SilentPort {
+ public:
+  explicit CliPort(ProgramState* s) : s_(s) {}
+  void MessageOk(const std::string& text) override { std::fprintf(stderr, "melnoka-cli: %s\n", text.c_str()); }
+  void DoEvents() override {
+    if (s_ && gInterrupted.load(std::memory_order_relaxed)) s_->CancelRequested = YES;
+  }
+
+ private:
+  ProgramState* s_;
+};
+
+std::uint64_t RecordSeed(std::uint64_t seed, std::uint64_t index) {
+  std::uint64_t z = seed + 0x9E3779B97F4A7C15ULL * (index + 1);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+bool ParseClues(const std::string& v, CreationSettings& st) {
+  auto after = [&](const char* head) -> const char* {
+    const std::size_t n = std::char_traits<char>::length(head);
+    return v.compare(0, n, head) == 0 ? v.c_str() + n : nullptr;
+  };
+  if (v == "none") {
+    st.ClueOption = 0;
+  } else if (v == "random") {
+    st.ClueOption = 5;
+  } else if (const char* d = after("fixed:")) {
+    st.ClueOption = 1;
+    st.FixedClue = d;
+  } else if (const char* k = after("exactly:")) {
+    st.ClueOption = 2;
+    st.ExactClues = k;
+  } else if (const char* k2 = after("upto:")) {
+    st.ClueOption = 3;
+    st.UptoClues = k2;
+  } else if (const char* level = after("level:")) {
+    const std::string name = level;
+    if (name != "VeryEasy" && name != "Easy" && name != "Hard" && name != "VeryHard") return false;
+    st.ClueOption = 4;
+    st.LevelChoice = name;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ParseWhole(const std::string& v, long long lo, long long hi, long long& out) {
+  if (v.empty()) return false;
+  char* end = nullptr;
+  const long long n = std::strtoll(v.c_str(), &end, 10);
+  if (*end != '\0' || n < lo || n > hi) return false;
+  out = n;
+  return true;
+}
+
+std::string Clock(double seconds) {
+  const long t = static_cast<long>(seconds + 0.5);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%ld:%02ld", t / 60, t % 60);
+  return buf;
+}
+
+}  // namespace
+
+int Create(const Args& args) {
+  if (WantsHelp(args)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  CreationSettings st;
+  st.DisplayOnly = false;
+  long long jobs = std::max(1u, std::thread::hardware_concurrency());
+  bool seeded = false;
+  std::uint64_t seed = 0;
+  bool haveOut = false;
+  for (std::size_t a = 0; a < args.size(); ++a) {
+    const std::string& opt = args[a];
+    if (a + 1 >= args.size()) return UsageError("missing value after " + opt);
+    const std::string& v = args[++a];
+    if (opt == "--size") {
+      if (v == "random" || v == "Random") {
+        st.SizeChoice = "Random";
+      } else if (v.size() == 1 && v[0] >= '3' && v[0] <= '9') {
+        st.SizeChoice = "0" + v;
+      } else {
+        return UsageError("--size must be 3..9 or random");
+      }
+    } else if (opt == "--clues") {
+      if (!ParseClues(v, st)) return UsageError("unknown --clues value '" + v + "'");
+    } else if (opt == "--count") {
+      st.Count = v;
+    } else if (opt == "--out") {
+      st.OutputFile = v;
+      haveOut = !v.empty();
+    } else if (opt == "--title") {
+      st.Title = v;
+    } else if (opt == "--jobs") {
+      if (!ParseWhole(v, 1, 1024, jobs)) return UsageError("--jobs must be a whole number from 1 to 1024");
+    } else if (opt == "--seed") {
+      long long s = 0;
+      if (!ParseWhole(v, 0, INT64_MAX, s)) return UsageError("--seed must be a whole number, 0 or more");
+      seeded = true;
+      seed = static_cast<std::uint64_t>(s);
+    } else {
+      return UsageError("unknown option " + opt);
+    }
+  }
+  if (!haveOut) return UsageError("--out FILE is needed");
+
+  CreationChoice choice;
+  const std::string refusal = ValidateCreation(st, choice);
+  if (!refusal.empty()) {
+    std::fprintf(stderr, "melnoka-cli create: %s\n", refusal.c_str());
+    return 2;
+  }
+
+  const int M = ValWhole(st.Count);
+  const std::string& file = st.OutputFile;
+  auto writer = std::make_unique<ProgramState>();
+  SetStartupValues(*writer);
+  CliPort writerPort(nullptr);
+  writer->Port = &writerPort;
+  const std::int32_t first = CountPuzzles(*writer, file) + 1;
+  const std::string prefix = "Output File: " + file;
+  // Seeded runs stamp automatic titles with the start of the run, so the file does not
+  // depend on how the work was spread over the threads.
+  const std::time_t started = std::time(nullptr);
+
+  gInterrupted.store(false);
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  struct sigaction previous {};
+  sigaction(SIGINT, &action, &previous);
+
+  // Finished puzzles wait in a small window of slots until their turn to be written, so
+  // memory stays the same whatever the count.
+  const int J = static_cast<int>(std::min<long long>(jobs, M));
+  const int window = 4 * J;
+  struct Slot {
+    bool ready = false;
+    std::unique_ptr<ProgramState> state;  // null when the puzzle was cancelled
+    std::string title;
+  };
+  std::vector<Slot> slots(window);
+  std::mutex mu;
+  std::condition_variable cv;
+  int taken = 0, written = 0;
+  bool stop = false;
+
+  auto work = [&] {
+    auto s = std::make_unique<ProgramState>();
+    SetStartupValues(*s);
+    CliPort port(s.get());
+    s->Port = &port;
+    s->CancelRequested = NO;
+    while (true) {
+      int i;
+      {
+        std::unique_lock<std::mutex> lock(mu);
+        while (!stop && taken < M && taken >= written + window && !gInterrupted.load())
+          cv.wait_for(lock, std::chrono::milliseconds(100));
+        if (stop || taken >= M || gInterrupted.load()) return;
+        i = taken++;
+      }
+      if (seeded) {
+        // Record i depends on the seed and i alone; its clue order starts from the board's own.
+        s->Rng.Seed(RecordSeed(seed, static_cast<std::uint64_t>(i)));
+        s->LayoutBuiltFor = -1;
+      }
+      const bool made = MakeBatchPuzzle(*s, choice, i + 1, M, prefix);
+      Slot done;
+      done.ready = true;
+      if (made) {
+        done.title = !Trim(st.Title).empty() ? st.Title
+                     : seeded                ? AutoTitleAt(*s, s->Level, started)
+                                             : AutoTitle(*s, s->Level);
+        done.state = std::make_unique<ProgramState>(*s);
+        done.state->Port = &writerPort;
+      }
+      {
+        std::lock_guard<std::mutex> lock(mu);
+        slots[i % window] = std::move(done);
+      }
+      cv.notify_all();
+      if (!made) return;
+    }
+  };
+
+  std::vector<std::thread> threads;
+  for (int t = 0; t < J; ++t) threads.emplace_back(work);
+
+  const bool showProgress = isatty(STDERR_FILENO) == 1;
+  const auto t0 = std::chrono::steady_clock::now();
+  auto lastShown = t0;
+  bool progressShown = false;
+  bool writeFailed = false;
+  while (written < M) {
+    Slot slot;
+    {
+      std::unique_lock<std::mutex> lock(mu);
+      while (!slots[written % window].ready && !(gInterrupted.load() && written >= taken))
+        cv.wait_for(lock, std::chrono::milliseconds(100));
+      if (!slots[written % window].ready) break;  // interrupted before this record was begun
+      slot = std::move(slots[written % window]);
+      slots[written % window] = Slot{};
+    }
+    if (!slot.state) break;  // interrupted while it was being made
+    if (!WritePuzzle(*slot.state, slot.title, first + written, file)) {
+      writeFailed = true;
+      break;
+    }
+    {
+      std::lock_guard<std::mutex> lock(mu);
+      ++written;
+    }
+    cv.notify_all();
+    if (showProgress) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now - lastShown >= std::chrono::milliseconds(200) || written == M) {
+        lastShown = now;
+        const double secs = std::chrono::duration<double>(now - t0).count();
+        const double rate = secs > 0 ? written / secs : 0;
+        const double left = rate > 0 ? (M - written) / rate : 0;
+        std::fprintf(stderr, "\r%d of %d puzzles, %.1f/s, %s left   ", written, M, rate, Clock(left).c_str());
+        std::fflush(stderr);
+        progressShown = true;
+      }
+    }
+  }
+  {
+    std::lock_guard<std::mutex> lock(mu);
+    stop = true;
+  }
+  cv.notify_all();
+  if (writeFailed || gInterrupted.load()) gInterrupted.store(true);  // cancels the puzzles still in hand
+  for (auto& t : threads) t.join();
+  sigaction(SIGINT, &previous, nullptr);
+  if (progressShown) std::fputs("\n", stderr);
+
+  std::printf("%s Puzzles added to file: %s\n", WithBlank(written).c_str(), file.c_str());
+  std::fflush(stdout);
+  if (writeFailed) return 1;
+  return written < M ? 130 : 0;
 }
 
 }  // namespace melnoka::cli

@@ -87,8 +87,8 @@ bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M
     }
     BuildBoard(s);
     s.WindowCaption = "New" + WithBlank(k) + " of" + WithBlank(M);
-    s.busylabel = "Creating puzzle" + WithBlank(k) + " of" + WithBlank(M) + "\r\n" + SizeText(s.GridSize) +
-                  "\r\n" + prefix;
+    s.busylabel =
+        "Creating puzzle" + WithBlank(k) + " of" + WithBlank(M) + "\r\n" + SizeText(s.GridSize) + "\r\n" + prefix;
     // The generator leaves the level it found in s.Level; every puzzle asks for the chosen one.
     s.ClueMode = choice.ClueMode;
     s.Level = choice.Level;
@@ -102,8 +102,7 @@ std::string BatchStatus(const ProgramState& s, int k) {
   const std::string head = k > 0 ? "Puzzle#" + WithBlank(k) : std::string("New Puzzle");
   const std::string level = (s.Level >= 1 && s.Level <= 4) ? s.LevelNames[s.Level] : std::string();
   return head + ", Size=" + WithBlank(s.GridSize) + "x" + DecimalText(s.GridSize) +
-         ", Constraints=" + WithBlank(s.ConstraintTotal) + ", Clues= " + WithBlank(s.ClueTotal) +
-         ", Level= " + level;
+         ", Constraints=" + WithBlank(s.ConstraintTotal) + ", Clues= " + WithBlank(s.ClueTotal) + ", Level= " + level;
 }
 
 std::string BatchTitle(const ProgramState& s, const std::string& commonTitle) {

@@ -1,0 +1,70 @@
+#!/bin/bash
+# melnoka-cli create: refusals, numbering after the records already in the file, the same file
+# for any number of jobs with a seed, and a clean stop on Ctrl-C.
+set -u
+CLI=$1
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Every record whole: header, title, info line "N signs clues", then 2N-1 rows of 2(2N-1)+1 characters.
+check_records() {
+  tr -d '\r' <"$1" | awk '
+    /^#/ { if (rows != want) bad = 1; state = 1; n++; next }
+    state == 1 { state = 2; next }
+    state == 2 { L = 2 * $1 - 1; want = L; rows = 0; state = 3; next }
+    state == 3 { rows++; if (length($0) != 2 * L + 1) bad = 1; next }
+    END { if (rows != want || bad) exit 1; print n }'
+}
+headers() { tr -d '\r' <"$1" | grep '^#' | tr '\n' ' '; }
+
+# Refusals carry the dialog's messages, exit 2 and write nothing.
+while IFS='|' read -r args message; do
+  out=$($CLI create $args --out "$TMP/r.fut" 2>&1)
+  rc=$?
+  [ $rc -eq 2 ] || fail "exit $rc for $args"
+  echo "$out" | grep -qF -- "$message" || fail "no '$message' for $args: $out"
+done <<'CASES'
+--size 6 --clues none|Must have clues in grid size >5
+--size 5 --clues exactly:7|Must have <6 clues for grid size 5
+--size 9 --clues upto:5|Must have >6 clues for grid size 9
+--size random --clues exactly:4|Cannot fix number of clues in random puzzle size
+--size 4 --clues fixed:5|Clue number is > grid size
+--size random --clues fixed:0|Clue number is < 1
+--size 4 --count 0|Specify number of puzzles to create
+--size 10|--size must be 3..9 or random
+--clues level:Medium|unknown --clues value
+CASES
+[ ! -e "$TMP/r.fut" ] || fail "a refused run wrote a file"
+
+# A new file, then more records numbered on from it.
+out=$($CLI create --size 6 --clues level:Easy --count 5 --jobs 3 --out "$TMP/a.fut") || fail "create failed"
+[ "$out" = " 5 Puzzles added to file: $TMP/a.fut" ] || fail "summary: $out"
+out=$($CLI create --size random --clues random --count 4 --jobs 2 --title "Mixed" --out "$TMP/a.fut") || fail "append failed"
+[ "$out" = " 4 Puzzles added to file: $TMP/a.fut" ] || fail "summary: $out"
+[ "$(headers "$TMP/a.fut")" = "#1 #2 #3 #4 #5 #6 #7 #8 #9 " ] || fail "numbering: $(headers "$TMP/a.fut")"
+[ "$(check_records "$TMP/a.fut")" = 9 ] || fail "broken records"
+[ "$(tr -d '\r' <"$TMP/a.fut" | grep -c '^Auto (Easy) ')" = 5 ] || fail "automatic titles"
+[ "$(tr -d '\r' <"$TMP/a.fut" | grep -c '^Mixed$')" = 4 ] || fail "common title"
+
+# With a seed the file does not depend on the number of jobs.
+for j in 1 3 8; do
+  $CLI create --size random --clues random --count 12 --seed 42 --jobs $j --title T --out "$TMP/s$j.fut" >/dev/null ||
+    fail "seeded run with $j jobs"
+done
+cmp -s "$TMP/s1.fut" "$TMP/s3.fut" && cmp -s "$TMP/s1.fut" "$TMP/s8.fut" || fail "seeded files differ between job counts"
+$CLI create --size random --clues random --count 12 --seed 43 --jobs 3 --title T --out "$TMP/other.fut" >/dev/null
+cmp -s "$TMP/s1.fut" "$TMP/other.fut" && fail "another seed gave the same file"
+
+# Ctrl-C stops after whole records; the summary counts only them.
+$CLI create --size 9 --count 100000 --jobs 2 --out "$TMP/big.fut" >"$TMP/big.out" 2>"$TMP/big.err" &
+pid=$!
+sleep 1.5
+kill -INT $pid
+wait $pid
+rc=$?
+[ $rc -eq 130 ] || fail "exit $rc after Ctrl-C"
+n=$(check_records "$TMP/big.fut") || fail "a half record after Ctrl-C"
+[ "$(cat "$TMP/big.out")" = " $n Puzzles added to file: $TMP/big.fut" ] || fail "summary after Ctrl-C: $(cat "$TMP/big.out") ($n records)"
+[ "$n" -gt 0 ] || fail "nothing written before Ctrl-C"
+echo ok

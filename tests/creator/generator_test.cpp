@@ -1,0 +1,337 @@
+#include "creator/generator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/board.h"
+#include "creator/brute_force.h"
+#include "solver/candidates.h"
+#include "solver/driver.h"
+#include "support/scripted_port.h"
+
+namespace melnoka {
+namespace {
+
+std::unique_ptr<ProgramState> NewState(int n, std::uint64_t seed) {
+  auto s = std::make_unique<ProgramState>();
+  SetStartupValues(*s);
+  s->GridSize = n;
+  BuildBoard(*s);
+  s->Rng.Seed(seed);
+  return s;
+}
+
+int CellAt(const ProgramState& s, int r, int c) { return s.CellIndex[2 * r - 1][2 * c - 1]; }
+
+// 100 attempts can all fail now and then (the batch run simply tries again).
+bool CreateWithRetries(ProgramState& s) {
+  const int mode = s.ClueMode, level = s.Level;
+  for (int t = 0; t < 5; ++t) {
+    s.ClueMode = mode;
+    s.Level = level;
+    if (CreatePuzzle(s) == 99) return true;
+  }
+  return false;
+}
+
+int GivenCount(const ProgramState& s) {
+  int g = 0;
+  for (int i = 0; i <= s.LastCell; ++i) g += s.GivenValue[i] > 0;
+  return g;
+}
+
+// Everything a finished puzzle promises, checked without the program's rules.
+void ExpectSoundPuzzle(ProgramState& s) {
+  const int n = s.GridSize;
+  testing::SolutionCounter counter;
+  ASSERT_EQ(counter.Count(testing::PuzzleOnBoard(s)), 1) << "size " << n << " mode " << s.ClueMode;
+  for (int r = 1; r <= n; ++r)
+    for (int c = 1; c <= n; ++c) {
+      const int i = CellAt(s, r, c);
+      ASSERT_EQ(s.SolutionText[i], std::to_string(counter.first[r - 1][c - 1]));
+      if (s.GivenValue[i] > 0) {
+        EXPECT_EQ(s.CellText[i], s.SolutionText[i]);
+        EXPECT_EQ(s.Cell[i].Caption, s.SolutionText[i]);
+      } else {
+        EXPECT_EQ(s.CellText[i], "");
+        EXPECT_EQ(s.Cell[i].Caption, "");
+      }
+    }
+  int signs = 0;
+  for (int i = 0; i <= s.LastCell; ++i) {
+    const std::string& t = s.CellText[i];
+    if (s.CellKind[i] == 1 || t.empty()) continue;
+    ++signs;
+    EXPECT_EQ(t, s.SolutionText[i]);
+    EXPECT_EQ(s.Cell[i].Caption, t);
+    const bool horizontal = s.CellKind[i] == 2;
+    const int a = std::stoi(s.SolutionText[i - (horizontal ? 1 : s.LayoutSize)]);
+    const int b = std::stoi(s.SolutionText[i + (horizontal ? 1 : s.LayoutSize)]);
+    const bool smaller = a < b;
+    EXPECT_EQ(t, horizontal ? (smaller ? "<" : ">") : (smaller ? "^" : "v"));
+  }
+  EXPECT_EQ(s.ConstraintTotal, signs);
+
+  // The rules alone complete the finished puzzle again, to the stored solution.
+  ProgramState copy = s;
+  PrepareSolve(copy);
+  ASSERT_EQ(RunSolver(copy), 99);
+  for (int i = 0; i <= s.LastCell; ++i)
+    if (s.CellKind[i] == 1) EXPECT_EQ(copy.CellText[i], s.SolutionText[i]);
+}
+
+TEST(ClueCountFor, LevelTable) {
+  const int expected[7][4] = {{0, 0, 0, 0},   {0, 1, 2, 3},    {0, 2, 4, 6},   {3, 6, 9, 12},
+                              {4, 8, 12, 16}, {5, 10, 15, 20}, {6, 12, 18, 24}};
+  ProgramState s;
+  for (int n = 3; n <= 9; ++n)
+    for (int L = 1; L <= 4; ++L) EXPECT_EQ(ClueCountFor(s, n, L), expected[n - 3][L - 1]) << n << " " << L;
+  EXPECT_EQ(ClueCountFor(s, 9, 0), 0);
+  EXPECT_EQ(ClueCountFor(s, 9, 5), 0);
+}
+
+TEST(ClueCountFor, RandomCountCoversTheLevelRange) {
+  ProgramState s;
+  s.Rng.Seed(7);
+  for (int n = 3; n <= 9; ++n) {
+    std::set<int> seen;
+    for (int t = 0; t < 400; ++t) seen.insert(ClueCountFor(s, n, -1));
+    const int lo = ClueCountFor(s, n, 1), hi = ClueCountFor(s, n, 4);
+    EXPECT_EQ(*seen.begin(), lo) << n;
+    EXPECT_EQ(*seen.rbegin(), hi) << n;
+    EXPECT_EQ(static_cast<int>(seen.size()), hi - lo + 1) << n;
+  }
+}
+
+TEST(RandomUpTo, StaysWithinOneToK) {
+  ProgramState s;  // clock-seeded: re-seeds must not break the range or the spread
+  for (int K : {1, 2, 7, 19}) {
+    std::set<int> seen;
+    for (int t = 0; t < 2000; ++t) seen.insert(RandomUpTo(s, K));
+    EXPECT_EQ(*seen.begin(), 1);
+    EXPECT_EQ(*seen.rbegin(), K);
+    EXPECT_EQ(static_cast<int>(seen.size()), K);
+  }
+}
+
+TEST(LevelFor, CountsAndTheNoGivenCase) {
+  EXPECT_EQ(LevelFor(3, 0), 2);
+  EXPECT_EQ(LevelFor(4, 0), 1);
+  EXPECT_EQ(LevelFor(9, 6), 1);
+  EXPECT_EQ(LevelFor(9, 11), 1);
+  EXPECT_EQ(LevelFor(9, 12), 2);
+  EXPECT_EQ(LevelFor(9, 24), 4);
+  EXPECT_EQ(LevelFor(4, 2), 3);
+}
+
+// Every size with every way of choosing the givens makes sound puzzles.
+TEST(CreatePuzzle, EverySizeAndClueModeGivesOneSolution) {
+  for (int n = 3; n <= 9; ++n) {
+    const int lo = ClueCountForLevel(n, 1), hi = ClueCountForLevel(n, 4);
+    // With no given or a single one the rules seldom finish an 8 x 8 or 9 x 9 grid (only a
+    // random size lets such settings through, and the batch run then draws again).
+    std::vector<std::pair<int, int>> modes = {{-1, 1}};
+    if (n <= 7) modes.insert(modes.end(), {{0, 1}, {100 + n, 1}, {101, 1}});
+    for (int L = 1; L <= 4; ++L) modes.push_back({99, L});
+    if (hi >= 1) modes.push_back({hi, 1});
+    if (lo >= 1) modes.push_back({lo, 1});
+    if (hi >= 2) modes.push_back({-hi, 1});
+    for (auto [mode, level] : modes) {
+      for (int draw = 0; draw < 3; ++draw) {
+        auto s = NewState(n, 100000 * draw + 1000 * n + mode + 7 * level);
+        s->ClueMode = mode;
+        s->Level = level;
+        ASSERT_TRUE(CreateWithRetries(*s)) << n << " " << mode;
+        ExpectSoundPuzzle(*s);
+        const int g = GivenCount(*s);
+        if (mode == 0) {
+          EXPECT_EQ(g, 0);
+        } else if (mode > 100) {
+          EXPECT_EQ(g, 1);
+          EXPECT_EQ(s->ClueTotal, 0);
+        } else if (mode == 99) {
+          EXPECT_EQ(g, ClueCountForLevel(n, level));
+        } else if (mode >= 1) {
+          EXPECT_EQ(g, mode);
+        } else {
+          EXPECT_GE(g, lo);
+          EXPECT_LE(g, mode == -1 ? hi : -mode);
+        }
+        if (mode <= 99) EXPECT_EQ(s->ClueTotal, g);
+        EXPECT_EQ(s->Level, LevelFor(n, s->ClueTotal));
+      }
+    }
+  }
+}
+
+TEST(CreatePuzzle, SignCandidatesHoldEverySignInKeyOrder) {
+  auto s = NewState(6, 11);
+  s->ClueMode = 99;
+  ASSERT_EQ(CreatePuzzle(*s), 99);
+  ASSERT_EQ(s->SignCandidates.size(), 2u * 6 * 5);
+  EXPECT_TRUE(std::is_sorted(s->SignCandidates.begin(), s->SignCandidates.end()));
+  std::set<int> cells;
+  for (const auto& e : s->SignCandidates) {
+    ASSERT_EQ(e.size(), 6u);
+    EXPECT_LE(std::stoi(e.substr(0, 2)), 97);
+    const int cell = std::stoi(e.substr(2, 3));
+    cells.insert(cell);
+    ASSERT_NE(s->CellKind[cell], 1);
+    // Every sign was true of the solution; the kept ones are in it.
+    const int step = s->CellKind[cell] == 2 ? 1 : s->LayoutSize;
+    const bool smaller = s->SolutionText[cell - step] < s->SolutionText[cell + step];
+    EXPECT_EQ(e.substr(5), s->CellKind[cell] == 2 ? (smaller ? "<" : ">") : (smaller ? "^" : "v"));
+    if (!s->SolutionText[cell].empty()) EXPECT_EQ(e.substr(5), s->SolutionText[cell]);
+  }
+  EXPECT_EQ(cells.size(), 60u);
+}
+
+TEST(CreatePuzzle, SpecificClueModes) {
+  {  // -7 on 9 x 9: a draw below 6 is raised to 6
+    std::set<int> counts;
+    auto s = NewState(9, 3);
+    for (int t = 0; t < 12; ++t) {
+      s->ClueMode = -7;
+      ASSERT_TRUE(CreateWithRetries(*s));
+      counts.insert(GivenCount(*s));
+    }
+    EXPECT_EQ(counts, (std::set<int>{6, 7}));
+  }
+  {  // 105 on 6 x 6: the one given is a 5; no count, so VeryHard
+    auto s = NewState(6, 5);
+    s->ClueMode = 105;
+    ASSERT_EQ(CreatePuzzle(*s), 99);
+    int fives = 0;
+    for (int i = 0; i <= s->LastCell; ++i)
+      if (s->GivenValue[i] > 0) fives += s->GivenValue[i] == 5;
+    EXPECT_EQ(fives, 1);
+    EXPECT_EQ(GivenCount(*s), 1);
+    EXPECT_EQ(s->ClueTotal, 0);
+    EXPECT_EQ(s->Level, 1);
+  }
+}
+
+TEST(CreatePuzzle, AllTwelveSquaresOfOrderThreeArise) {
+  auto s = NewState(3, 99);
+  s->ClueMode = 0;
+  std::set<std::string> squares;
+  for (int t = 0; t < 300 && squares.size() < 12; ++t) {
+    ASSERT_EQ(CreatePuzzle(*s), 99);
+    std::string sq;
+    for (int r = 1; r <= 3; ++r)
+      for (int c = 1; c <= 3; ++c) sq += s->SolutionText[CellAt(*s, r, c)];
+    squares.insert(sq);
+  }
+  EXPECT_EQ(squares.size(), 12u);
+}
+
+TEST(CreatePuzzle, TheClueShuffleCarriesOverBetweenCalls) {
+  auto a = NewState(7, 21);
+  auto b = NewState(7, 21);
+  a->ClueMode = b->ClueMode = 10;
+  ASSERT_EQ(CreatePuzzle(*a), 99);
+  const auto afterFirst = a->CluePositions;
+  // The same draws from a different starting order give different givens.
+  b->CluePositions = afterFirst;
+  b->Rng.Seed(22);
+  a->Rng.Seed(22);
+  ASSERT_EQ(CreatePuzzle(*a), 99);
+  ASSERT_EQ(CreatePuzzle(*b), 99);
+  EXPECT_EQ(a->CluePositions, b->CluePositions);
+  std::vector<int> sorted(a->CluePositions.begin() + 1, a->CluePositions.begin() + 50);
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<int> all;
+  for (int col = 1; col <= 7; ++col)
+    for (int row = 1; row <= 7; ++row) all.push_back(col * 10 + row);
+  EXPECT_EQ(sorted, all);
+  BuildBoard(*a);  // same size: the order stays
+  EXPECT_EQ(a->CluePositions, b->CluePositions);
+}
+
+TEST(CreatePuzzle, SeededSourcesRepeat) {
+  auto a = NewState(8, 5), b = NewState(8, 5);
+  ASSERT_EQ(CreatePuzzle(*a), 99);
+  ASSERT_EQ(CreatePuzzle(*b), 99);
+  EXPECT_EQ(a->SolutionText, b->SolutionText);
+  EXPECT_EQ(a->GivenValue, b->GivenValue);
+}
+
+// Cancel pressed at different moments: the start of an attempt, inside the solver, in the removal pass.
+TEST(CreatePuzzle, CancelAtAnyPollPointGivesNoPuzzle) {
+  for (int after : {1, 2, 3, 8, 40, 120}) {
+    auto s = NewState(7, 3);
+    testing::ScriptedPort port;
+    s->Port = &port;
+    s->Frame1Visible = true;
+    s->BusyPointer = true;
+    s->Cell[0].Caption = "5";
+    port.onDoEvents = [&] {
+      if (port.doEventsCalls == after) s->CancelRequested = YES;
+    };
+    EXPECT_EQ(CreatePuzzle(*s), -1) << after;
+    EXPECT_FALSE(s->Frame1Visible);
+    EXPECT_FALSE(s->BusyPointer);
+    for (const auto& cell : s->Cell) EXPECT_EQ(cell.Caption, "");
+  }
+}
+
+struct SingleCase {
+  int n;
+  std::string levelName;
+  int givens;
+};
+
+TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
+  for (const SingleCase& c : {SingleCase{3, "Hard", 0}, SingleCase{4, "VeryHard", 0}, SingleCase{5, "VeryHard", 0},
+                              SingleCase{9, "VeryHard", 6}}) {
+    auto s = NewState(c.n, 40 + c.n);
+    testing::ScriptedPort port;
+    s->Port = &port;
+    s->pb = "old";
+    s->CancelRequested = YES;  // left over from an earlier command
+    std::string busyText;
+    bool busyShown = false;
+    port.onDoEvents = [&] {
+      busyText = s->busylabel;
+      busyShown = s->Frame1Visible;
+    };
+    mnunewpuzx_Click(*s);
+    EXPECT_TRUE(busyShown);
+    EXPECT_EQ(busyText, "Creating Puzzle\r\nSize= " + std::to_string(c.n) + "x" + std::to_string(c.n));
+    EXPECT_EQ(port.messages, std::vector<std::string>{"Done"});
+    EXPECT_EQ(s->pb, "New puzzle created");
+    EXPECT_EQ(s->label3.rfind("Auto (" + c.levelName + ") ", 0), 0u) << s->label3;
+    // "Auto (Hard) 12-18-2026 15:33:07"
+    const std::string stamp = s->label3.substr(s->label3.find(") ") + 2);
+    ASSERT_EQ(stamp.size(), 19u);
+    EXPECT_EQ(stamp[2], '-');
+    EXPECT_EQ(stamp[5], '-');
+    EXPECT_EQ(stamp[10], ' ');
+    EXPECT_EQ(stamp[13], ':');
+    EXPECT_EQ(GivenCount(*s), c.givens);
+    EXPECT_EQ(s->PuzInfo[0], std::to_string(c.n));
+    EXPECT_EQ(s->PuzInfo[1], std::to_string(s->ConstraintTotal));
+    EXPECT_EQ(s->PuzInfo[2], std::to_string(c.givens));
+    EXPECT_FALSE(s->Frame1Visible);
+    EXPECT_FALSE(port.busy);
+    ExpectSoundPuzzle(*s);
+  }
+}
+
+TEST(SinglePuzzle, CancelSaysNoPuzzleWasMade) {
+  auto s = NewState(6, 1);
+  testing::ScriptedPort port;
+  s->Port = &port;
+  port.onDoEvents = [&] { s->CancelRequested = YES; };
+  mnunewpuzx_Click(*s);
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Could not create a unique puzzle"});
+  EXPECT_FALSE(s->Frame1Visible);
+  EXPECT_EQ(s->pb, "Creating New Puzzle");
+}
+
+}  // namespace
+}  // namespace melnoka
