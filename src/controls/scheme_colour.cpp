@@ -56,6 +56,9 @@ void PaintWidget(QWidget* widget, const QColor& background, PaintAs kind) {
       break;
     case PaintAs::Field:
       set(QPalette::Base, QPalette::Text);
+      // A disabled text box is shaded so it does not pass for an empty field.
+      pal.setColor(QPalette::Disabled, QPalette::Base,
+                   text == QColor(0, 0, 0) ? background.darker(112) : background.lighter(135));
       break;
   }
   widget->setPalette(pal);
