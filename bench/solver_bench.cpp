@@ -1,21 +1,20 @@
 // The solver on 9 x 9 puzzles that the rules complete: PrepareSolve + RunSolver per puzzle.
 //
-// The puzzles are made here, deterministically: the 9 x 9 base square with its rows, columns
-// and digits exchanged by a fixed random sequence, every true sign, two givens, and then as
-// many signs taken out (in a shuffled order) as the rules allow, the way created puzzles lose
-// theirs. Created puzzles can take their place once there is a file of them.
+// The puzzles are created ones, read from created_9x9.fut beside this file.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
 #include <chrono>
 #include <cstdio>
-#include <random>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/board.h"
 #include "core/program_state.h"
+#include "puzzlefile/reader.h"
 #include "solver/candidates.h"
 #include "solver/driver.h"
 #include "solver/quick_pass.h"
@@ -33,14 +32,6 @@ struct Puzzle {
   std::vector<std::string> signs;
 };
 
-// A uniform draw below k from the raw generator, the same on every platform.
-int Below(std::mt19937& rng, int k) { return static_cast<int>(rng() % static_cast<unsigned>(k)); }
-
-template <typename T>
-void Shuffle(std::vector<T>& v, std::mt19937& rng) {
-  for (int i = static_cast<int>(v.size()) - 1; i > 0; --i) std::swap(v[i], v[Below(rng, i + 1)]);
-}
-
 int Solve(ProgramState& s, const std::string& numbers) {
   melnoka::RestoreNumbers(s, numbers);
   melnoka::PrepareSolve(s);
@@ -53,66 +44,39 @@ void PlacePuzzle(ProgramState& s, const Puzzle& p) {
   for (std::size_t k = 0; k < p.signCells.size(); ++k) s.CellText[p.signCells[k]] = p.signs[k];
 }
 
-std::vector<Puzzle> MakePuzzles(ProgramState& s, bool removeSigns) {
-  std::mt19937 rng(20261218);
-  const std::string& base = s.BaseSquares[6];
+// The puzzles of created_9x9.fut (made by melnoka-cli create, level VeryHard): their givens
+// and either the signs they kept or every true sign of their stored solution.
+std::vector<Puzzle> LoadCreated(ProgramState& s, bool allSigns) {
+  const std::string file = (std::filesystem::path(__FILE__).parent_path() / "created_9x9.fut").string();
   std::vector<Puzzle> out;
-  while (static_cast<int>(out.size()) < kPuzzles) {
-    std::vector<int> rows(9), cols(9), digits(9);
-    for (int i = 0; i < 9; ++i) rows[i] = cols[i] = digits[i] = i;
-    Shuffle(rows, rng);
-    Shuffle(cols, rng);
-    Shuffle(digits, rng);
-    int grid[9][9];
-    for (int r = 0; r < 9; ++r)
-      for (int c = 0; c < 9; ++c) grid[r][c] = digits[base[rows[r] * 9 + cols[c]] - '1'] + 1;
-
-    melnoka::BuildBoard(s);
-    Puzzle p;
-    for (int r = 0; r < 9; ++r)
-      for (int c = 0; c < 9; ++c) {
-        if (c < 8) {
-          p.signCells.push_back(s.CellIndex[2 * r + 1][2 * c + 2]);
-          p.signs.push_back(grid[r][c] < grid[r][c + 1] ? "<" : ">");
-        }
-        if (r < 8) {
-          p.signCells.push_back(s.CellIndex[2 * r + 2][2 * c + 1]);
-          p.signs.push_back(grid[r][c] < grid[r + 1][c] ? "^" : "v");
-        }
-      }
-    std::vector<std::string> numbers(81);
-    for (int g = 0; g < 2; ++g) {
-      const int k = Below(rng, 81);
-      numbers[k] = std::to_string(grid[k / 9][k % 9]);
+  for (int k = 1; k <= kPuzzles; ++k) {
+    std::string title;
+    bool failed = true;
+    melnoka::ReadPuzzle(s, file, k, title, failed);
+    if (failed || s.GridSize != 9) {
+      std::fprintf(stderr, "cannot read puzzle %d of %s\n", k, file.c_str());
+      std::exit(1);
     }
-    for (const auto& n : numbers) p.numbers += n + ",";
-
-    PlacePuzzle(s, p);
-    if (Solve(s, p.numbers) != 99) continue;
-    if (removeSigns) {
-      std::vector<int> order(p.signCells.size());
-      for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-      Shuffle(order, rng);
-      std::vector<bool> kept(p.signCells.size(), true);
-      for (int k : order) {
-        s.CellText[p.signCells[k]].clear();
-        if (Solve(s, p.numbers) == 99) {
-          kept[k] = false;
-        } else {
-          s.CellText[p.signCells[k]] = p.signs[k];
-        }
+    Puzzle p;
+    for (int i = 0; i <= s.LastCell; ++i)
+      if (s.CellKind[i] == 1 && s.GivenValue[i] == 0) s.CellText[i].clear();
+    p.numbers = melnoka::SaveNumbers(s);
+    for (int i = 0; i <= s.LastCell; ++i) {
+      if (s.CellKind[i] != 2 && s.CellKind[i] != 3) continue;
+      std::string sign = s.CellText[i];
+      if (allSigns) {
+        const int step = s.CellKind[i] == 2 ? 1 : s.LayoutSize;
+        const bool smaller = s.SolutionText[i - step] < s.SolutionText[i + step];
+        sign = s.CellKind[i] == 2 ? (smaller ? "<" : ">") : (smaller ? "^" : "v");
       }
-      Puzzle reduced;
-      reduced.numbers = p.numbers;
-      for (std::size_t k = 0; k < kept.size(); ++k)
-        if (kept[k]) {
-          reduced.signCells.push_back(p.signCells[k]);
-          reduced.signs.push_back(p.signs[k]);
-        }
-      p = reduced;
+      if (sign == "<" || sign == ">" || sign == "^" || sign == "v") {
+        p.signCells.push_back(i);
+        p.signs.push_back(sign);
+      }
     }
     out.push_back(p);
   }
+  melnoka::BuildBoard(s);
   return out;
 }
 
@@ -131,8 +95,8 @@ struct Fixture {
     melnoka::SetStartupValues(s);
     s.GridSize = 9;
     melnoka::BuildBoard(s);
-    full = MakePuzzles(s, false);
-    reduced = MakePuzzles(s, true);
+    full = LoadCreated(s, true);
+    reduced = LoadCreated(s, false);
     fullBoards = Place(full);
     reducedBoards = Place(reduced);
   }
