@@ -281,14 +281,14 @@ void ControlsTest::pickerReturnsChoiceAndRestoresFolder() {
   picker.setTitle(QStringLiteral("Save Puzzle"));
   picker.setFileTypes(QStringLiteral("*.txt"));
   picker.setFileTypesName(QStringLiteral("Text Files"));
-  picker.setDefaultDir(QStringLiteral("/tmp"));
+  picker.setDefaultDir(QStringLiteral("/srv/puzzles"));
   QCOMPARE(picker.GetFileName(QStringLiteral("SAVE")), answer);
   QCOMPARE(std::filesystem::current_path(), before);
   QCOMPARE(seen.size(), 1);
   QCOMPARE(seen[0].FilterLabel, QStringLiteral("Text Files (*.txt)"));
   QCOMPARE(seen[0].Owner, picker.window());
   answer.clear();  // cancelled
-  QCOMPARE(FNDialog::GetFileName(FilePickerSettings{"T", "*.fut", "Melnoka Files", "/tmp/"}, "OPEN", nullptr),
+  QCOMPARE(FNDialog::GetFileName(FilePickerSettings{"T", "*.fut", "Melnoka Files", "/srv/puzzles/"}, "OPEN", nullptr),
            std::string());
   QCOMPARE(std::filesystem::current_path(), before);
   FNDialog::SetDialogHook({});
