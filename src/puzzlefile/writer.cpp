@@ -46,28 +46,25 @@ bool TitleFitsFile(const std::string& Title) {
 }
 
 std::string PuzzleRecord(const ProgramState& s, const std::string& Title, std::int32_t Number) {
-  std::int32_t clues = 0, signs = 0;
-  for (int i = 0; i <= s.LastCell; ++i) {
-    const std::string& t = s.Cell[i].Caption;
-    if (Val(t) > 0) ++clues;
-    if (!t.empty() && std::string_view("<>^v").find(t) != std::string_view::npos) ++signs;
-  }
   const int L = s.LayoutSize;
-  std::string out;
-  out.reserve(64 + Title.size() + static_cast<std::size_t>(L) * (2 * L + 3));
-  out += "#" + DecimalText(Number) + "\r\n";
-  out += TitleLine(Title) + "\r\n";
-  out += DecimalText(s.GridSize) + WithBlank(signs) + WithBlank(clues) + "\r\n";
+  std::string rows;
+  rows.reserve(static_cast<std::size_t>(L) * (2 * L + 3));
+  // The counts are those of the record as written: the givens and the signs it holds.
+  std::int32_t clues = 0, signs = 0;
   for (int r = 1; r <= L; ++r) {
     for (int c = 1; c <= L; ++c) {
       const int i = s.CellIndex[r][c];
-      out += PuzzleChar(s.Cell[i].Caption, s.GivenValue[i]);
+      const char p = PuzzleChar(s.Cell[i].Caption, s.GivenValue[i]);
+      if (p >= '1' && p <= '9') ++clues;
+      if (p == '<' || p == '>' || p == '^' || p == 'v') ++signs;
+      rows += p;
     }
-    out += '|';
-    for (int c = 1; c <= L; ++c) out += SolutionChar(s.SolutionText[s.CellIndex[r][c]]);
-    out += "\r\n";
+    rows += '|';
+    for (int c = 1; c <= L; ++c) rows += SolutionChar(s.SolutionText[s.CellIndex[r][c]]);
+    rows += "\r\n";
   }
-  return out;
+  return "#" + DecimalText(Number) + "\r\n" + TitleLine(Title) + "\r\n" + DecimalText(s.GridSize) +
+         WithBlank(signs) + WithBlank(clues) + "\r\n" + rows;
 }
 
 bool WritePuzzle(ProgramState& s, const std::string& Title, std::int32_t Number, const std::string& FileName) {

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include "file_fixture.h"
+#include "puzzlefile/writer.h"
+
+namespace melnoka::testing {
+namespace {
+
+class WriterTest : public FileTest {
+ protected:
+  void ReadExample() {
+    WriteBytes(tmp.file("example.fut"), kExample);
+    ASSERT_TRUE(Read(tmp.file("example.fut"), 1));
+  }
+};
+
+// The record holds the puzzle as posed: numbers the user entered and candidate lists become "?",
+// signs and other single characters stay, and an unknown solution is a row of dots. The info
+// line counts the givens and signs the record holds.
+TEST_F(WriterTest, WritesThePosedPuzzleNotTheProgress) {
+  ReadExample();
+  s.Cell[0].Caption = s.CellText[0] = "1";   // entered by the user
+  s.Cell[2].Caption = s.CellText[2] = "23";  // candidates
+  s.Cell[3].Caption = s.CellText[3] = ">";   // a sign the user set
+  s.Cell[20].Caption = s.CellText[20] = " ";
+  s.SolutionText[0] = "12";
+  for (int i = 5; i <= 9; ++i) s.SolutionText[i].clear();
+  const std::string record = PuzzleRecord(s, "Mine", 8);
+  EXPECT_EQ(record,
+            "#8\r\nMine\r\n3 3 1\r\n?<?>.|?<2.3\r\n.....|.....\r\n..3..|2.3.1\r\n....^|....^\r\n ....|3.1.2\r\n");
+
+  const std::string name = tmp.file("mine.fut");
+  ASSERT_TRUE(WritePuzzle(s, "Mine", 8, name));
+  ASSERT_TRUE(Read(name, 1));
+  EXPECT_EQ(s.CellText[0], "");  // the user's number did not go into the file
+  EXPECT_EQ(s.CellText[2], "");
+  EXPECT_EQ(s.SolutionText[0], "?");
+  EXPECT_EQ(s.SolutionText[5], ".");
+}
+
+// Titles that a plain line would not give back are quoted, and read back as typed.
+TEST_F(WriterTest, TitlesReadBackAsTyped) {
+  ReadExample();
+  const std::string name = tmp.file("titles.fut");
+  const std::vector<std::string> titles = {"plain",        "with, comma", "#7 hash",
+                                           "  leading",    "trailing  ",  "inner \"quotes\" ok",  "",
+                                           "Auto (Easy)"};
+  for (std::size_t k = 0; k < titles.size(); ++k)
+    ASSERT_TRUE(WritePuzzle(s, titles[k], static_cast<std::int32_t>(k + 1), name)) << titles[k];
+  EXPECT_TRUE(port.messages.empty());
+  EXPECT_EQ(CountPuzzles(s, name), static_cast<std::int32_t>(titles.size()));
+  for (std::size_t k = 0; k < titles.size(); ++k) {
+    ASSERT_TRUE(Read(name, static_cast<std::int32_t>(k + 1)));
+    EXPECT_EQ(s.label3, titles[k]);
+  }
+  EXPECT_NE(ReadBytes(name).find("\r\n\"#7 hash\"\r\n"), std::string::npos);
+}
+
+TEST_F(WriterTest, RefusesTitlesThatCannotBeProtected) {
+  ReadExample();
+  const std::string name = tmp.file("kept.fut");
+  WriteBytes(name, kExample);
+  for (const std::string title : {"a, \"b\"", "\"starts with a quote", "\"both\", ends", "two\r\nlines", "line\nfeed"}) {
+    port.messages.clear();
+    EXPECT_FALSE(WritePuzzle(s, title, 2, name));
+    ASSERT_EQ(port.messages.size(), 1u);
+    EXPECT_EQ(port.messages[0].rfind("Puzzle# 2 not written to file: " + name + "\r\n", 0), 0u);
+  }
+  EXPECT_EQ(ReadBytes(name), kExample);
+}
+
+TEST_F(WriterTest, AFullDeviceReportsTheFailure) {
+  ReadExample();
+  EXPECT_FALSE(WritePuzzle(s, "T", 7, "/dev/full"));
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing puzzle# 7 to file: /dev/full"});
+}
+
+TEST_F(WriterTest, AReadOnlyFolderReportsTheFailureAndLeavesTheFileAlone) {
+  ReadExample();
+  const std::string folder = tmp.file("ro");
+  std::filesystem::create_directory(folder);
+  const std::string name = folder + "/kept.fut";
+  WriteBytes(name, kExample);
+  std::filesystem::permissions(name, std::filesystem::perms::owner_read, std::filesystem::perm_options::replace);
+  const bool readOnly = MakeReadOnly(folder);
+  if (!readOnly) {
+    MakeWritable(folder);
+    GTEST_SKIP() << "this user may write into read-only folders";
+  }
+  EXPECT_FALSE(WritePuzzle(s, "T", 2, name));
+  EXPECT_FALSE(WritePuzzle(s, "T", 1, folder + "/new.fut"));
+  MakeWritable(folder);
+  EXPECT_EQ(port.messages, (std::vector<std::string>{"Error writing puzzle# 2 to file: " + name,
+                                                     "Error writing puzzle# 1 to file: " + folder + "/new.fut"}));
+  EXPECT_EQ(ReadBytes(name), kExample);
+  EXPECT_FALSE(std::filesystem::exists(folder + "/new.fut"));
+}
+
+// An append that runs out of room half way is cut back: the file keeps its old bytes exactly.
+// (A file size limit makes the write stop part of the way through the record.)
+TEST_F(WriterTest, AFailedAppendLeavesNoHalfRecord) {
+  ReadExample();
+  const std::string name = tmp.file("limited.fut");
+  WriteBytes(name, kExample);
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = kExample.size() + 20;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool wrote = WritePuzzle(s, "Second", 2, name);
+        const bool said = port.messages.size() == 1 &&
+                          port.messages[0] == "Error writing puzzle# 2 to file: " + name;
+        std::_Exit(!wrote && said ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadBytes(name), kExample);
+}
+
+TEST_F(WriterTest, ConfirmOverwriteAsksOnlyAboutFilesWithContent) {
+  const std::string full = tmp.file("full.fut"), empty = tmp.file("empty.fut");
+  WriteBytes(full, kExample);
+  WriteBytes(empty, "");
+  EXPECT_EQ(ConfirmOverwrite(s, tmp.file("missing.fut")), YES);
+  EXPECT_EQ(ConfirmOverwrite(s, empty), YES);
+  EXPECT_TRUE(port.questions.empty());
+  port.answers = {true, false};
+  EXPECT_EQ(ConfirmOverwrite(s, full), YES);
+  EXPECT_EQ(ConfirmOverwrite(s, full), NO);
+  EXPECT_EQ(port.questions, (std::vector<std::string>{"OverWrite file: " + full + " ?", "OverWrite file: " + full + " ?"}));
+}
+
+TEST_F(WriterTest, FileExists) {
+  WriteBytes(tmp.file("here.fut"), "");
+  EXPECT_TRUE(FileExists(tmp.file("here.fut")));
+  EXPECT_FALSE(FileExists(tmp.file("gone.fut")));
+  EXPECT_FALSE(FileExists(""));
+}
+
+TEST_F(WriterTest, BackupNamesCountOnAndWrapAround) {
+  const std::string x = tmp.file("x");
+  EXPECT_EQ(BackupName(x + ".fut"), x + ";01.fut");
+  WriteBytes(x + ";01.fut", "");
+  WriteBytes(x + ";02.fut", "");
+  EXPECT_EQ(BackupName(x + ".fut"), x + ";03.fut");
+  EXPECT_EQ(BackupName(x + ";05.fut"), x + ";06.fut");
+  EXPECT_EQ(BackupName(x + ";99.fut"), x + ";03.fut");  // 01 and 02 are taken
+  EXPECT_EQ(BackupName(x + ".a.fut"), x + ".a;01.fut");
+  // A name without "." in the file's own name has no backup name, whatever its folders are called.
+  EXPECT_EQ(BackupName(tmp.file("noext")), "");
+  EXPECT_EQ(BackupName(tmp.file("dir.d") + "/plain"), "");
+  for (int n = 3; n <= 99; ++n) WriteBytes(x + ";" + (n < 10 ? "0" : "") + std::to_string(n) + ".fut", "");
+  EXPECT_EQ(BackupName(x + ".fut"), "");  // all 99 taken
+  EXPECT_EQ(BackupName(x + ";42.fut"), "");
+}
+
+}  // namespace
+}  // namespace melnoka::testing
