@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "file_fixture.h"
+#include "puzzlefile/file_commands.h"
+#include "puzzlefile/writer.h"
+
+namespace melnoka::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileCommandsTest : public FileTest {
+ protected:
+  // The current puzzle file: n records, shown at position k.
+  std::string Open(int n, int k = 1) {
+    const std::string name = tmp.file("current.fut");
+    WriteBytes(name, Records(n));
+    EXPECT_TRUE(Read(name, k));
+    port.log.clear();
+    port.messages.clear();
+    return name;
+  }
+  std::vector<std::string> FolderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(tmp.dir())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+// A picker that wanders off to another folder, as a file dialog may.
+class WanderingPort : public ScriptedPort {
+ public:
+  std::string GetFileName(const FilePickerSettings& s, const std::string& mode) override {
+    fs::current_path(fs::temp_directory_path());
+    return ScriptedPort::GetFileName(s, mode);
+  }
+};
+
+TEST_F(FileCommandsTest, LoadReadsTheFirstPuzzleAndKeepsTheCurrentFolder) {
+  WanderingPort wander;
+  s.Port = &wander;
+  const fs::path before = fs::current_path();
+  const std::string other = tmp.file("other.fut");
+  WriteBytes(other, Records(4));
+  wander.fileNames = {other};
+  mnuload_Click(s);
+  EXPECT_EQ(wander.log, std::vector<std::string>{"file: Melnoka|*.fut;*.txt;*.dat|Melnoka Files|OPEN"});
+  EXPECT_EQ(wander.pickerRequests[0].DefaultDir, s.AppPath);
+  EXPECT_EQ(fs::current_path(), before);
+  EXPECT_EQ(s.PuzzleFile, other);
+  EXPECT_EQ(s.PuzzleCount, 4);
+  EXPECT_EQ(s.label3, "P1");
+  EXPECT_FALSE(wander.busy);
+}
+
+TEST_F(FileCommandsTest, LoadOfAnUnreadableFilePutsTheCurrentFileBack) {
+  const std::string current = Open(3, 2);
+  WriteBytes(tmp.file("bad.fut"), "no header here\r\n");
+  port.fileNames = {tmp.file("bad.fut")};
+  mnuload_Click(s);
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Error reading puzzle# 1"});
+  EXPECT_EQ(s.PuzzleFile, current);
+  EXPECT_EQ(s.PuzzleNow, 2);
+  EXPECT_EQ(s.PuzzleCount, 3);
+  EXPECT_TRUE(BoardEmpty());
+  EXPECT_FALSE(port.busy);
+
+  port.fileNames = {""};  // cancelled: nothing happens
+  mnuload_Click(s);
+  EXPECT_EQ(port.messages.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, AppendToAMissingFileCreatesRecordOne) {
+  Open(2, 2);
+  const std::string target = tmp.file("new.fut");
+  s.Cell[0].Caption = s.CellText[0] = "1";  // the user's progress: not written, and re-read away
+  s.label3 = "My title";
+  port.fileNames = {target};
+  mnuappend_Click(s);
+  EXPECT_EQ(port.log, (std::vector<std::string>{"file: Add Puzzle to File|*.fut|Melnoka Files|SAVE",
+                                                 "ok: Puzzle# 1 appended to file " + target}));
+  std::string expected = Record("#1", "My title");
+  expected.replace(expected.find(".<..."), 1, "?");
+  EXPECT_EQ(ReadBytes(target), expected);
+  EXPECT_EQ(s.CellText[0], "");
+  EXPECT_EQ(s.label3, "P2");
+  EXPECT_FALSE(port.busy);
+}
+
+TEST_F(FileCommandsTest, AppendToTheCurrentFileShowsTheNewCount) {
+  const std::string current = Open(3, 2);
+  port.fileNames = {current};
+  mnuappend_Click(s);
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Puzzle# 4 appended to file " + current});
+  EXPECT_EQ(s.puznumber, " of 4");
+  EXPECT_EQ(s.PuzzleNow, 2);
+}
+
+TEST_F(FileCommandsTest, AFailedAppendSaysSoAndNothingElse) {
+  Open(1);
+  port.fileNames = {"/dev/full"};
+  mnuappend_Click(s);
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing puzzle# 1 to file: /dev/full"});
+  EXPECT_FALSE(port.busy);
+}
+
+TEST_F(FileCommandsTest, SaveAsAppendsWithoutReadingAgain) {
+  Open(2);
+  const std::string target = tmp.file("saved.fut");
+  WriteBytes(target, Records(5));
+  s.Cell[4].Caption = s.CellText[4] = "2";
+  port.fileNames = {target};
+  mnusaveassli_Click(s);
+  EXPECT_EQ(port.log, (std::vector<std::string>{"file: Melnoka|*.fut|Melnoka Files|SAVE",
+                                                 "ok: Puzzle# 6 saved in file " + target}));
+  EXPECT_EQ(s.CellText[4], "2");  // the board stays as it stood
+  EXPECT_EQ(CountPuzzles(s, target), 6);
+}
+
+TEST_F(FileCommandsTest, DeleteOfTheLastPuzzleShowsTheOneBefore) {
+  const std::string current = Open(5, 5);
+  port.answers = {true};
+  mnudelete_Click(s);
+  EXPECT_EQ(port.log, (std::vector<std::string>{"ask: Delete current puzzle from file?", "ok: Done"}));
+  EXPECT_EQ(ReadBytes(current), Records(4));
+  EXPECT_EQ(s.PuzzleNow, 4);
+  EXPECT_EQ(s.PuzNumNow, "4");
+  EXPECT_EQ(s.label3, "P4");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"current.fut"});  // no temporary file left
+}
+
+TEST_F(FileCommandsTest, DeleteTakesThePositionFromTheBoxAndKeepsOtherLines) {
+  const std::string current = tmp.file("current.fut");
+  WriteBytes(current, "notes\n" + Records(3) + "trailing words\r\n");
+  ASSERT_TRUE(Read(current, 1));
+  s.PuzNumNow = "2";  // typed without Enter
+  port.answers = {true};
+  mnudelete_Click(s);
+  EXPECT_EQ(ReadBytes(current), "notes\r\n" + Record("#1", "P1") + Record("#3", "P3") + "trailing words\r\n");
+  EXPECT_EQ(s.label3, "P3");  // position 2 is now the old third record
+
+  port.answers = {false};
+  mnudelete_Click(s);
+  EXPECT_EQ(CountPuzzles(s, current), 2);
+}
+
+TEST_F(FileCommandsTest, DeleteOfTheOnlyPuzzleLeavesAnEmptyFile) {
+  const std::string current = Open(1);
+  port.answers = {true};
+  mnudelete_Click(s);
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Done"});
+  EXPECT_EQ(ReadBytes(current), "");
+  EXPECT_TRUE(BoardEmpty());
+  EXPECT_EQ(s.PuzNumNow, "0");
+  EXPECT_EQ(s.PuzzleCount, 0);
+}
+
+TEST_F(FileCommandsTest, DeleteThatCannotWriteLeavesThePuzzleFileAlone) {
+  const std::string folder = tmp.file("ro");
+  fs::create_directory(folder);
+  const std::string current = folder + "/current.fut";
+  WriteBytes(current, Records(3));
+  ASSERT_TRUE(Read(current, 2));
+  if (!MakeReadOnly(folder)) {
+    MakeWritable(folder);
+    GTEST_SKIP() << "this user may write into read-only folders";
+  }
+  port.answers = {true};
+  mnudelete_Click(s);
+  MakeWritable(folder);
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing to file: " + current});
+  EXPECT_EQ(ReadBytes(current), Records(3));
+  EXPECT_EQ(s.label3, "P2");
+}
+
+TEST_F(FileCommandsTest, DeleteOfAMissingFileReportsTheFailure) {
+  const std::string current = Open(2);
+  fs::remove(current);
+  port.answers = {true};
+  mnudelete_Click(s);
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing to file: " + current});
+  EXPECT_FALSE(fs::exists(current));
+}
+
+TEST_F(FileCommandsTest, CopyWritesTheWholeFileAndRefusesTheFileItself) {
+  const std::string current = Open(3);
+  const std::string target = tmp.file("copy.fut");
+  port.fileNames = {target};
+  mnusaveas_Click(s);
+  EXPECT_EQ(port.log, (std::vector<std::string>{"file: Melnoka|*.fut;*.txt;*.dat|Melnoka Files|SAVE",
+                                                 "ok: Puzzle file saved as:\r\n" + target}));
+  EXPECT_EQ(ReadBytes(target), Records(3));
+  EXPECT_EQ(s.PuzzleFile, current);
+
+  // Over an existing file only on Yes.
+  WriteBytes(target, "old");
+  port.fileNames = {target};
+  port.answers = {false};
+  mnusaveas_Click(s);
+  EXPECT_EQ(ReadBytes(target), "old");
+
+  // The current file itself, also by another spelling of its path, is refused untouched.
+  for (const std::string self : {current, tmp.dir() + "./current.fut"}) {
+    port.messages.clear();
+    port.fileNames = {self};
+    mnusaveas_Click(s);
+    EXPECT_EQ(port.messages, std::vector<std::string>{"A puzzle file cannot be copied onto itself:\r\n" + self});
+    EXPECT_EQ(ReadBytes(current), Records(3));
+  }
+
+  port.messages.clear();
+  port.fileNames = {tmp.file("no/such/folder.fut")};
+  mnusaveas_Click(s);
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Error saving to file:\r\n" + tmp.file("no/such/folder.fut")});
+}
+
+TEST_F(FileCommandsTest, BackupCopiesToTheNextFreeName) {
+  const std::string current = Open(2);
+  mnubackup_Click(s);
+  mnubackup_Click(s);
+  EXPECT_EQ(port.messages, (std::vector<std::string>{"File backed up as:\r\n" + tmp.file("current;01.fut"),
+                                                      "File backed up as:\r\n" + tmp.file("current;02.fut")}));
+  EXPECT_EQ(ReadBytes(tmp.file("current;02.fut")), Records(2));
+
+  // A name without "." has no backup name: a failure, not a loop.
+  const std::string plain = tmp.file("plain");
+  WriteBytes(plain, Records(1));
+  ASSERT_TRUE(Read(plain, 1));
+  port.messages.clear();
+  mnubackup_Click(s);
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Error backing to file:\r\n" + plain});
+}
+
+TEST_F(FileCommandsTest, ReloadDiscardsTheChanges) {
+  Open(3, 3);
+  s.Cell[0].Caption = s.CellText[0] = "2";
+  s.UndoList.push_front("x");
+  mnureload_Click(s);
+  EXPECT_EQ(s.CellText[0], "");
+  EXPECT_TRUE(s.UndoList.empty());
+  EXPECT_EQ(s.label3, "P3");
+  EXPECT_TRUE(port.messages.empty());
+}
+
+}  // namespace
+}  // namespace melnoka::testing
