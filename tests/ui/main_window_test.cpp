@@ -251,6 +251,7 @@ class MainWindowTest : public QObject {
     auto& s = w->state();
     s.Timer1.Interval = 20000;  // the timer never ends a step here: the space bar does
     w->label3->setFocus();
+    const QString title = w->label3->text();
     int waits = 0, highlighted = 0;
     QStringList steps;
     port->onWait = [&] {
@@ -267,7 +268,7 @@ class MainWindowTest : public QObject {
     w->Action("mnuautosolpause")->trigger();
     QVERIFY(steps.size() > 0);
     QCOMPARE(highlighted, steps.size());  // each step marks its target
-    QCOMPARE(w->label3->text(), QString());  // the space bar went to the steps, not the box
+    QCOMPARE(w->label3->text(), title);  // the space bar went to the steps, not the box
     QCOMPARE(port->messages, std::vector<std::string>{"Done"});
     QCOMPARE(w->pb->text(), QStringLiteral("Solved"));
     QVERIFY(BoardMatchesSolution());
@@ -329,7 +330,8 @@ class MainWindowTest : public QObject {
     QVERIFY(overlaySeen);
     QCOMPARE(busyText, QStringLiteral("Creating Puzzle\nSize= 8x8"));
     QVERIFY(!w->Frame1->isVisible());
-    QCOMPARE(port->messages, std::vector<std::string>{"Done"});
+    QVERIFY2(port->messages == std::vector<std::string>{"Done"},
+             port->messages.empty() ? "no message" : port->messages.front().c_str());
     QVERIFY(w->label3->text().startsWith(QStringLiteral("Auto (VeryHard) ")));
     QCOMPARE(w->pb->text(), QStringLiteral("New puzzle created"));
     QCOMPARE(w->PuzInfo[0]->text(), QStringLiteral("8"));
@@ -452,6 +454,7 @@ class MainWindowTest : public QObject {
     RightClick(At(1, 1) + s.LayoutSize + 1);  // a corner: no menu
     QCOMPARE(openedMenu, QString());
     // A 4 x 4 board offers the digits 1 to 4 only.
+    w->Action("mnunewx(1)")->trigger();
     QVERIFY(w->Action("mnurc(4)")->isVisible());
     QVERIFY(!w->Action("mnurc(5)")->isVisible());
   }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QAction>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <memory>
 
+#include "controls/box_control.h"
 #include "core/board.h"
 #include "creator/generator.h"
 #include "edit/cell_edit.h"
@@ -128,6 +130,25 @@ class WindowLookTest : public QObject {
     QCOMPARE(QString::fromStdString(s.ColourSchemeFile), scheme + ".col");
     QVERIFY(w->Combo1->isVisible());
     QVERIFY(!w->PuzNumNow->isVisible());
+  }
+
+  void theBusyOverlayCoversTheBoardButNotCancel() {
+    Open();
+    w->Action("mnunewx(6)")->trigger();
+    bool seen = false;
+    port->onDoEvents = [&] {
+      if (seen || !w->Frame1->isVisible()) return;
+      seen = true;
+      Shot(QStringLiteral("busy-overlay"));
+      const QRect frame = w->Frame1->geometry();
+      const QRect last = w->Board->CellRect(w->state().LastCell).toRect().translated(w->Board->pos());
+      QVERIFY(frame.contains(w->Board->CellRect(0).toRect().translated(w->Board->pos())));
+      QVERIFY(frame.contains(last));
+      QVERIFY(!frame.intersects(w->cmdcancel->geometry()));
+      QVERIFY(w->busylabel->text().startsWith(QStringLiteral("Creating Puzzle")));
+    };
+    w->Action("mnunewpuzx")->trigger();
+    QVERIFY(seen);
   }
 
   void aPacedStepShowsItsHighlightAndText() {
