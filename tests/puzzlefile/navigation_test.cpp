@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "file_fixture.h"
+#include "puzzlefile/navigation.h"
+
+namespace melnoka::testing {
+namespace {
+
+class NavigationTest : public FileTest {
+ protected:
+  void Open(const std::string& content, int k) {
+    name = tmp.file("nav.fut");
+    WriteBytes(name, content);
+    ASSERT_TRUE(Read(name, k));
+  }
+  std::string name;
+};
+
+struct MoveCase {
+  int index;
+  int from;
+  int to;
+};
+
+class ArrowMove : public NavigationTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(ArrowMove, ShowsThePuzzle) {
+  const MoveCase c = GetParam();
+  Open(Records(5), c.from);
+  arrows_MouseUp(s, c.index);
+  EXPECT_EQ(s.PuzzleNow, c.to);
+  EXPECT_EQ(s.label3, "P" + std::to_string(c.to));
+  EXPECT_TRUE(port.log.empty());
+  EXPECT_EQ(port.doEventsCalls, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ArrowMove,
+                         ::testing::Values(MoveCase{0, 3, 2}, MoveCase{0, 1, 5},  // previous wraps to the last
+                                           MoveCase{1, 4, 1}, MoveCase{2, 2, 3},
+                                           MoveCase{2, 5, 1},  // next wraps to the first
+                                           MoveCase{3, 2, 5}));
+
+TEST_F(NavigationTest, RandomStaysWithinTheFile) {
+  Open(Records(3), 1);
+  s.Rng.Seed(7);
+  for (int k = 0; k < 30; ++k) {
+    arrows_MouseUp(s, 4);
+    ASSERT_GE(s.PuzzleNow, 1);
+    ASSERT_LE(s.PuzzleNow, 3);
+  }
+}
+
+TEST_F(NavigationTest, OnePuzzleFileIgnoresEveryButton) {
+  Open(Records(1), 1);
+  s.UndoList.push_front("x");
+  s.Timer1.Interval = 4000;
+  for (bool paused : {false, true}) {
+    s.PausedSolveRunning = paused;
+    for (int i = 0; i <= 4; ++i) arrows_MouseUp(s, i);
+  }
+  EXPECT_TRUE(port.log.empty());
+  EXPECT_EQ(s.Timer1.Interval, 4000);
+}
+
+TEST_F(NavigationTest, ChangesAreDiscardedOnlyOnYes) {
+  Open(Records(3), 2);
+  s.UndoList.push_front("x");
+  port.answers = {false, true};
+  arrows_MouseUp(s, 2);
+  EXPECT_EQ(s.PuzzleNow, 2);
+  arrows_MouseUp(s, 2);
+  EXPECT_EQ(s.PuzzleNow, 3);
+  EXPECT_EQ(port.questions, (std::vector<std::string>{"Discard all changes?", "Discard all changes?"}));
+  EXPECT_TRUE(s.UndoList.empty());
+}
+
+struct PauseCase {
+  int index;
+  int from;
+  int to;
+};
+
+class PauseInterval : public NavigationTest, public ::testing::WithParamInterface<PauseCase> {};
+
+// While a solve with pauses runs the buttons set the pause (10..20000 ms), after the same question.
+TEST_P(PauseInterval, SetsTheTimer) {
+  const PauseCase c = GetParam();
+  Open(Records(3), 2);
+  s.PausedSolveRunning = true;
+  s.UndoList.push_front("x");
+  port.answers = {true};
+  s.Timer1.Interval = c.from;
+  arrows_MouseUp(s, c.index);
+  EXPECT_EQ(s.Timer1.Interval, c.to);
+  EXPECT_EQ(s.PuzzleNow, 2);
+  EXPECT_EQ(port.questions.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PauseInterval,
+                         ::testing::Values(PauseCase{2, 150, 10}, PauseCase{0, 19900, 20000}, PauseCase{0, 1000, 1200},
+                                           PauseCase{2, 1000, 800}, PauseCase{1, 5000, 10}, PauseCase{3, 50, 20000},
+                                           PauseCase{4, 50, 4000}));
+
+// A position that does not read: the message names it and the old puzzle comes back.
+TEST_F(NavigationTest, AFailedMoveReadsTheOldPuzzleAgain) {
+  Open(Records(2) + "#3\r\ncut short\r\n3 2 1\r\n", 2);
+  ASSERT_EQ(s.PuzzleCount, 3);
+  arrows_MouseUp(s, 2);
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Error reading puzzle# 3"});
+  EXPECT_EQ(s.label3, "P2");
+}
+
+TEST_F(NavigationTest, EnterInThePositionBoxReadsValidPositionsOnly) {
+  Open(Records(4), 1);
+  for (const char* typed : {"0", "5", "abc", "-1", ""}) {
+    s.PuzNumNow = typed;
+    PuzNumNow_KeyPress(s, 13);
+    EXPECT_EQ(s.PuzzleNow, 1) << typed;
+    EXPECT_EQ(s.PuzNumNow, typed);  // the typed text stays until the next read
+  }
+  s.PuzNumNow = "3";
+  PuzNumNow_KeyPress(s, '3');  // not Enter
+  EXPECT_EQ(s.PuzzleNow, 1);
+  s.UndoList.push_front("x");
+  PuzNumNow_KeyPress(s, 13);   // no question for this way of moving
+  EXPECT_EQ(s.PuzzleNow, 3);
+  EXPECT_EQ(s.label3, "P3");
+  EXPECT_TRUE(port.log.empty());
+}
+
+TEST_F(NavigationTest, EnterOnAPositionThatFailsGoesBack) {
+  Open(Records(1) + "#2\r\nT\r\n", 1);
+  s.PuzNumNow = "2";
+  PuzNumNow_KeyPress(s, 13);
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Error reading puzzle# 2"});
+  EXPECT_EQ(s.label3, "P1");
+}
+
+TEST_F(NavigationTest, TheOverviewsRequestShowsItsPosition) {
+  Open(Records(4), 1);
+  s.Command2Tag = "4";
+  Command2_Click(s);
+  EXPECT_EQ(s.label3, "P4");
+  EXPECT_EQ(port.doEventsCalls, 1);
+  s.Command2Tag = "9";  // no check and no message
+  Command2_Click(s);
+  EXPECT_TRUE(BoardEmpty());
+  EXPECT_TRUE(port.messages.empty());
+}
+
+}  // namespace
+}  // namespace melnoka::testing

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "file_fixture.h"
+#include "puzzlefile/startup.h"
+#include "puzzlefile/writer.h"
+
+namespace melnoka::testing {
+namespace {
+
+const std::string kSchemes =
+    "default.col\r\n" + [] {
+      std::string lines;
+      for (int i = 0; i < 13; ++i) lines += std::to_string(10 * i) + ";1;2\r\n";
+      return lines;
+    }() + "dark.col\r\n" + [] {
+      std::string lines;
+      for (int i = 0; i < 13; ++i) lines += "0;0;0\r\n";
+      return lines;
+    }();
+
+class StartUpTest : public FileTest {
+ protected:
+  StartUpTest() { fresh.Port = &port; }
+  ProgramState fresh;  // as the program starts: nothing set yet
+};
+
+// No configuration and no puzzle file: the two messages in order, a fresh configuration, and an
+// empty 4 x 4 board.
+TEST_F(StartUpTest, WithoutConfigurationOrPuzzles) {
+  WriteBytes(tmp.file("all.col"), kSchemes);
+  fresh.AppPath = tmp.dir();
+  StartUp(fresh);
+  const std::string cfg = tmp.dir() + "Melnoka.cfg";
+  EXPECT_EQ(port.messages,
+            (std::vector<std::string>{
+                "Configuration file:\r\n" + cfg + "\r\ncould not be accessed, new file will be created",
+                "Error reading puzzle# 1 in file:\r\n" + tmp.dir() + "puzzles.fut"}));
+  const std::string written = ReadBytes(cfg);
+  EXPECT_NE(written.find("\r\ndefault.col\r\n 0 \r\n" + tmp.dir() + "puzzles.fut\r\n4000\r\n"), std::string::npos);
+  EXPECT_EQ(fresh.GridSize, 4);
+  EXPECT_EQ(fresh.LastCell, 48);
+  EXPECT_EQ(fresh.PuzzleFile, tmp.dir() + "puzzles.fut");
+  EXPECT_EQ(fresh.SchemeNames, (std::vector<std::string>{"default", "dark"}));
+  EXPECT_EQ(fresh.SchemeChoice, "default");
+  EXPECT_EQ(fresh.SchemeColours[12], RGB(120, 1, 2));
+  EXPECT_EQ(fresh.Cell[0].BackColor, RGB(20, 1, 2));
+  EXPECT_FALSE(port.busy);
+}
+
+// The remembered settings come back; a remembered puzzle file that is gone gives way to the
+// default one.
+TEST_F(StartUpTest, WithConfiguration) {
+  WriteBytes(tmp.file("all.col"), kSchemes);
+  WriteBytes(tmp.file("puzzles.fut"), Records(2));
+  WriteBytes(tmp.file("Melnoka.cfg"), "then\r\ndark.col\r\n 1 \r\n" + tmp.file("gone.fut") + "\r\n 250\r\n");
+  fresh.AppPath = tmp.dir();
+  StartUp(fresh);
+  EXPECT_TRUE(port.messages.empty());
+  EXPECT_EQ(fresh.ColourSchemeFile, "dark.col");
+  EXPECT_EQ(fresh.SchemeChoice, "dark");
+  EXPECT_EQ(fresh.CellColourOn, YES);
+  EXPECT_EQ(fresh.Timer1.Interval, 250);
+  EXPECT_EQ(fresh.PuzzleFile, tmp.file("puzzles.fut"));
+  EXPECT_EQ(fresh.label3, "P1");
+  EXPECT_EQ(fresh.GridSize, 3);
+}
+
+TEST_F(StartUpTest, ExitWritesTheConfigurationOnlyOnYes) {
+  s.ColourSchemeFile = "dark.col";
+  s.PuzzleFile = "/some/file.fut";
+  s.Timer1.Interval = 900;
+  port.answers = {false, true};
+  EXPECT_FALSE(ExitCommand(s));
+  EXPECT_FALSE(FileExists(tmp.file("Melnoka.cfg")));
+  EXPECT_TRUE(ExitCommand(s));
+  EXPECT_EQ(port.questions, (std::vector<std::string>{"Exit?", "Exit?"}));
+  const std::string written = ReadBytes(tmp.file("Melnoka.cfg"));
+  EXPECT_NE(written.find("\r\ndark.col\r\n 0 \r\n/some/file.fut\r\n 900\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace melnoka::testing
