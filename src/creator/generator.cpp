@@ -138,8 +138,6 @@ int Attempt(ProgramState& s) {
   for (int i = 0; i <= s.LastCell; ++i) {
     s.GivenValue[i] = 0;
     s.CellText[i].clear();
-    // The display starts clean too, so no sign of an earlier puzzle lingers on the board.
-    s.Cell[i].Caption.clear();
   }
   const std::string& base = s.BaseSquares[n - 3];
   for (int r = 1; r <= n; ++r)
@@ -235,6 +233,10 @@ int CreatePuzzle(ProgramState& s) {
   s.Level = LevelFor(s.GridSize, s.ClueTotal);
   for (int i = 0; i < kCellSlots; ++i) s.SolutionText[i] = i <= s.LastCell ? s.CellText[i] : std::string();
   EmptyOpenCells(s, true);
+  // The redraw skips empty texts, so a sign the earlier puzzle showed where this one has
+  // none is taken off first.
+  for (int i = 0; i <= s.LastCell; ++i)
+    if (s.CellText[i].empty()) s.Cell[i].Caption.clear();
   RefreshBoard(s);
   return 99;
 }

@@ -56,6 +56,13 @@ cmp -s "$TMP/s1.fut" "$TMP/s3.fut" && cmp -s "$TMP/s1.fut" "$TMP/s8.fut" || fail
 $CLI create --size random --clues random --count 12 --seed 43 --jobs 3 --title T --out "$TMP/other.fut" >/dev/null
 cmp -s "$TMP/s1.fut" "$TMP/other.fut" && fail "another seed gave the same file"
 
+# A file that cannot be written: the reason, nothing counted as added, exit 1.
+out=$($CLI create --size 4 --count 3 --out "$TMP/missing/w.fut" 2>"$TMP/w.err")
+rc=$?
+[ $rc -eq 1 ] || fail "exit $rc for an unwritable file"
+grep -qF "Error writing puzzle# 1 to file: $TMP/missing/w.fut" "$TMP/w.err" || fail "no write error: $(cat "$TMP/w.err")"
+[ "$out" = " 0 Puzzles added to file: $TMP/missing/w.fut" ] || fail "summary after a failed write: $out"
+
 # Ctrl-C stops after whole records; the summary counts only them.
 $CLI create --size 9 --count 100000 --jobs 2 --out "$TMP/big.fut" >"$TMP/big.out" 2>"$TMP/big.err" &
 pid=$!

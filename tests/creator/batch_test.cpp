@@ -189,6 +189,35 @@ TEST_F(BatchRun, CancelKeepsTheRecordsAlreadyWritten) {
   EXPECT_EQ(s_->CancelRequested, NO);
 }
 
+TEST_F(BatchRun, CancelledDisplayRunSaysNothingAndReadsTheShownPuzzleBack) {
+  const std::string file = FileWith("e.fut", 2, 2);
+  CreationSettings st;
+  st.OutputFile = file;
+  CreationChoice choice;
+  ASSERT_EQ(ValidateCreation(st, choice), "");
+  port_.onDoEvents = [&] { s_->CancelRequested = YES; };
+  EXPECT_EQ(RunBatchCreation(*s_, st, choice), 0);
+  EXPECT_TRUE(port_.messages.empty());
+  EXPECT_EQ(s_->PuzzleNow, 2);
+  EXPECT_EQ(s_->label3, "old 2");
+  EXPECT_FALSE(s_->Frame1Visible);
+}
+
+TEST_F(BatchRun, AFailedWriteEndsTheRunAndIsNotCountedAsAdded) {
+  const std::string file = PathOf("no such folder/w.fut");
+  CreationSettings st;
+  st.SizeChoice = "04";
+  st.ClueOption = 5;
+  st.DisplayOnly = false;
+  st.Count = "3";
+  st.OutputFile = file;
+  CreationChoice choice;
+  ASSERT_EQ(ValidateCreation(st, choice), "");
+  EXPECT_EQ(RunBatchCreation(*s_, st, choice), 0);
+  EXPECT_EQ(port_.messages, (std::vector<std::string>{"Error writing puzzle# 1 to file: " + file,
+                                                      " 0 Puzzles added to file: " + file}));
+}
+
 TEST(MakeBatchPuzzle, RandomSizesFitTheFixedDigitAndKeepTheChosenLevel) {
   ProgramState s;
   SetStartupValues(s);

@@ -64,6 +64,7 @@ void ExpectSoundPuzzle(ProgramState& s) {
   int signs = 0;
   for (int i = 0; i <= s.LastCell; ++i) {
     const std::string& t = s.CellText[i];
+    if (s.CellKind[i] != 1 && t.empty()) EXPECT_EQ(s.Cell[i].Caption, "") << "a sign left over at " << i;
     if (s.CellKind[i] == 1 || t.empty()) continue;
     ++signs;
     EXPECT_EQ(t, s.SolutionText[i]);
@@ -197,6 +198,7 @@ TEST(CreatePuzzle, SpecificClueModes) {
     for (int t = 0; t < 12; ++t) {
       s->ClueMode = -7;
       ASSERT_TRUE(CreateWithRetries(*s));
+      ExpectSoundPuzzle(*s);  // on a board that showed the puzzle before
       counts.insert(GivenCount(*s));
     }
     EXPECT_EQ(counts, (std::set<int>{6, 7}));
