@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "controls/twips.h"
 #include "ui/qt_text.h"
@@ -100,8 +101,15 @@ void BoardView::paintEvent(QPaintEvent*) {
       }
       if (c.Caption.empty()) continue;
       QFont font = this->font();
-      font.setPointSizeF(c.FontSize > 0 ? c.FontSize : 8);
-      font.setBold(c.FontBold || !opaque);
+      if (opaque) {
+        font.setPointSizeF(c.FontSize > 0 ? c.FontSize : 8);
+        font.setBold(c.FontBold);
+      } else {
+        // Signs are drawn large and bold whatever font their label last had: they are the
+        // puzzle's clues and must read at a glance.
+        font.setPointSizeF(std::max(12, c.FontSize));
+        font.setBold(true);
+      }
       p.setFont(font);
       p.setPen(TextColourOn(fill, Rgb(c.ForeColor)));
       QString text = ToQt(c.Caption);

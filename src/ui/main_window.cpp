@@ -262,7 +262,7 @@ void MainWindow::BuildComponents() {
     PuzInfo[i]->setFont(f);
     PuzInfo[i]->setFrameShape(QFrame::Panel);
     PuzInfo[i]->setFrameShadow(QFrame::Sunken);
-    Place(PuzInfo[i], infoLefts[i], 420, 360, 345);
+    Place(PuzInfo[i], infoLefts[i], 420, 390, 345);
   }
 
   pb = new QLabel(central);

@@ -99,6 +99,14 @@ class WindowLookTest : public QObject {
     QVERIFY(Colours(image, first.adjusted(2, 2, -2, -2)) > 2);
   }
 
+  void startUpShowsTheFirstSamplePuzzle() {
+    Open();
+    Shot(QStringLiteral("startup"));
+    QCOMPARE(w->PuzNumNow->text(), QStringLiteral("1"));
+    QVERIFY(w->puznumber->text().startsWith(QStringLiteral(" of ")));
+    QVERIFY(!w->label3->text().isEmpty());
+  }
+
   void schemesStayReadable_data() {
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<bool>("cellColour");
