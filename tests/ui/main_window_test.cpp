@@ -1,5 +1,7 @@
 // The main window on the offscreen platform: what only the window can get wrong.
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include "edit/cell_edit.h"
 #include "support/scripted_port.h"
 #include "ui/board_view.h"
+#include "ui/creation_dialog.h"
 #include "ui/main_window.h"
 #include "ui/menu_table.h"
 
@@ -57,6 +60,16 @@ std::string Config(const QString& puzzles, const std::string& stamp = "12-18-202
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\r')); }
 
+// The scripted port, with a look at the window while each message is up.
+class WindowPort : public ScriptedPort {
+ public:
+  std::function<void(const std::string&)> onMessage;
+  void MessageOk(const std::string& text) override {
+    if (onMessage) onMessage(text);
+    ScriptedPort::MessageOk(text);
+  }
+};
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -64,7 +77,7 @@ class MainWindowTest : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> home;
-  std::unique_ptr<ScriptedPort> port;
+  std::unique_ptr<WindowPort> port;
   std::unique_ptr<MainWindow> w;
   int quits = 0;
   QString app;  // the data folder of this test, ending in the separator
@@ -77,7 +90,7 @@ class MainWindowTest : public QObject {
     app = home->path() + "/app/";
     QDir().mkpath(app);
     if (prepare) prepare(app);
-    port = std::make_unique<ScriptedPort>();
+    port = std::make_unique<WindowPort>();
     w = std::make_unique<MainWindow>(port.get());
     quits = 0;
     w->onQuit = [this] { ++quits; };
@@ -376,6 +389,50 @@ class MainWindowTest : public QObject {
     w->Action("mnuautosolpause")->trigger();
     // A wait returns when an event came (here at the latest every 50 ms), not over and over.
     QVERIFY2(stepWaits < 40, qPrintable(QString::number(stepWaits)));
+  }
+
+  void verifyTintsTheCellWhileItsMessageIsUp() {
+    Open();
+    auto& s = w->state();
+    w->Action("mnunewx(0)")->trigger();  // 3 x 3
+    ChooseInPopup("mnurc(3)");
+    RightClick(At(1, 1));
+    s.CellText[At(1, 1) + 1] = s.Cell[At(1, 1) + 1].Caption = "<";  // 3 < something: impossible
+    QColor during;
+    port->onMessage = [&](const std::string&) {
+      QCoreApplication::processEvents();
+      during = w->Board->grab().toImage().pixelColor(w->Board->CellRect(At(1, 1)).toRect().topLeft() + QPoint(4, 4));
+    };
+    w->Action("mnuverify")->trigger();
+    QCOMPARE(port->messages.size(), std::size_t(1));
+    QCOMPARE(during, QColor(150, 50, 50));
+    QVERIFY(s.Cell[At(1, 1)].BackColor != melnoka::RGB(150, 50, 50));
+  }
+
+  void multiplePuzzlesRunsTheDialogAndShowsItsProgress() {
+    Open();
+    const QString out = app + "batch.fut";
+    QTimer::singleShot(0, this, [&] {
+      auto* d = qobject_cast<melnoka::ui::Form3*>(QApplication::activeModalWidget());
+      QVERIFY(d);
+      d->Combo1->setCurrentIndex(d->Combo1->findText("03"));
+      d->Text1->setText("2");
+      d->FileNow->setText(out);
+      d->Command1->click();
+    });
+    QStringList titles;
+    QString busy;
+    port->onDoEvents = [&] {
+      if (!titles.contains(w->windowTitle())) titles << w->windowTitle();
+      if (w->Frame1->isVisible() && busy.isEmpty()) busy = w->busylabel->text();
+    };
+    w->Action("mnumultipuzx")->trigger();
+    QVERIFY(titles.contains(QStringLiteral("New 1 of 2")));
+    QVERIFY(titles.contains(QStringLiteral("New 2 of 2")));
+    QCOMPARE(busy, "Creating puzzle 1 of 2\nSize= 3x3\nOutput File: " + out);
+    QCOMPARE(port->messages, std::vector<std::string>{" 2 Puzzles added to file: " + out.toStdString()});
+    QVERIFY(!w->Frame1->isVisible());
+    QCOMPARE(w->PuzNumNow->text(), QStringLiteral("1"));  // the puzzle shown before is back
   }
 
   void closeBoxEndsAPacedWaitPromptly() {
