@@ -227,5 +227,23 @@ TEST_F(ReaderTest, ReadsPastVeryLongLines) {
   EXPECT_EQ(s.PuzzleCount, 2);
 }
 
+// Headers, and "#" characters inside lines, on either side of the edge of the reader's buffer.
+TEST_F(ReaderTest, FindsHeadersAtTheEdgeOfTheBuffer) {
+  const std::string name = tmp.file("edge.fut");
+  for (int shift = -3; shift <= 3; ++shift) {
+    // The second header starts shift bytes after the end of the first buffer.
+    const std::string first = Record("#1", "A");
+    const std::size_t fill = LineReader::kBufferSize + shift - first.size() - 2;
+    std::string filler(fill, 'x');
+    filler[fill - 1] = '#';  // a "#" inside a line is no header
+    WriteBytes(name, first + filler + "\r\n" + Record("#2", "B") + Record("#3", "C"));
+    EXPECT_EQ(CountPuzzles(s, name), 3) << shift;
+    ASSERT_TRUE(Read(name, 2)) << shift;
+    EXPECT_EQ(s.label3, "B");
+    ASSERT_TRUE(Read(name, 3)) << shift;
+    EXPECT_EQ(s.PuzzleCount, 3);
+  }
+}
+
 }  // namespace
 }  // namespace melnoka::testing
