@@ -299,11 +299,11 @@ void MainWindow::BuildComponents() {
 }
 
 void MainWindow::BuildMenus() {
-  for (const MenuItemSpec& item : MenuTable()) {
+  for (const MenuEntry& item : MenuTable()) {
     const std::string key = MenuKey(item);
     const QString caption = QString::fromUtf8(item.caption);
     const bool isMenu = std::any_of(MenuTable().begin(), MenuTable().end(),
-                                    [&](const MenuItemSpec& c) { return key == c.parent; });
+                                    [&](const MenuEntry& c) { return key == c.parent; });
     QMenu* parentMenu = nullptr;
     if (*item.parent) parentMenu = menus_.at(item.parent);
     if (isMenu) {

@@ -4,8 +4,8 @@
 
 namespace melnoka::ui {
 
-const std::vector<MenuItemSpec>& MenuTable() {
-  static const std::vector<MenuItemSpec> table = {
+const std::vector<MenuEntry>& MenuTable() {
+  static const std::vector<MenuEntry> table = {
       {"mnumelnoka", -1, "Melnoka", "", false},
       {"mnuopts", -1, "Options", "mnumelnoka", false},
       {"mnucolx", -1, "Color Scheme", "mnuopts", false},
@@ -102,7 +102,7 @@ const std::vector<MenuItemSpec>& MenuTable() {
   return table;
 }
 
-std::string MenuKey(const MenuItemSpec& item) {
+std::string MenuKey(const MenuEntry& item) {
   std::string key = item.name;
   if (item.index >= 0) key += "(" + std::to_string(item.index) + ")";
   return key;

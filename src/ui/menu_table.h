@@ -6,7 +6,7 @@
 
 namespace melnoka::ui {
 
-struct MenuItemSpec {
+struct MenuEntry {
   const char* name;     // the item's name, for example "mnuload" or "mnunewx"
   int index;            // its element in an item array, or -1
   const char* caption;  // "-" is a separator
@@ -14,10 +14,10 @@ struct MenuItemSpec {
   bool hidden;          // a context menu: not shown in the menu bar
 };
 
-const std::vector<MenuItemSpec>& MenuTable();
+const std::vector<MenuEntry>& MenuTable();
 
 // "mnuload" or "mnunewx(3)": the key a window action is known by.
-std::string MenuKey(const MenuItemSpec& item);
+std::string MenuKey(const MenuEntry& item);
 
 // Items whose commands come with later work: present, but disabled.
 bool MenuItemLater(const std::string& key);

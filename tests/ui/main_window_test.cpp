@@ -29,7 +29,7 @@
 
 using melnoka::testing::ScriptedPort;
 using melnoka::ui::MainWindow;
-using melnoka::ui::MenuItemSpec;
+using melnoka::ui::MenuEntry;
 using melnoka::ui::MenuKey;
 using melnoka::ui::MenuTable;
 
@@ -470,7 +470,7 @@ class MainWindowTest : public QObject {
 
     // Every menu lists its items in the order of the table, with their captions.
     std::map<std::string, QStringList> expected;
-    for (const MenuItemSpec& item : MenuTable())
+    for (const MenuEntry& item : MenuTable())
       if (*item.parent) expected[item.parent] << QString::fromStdString(MenuKey(item)) + "=" + item.caption;
     for (const auto& [parent, items] : expected) {
       QMenu* menu = w->Menu(parent);
@@ -486,7 +486,7 @@ class MainWindowTest : public QObject {
     // Only the items whose commands come later are disabled (the digits above the grid size
     // are hidden); there are no shortcuts or checks.
     QStringList disabled;
-    for (const MenuItemSpec& item : MenuTable()) {
+    for (const MenuEntry& item : MenuTable()) {
       QAction* a = w->Action(MenuKey(item));
       QVERIFY(a);
       QVERIFY(!a->isCheckable());
