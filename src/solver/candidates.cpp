@@ -1,6 +1,5 @@
 #include "solver/candidates.h"
 
-#include <cstdio>
 #include <string>
 
 #include "core/text_value.h"
@@ -90,13 +89,14 @@ void PrepareSolve(ProgramState& s) {
   for (int r = 1; r <= L; r += 2)
     for (int c = 1; c <= L; c += 2) {
       const int x = s.CellIndex[r][c];
-      if (Trim(s.CellText[x]).empty()) s.CellText[x] = s.AllDigits;
+      if (s.CellText[x].find_first_not_of(' ') == std::string::npos) s.CellText[x] = s.AllDigits;
       s.SmallerNeighbours[x].clear();
     }
+  // Cell indexes are below 291: three digits with leading zeros.
   auto append = [&](int x, int smaller) {
-    char entry[16];
-    std::snprintf(entry, sizeof entry, "%03d", smaller);
-    s.SmallerNeighbours[x] += entry;
+    const char entry[3] = {static_cast<char>('0' + smaller / 100 % 10), static_cast<char>('0' + smaller / 10 % 10),
+                           static_cast<char>('0' + smaller % 10)};
+    s.SmallerNeighbours[x].append(entry, 3);
   };
   for (int r = 1; r <= L; r += 2)
     for (int c = 1; c <= L; c += 2) {
@@ -129,7 +129,7 @@ void RestoreNumbers(ProgramState& s, const std::string& text) {
       // Every field ends with its comma; the cells beyond a short text keep their texts.
       const std::size_t comma = pos <= text.size() ? text.find(',', pos) : std::string::npos;
       if (comma == std::string::npos) return;
-      s.CellText[s.CellIndex[r][c]] = text.substr(pos, comma - pos);
+      s.CellText[s.CellIndex[r][c]].assign(text, pos, comma - pos);
       pos = comma + 1;
     }
 }

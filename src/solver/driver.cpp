@@ -13,6 +13,24 @@ namespace {
 
 bool OneDigit(const std::string& t) { return t.size() == 1 && t[0] >= '0' && t[0] <= '9'; }
 
+// The numeric value of a cell text, without the general reading for the usual texts: one
+// digit, or a list of digits (a number far above any digit).
+double NumberOf(const std::string& t) {
+  if (OneDigit(t)) return t[0] - '0';
+  if (t.size() > 1 && t.size() <= 9 && t.find_first_not_of("0123456789") == std::string::npos && t[0] != '0')
+    return 10.0;
+  return Val(t);
+}
+
+// The cell index of the entry at position k of a smaller-neighbour list: three digits as the
+// preparation writes them, read as any other number text otherwise.
+int EntryIndex(const std::string& list, std::size_t k) {
+  const char a = list[k], b = list[k + 1], c = list[k + 2];
+  if (a >= '0' && a <= '9' && b >= '0' && b <= '9' && c >= '0' && c <= '9')
+    return (a - '0') * 100 + (b - '0') * 10 + (c - '0');
+  return ValWhole(std::string_view(list).substr(k, 3));
+}
+
 // True when some digit stands twice among the one-digit texts of the line.
 bool LineHasDuplicate(const ProgramState& s, bool rows, int n) {
   bool seen[10] = {};
@@ -62,9 +80,9 @@ int CheckBoard(const ProgramState& s) {
       const int v = s.CellText[x][0] - '0';
       const std::string& list = s.SmallerNeighbours[x];
       for (std::size_t k = 0; k + 3 <= list.size(); k += 3) {
-        const int y = ValWhole(std::string_view(list).substr(k, 3));
+        const int y = EntryIndex(list, k);
         if (y < 0 || y > s.LastCell) continue;
-        const double w = Val(s.CellText[y]);
+        const double w = NumberOf(s.CellText[y]);
         if (w <= N && v <= w) return -1;
       }
     }

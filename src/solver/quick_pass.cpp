@@ -44,15 +44,34 @@ bool SortsBefore(Set a, Set b) {
 enum LineRule { kSingles, kHidden, kPairs, kTriples, kQuads };
 
 void Write(QuickBoard& q, int id, Set m) {
-  const int before = Count(q.set[id]), after = Count(m);
+  const Set old = q.set[id];
+  const int before = Count(old), after = Count(m);
   q.set[id] = m;
   const std::uint32_t bits = q.lineBits[id];
-  for (auto& c : q.clean) c &= ~bits;
   const int row = std::countr_zero(bits), col = 31 - std::countl_zero(bits);
   --q.sizes[row][before];
   ++q.sizes[row][after];
   --q.sizes[col][before];
   ++q.sizes[col][after];
+  for (int rule = kPairs; rule <= kQuads; ++rule) q.clean[rule] &= ~bits;
+  if ((m & ~old) != 0) {  // the rules only take digits away; anything else starts the lines afresh
+    for (auto& c : q.clean) c &= ~bits;
+    for (unsigned added = m & ~old; added != 0; added &= added - 1u) {
+      const int d = std::countr_zero(added);
+      ++q.holders[row][d];
+      ++q.holders[col][d];
+    }
+  }
+  // After a visit of the singles rule the line's cells of several candidates share no digit
+  // with its singles; only a new single can undo that.
+  if (after == 1 && before != 1) q.clean[kSingles] &= ~bits;
+  // After a visit of the hidden-singles rule every digit with one place in the line holds that
+  // place alone; only a digit coming down to one place can undo that.
+  for (unsigned removed = old & ~m; removed != 0; removed &= removed - 1u) {
+    const int d = std::countr_zero(removed);
+    if (--q.holders[row][d] == 1) q.clean[kHidden] &= ~(1u << row);
+    if (--q.holders[col][d] == 1) q.clean[kHidden] &= ~(1u << col);
+  }
 }
 
 // Visits, rows first, every line that the rule has not seen unchanged; f(cells, sizes) does
@@ -69,8 +88,8 @@ void ForEachLine(QuickBoard& q, LineRule rule, F&& f) {
   }
 }
 
+template <int N>
 int RemoveSinglesQuick(QuickBoard& q) {
-  const int N = q.N;
   int changes = 0;
   int newSingles = 0;
   do {
@@ -96,8 +115,9 @@ int RemoveSinglesQuick(QuickBoard& q) {
   return changes;
 }
 
+template <int N>
 int ApplyInequalitiesQuick(QuickBoard& q) {
-  const Set top = static_cast<Set>(1u << q.N);
+  const Set top = static_cast<Set>(1u << N);
   const Set one = 1u << 1;
   int changes = 0;
   for (int r = 0; r < q.relationCount; ++r) {
@@ -124,8 +144,8 @@ int ApplyInequalitiesQuick(QuickBoard& q) {
   return changes;
 }
 
+template <int N>
 int FindHiddenSinglesQuick(QuickBoard& q) {
-  const int N = q.N;
   const Set digits = static_cast<Set>(((1u << (N + 1)) - 1u) & ~1u);
   int changes = 0;
   ForEachLine(q, kHidden, [&](const int* cells, const std::uint8_t*) {
@@ -152,8 +172,8 @@ int FindHiddenSinglesQuick(QuickBoard& q) {
   return changes;
 }
 
+template <int N>
 int RemoveNakedGroupsQuick(QuickBoard& q, int k) {
-  const int N = q.N;
   int changes = 0;
   ForEachLine(q, static_cast<LineRule>(kPairs + k - 2), [&](const int* cells, const std::uint8_t* sizes) {
     if (sizes[k] < k) return;
@@ -216,10 +236,17 @@ bool LoadQuickBoard(const ProgramState& s, QuickBoard& q) {
   q.allLines = ((1u << N) - 1u) | (((1u << N) - 1u) << 9);
   for (auto& line : q.sizes)
     for (auto& n : line) n = 0;
+  for (auto& line : q.holders)
+    for (auto& n : line) n = 0;
   for (int id = 0; id < q.cells; ++id) {
     const std::uint32_t bits = q.lineBits[id];
-    ++q.sizes[std::countr_zero(bits)][Count(q.set[id])];
-    ++q.sizes[31 - std::countl_zero(bits)][Count(q.set[id])];
+    const int row = std::countr_zero(bits), col = 31 - std::countl_zero(bits);
+    ++q.sizes[row][Count(q.set[id])];
+    ++q.sizes[col][Count(q.set[id])];
+    for (unsigned m = q.set[id]; m != 0; m &= m - 1u) {
+      ++q.holders[row][std::countr_zero(m)];
+      ++q.holders[col][std::countr_zero(m)];
+    }
   }
   q.relationCount = 0;
   int e = 0;
@@ -257,14 +284,32 @@ void StoreQuickBoard(const QuickBoard& q, ProgramState& s) {
   }
 }
 
-int QuickPass(QuickBoard& q) {
-  int changes = RemoveSinglesQuick(q);
-  changes += ApplyInequalitiesQuick(q);
-  changes += FindHiddenSinglesQuick(q);
-  changes += RemoveNakedGroupsQuick(q, 2);
-  changes += RemoveNakedGroupsQuick(q, 3);
-  changes += RemoveNakedGroupsQuick(q, 4);
+namespace {
+
+// The pass for one grid size, so that the line loops have a fixed length.
+template <int N>
+int Pass(QuickBoard& q) {
+  int changes = RemoveSinglesQuick<N>(q);
+  changes += ApplyInequalitiesQuick<N>(q);
+  changes += FindHiddenSinglesQuick<N>(q);
+  changes += RemoveNakedGroupsQuick<N>(q, 2);
+  changes += RemoveNakedGroupsQuick<N>(q, 3);
+  changes += RemoveNakedGroupsQuick<N>(q, 4);
   return changes;
+}
+
+}  // namespace
+
+int QuickPass(QuickBoard& q) {
+  switch (q.N) {
+    case 3: return Pass<3>(q);
+    case 4: return Pass<4>(q);
+    case 5: return Pass<5>(q);
+    case 6: return Pass<6>(q);
+    case 7: return Pass<7>(q);
+    case 8: return Pass<8>(q);
+    default: return Pass<9>(q);
+  }
 }
 
 }  // namespace melnoka

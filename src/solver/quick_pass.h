@@ -28,6 +28,8 @@ struct QuickBoard {
   std::uint32_t allLines = 0;
   // For each line, how many of its cells hold 0, 1, ... 9 candidates.
   std::uint8_t sizes[18][10] = {};
+  // For each line, how many of its cells hold each digit.
+  std::uint8_t holders[18][10] = {};
 };
 
 // Reads the board; false (and nothing read) when some number cell holds a text that is not an
