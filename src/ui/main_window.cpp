@@ -140,6 +140,9 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
+  // The dialogs hold the program state: they go before it does.
+  delete form3_;
+  form3_ = nullptr;
   s_->Port = &NullPort();
 }
 
