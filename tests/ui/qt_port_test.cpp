@@ -1,0 +1,86 @@
+// The desktop program's user port: its message boxes, the busy pointer, and how it behaves
+// once the program is ending.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "core/program_state.h"
+#include "ui/qt_port.h"
+
+using melnoka::ProgramState;
+using melnoka::ui::QtPort;
+
+class QtPortTest : public QObject {
+  Q_OBJECT
+
+  // Answers the next message box with the button of the given role, after noting what it showed.
+  QString title, text;
+  QStringList buttons;
+  void AnswerNextBox(QMessageBox::StandardButton answer) {
+    QTimer::singleShot(0, this, [this, answer] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      title = box->windowTitle();
+      text = box->text();
+      buttons.clear();
+      for (QAbstractButton* b : box->buttons()) buttons << box->buttonText(box->standardButton(b));
+      box->button(answer)->click();
+    });
+  }
+
+ private slots:
+  void messagesCarryTheProgramsTitle() {
+    ProgramState s;
+    int syncs = 0;
+    QtPort port(s, nullptr, [&] { ++syncs; });
+    AnswerNextBox(QMessageBox::Ok);
+    port.MessageOk("File backed up as:\r\nx;01.fut");
+    QCOMPARE(title, QStringLiteral("Melnoka"));
+    QCOMPARE(text, QStringLiteral("File backed up as:\nx;01.fut"));
+    QCOMPARE(buttons.size(), 1);
+    QVERIFY(syncs > 0);  // the window was drawn before the box came up
+  }
+
+  void questionsAreYesOrNo() {
+    ProgramState s;
+    QtPort port(s, nullptr, {});
+    AnswerNextBox(QMessageBox::Yes);
+    QVERIFY(port.AskYesNo("Exit?"));
+    QCOMPARE(buttons.size(), 2);
+    AnswerNextBox(QMessageBox::No);
+    QVERIFY(!port.AskYesNo("Exit?"));
+  }
+
+  void theBusyPointerComesAndGoes() {
+    ProgramState s;
+    {
+      QtPort port(s, nullptr, {});
+      port.SetBusyPointer(true);
+      port.SetBusyPointer(true);
+      QVERIFY(QApplication::overrideCursor());
+      QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+      port.SetBusyPointer(false);
+      QVERIFY(!QApplication::overrideCursor());
+      port.SetBusyPointer(true);
+    }
+    QVERIFY(!QApplication::overrideCursor());  // also when the port goes while busy
+  }
+
+  void anEndingProgramAsksNothingAndWaitsForNothing() {
+    ProgramState s;
+    QtPort port(s, nullptr, {});
+    port.BeginClosing();
+    port.MessageOk("Done");  // returns at once: no box is up to answer it
+    QVERIFY(!port.AskYesNo("Discard all changes?"));
+    QCOMPARE(port.GetFileName({}, "OPEN"), std::string());
+    s.ResumeSignal = false;
+    port.WaitForEvents();
+    QVERIFY(s.ResumeSignal);
+    QCOMPARE(s.CancelRequested, melnoka::YES);
+  }
+};
+
+QTEST_MAIN(QtPortTest)
+#include "qt_port_test.moc"
