@@ -50,6 +50,8 @@ class MainWindow : public QMainWindow {
   // The action of a menu item by its key ("mnuload", "mnunewx(3)"), and a menu by name.
   QAction* Action(const std::string& key) const;
   QMenu* Menu(const std::string& name) const;
+  // True when choosing the item runs a command.
+  bool HasCommand(const std::string& key) const { return commands_.count(key) > 0; }
 
   // Runs a command of the window; commands do not nest (one that starts while another runs
   // is not started). Returns false when it was not run.

@@ -493,6 +493,14 @@ class MainWindowTest : public QObject {
       QVERIFY(a->shortcut().isEmpty());
       if (a->isVisible() && !a->isEnabled()) disabled << QString::fromStdString(MenuKey(item));
     }
+    // Every other item reaches a command, except the separators and the "Cancel" items that
+    // only close their menu.
+    for (const MenuEntry& item : MenuTable()) {
+      const std::string key = MenuKey(item);
+      const std::string caption = item.caption;
+      if (w->Menu(key) || caption == "-" || caption == "Cancel" || melnoka::ui::MenuItemLater(key)) continue;
+      QVERIFY2(w->HasCommand(key), key.c_str());
+    }
     QCOMPARE(disabled, QStringList({"mnuhelp", "mnuabout", "mnuviewall", "mnusortpuz", "mnupuzimage", "mnusavetxt",
                                     "mnusavexls", "mnuprintcurrent", "mnuprintfile"}));
   }
