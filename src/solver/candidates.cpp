@@ -89,7 +89,8 @@ void PrepareSolve(ProgramState& s) {
   for (int r = 1; r <= L; r += 2)
     for (int c = 1; c <= L; c += 2) {
       const int x = s.CellIndex[r][c];
-      if (s.CellText[x].find_first_not_of(' ') == std::string::npos) s.CellText[x] = s.AllDigits;
+      std::string& text = s.CellText[x];
+      if (text.empty() || text.find_first_not_of(' ') == std::string::npos) text = s.AllDigits;
       s.SmallerNeighbours[x].clear();
     }
   // Cell indexes are below 291: three digits with leading zeros.
@@ -103,10 +104,14 @@ void PrepareSolve(ProgramState& s) {
       const int x = s.CellIndex[r][c];
       const int left = s.NeighbourLeft[x], right = s.NeighbourRight[x];
       const int up = s.NeighbourUp[x], down = s.NeighbourDown[x];
-      if (left >= 0 && s.CellText[left] == "<") append(x, left - 1);
-      if (right >= 0 && s.CellText[right] == ">") append(x, right + 1);
-      if (up >= 0 && s.CellText[up] == "^") append(x, up - L);
-      if (down >= 0 && s.CellText[down] == "v") append(x, down + L);
+      auto holds = [&](int sign, char c) {
+        const std::string& t = s.CellText[sign];
+        return t.size() == 1 && t[0] == c;
+      };
+      if (left >= 0 && holds(left, '<')) append(x, left - 1);
+      if (right >= 0 && holds(right, '>')) append(x, right + 1);
+      if (up >= 0 && holds(up, '^')) append(x, up - L);
+      if (down >= 0 && holds(down, 'v')) append(x, down + L);
     }
 }
 

@@ -20,6 +20,28 @@ constexpr CountTable kCounts;
 
 int Count(Set m) { return kCounts.n[m & 1023u]; }
 
+// Digit counts of a line packed four bits a digit (digit d at bits 4d..4d+3; a line has at
+// most 9 cells): the spread of a set adds 1 for each of its digits.
+constexpr std::uint64_t kNibbleOnes = 0x1111111111ull;
+struct SpreadTable {
+  std::uint64_t n[1024];
+  constexpr SpreadTable() : n() {
+    for (int m = 0; m < 1024; ++m)
+      for (int d = 0; d < 10; ++d)
+        if (m & (1 << d)) n[m] += 1ull << (4 * d);
+  }
+};
+constexpr SpreadTable kSpread;
+
+// True when some digit of `which` (a spread) may have come down to exactly one place: a nibble
+// equal to 1. The test may also answer true for a digit above such a nibble, which only costs
+// a visit that changes nothing.
+bool DownToOne(std::uint64_t counts, std::uint64_t which) {
+  const std::uint64_t t = counts ^ kNibbleOnes;
+  const std::uint64_t zero = (t - kNibbleOnes) & ~t & (kNibbleOnes << 3);
+  return (zero & (which << 3)) != 0;
+}
+
 // Digits of b below the largest digit of a (none when a is empty).
 Set BelowMax(Set b, Set a) {
   if (a == 0) return 0;
@@ -41,37 +63,54 @@ bool SortsBefore(Set a, Set b) {
   return differ != 0 && (a & (differ & (0u - differ))) != 0;
 }
 
+struct LineTables {
+  QuickLines size[10];
+  constexpr LineTables() : size() {
+    for (int N = 3; N <= 9; ++N)
+      for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j) {
+          QuickLines& t = size[N];
+          t.line[i][j] = i * N + j;
+          t.line[9 + i][j] = j * N + i;
+          t.lineBits[i * N + j] = (1u << i) | (1u << (9 + j));
+          t.rowOf[i * N + j] = static_cast<std::uint8_t>(i);
+          t.colOf[i * N + j] = static_cast<std::uint8_t>(9 + j);
+        }
+  }
+};
+constexpr LineTables kLines;
+
 enum LineRule { kSingles, kHidden, kPairs, kTriples, kQuads };
 
 void Write(QuickBoard& q, int id, Set m) {
   const Set old = q.set[id];
   const int before = Count(old), after = Count(m);
   q.set[id] = m;
-  const std::uint32_t bits = q.lineBits[id];
-  const int row = std::countr_zero(bits), col = 31 - std::countl_zero(bits);
+  const std::uint32_t bits = q.lines->lineBits[id];
+  const int row = q.lines->rowOf[id], col = q.lines->colOf[id];
   --q.sizes[row][before];
   ++q.sizes[row][after];
   --q.sizes[col][before];
   ++q.sizes[col][after];
-  for (int rule = kPairs; rule <= kQuads; ++rule) q.clean[rule] &= ~bits;
+  // The group rules look at the cells of exactly k candidates; a write that neither leaves nor
+  // makes such a cell only takes digits from cells the group has already cleared.
+  for (int k = 2; k <= 4; ++k)
+    if (before == k || after == k) q.clean[kPairs + k - 2] &= ~bits;
   if ((m & ~old) != 0) {  // the rules only take digits away; anything else starts the lines afresh
     for (auto& c : q.clean) c &= ~bits;
-    for (unsigned added = m & ~old; added != 0; added &= added - 1u) {
-      const int d = std::countr_zero(added);
-      ++q.holders[row][d];
-      ++q.holders[col][d];
-    }
+    q.holders[row] += kSpread.n[(m & ~old) & 1023u];
+    q.holders[col] += kSpread.n[(m & ~old) & 1023u];
   }
   // After a visit of the singles rule the line's cells of several candidates share no digit
   // with its singles; only a new single can undo that.
   if (after == 1 && before != 1) q.clean[kSingles] &= ~bits;
   // After a visit of the hidden-singles rule every digit with one place in the line holds that
   // place alone; only a digit coming down to one place can undo that.
-  for (unsigned removed = old & ~m; removed != 0; removed &= removed - 1u) {
-    const int d = std::countr_zero(removed);
-    if (--q.holders[row][d] == 1) q.clean[kHidden] &= ~(1u << row);
-    if (--q.holders[col][d] == 1) q.clean[kHidden] &= ~(1u << col);
-  }
+  const std::uint64_t removed = kSpread.n[(old & ~m) & 1023u];
+  q.holders[row] -= removed;
+  q.holders[col] -= removed;
+  if (DownToOne(q.holders[row], removed)) q.clean[kHidden] &= ~(1u << row);
+  if (DownToOne(q.holders[col], removed)) q.clean[kHidden] &= ~(1u << col);
 }
 
 // Visits, rows first, every line that the rule has not seen unchanged; f(cells, sizes) does
@@ -83,7 +122,7 @@ void ForEachLine(QuickBoard& q, LineRule rule, F&& f) {
   while (todo != 0) {
     const int line = std::countr_zero(todo);
     q.clean[rule] |= 1u << line;  // a write in the line during the visit takes it away again
-    f(q.line[line], q.sizes[line]);
+    f(q.lines->line[line], q.sizes[line]);
     todo = ~q.clean[rule] & all & ~((2u << line) - 1u);
   }
 }
@@ -226,27 +265,18 @@ bool LoadQuickBoard(const ProgramState& s, QuickBoard& q) {
       }
       q.set[id] = m;
     }
-  for (int i = 0; i < N; ++i)
-    for (int j = 0; j < N; ++j) {
-      q.line[i][j] = i * N + j;
-      q.line[9 + i][j] = j * N + i;
-      q.lineBits[i * N + j] = (1u << i) | (1u << (9 + j));
-    }
+  q.lines = &kLines.size[N];
   for (auto& c : q.clean) c = 0;
   q.allLines = ((1u << N) - 1u) | (((1u << N) - 1u) << 9);
   for (auto& line : q.sizes)
     for (auto& n : line) n = 0;
-  for (auto& line : q.holders)
-    for (auto& n : line) n = 0;
+  for (auto& line : q.holders) line = 0;
   for (int id = 0; id < q.cells; ++id) {
-    const std::uint32_t bits = q.lineBits[id];
-    const int row = std::countr_zero(bits), col = 31 - std::countl_zero(bits);
+    const int row = q.lines->rowOf[id], col = q.lines->colOf[id];
     ++q.sizes[row][Count(q.set[id])];
     ++q.sizes[col][Count(q.set[id])];
-    for (unsigned m = q.set[id]; m != 0; m &= m - 1u) {
-      ++q.holders[row][std::countr_zero(m)];
-      ++q.holders[col][std::countr_zero(m)];
-    }
+    q.holders[row] += kSpread.n[q.set[id] & 1023u];
+    q.holders[col] += kSpread.n[q.set[id] & 1023u];
   }
   q.relationCount = 0;
   int e = 0;

@@ -9,6 +9,14 @@
 
 namespace melnoka {
 
+// The lines of an N x N grid: the cells of each line (rows 0..N-1, columns 9..9+N-1) and the
+// row bit and column bit of each cell.
+struct QuickLines {
+  int line[18][9] = {};
+  std::uint32_t lineBits[81] = {};
+  std::uint8_t rowOf[81] = {}, colOf[81] = {};
+};
+
 struct QuickBoard {
   int N = 0;
   int cells = 0;                  // N * N, in row-major order
@@ -19,17 +27,15 @@ struct QuickBoard {
   int larger[81] = {};
   int firstSmaller[82] = {};
   int smaller[4 * 81] = {};
-  // The cells of each line: rows 0..N-1, columns 9..9+N-1.
-  int line[18][9] = {};
-  std::uint32_t lineBits[81] = {};  // the row bit and the column bit of each cell
+  const QuickLines* lines = nullptr;
   // For each line rule, the lines it last visited without a change and that have not changed
   // since: visiting them again would change nothing, so they are skipped.
   std::uint32_t clean[5] = {};
   std::uint32_t allLines = 0;
   // For each line, how many of its cells hold 0, 1, ... 9 candidates.
   std::uint8_t sizes[18][10] = {};
-  // For each line, how many of its cells hold each digit.
-  std::uint8_t holders[18][10] = {};
+  // For each line, how many of its cells hold each digit, four bits a digit.
+  std::uint64_t holders[18] = {};
 };
 
 // Reads the board; false (and nothing read) when some number cell holds a text that is not an
