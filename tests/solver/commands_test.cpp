@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "puzzlefile/navigation.h"
 #include "solver/candidates.h"
 #include "solver/driver.h"
 #include "solver/solver_fixture.h"
@@ -267,6 +268,28 @@ TEST(PausedSolve, CancelBeforeTheFirstStepOrBetweenPasses) {
     EXPECT_EQ(b.s.pb, "Interactive solve Cancelled");
     EXPECT_EQ(SaveNumbers(b.s), ",,,,,,,,,");
   }
+}
+
+// During the demonstration the navigation buttons set the pause instead of moving, and the
+// timer ends each step's wait.
+TEST(PausedSolve, ArrowsSetThePauseMidStep) {
+  Board b(3);
+  AllTrueSigns(b, kSolution3);
+  b.s.Timer1.Interval = 4000;
+  int steps = 0;
+  b.port.onWait = [&] {
+    if (!b.s.Timer1.Enabled) {  // the first step waits for the user
+      ResumeRequested(b.s);
+      return;
+    }
+    if (++steps == 1)
+      for (int k = 0; k < 3; ++k) arrows_MouseUp(b.s, 0);
+    Timer1_Timer(b.s);  // the pause runs out
+  };
+  mnuautosolpause_Click(b.s);
+  EXPECT_EQ(b.s.Timer1.Interval, 4600);
+  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Done"}));
+  EXPECT_EQ(b.row(3), "3|1|2");
 }
 
 TEST(PausedSolve, TimerAndResumeSignal) {
