@@ -61,7 +61,7 @@ bool RunQuick(ProgramState& s, int& result) {
   }
   StoreQuickBoard(q, s);
   s.PausedSolveRunning = false;
-  result = CheckBoard(s);
+  result = QuickCheck(q);
   return true;
 }
 

@@ -305,6 +305,35 @@ bool LoadQuickBoard(const ProgramState& s, QuickBoard& q) {
   return true;
 }
 
+int QuickCheck(const QuickBoard& q) {
+  bool lists = false;
+  for (int id = 0; id < q.cells; ++id) {
+    if (q.set[id] == 0) return -1;
+    if (Count(q.set[id]) > 1) lists = true;
+  }
+  const unsigned digitsUpToN = (2u << q.N) - 1u;
+  for (int r = 0; r < q.relationCount; ++r) {
+    const Set a = q.set[q.larger[r]];
+    if (Count(a) != 1) continue;
+    for (int e = q.firstSmaller[r]; e < q.firstSmaller[r + 1]; ++e) {
+      const Set b = q.set[q.smaller[e]];
+      // The smaller side holding one digit w <= N that is not below the larger side's v.
+      if (Count(b) == 1 && (b & digitsUpToN) != 0 && a <= b) return -1;
+    }
+  }
+  for (int line = 0; line < 18; ++line) {
+    if (!(q.allLines & (1u << line))) continue;
+    Set seen = 0;
+    for (int j = 0; j < q.N; ++j) {
+      const Set m = q.set[q.lines->line[line][j]];
+      if (Count(m) != 1) continue;
+      if (seen & m) return -1;
+      seen |= m;
+    }
+  }
+  return lists ? 1 : 99;
+}
+
 void StoreQuickBoard(const QuickBoard& q, ProgramState& s) {
   for (int id = 0; id < q.cells; ++id) {
     std::string& text = s.CellText[q.index[id]];

@@ -41,6 +41,9 @@ struct QuickBoard {
 // Reads the board; false (and nothing read) when some number cell holds a text that is not an
 // ascending list of distinct digits 1..9, or a relation names no number cell.
 bool LoadQuickBoard(const ProgramState& s, QuickBoard& q);
+// The board check on the sets, with the relations read: -1, 1 or 99 exactly as CheckBoard
+// judges the texts.
+int QuickCheck(const QuickBoard& q);
 // Writes the digit sets back into CellText as ascending digit texts.
 void StoreQuickBoard(const QuickBoard& q, ProgramState& s);
 // The six rules in driver order; returns the number of changed texts they wrote.

@@ -67,6 +67,7 @@ TEST(QuickPass, SameTextsAndCountsAsTheTextRules) {
                                                            << before;
       ASSERT_EQ(got, expected) << "round " << round << " pass " << pass << " from " << before;
       changes += got;
+      ASSERT_EQ(QuickCheck(q), CheckBoard(text.s)) << "round " << round << " pass " << pass;
       if (expected == 0) break;
     }
     ++boards;
