@@ -98,12 +98,19 @@ void Write(QuickBoard& q, int id, Set m) {
     if (before == k || after == k) q.clean[kPairs + k - 2] &= ~bits;
   if ((m & ~old) != 0) {  // the rules only take digits away; anything else starts the lines afresh
     for (auto& c : q.clean) c &= ~bits;
+    q.singlesStale |= bits;
     q.holders[row] += kSpread.n[(m & ~old) & 1023u];
     q.holders[col] += kSpread.n[(m & ~old) & 1023u];
   }
   // After a visit of the singles rule the line's cells of several candidates share no digit
   // with its singles; only a new single can undo that.
-  if (after == 1 && before != 1) q.clean[kSingles] &= ~bits;
+  if (after == 1 && before != 1) {
+    q.clean[kSingles] &= ~bits;
+    q.singles[row] |= m;
+    q.singles[col] |= m;
+  } else if (before == 1 && after != 1) {
+    q.singlesStale |= bits;  // a single gone: the lines' singles are worked out again
+  }
   // After a visit of the hidden-singles rule every digit with one place in the line holds that
   // place alone; only a digit coming down to one place can undo that.
   const std::uint64_t removed = kSpread.n[(old & ~m) & 1023u];
@@ -122,7 +129,7 @@ void ForEachLine(QuickBoard& q, LineRule rule, F&& f) {
   while (todo != 0) {
     const int line = std::countr_zero(todo);
     q.clean[rule] |= 1u << line;  // a write in the line during the visit takes it away again
-    f(q.lines->line[line], q.sizes[line]);
+    f(line, q.lines->line[line], q.sizes[line]);
     todo = ~q.clean[rule] & all & ~((2u << line) - 1u);
   }
 }
@@ -133,14 +140,19 @@ int RemoveSinglesQuick(QuickBoard& q) {
   int newSingles = 0;
   do {
     newSingles = 0;
-    ForEachLine(q, kSingles, [&](const int* cells, const std::uint8_t* sizes) {
+    ForEachLine(q, kSingles, [&](int line, const int* cells, const std::uint8_t* sizes) {
       // Nothing to do without a single, or without a cell of several candidates.
       if (sizes[1] == 0 || sizes[0] + sizes[1] == N) return;
-      Set singles = 0;
-      for (int j = 0; j < N; ++j) {
-        const Set m = q.set[cells[j]];
-        singles |= Count(m) == 1 ? m : Set{0};
+      if (q.singlesStale & (1u << line)) {
+        Set fresh = 0;
+        for (int j = 0; j < N; ++j) {
+          const Set m = q.set[cells[j]];
+          fresh |= Count(m) == 1 ? m : Set{0};
+        }
+        q.singles[line] = fresh;
+        q.singlesStale &= ~(1u << line);
       }
+      const Set singles = q.singles[line];
       for (int j = 0; j < N; ++j) {
         const Set m = q.set[cells[j]];
         const Set t = static_cast<Set>(m & ~singles);
@@ -187,7 +199,7 @@ template <int N>
 int FindHiddenSinglesQuick(QuickBoard& q) {
   const Set digits = static_cast<Set>(((1u << (N + 1)) - 1u) & ~1u);
   int changes = 0;
-  ForEachLine(q, kHidden, [&](const int* cells, const std::uint8_t*) {
+  ForEachLine(q, kHidden, [&](int, const int* cells, const std::uint8_t*) {
     Set once = 0, twice = 0, singles = 0;
     for (int j = 0; j < N; ++j) {
       const Set m = q.set[cells[j]];
@@ -214,7 +226,7 @@ int FindHiddenSinglesQuick(QuickBoard& q) {
 template <int N>
 int RemoveNakedGroupsQuick(QuickBoard& q, int k) {
   int changes = 0;
-  ForEachLine(q, static_cast<LineRule>(kPairs + k - 2), [&](const int* cells, const std::uint8_t* sizes) {
+  ForEachLine(q, static_cast<LineRule>(kPairs + k - 2), [&](int, const int* cells, const std::uint8_t* sizes) {
     if (sizes[k] < k) return;
     int count = 0, frontCount = 0;
     Set front = 0;
@@ -267,6 +279,7 @@ bool LoadQuickBoard(const ProgramState& s, QuickBoard& q) {
     }
   q.lines = &kLines.size[N];
   for (auto& c : q.clean) c = 0;
+  q.singlesStale = ~0u;
   q.allLines = ((1u << N) - 1u) | (((1u << N) - 1u) << 9);
   for (auto& line : q.sizes)
     for (auto& n : line) n = 0;

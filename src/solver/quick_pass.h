@@ -36,6 +36,10 @@ struct QuickBoard {
   std::uint8_t sizes[18][10] = {};
   // For each line, how many of its cells hold each digit, four bits a digit.
   std::uint64_t holders[18] = {};
+  // For each line, its single digits (all cells of one candidate together), and the lines
+  // whose singles must be worked out afresh.
+  std::uint16_t singles[18] = {};
+  std::uint32_t singlesStale = 0;
 };
 
 // Reads the board; false (and nothing read) when some number cell holds a text that is not an
