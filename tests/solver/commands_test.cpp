@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "puzzlefile/navigation.h"
+#include "puzzlefile/reader.h"
 #include "solver/candidates.h"
 #include "solver/driver.h"
 #include "solver/solver_fixture.h"
@@ -345,6 +349,29 @@ TEST(Verify, RightAfterLoading) {
   mnuverify_Click(b.s);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Puzzle appears to been solved",
                                                        "Puzzle appears valid but solution not completed yet",
+                                                       "Puzzle appears valid but solution not completed yet"}));
+}
+
+// A filled record read from a file: no relations exist yet, so a wrong sign goes unnoticed
+// until a solve prepares them.
+TEST(Verify, RightAfterReadingAFile) {
+  const auto file = std::filesystem::temp_directory_path() / "melnoka_verify_test.fut";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "#1\r\nFilled\r\n4 1 16\r\n"
+           "1.2>3.4|.......\r\n.......|.......\r\n2.3.4.1|.......\r\n.......|.......\r\n"
+           "3.4.1.2|.......\r\n.......|.......\r\n4.1.2.3|.......\r\n";
+  }
+  Board b(4);
+  std::string title;
+  bool failed = true;
+  ReadPuzzle(b.s, file.string(), 1, title, failed);
+  std::filesystem::remove(file);
+  ASSERT_FALSE(failed);
+  mnuverify_Click(b.s);
+  PrepareSolve(b.s);
+  mnuverify_Click(b.s);
+  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Puzzle appears to been solved",
                                                        "Puzzle appears valid but solution not completed yet"}));
 }
 
