@@ -117,8 +117,7 @@ std::string BackupName(const std::string& FileName) {
   for (int tries = 0; tries < 99; ++tries) {
     n = n + 1;
     if (n >= 100) n = 1;
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%02d", n);
+    const char digits[3] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10), 0};
     std::string candidate = head + digits + tail;
     if (!FileExists(candidate)) return candidate;
   }

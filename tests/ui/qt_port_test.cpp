@@ -25,7 +25,7 @@ class QtPortTest : public QObject {
       title = box->windowTitle();
       text = box->text();
       buttons.clear();
-      for (QAbstractButton* b : box->buttons()) buttons << box->buttonText(box->standardButton(b));
+      for (QAbstractButton* b : box->buttons()) buttons << b->text();
       box->button(answer)->click();
     });
   }
