@@ -1,5 +1,7 @@
 #include "core/text_value.h"
 
+#include <locale.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -42,8 +44,10 @@ double Val(std::string_view text) {
   std::string number = s.substr(0, end);
   // A lone "." or "-." forms no number.
   if (number == "." || number == "-." || number == "+.") return 0.0;
+  // The point is always ".", whatever locale the window toolkit has switched the process to.
+  static const locale_t plain = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
   char* stop = nullptr;
-  double v = std::strtod(number.c_str(), &stop);
+  double v = plain ? strtod_l(number.c_str(), &stop, plain) : std::strtod(number.c_str(), &stop);
   if (!std::isfinite(v)) return v > 0 ? std::numeric_limits<double>::max()
                                        : -std::numeric_limits<double>::max();
   return v;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <limits>
+#include <string>
 
 namespace melnoka {
 namespace {
@@ -30,6 +32,25 @@ TEST(Val, WholeNumbersRoundHalvesToEvenAndClamp) {
   EXPECT_EQ(ValWhole("99999999999999999999"), std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(ValWhole("-99999999999999999999"), std::numeric_limits<std::int32_t>::min());
   EXPECT_EQ(ValWhole("1e999"), std::numeric_limits<std::int32_t>::max());
+}
+
+// The window toolkit switches the process to the user's locale, where the decimal mark may be a
+// comma; file fields and text boxes still read with a point.
+TEST(Val, IgnoresTheLocalesDecimalMark) {
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  const char* comma = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8", "ru_RU.UTF-8"})
+    if (std::setlocale(LC_NUMERIC, name)) {
+      comma = name;
+      break;
+    }
+  if (!comma) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+  const double half = Val("2.5"), big = Val("1.5e3");
+  const int interval = ValWhole("250.5");
+  std::setlocale(LC_NUMERIC, before.c_str());
+  EXPECT_DOUBLE_EQ(half, 2.5) << comma;
+  EXPECT_DOUBLE_EQ(big, 1500) << comma;
+  EXPECT_EQ(interval, 250) << comma;
 }
 
 TEST(NumberTexts, TheTwoWaysOfWriting) {
