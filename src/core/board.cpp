@@ -1,5 +1,6 @@
 #include "core/board.h"
 
+#include <cmath>
 #include <string>
 
 namespace melnoka {
@@ -87,7 +88,8 @@ void BuildBoard(ProgramState& s) {
         Label& cell = s.Cell[s.CellIndex[r][c]];
         cell.Width = w;
         cell.Height = h;
-        cell.Left = 160 + static_cast<int>((c - 1) * 0.85 * w);
+        // Rounded, not cut: 0.85 has no exact binary form, and cutting would lose a twip.
+        cell.Left = 160 + static_cast<int>(std::lround((c - 1) * 0.85 * w));
         cell.Top = top;
         cell.Appearance = 0;
         cell.BorderStyle = 0;
@@ -120,8 +122,8 @@ void BuildBoard(ProgramState& s) {
 
     s.Shape1.Top = 860;
     s.Shape1.Left = 70;
-    s.Shape1.Width = s.Cell[s.LastCell].Left + s.Cell[0].Left + static_cast<int>(0.75 * w);
-    s.Shape1.Height = s.Cell[s.LastCell].Top - s.Cell[0].Top + static_cast<int>(1.65 * h);
+    s.Shape1.Width = s.Cell[s.LastCell].Left + s.Cell[0].Left + static_cast<int>(std::lround(0.75 * w));
+    s.Shape1.Height = s.Cell[s.LastCell].Top - s.Cell[0].Top + static_cast<int>(std::lround(1.65 * h));
     for (int i = 0; i <= s.LastCell; ++i) {
       if (s.CellRow[i] % 2 == 0 && s.CellCol[i] % 2 == 0) s.Cell[i].Visible = false;
     }

@@ -64,6 +64,14 @@ TEST(BuildBoard, GeometryOfTheLabels) {
   EXPECT_EQ(s.Cell[1].BackStyle, 0);
 }
 
+// Every column sits 340 twips right of the one before, to the last column of a 9 x 9 board.
+TEST(BuildBoard, ColumnsAreEvenlySpaced) {
+  ProgramState s = Built(9);
+  for (int c = 1; c <= 17; ++c) EXPECT_EQ(s.Cell[s.CellIndex[1][c]].Left, 160 + 340 * (c - 1)) << c;
+  EXPECT_EQ(s.Shape1.Width, 160 + 340 * 16 + 160 + 300);
+  EXPECT_EQ(s.Shape1.Height, s.Cell[288].Top - 950 + 627);
+}
+
 TEST(BuildBoard, SameSizeEmptiesButKeepsLayoutAndClueOrder) {
   ProgramState s = Built(5);
   std::swap(s.CluePositions[1], s.CluePositions[7]);
