@@ -8,6 +8,8 @@
 #include <random>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace melnoka {
 
 namespace fs = std::filesystem;
@@ -70,12 +72,19 @@ bool LineReader::Fill() {
   return got > 0;
 }
 
+void LineReader::AppendKept(const char* begin, std::size_t n) {
+  const std::size_t keep = std::min(n, kMaxLine - std::min(kMaxLine, longLine_.size()));
+  if (keep < n) lineCut_ = true;
+  longLine_.append(begin, keep);
+}
+
 std::string_view LineReader::Finish(const char* begin, const char* end) {
   if (end > begin && end[-1] == '\r') --end;
   return std::string_view(begin, static_cast<std::size_t>(end - begin));
 }
 
 bool LineReader::ReadLine(std::string_view& line) {
+  lineCut_ = false;
   if (!file_ || failed_) return false;
   longLine_.clear();
   bool inLong = false;  // part of this line already moved into longLine_
@@ -92,6 +101,7 @@ bool LineReader::ReadLine(std::string_view& line) {
       }
       const std::size_t keep = std::min<std::size_t>(kMaxLine - std::min(kMaxLine, longLine_.size()),
                                                      static_cast<std::size_t>(nl - begin));
+      if (keep < static_cast<std::size_t>(nl - begin)) lineCut_ = true;
       longLine_.append(begin, keep);
       line = Finish(longLine_.data(), longLine_.data() + longLine_.size());
       return true;
@@ -108,11 +118,11 @@ bool LineReader::ReadLine(std::string_view& line) {
           line = Finish(begin, begin + n);
           return !failed_;
         }
-        longLine_.append(begin, std::min(n, kMaxLine - std::min(kMaxLine, longLine_.size())));
+        AppendKept(begin, n);
         line = Finish(longLine_.data(), longLine_.data() + longLine_.size());
         return !failed_;
       }
-      longLine_.append(begin, std::min(n, kMaxLine - std::min(kMaxLine, longLine_.size())));
+      AppendKept(begin, n);
       inLong = true;
       pos_ = end_ = 0;
     }
@@ -183,6 +193,10 @@ std::string RealTarget(const std::string& target) {
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(const std::string& target) : target_(RealTarget(target)) {
+  // A rename would put a plain file in the place of a folder, a device or a pipe.
+  std::error_code ec;
+  const fs::file_status st = fs::status(target_, ec);
+  if (fs::exists(st) && !fs::is_regular_file(st)) return;
   file_ = CreateTemporaryBeside(target_, temp_);
   ok_ = file_ != nullptr;
 }
@@ -204,6 +218,8 @@ bool AtomicFileWriter::Commit() {
   if (!file_) return false;
   if (std::fflush(file_) != 0) ok_ = false;
   if (std::ferror(file_)) ok_ = false;
+  // On the disk before it takes the old file's place, so a crash leaves one or the other whole.
+  if (ok_ && ::fsync(fileno(file_)) != 0) ok_ = false;
   if (std::fclose(file_) != 0) ok_ = false;
   file_ = nullptr;
   if (!ok_) return false;

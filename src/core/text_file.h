@@ -39,22 +39,27 @@ class LineReader {
 
   // True once reading has failed (as opposed to reaching the end of the file).
   bool Failed() const { return failed_; }
+  // True when the line last returned by ReadLine was longer than kMaxLine and so was cut.
+  bool LineCut() const { return lineCut_; }
 
  private:
   bool Fill();  // reads more bytes after the unread ones; false when nothing more came
+  void AppendKept(const char* begin, std::size_t n);  // into longLine_, up to kMaxLine
   std::string_view Finish(const char* begin, const char* end);
 
   std::FILE* file_ = nullptr;
   std::vector<char> buffer_;
   std::size_t pos_ = 0, end_ = 0;
   bool eof_ = false, failed_ = false;
+  bool lineCut_ = false;
   bool atLineStart_ = true;  // the byte before pos_ ended a line (or pos_ is the file's start)
   std::string longLine_;
 };
 
 // Writes content to a new temporary file in the folder of `target` and renames it over
 // `target`, so `target` is either replaced whole or left exactly as it was. The new file takes
-// the permissions of the file it replaces. False on any failure; no temporary file is left.
+// the permissions of the file it replaces. Only a missing target or a regular file is replaced
+// (never a folder, device or pipe). False on any failure; no temporary file is left.
 bool ReplaceFileAtomically(const std::string& target, std::string_view content);
 
 // The same for content that comes in pieces: `produce` is called with a writer function and

@@ -198,11 +198,13 @@ void mnudelete_Click(ProgramState& s) {
           have = in.ReadLine(line);
           continue;
         }
+        // A line longer than the reader keeps would come out shorter: leave the file as it is.
+        if (in.LineCut()) break;
         out.Write(line);
         out.Write("\r\n");
         have = in.ReadLine(line);
       }
-      ok = !in.Failed() && out.Commit();
+      ok = !in.Failed() && !in.LineCut() && out.Commit();
     }
   }
   BusyPointer(s, false);
@@ -216,6 +218,9 @@ void mnudelete_Click(ProgramState& s) {
   std::string title;
   bool failed = false;
   ReadPuzzle(s, file, k, title, failed);
+  // Position -1 (Delete on a file already emptied) only empties the board and leaves the
+  // hourglass on; the command ends with the normal pointer all the same.
+  BusyPointer(s, false);
   s.port().MessageOk("Done");
 }
 

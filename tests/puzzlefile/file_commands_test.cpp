@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "file_fixture.h"
@@ -156,6 +158,27 @@ TEST_F(FileCommandsTest, DeleteOfTheOnlyPuzzleLeavesAnEmptyFile) {
   EXPECT_TRUE(BoardEmpty());
   EXPECT_EQ(s.PuzNumNow, "0");
   EXPECT_EQ(s.PuzzleCount, 0);
+
+  // Delete once more on the emptied file: nothing to remove, and the pointer comes back.
+  port.answers = {true};
+  mnudelete_Click(s);
+  EXPECT_EQ(port.messages, (std::vector<std::string>{"Done", "Done"}));
+  EXPECT_EQ(ReadBytes(current), "");
+  EXPECT_FALSE(port.busy);
+}
+
+// A line longer than the reader keeps cannot be copied whole: the file stays as it was.
+TEST_F(FileCommandsTest, DeleteLeavesAFileWithAnOverlongLineAlone) {
+  const std::string current = tmp.file("current.fut");
+  const std::string content = Records(2) + std::string(LineReader::kMaxLine + 10, 'x') + "\r\n" + Record("#3", "P3");
+  WriteBytes(current, content);
+  ASSERT_TRUE(Read(current, 1));
+  port.answers = {true};
+  mnudelete_Click(s);
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing to file: " + current});
+  EXPECT_TRUE(ReadBytes(current) == content);
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"current.fut"});
+  EXPECT_FALSE(port.busy);
 }
 
 TEST_F(FileCommandsTest, DeleteThatCannotWriteLeavesThePuzzleFileAlone) {
@@ -210,6 +233,15 @@ TEST_F(FileCommandsTest, CopyWritesTheWholeFileAndRefusesTheFileItself) {
     EXPECT_EQ(port.messages, std::vector<std::string>{"A puzzle file cannot be copied onto itself:\r\n" + self});
     EXPECT_EQ(ReadBytes(current), Records(3));
   }
+
+  // Something that is not a plain file is never replaced by one.
+  const std::string pipe = tmp.file("pipe.fut");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  port.messages.clear();
+  port.fileNames = {pipe};
+  mnusaveas_Click(s);
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Error saving to file:\r\n" + pipe});
+  EXPECT_TRUE(fs::is_fifo(pipe));
 
   port.messages.clear();
   port.fileNames = {tmp.file("no/such/folder.fut")};
