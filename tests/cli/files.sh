@@ -33,6 +33,8 @@ rc=$?
 grep -qF "Error reading puzzle# 4 in file: $TMP/p.fut" "$TMP/err" || fail "message: $(cat "$TMP/err")"
 $CLI count "$TMP/missing.fut" >/dev/null 2>"$TMP/err" && fail "count of a missing file succeeded"
 grep -qF "$TMP/missing.fut" "$TMP/err" || fail "count does not name the missing file"
+$CLI count "$TMP" >/dev/null 2>"$TMP/err" && fail "count of a folder succeeded"
+grep -qF "$TMP" "$TMP/err" || fail "count does not name the folder"
 
 # Help for the tool and each command.
 for cmd in "" count show; do
