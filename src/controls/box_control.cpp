@@ -122,6 +122,10 @@ void BoxControl::setPicture(const QPixmap& pixmap) {
   }
   setPicture(QIcon(pixmap), pixmap.deviceIndependentSize().toSize());
 }
+void BoxControl::setMonochromePicture(bool on) {
+  monochromePicture_ = on;
+  update();
+}
 void BoxControl::setToolTipText(const QString& text) {
   toolTipText_ = text;
   setToolTip(text);
@@ -176,6 +180,16 @@ BoxFrame BoxControl::CurrentFrame() const {
 
 QColor BoxControl::automaticColour() const { return ReadableTextOn(picBack_); }
 
+QColor BoxControl::CaptionPen() const {
+  QColor pen = ForeColor();
+  if (!isEnabled()) {
+    // A disabled caption is drawn half way to the face.
+    pen = QColor((pen.red() + picBack_.red()) / 2, (pen.green() + picBack_.green()) / 2,
+                 (pen.blue() + picBack_.blue()) / 2);
+  }
+  return pen;
+}
+
 QFont BoxControl::captionFont() const {
   QFont f = font();
   if (fontSize_ > 0) f.setPointSizeF(fontSize_);
@@ -199,21 +213,25 @@ void BoxControl::paintEvent(QPaintEvent*) {
   if (!picture_.isNull() && pictureSize_.isValid()) {
     double left = 0, top = 0;
     BoxPicturePlace(w, h, HimetricOf(pictureSize_.width()), HimetricOf(pictureSize_.height()), left, top);
-    const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
-    const QPixmap pm = picture_.pixmap(pictureSize_, devicePixelRatioF(), mode);
+    QPixmap pm;
+    if (monochromePicture_) {
+      // The icon's shape, filled with the caption colour (faded like the caption when
+      // the control is disabled).
+      pm = picture_.pixmap(pictureSize_, devicePixelRatioF(), QIcon::Normal);
+      QPainter tint(&pm);
+      tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+      tint.fillRect(QRect(QPoint(0, 0), pm.size()), CaptionPen());
+    } else {
+      const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+      pm = picture_.pixmap(pictureSize_, devicePixelRatioF(), mode);
+    }
     p.drawPixmap(QPoint(TwipsToPixels(left), TwipsToPixels(top)), pm);
   }
 
   const QRect captionRect = CaptionRect();
   if (!captionRect.isEmpty()) {
     p.setFont(captionFont());
-    QColor pen = ForeColor();
-    if (!isEnabled()) {
-      // A disabled caption is drawn half way to the face.
-      pen = QColor((pen.red() + picBack_.red()) / 2, (pen.green() + picBack_.green()) / 2,
-                   (pen.blue() + picBack_.blue()) / 2);
-    }
-    p.setPen(pen);
+    p.setPen(CaptionPen());
     p.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption_);
   }
 

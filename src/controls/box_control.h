@@ -106,6 +106,11 @@ class BoxControl : public QWidget {
   QSize PictureSize() const { return pictureSize_; }
   void setPicture(const QIcon& icon, const QSize& size = QSize(16, 16));
   void setPicture(const QPixmap& pixmap);
+  // A monochrome picture (an icon drawn in one colour on a transparent ground) is painted
+  // in the caption colour, so it reads on light and dark faces alike; other pictures keep
+  // their own colours.
+  bool MonochromePicture() const { return monochromePicture_; }
+  void setMonochromePicture(bool on);
 
   QString ToolTipText() const { return toolTipText_; }
   void setToolTipText(const QString& text);
@@ -168,6 +173,7 @@ class BoxControl : public QWidget {
  private:
   QFont captionFont() const;
   QColor automaticColour() const;
+  QColor CaptionPen() const;  // the caption's colour as drawn now
   void eventPoint(const QPointF& pos, double& x, double& y) const;
 
   std::optional<QColor> foreColor_;
@@ -177,6 +183,7 @@ class BoxControl : public QWidget {
   QColor maskColor_ = QColor(0, 0, 0);
   QIcon picture_;
   QSize pictureSize_;
+  bool monochromePicture_ = false;
   QString toolTipText_;
   int drawStyle_ = 5;
   double fontSize_ = 8;

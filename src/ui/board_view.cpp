@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 
 #include "controls/twips.h"
@@ -11,12 +12,19 @@ namespace melnoka::ui {
 
 namespace {
 QColor Rgb(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+double Luminance(const QColor& c) { return 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF(); }
+
+// t of the way from a to b.
+QColor Mix(const QColor& a, const QColor& b, double t) {
+  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                          a.blueF() + (b.blueF() - a.blueF()) * t);
+}
 }  // namespace
 
 QColor TextColourOn(QColor background, QColor fore) {
   if (fore != QColor(0, 0, 0)) return fore;
-  const double lum = 0.299 * background.redF() + 0.587 * background.greenF() + 0.114 * background.blueF();
-  return lum < 0.45 ? QColor(240, 240, 240) : fore;
+  return Luminance(background) < 0.45 ? QColor(240, 240, 240) : fore;
 }
 
 BoardView::BoardView(const ProgramState& state, int originTopTwips, QWidget* parent)
@@ -32,6 +40,15 @@ QRectF BoardView::CellRect(int i) const {
 }
 
 QPoint BoardView::CellCentre(int index) const { return CellRect(index).center().toPoint(); }
+
+QRectF BoardView::SignSpace(int i) const {
+  const QRectF r = CellRect(i);
+  const int L = s_.LayoutSize;
+  if (i < 0 || i >= kCellSlots || s_.CellKind[i] != 3 || i - L < 0 || i + L > s_.LastCell) return r;
+  const double top = CellRect(i - L).bottom(), bottom = CellRect(i + L).top();
+  if (bottom <= top) return r;
+  return QRectF(r.left(), top, r.width(), bottom - top);
+}
 
 int BoardView::CellAt(const QPointF& pos) const {
   // Labels overlap a little; the one whose centre is nearest wins.
@@ -82,10 +99,13 @@ void BoardView::paintEvent(QPaintEvent*) {
       if (opaque) {
         const QRectF body = r.adjusted(0.5, 0.5, -0.5, -0.5);
         p.fillRect(r, fill);
+        // On a very dark face, lighter and darker shades of it stay black: its edges are
+        // mixed with white instead, so the cell still stands out from a dark board.
+        const bool darkFace = Luminance(fill) < 0.2;
         if (c.Appearance == 1) {
           // Raised: light upper and left edges, dark lower and right ones.
-          const QColor light = fill.lighter(160);
-          const QColor dark = fill.darker(170);
+          const QColor light = darkFace ? Mix(fill, Qt::white, 0.45) : fill.lighter(160);
+          const QColor dark = darkFace ? Mix(fill, Qt::white, 0.15) : fill.darker(170);
           p.setPen(QPen(light, 1.5));
           p.drawLine(QPointF(body.left() + 1.5, body.bottom() - 1.5), QPointF(body.left() + 1.5, body.top() + 1.5));
           p.drawLine(QPointF(body.left() + 1.5, body.top() + 1.5), QPointF(body.right() - 1.5, body.top() + 1.5));
@@ -94,7 +114,7 @@ void BoardView::paintEvent(QPaintEvent*) {
           p.drawLine(QPointF(body.right() - 1.5, body.bottom() - 1.5), QPointF(body.left() + 1.5, body.bottom() - 1.5));
         }
         if (c.BorderStyle == 1) {
-          p.setPen(QPen(fill.darker(250), 1));
+          p.setPen(QPen(darkFace ? Mix(fill, Qt::white, 0.3) : fill.darker(250), 1));
           p.setBrush(Qt::NoBrush);
           p.drawRect(body);
         }
@@ -114,7 +134,18 @@ void BoardView::paintEvent(QPaintEvent*) {
       p.setPen(TextColourOn(fill, Rgb(c.ForeColor)));
       QString text = ToQt(c.Caption);
       text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-      p.drawText(r, Qt::AlignCenter, text);
+      if (opaque || text.contains('\n')) {
+        p.drawText(r, Qt::AlignCenter, text);
+        continue;
+      }
+      // A sign is centred by its ink in the open space between its two number cells: a
+      // vertical sign's label reaches into the cells above and below, and "^" and "v" sit
+      // at different heights in their line.
+      const QRectF space = SignSpace(i);
+      QPainterPath outline;
+      outline.addText(0, 0, font, text);
+      const QRectF ink = outline.boundingRect();
+      p.drawText(space.center() - ink.center(), text);
     }
   }
 }

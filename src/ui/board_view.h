@@ -21,6 +21,9 @@ class BoardView : public QWidget {
   // The centre of Cell(index) in view pixels.
   QPoint CellCentre(int index) const;
   QRectF CellRect(int index) const;
+  // Where the sign of a sign cell is centred: the open space between the number cells it
+  // stands between (for a horizontal sign that is its own label).
+  QRectF SignSpace(int index) const;
 
  signals:
   void CellRightPressed(int index, const QPoint& globalPos);

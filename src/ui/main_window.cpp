@@ -566,6 +566,9 @@ void MainWindow::Start(const std::string& appPath, const QString& dataDir) {
     if (QFileInfo::exists(file)) {
       b->setCaption(QString());
       b->setPicture(QIcon(file), QSize(16, 16));
+      // The navigation and undo icons are drawn in one colour and take the caption colour of
+      // the face; Cancel and the confirmation keep their red and green.
+      b->setMonochromePicture(b != SetColx && b != cmdcancel);
     }
   }
   ProgramState& s = *s_;

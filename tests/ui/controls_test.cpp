@@ -2,6 +2,8 @@
 // containers rely on, and what the file dialog is asked to show.
 #include <QDir>
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +12,7 @@
 #include "controls/box_control.h"
 #include "controls/fn_dialog.h"
 #include "controls/scheme_colour.h"
+#include "controls/twips.h"
 
 using melnoka::FilePickerSettings;
 using melnoka::ui::BoxControl;
@@ -33,6 +36,8 @@ class ControlsTest : public QObject {
   void keepDownRaisesNothing();
   void keyEvents();
   void automaticTextColour();
+  void monochromePictureTakesTheCaptionColour_data();
+  void monochromePictureTakesTheCaptionColour();
 
   void fileRequest_data();
   void fileRequest();
@@ -237,6 +242,44 @@ void ControlsTest::automaticTextColour() {
   b.setPicBack(QColor(250, 250, 250));
   QCOMPARE(b.ForeColor(), QColor(1, 2, 3));
   QCOMPARE(b.BorderTop(), QColor(0, 0, 0));
+}
+
+void ControlsTest::monochromePictureTakesTheCaptionColour_data() {
+  QTest::addColumn<QColor>("face");
+  QTest::addColumn<bool>("monochrome");
+  QTest::addColumn<bool>("enabled");
+  QTest::addColumn<QColor>("ink");
+  // A dark blue mark: hard to see on a dark face unless it takes the caption colour.
+  QTest::newRow("dark face") << QColor(36, 40, 50) << true << true << QColor(255, 255, 255);
+  QTest::newRow("light face") << QColor(240, 240, 234) << true << true << QColor(0, 0, 0);
+  QTest::newRow("disabled: half way") << QColor(36, 40, 50) << true << false << QColor(145, 147, 152);
+  QTest::newRow("coloured picture") << QColor(36, 40, 50) << false << true << QColor(30, 60, 110);
+}
+
+void ControlsTest::monochromePictureTakesTheCaptionColour() {
+  QFETCH(QColor, face);
+  QFETCH(bool, monochrome);
+  QFETCH(bool, enabled);
+  QFETCH(QColor, ink);
+  QPixmap mark(16, 16);
+  mark.fill(Qt::transparent);
+  {
+    QPainter p(&mark);
+    p.fillRect(QRect(4, 4, 8, 8), QColor(30, 60, 110));
+  }
+  BoxControl b;
+  b.resize(26, 24);
+  b.setCaption(QString());
+  b.setPicBack(face);
+  b.setPicture(QIcon(mark), QSize(16, 16));
+  b.setMonochromePicture(monochrome);
+  b.setEnabled(enabled);
+  const QImage img = b.grab().toImage();
+  double left = 0, top = 0;
+  melnoka::ui::BoxPicturePlace(390, 360, 16 * 2540.0 / 96, 16 * 2540.0 / 96, left, top);
+  const QPoint origin(melnoka::ui::TwipsToPixels(left), melnoka::ui::TwipsToPixels(top));
+  QCOMPARE(img.pixelColor(origin + QPoint(8, 8)), ink);  // inside the mark
+  QCOMPARE(img.pixelColor(origin + QPoint(1, 1)), face);  // the transparent ground
 }
 
 // ---- file name picker -----------------------------------------------------------------

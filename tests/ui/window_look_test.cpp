@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "controls/box_control.h"
+#include "controls/scheme_colour.h"
 #include "core/board.h"
 #include "creator/generator.h"
 #include "edit/cell_edit.h"
@@ -20,7 +21,9 @@
 #include "solver/commands.h"
 #include "support/scripted_port.h"
 #include "ui/board_view.h"
+#include "ui/creation_dialog.h"
 #include "ui/main_window.h"
+#include <QMenu>
 
 using melnoka::testing::ScriptedPort;
 using melnoka::ui::MainWindow;
@@ -138,6 +141,88 @@ class WindowLookTest : public QObject {
     QCOMPARE(QString::fromStdString(s.ColourSchemeFile), scheme + ".col");
     QVERIFY(w->Combo1->isVisible());
     QVERIFY(!w->PuzNumNow->isVisible());
+  }
+
+  // The three context menus and the creation dialog, in a light and a dark scheme.
+  void menusAndDialogInLightAndDarkSchemes_data() {
+    QTest::addColumn<QString>("scheme");
+    QTest::newRow("default") << "default";
+    QTest::newRow("midnight") << "midnight";
+  }
+
+  void menusAndDialogInLightAndDarkSchemes() {
+    QFETCH(QString, scheme);
+    Open();
+    auto& s = w->state();
+    const int at = w->Combo1->findText(scheme);
+    QVERIFY(at >= 0);
+    emit w->Combo1->activated(at);
+    w->Action("mnunewx(6)")->trigger();  // 9 x 9
+    w->RunCommand([&] {
+      QCOMPARE(melnoka::CreatePuzzle(s), 99);
+      melnoka::PrepareSolve(s);
+      melnoka::RefreshBoard(s);
+    });
+    Shot(QStringLiteral("board-9-%1").arg(scheme));
+
+    // Each menu opens beside its cell; the picture is taken while it is up.
+    QString shown;
+    w->popup = [&](QMenu* menu, const QPoint& pos) -> QAction* {
+      menu->popup(pos);
+      (void)QTest::qWaitForWindowExposed(menu);
+      const QImage image = menu->grab().toImage();
+      const QByteArray dir = qgetenv("MELNOKA_SHOT_DIR");
+      if (!dir.isEmpty())
+        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("menu-%1-%2.png").arg(menu->objectName(), scheme)));
+      shown = menu->objectName();
+      menu->hide();
+      return nullptr;
+    };
+    const int L = s.LayoutSize;
+    for (const auto& [cell, menu] : std::vector<std::pair<int, QString>>{
+             {0, "mnurightclick"}, {1, "mnurightclickA"}, {L, "mnurightclickB"}}) {
+      QTest::mousePress(w->Board, Qt::RightButton, {}, w->Board->CellCentre(cell));
+      QTest::mouseRelease(w->Board, Qt::RightButton, {}, w->Board->CellCentre(cell));
+      QCOMPARE(shown, menu);
+    }
+
+    melnoka::ui::Form3 dialog(s, w.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage form = dialog.grab().toImage();
+    const QByteArray dir = qgetenv("MELNOKA_SHOT_DIR");
+    if (!dir.isEmpty()) form.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("form3-%1.png").arg(scheme)));
+    // The dialog takes the scheme's background.
+    QCOMPARE(form.pixelColor(2, form.height() - 2), melnoka::ui::ToQColor(s.SchemeColours[2]));
+    dialog.hide();
+  }
+
+  // A vertical sign is drawn in the open space between its two number cells, not over them.
+  void verticalSignsSitBetweenTheirCells() {
+    Open();
+    auto& s = w->state();
+    w->Action("mnunewx(0)")->trigger();  // 3 x 3
+    const int L = s.LayoutSize;
+    for (const char* sign : {"^", "v"}) {
+      s.CellText[L] = s.Cell[L].Caption = sign;  // between the first two cells of column 1
+      const QImage image = Shot(QStringLiteral("sign-%1").arg(sign[0] == '^' ? "up" : "down"));
+      const QPoint origin = w->Board->mapTo(w.get(), QPoint(0, 0));
+      const QRect above = w->Board->CellRect(0).toRect().translated(origin);
+      const QRect below = w->Board->CellRect(2 * L).toRect().translated(origin);
+      const QColor back = melnoka::ui::ToQColor(s.WindowColours[2]);
+      int top = image.height(), bottom = -1;
+      for (int y = above.top(); y <= below.bottom(); ++y)
+        for (int x = above.left() + 3; x <= above.right() - 3; ++x)
+          if ((y > above.bottom() + 1 && y < below.top() - 1) && image.pixelColor(x, y) != back) {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+          }
+      QVERIFY2(bottom >= 0, sign);  // the sign is drawn in the gap
+      // Its ink is centred in the gap, within a pixel.
+      const int gapTop = above.bottom() + 1, gapBottom = below.top() - 1;
+      QVERIFY2(std::abs((top - gapTop) - (gapBottom - bottom)) <= 2,
+               qPrintable(QStringLiteral("%1: ink %2..%3 in %4..%5").arg(sign).arg(top).arg(bottom).arg(gapTop).arg(gapBottom)));
+    }
   }
 
   void theBusyOverlayCoversTheBoardButNotCancel() {
