@@ -13,9 +13,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "controls/box_control.h"
 #include "core/board.h"
@@ -59,6 +65,35 @@ std::string Config(const QString& puzzles, const std::string& stamp = "12-18-202
 }
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\r')); }
+
+// Fails the whole test program when the guarded steps do not end in time: a program that
+// hangs instead of ending would otherwise only sit there.
+class Watchdog {
+ public:
+  explicit Watchdog(int seconds)
+      : thread_([this, seconds] {
+          std::unique_lock<std::mutex> lock(m_);
+          if (!cv_.wait_for(lock, std::chrono::seconds(seconds), [this] { return done_; })) {
+            std::fprintf(stderr, "FAIL!  : the program did not end within %d s of its close box\n", seconds);
+            std::fflush(stderr);
+            std::_Exit(3);
+          }
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard<std::mutex> g(m_);
+      done_ = true;
+    }
+    cv_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool done_ = false;
+  std::thread thread_;
+};
 
 // The scripted port, with a look at the window while each message is up.
 class WindowPort : public ScriptedPort {
@@ -362,7 +397,10 @@ class MainWindowTest : public QObject {
     };
     QElapsedTimer clock;
     clock.start();
-    w->Action("mnunewpuzx")->trigger();
+    {
+      Watchdog guard(30);
+      w->Action("mnunewpuzx")->trigger();
+    }
     QVERIFY(clock.elapsed() < 5000);
     QCOMPARE(quits, 1);
     QCOMPARE(calls, 20);  // the window handled no more events after the close
@@ -435,25 +473,99 @@ class MainWindowTest : public QObject {
     QCOMPARE(w->PuzNumNow->text(), QStringLiteral("1"));  // the puzzle shown before is back
   }
 
+  void closeBoxEndsAPacedWaitPromptly_data() {
+    QTest::addColumn<int>("closeAt");
+    QTest::newRow("waiting for the start") << 1;
+    QTest::newRow("inside a step") << 3;
+  }
+
   void closeBoxEndsAPacedWaitPromptly() {
+    QFETCH(int, closeAt);
     Open();
     PuzzleOnBoard();
     auto& s = w->state();
     s.Timer1.Interval = 20000;
     int waits = 0;
     port->onWait = [&] {
-      if (++waits == 3) w->close();
+      if (++waits == closeAt) w->close();
       else QTest::keyClick(w.get(), Qt::Key_Space);
     };
     QElapsedTimer clock;
     clock.start();
-    w->Action("mnuautosolpause")->trigger();
+    {
+      Watchdog guard(30);
+      w->Action("mnuautosolpause")->trigger();
+    }
     QVERIFY(clock.elapsed() < 5000);
-    QCOMPARE(waits, 3);  // nothing waited after the close
+    QCOMPARE(waits, closeAt);  // nothing waited after the close
     QCOMPARE(quits, 1);
     QVERIFY(!w->isVisible());
     QVERIFY(port->messages.empty());  // no result box on the way out
     QVERIFY(!w->RunCommand([] {}));   // and nothing runs any more
+  }
+
+  void closeBoxEndsASolvePromptly() {
+    Open();
+    w->Action("mnunewx(6)")->trigger();  // 9 x 9
+    PuzzleOnBoard();
+    int calls = 0;
+    port->onDoEvents = [&] {
+      if (++calls == 1) w->close();  // in the first pass of the rules
+    };
+    {
+      Watchdog guard(30);
+      w->Action("mnuautosol")->trigger();
+    }
+    QCOMPARE(calls, 1);
+    QCOMPARE(quits, 1);
+    QVERIFY(port->messages.empty());
+    QVERIFY(!w->isVisible());
+  }
+
+  // The same through the program's own port, whose paced wait sleeps on the event queue:
+  // the close comes from the queue while nothing else happens. A result box would wait for
+  // an answer here, and the watchdog would end the test.
+  void closeBoxEndsARealPacedWaitPromptly_data() {
+    QTest::addColumn<bool>("started");
+    QTest::newRow("waiting for the start") << false;
+    QTest::newRow("inside a step") << true;
+  }
+
+  void closeBoxEndsARealPacedWaitPromptly() {
+    QFETCH(bool, started);
+    home = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", home->path().toUtf8());
+    app = home->path() + "/app/";
+    QDir().mkpath(app);
+    WriteFile(app + "three.fut", kThreePuzzles);
+    WriteFile(app + "Melnoka.cfg", Config(app + "three.fut", "marker"));
+    w = std::make_unique<MainWindow>();
+    quits = 0;
+    w->onQuit = [this] { ++quits; };
+    w->Start(app.toStdString(), melnoka::ui::ShippedDataDir());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto& s = w->state();
+    QVERIFY(w->RunCommand([&] {
+      melnoka::mnunewx_Click(s, 4);  // 7 x 7
+      QCOMPARE(melnoka::CreatePuzzle(s), 99);
+    }));
+    s.Timer1.Interval = 20000;
+    bool stepSeen = false;
+    if (started) QTimer::singleShot(50, w.get(), [&] { QTest::keyClick(w.get(), Qt::Key_Space); });
+    QTimer::singleShot(400, w.get(), [&] {
+      stepSeen = s.pb.find("new candidate: ") != std::string::npos;
+      w->close();
+    });
+    {
+      Watchdog guard(30);
+      w->Action("mnuautosolpause")->trigger();
+    }
+    QCOMPARE(stepSeen, started);
+    QCOMPARE(quits, 1);
+    QVERIFY(!w->isVisible());
+    QVERIFY(!w->CommandRunning());
+    QCOMPARE(FirstLine(ReadFile(app + "Melnoka.cfg")), std::string("marker"));
   }
  private slots:
   void cleanup() {
