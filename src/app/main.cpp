@@ -10,7 +10,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Melnoka"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Melnoka"));
+  // No display name: the platform would append it to every window title, and the main
+  // window's title is the puzzle file's path and nothing else.
   QApplication::setDesktopFileName(QStringLiteral("melnoka"));
   const QString data = melnoka::ui::ShippedDataDir();
   const QString icon = QDir(data).filePath(QStringLiteral("icons/melnoka.svg"));
