@@ -18,6 +18,7 @@
 
 #include "cli/cli_commands.h"
 #include "core/board.h"
+#include "core/text_file.h"
 #include "core/text_value.h"
 #include "creator/batch.h"
 #include "creator/generator.h"
@@ -163,6 +164,16 @@ int Create(const Args& args) {
     return 2;
   }
 
+  // The common title goes into every record: one the file cannot hold is refused before any
+  // work is done.
+  if (!Trim(st.Title).empty() && !TitleFitsFile(st.Title)) {
+    std::fprintf(stderr,
+                 "melnoka-cli create: the title cannot be stored as it stands: a title with a comma, or one that "
+                 "starts with a blank, \"#\" or a double quote, must not hold a double quote, and no title may "
+                 "hold a line break\n");
+    return 2;
+  }
+
   const int M = ValWhole(st.Count);
   const std::string& file = st.OutputFile;
   auto writer = std::make_unique<ProgramState>();
@@ -182,19 +193,24 @@ int Create(const Args& args) {
   struct sigaction previous {};
   sigaction(SIGINT, &action, &previous);
 
-  // Finished puzzles wait in a small window of slots until their turn to be written, so
-  // memory stays the same whatever the count.
+  // Finished puzzles wait, as the bytes of their records, in a ring of slots until their turn
+  // to be written. The ring holds many records per thread, so one thread that is slow with a
+  // puzzle (or loses its processor for a while) does not hold the others up, and memory stays
+  // the same whatever the count.
   const int J = static_cast<int>(std::min<long long>(jobs, M));
-  const int window = 4 * J;
+  const int window = std::min(64 * J, 4096);
   struct Slot {
     bool ready = false;
-    std::unique_ptr<ProgramState> state;  // null when the puzzle was cancelled
-    std::string title;
+    bool made = false;  // false when the puzzle was cancelled
+    std::string record;
   };
   std::vector<Slot> slots(window);
   std::mutex mu;
-  std::condition_variable cv;
-  int taken = 0, written = 0;
+  std::condition_variable writerCv;  // a slot the writer waits for is filled
+  std::condition_variable spaceCv;   // the writer has freed slots
+  int taken = 0;       // records handed to the threads
+  int next = 0;        // the next record the writer takes from the ring
+  int waitingForSpace = 0;
   bool stop = false;
 
   auto work = [&] {
@@ -207,8 +223,11 @@ int Create(const Args& args) {
       int i;
       {
         std::unique_lock<std::mutex> lock(mu);
-        while (!stop && taken < M && taken >= written + window && !gInterrupted.load())
-          cv.wait_for(lock, std::chrono::milliseconds(100));
+        while (!stop && taken < M && taken >= next + window && !gInterrupted.load()) {
+          ++waitingForSpace;
+          spaceCv.wait_for(lock, std::chrono::milliseconds(100));
+          --waitingForSpace;
+        }
         if (stop || taken >= M || gInterrupted.load()) return;
         i = taken++;
       }
@@ -218,25 +237,29 @@ int Create(const Args& args) {
         s->LayoutBuiltFor = -1;
       }
       const bool made = MakeBatchPuzzle(*s, choice, i + 1, M, prefix);
-      Slot done;
-      done.ready = true;
+      std::string record;
       if (made) {
-        done.title = !Trim(st.Title).empty() ? st.Title
-                     : seeded                ? AutoTitleAt(*s, s->Level, started)
-                                             : AutoTitle(*s, s->Level);
-        done.state = std::make_unique<ProgramState>(*s);
-        done.state->Port = &writerPort;
+        const std::string title = !Trim(st.Title).empty() ? st.Title
+                                  : seeded                ? AutoTitleAt(*s, s->Level, started)
+                                                          : AutoTitle(*s, s->Level);
+        record = PuzzleRecord(*s, title, first + i);
       }
+      bool wakeWriter;
       {
         std::lock_guard<std::mutex> lock(mu);
-        slots[i % window] = std::move(done);
+        Slot& slot = slots[i % window];
+        slot.ready = true;
+        slot.made = made;
+        slot.record = std::move(record);
+        wakeWriter = i == next;
       }
-      cv.notify_all();
+      if (wakeWriter) writerCv.notify_one();
       if (!made) return;
     }
   };
 
   std::vector<std::thread> threads;
+  threads.reserve(J);
   for (int t = 0; t < J; ++t) threads.emplace_back(work);
 
   const bool showProgress = isatty(STDERR_FILENO) == 1;
@@ -244,26 +267,42 @@ int Create(const Args& args) {
   auto lastShown = t0;
   bool progressShown = false;
   bool writeFailed = false;
-  while (written < M) {
-    Slot slot;
+  bool cancelled = false;
+  int written = 0;
+  std::vector<std::string> batch;
+  while (written < M && !writeFailed && !cancelled) {
+    // Everything finished in record order is taken at once, and its slots are free again
+    // before the writing starts.
+    batch.clear();
+    bool wakeWorkers;
     {
       std::unique_lock<std::mutex> lock(mu);
-      while (!slots[written % window].ready && !(gInterrupted.load() && written >= taken))
-        cv.wait_for(lock, std::chrono::milliseconds(100));
-      if (!slots[written % window].ready) break;  // interrupted before this record was begun
-      slot = std::move(slots[written % window]);
-      slots[written % window] = Slot{};
+      while (!slots[next % window].ready && !(gInterrupted.load() && next >= taken))
+        writerCv.wait_for(lock, std::chrono::milliseconds(100));
+      while (next < M && slots[next % window].ready) {
+        Slot& slot = slots[next % window];
+        if (!slot.made) {  // cancelled while it was being made
+          cancelled = true;
+          break;
+        }
+        batch.push_back(std::move(slot.record));
+        slot = Slot{};
+        ++next;
+      }
+      if (batch.empty() && !cancelled) cancelled = true;  // interrupted before this record was begun
+      wakeWorkers = waitingForSpace > 0 && !batch.empty();
     }
-    if (!slot.state) break;  // interrupted while it was being made
-    if (!WritePuzzle(*slot.state, slot.title, first + written, file)) {
-      writeFailed = true;
-      break;
-    }
-    {
-      std::lock_guard<std::mutex> lock(mu);
+    if (wakeWorkers) spaceCv.notify_all();
+    // Each record is appended whole on its own, so a stop or a failed write leaves only
+    // whole records in the file.
+    for (const std::string& record : batch) {
+      if (!AppendWhole(file, record)) {
+        writerPort.MessageOk("Error writing puzzle#" + WithBlank(first + written) + " to file: " + file);
+        writeFailed = true;
+        break;
+      }
       ++written;
     }
-    cv.notify_all();
     if (showProgress) {
       const auto now = std::chrono::steady_clock::now();
       if (now - lastShown >= std::chrono::milliseconds(200) || written == M) {
@@ -281,7 +320,7 @@ int Create(const Args& args) {
     std::lock_guard<std::mutex> lock(mu);
     stop = true;
   }
-  cv.notify_all();
+  spaceCv.notify_all();
   if (writeFailed || gInterrupted.load()) gInterrupted.store(true);  // cancels the puzzles still in hand
   for (auto& t : threads) t.join();
   sigaction(SIGINT, &previous, nullptr);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <utility>
 
@@ -49,10 +48,12 @@ void SwapColumnWithFirst(ProgramState& s, int k) {
 }
 
 void AddCandidate(ProgramState& s, int signCell, char sign) {
-  const int key = static_cast<int>(std::floor(Draw(s) * 98));
-  char entry[16];
-  std::snprintf(entry, sizeof entry, "%02d%03d%c", std::min(key, 97), signCell, sign);
-  s.SignCandidates.emplace_back(entry);
+  const int key = std::min(static_cast<int>(std::floor(Draw(s) * 98)), 97);
+  // "KK" + "III" + sign: the key as two digits, the sign cell's index as three.
+  const char entry[6] = {static_cast<char>('0' + key / 10), static_cast<char>('0' + key % 10),
+                         static_cast<char>('0' + signCell / 100), static_cast<char>('0' + signCell / 10 % 10),
+                         static_cast<char>('0' + signCell % 10), sign};
+  s.SignCandidates.emplace_back(entry, sizeof entry);
 }
 
 // Writes every true sign onto the board and lists each one with a random key.
@@ -198,7 +199,7 @@ void RemoveSurplusSigns(ProgramState& s) {
     for (int i = 0; i <= s.LastCell; ++i) {
       if (s.CellKind[i] == 1 && (s.GivenValue[i] == 0 || s.CellText[i].size() > 1)) s.CellText[i].clear();
     }
-    const int signCell = std::stoi(entry.substr(2, 3));
+    const int signCell = (entry[2] - '0') * 100 + (entry[3] - '0') * 10 + (entry[4] - '0');
     const std::string sign = entry.substr(5);
     s.CellText[signCell].clear();
     PrepareSolve(s);
