@@ -197,6 +197,28 @@ TEST(CheckExtremeSigns, FirstOffenderInIndexOrder) {
     EXPECT_EQ(CheckExtremeSigns(b.s, message), x);
     EXPECT_EQ(message, c.message);
   }
+  // Several offending signs: the lowest cell index first, then left, above, right, below.
+  struct Order {
+    std::vector<std::pair<int, std::string>> signs;  // sign positions (layout index) and signs
+    int cell;
+    std::string message;
+  } orders[] = {
+      {{{13, ">"}, {11, "<"}}, 12, "<1 error"},  // right and left: left first
+      {{{13, ">"}, {7, "^"}}, 12, "^1 error"},   // right and above: above first
+      {{{17, "v"}, {13, ">"}}, 12, "1> error"},  // below and right: right first
+      {{{17, "v"}, {3, "<"}}, 4, "<1 error"},    // the cell at index 4 comes before 12
+  };
+  for (const auto& o : orders) {
+    SCOPED_TRACE(o.message);
+    Board b(3);
+    b.s.Cell[4].Caption = "1";
+    b.s.Cell[12].Caption = "1";
+    for (const auto& [at, sign] : o.signs) b.s.CellText[at] = sign;
+    std::string message;
+    EXPECT_EQ(CheckExtremeSigns(b.s, message), o.cell);
+    EXPECT_EQ(message, o.message);
+  }
+
   Board b(4);
   b.s.Cell[At(b.s, 1, 1)].Caption = "1";
   b.s.CellText[RightOf(b.s, 1, 1)] = "<";  // a 1 smaller than its neighbour is fine

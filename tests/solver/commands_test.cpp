@@ -274,6 +274,45 @@ TEST(PausedSolve, CancelBeforeTheFirstStepOrBetweenPasses) {
   }
 }
 
+// A puzzle read while a step waits (the number box takes Enter during a demonstration) ends the
+// solve: the new puzzle stays as read, and no restore or result box follows.
+TEST(PausedSolve, APuzzleReadDuringAStepEndsTheSolve) {
+  const auto file = std::filesystem::temp_directory_path() / "melnoka_paused_read_test.fut";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "#1\r\nTwo givens\r\n3 0 2\r\n"
+           "1....|.....\r\n.....|.....\r\n..3..|.....\r\n.....|.....\r\n.....|.....\r\n";
+  }
+  Board b(3);
+  AllTrueSigns(b, kSolution3);
+  int steps = 0;
+  b.port.onWait = [&] {
+    if (b.s.Timer1.Enabled && ++steps == 2) {
+      std::string title;
+      bool failed = true;
+      ReadPuzzle(b.s, file.string(), 1, title, failed);
+      ASSERT_FALSE(failed);
+      return;
+    }
+    ResumeRequested(b.s);
+  };
+  mnuautosolpause_Click(b.s);
+  std::filesystem::remove(file);
+  EXPECT_EQ(steps, 2);
+  EXPECT_TRUE(b.port.messages.empty());
+  EXPECT_FALSE(b.s.PausedSolveRunning);
+  EXPECT_FALSE(b.s.SolveInterrupted);
+  EXPECT_EQ(SaveNumbers(b.s), "1,,,,3,,,,,");
+  for (int i = 0; i <= b.s.LastCell; ++i)
+    if (!IsNumberCell(b.s, i)) EXPECT_EQ(b.s.CellText[i], "") << i;
+
+  // The next demonstration starts afresh on the puzzle read.
+  b.port.onWait = [&] { ResumeRequested(b.s); };
+  mnuautosolpause_Click(b.s);
+  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Done"}));
+  EXPECT_EQ(SaveNumbers(b.s), "1,2,3,2,3,1,3,1,2,");
+}
+
 // During the demonstration the navigation buttons set the pause instead of moving, and the
 // timer ends each step's wait.
 TEST(PausedSolve, ArrowsSetThePauseMidStep) {
