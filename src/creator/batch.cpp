@@ -153,7 +153,8 @@ int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const Cr
   bool failed = false;
   ReadPuzzle(s, rememberedFile, rememberedPosition == -1 ? 1 : rememberedPosition, readTitle, failed);
   EndBusy(s);
-  if (!display) s.port().MessageOk(WithBlank(added) + " Puzzles added to file: " + file);
+  // A display run ends here only when it was cancelled: its count is then 0 like any other.
+  s.port().MessageOk(WithBlank(added) + " Puzzles added to file: " + file);
   return added;
 }
 

@@ -34,6 +34,7 @@ done <<'CASES'
 --size 4 --count 0|Specify number of puzzles to create
 --size 10|--size must be 3..9 or random
 --clues level:Medium|unknown --clues value
+--size 4 --title a,"b|the title cannot be stored as it stands
 CASES
 [ ! -e "$TMP/r.fut" ] || fail "a refused run wrote a file"
 

@@ -189,7 +189,7 @@ TEST_F(BatchRun, CancelKeepsTheRecordsAlreadyWritten) {
   EXPECT_EQ(s_->CancelRequested, NO);
 }
 
-TEST_F(BatchRun, CancelledDisplayRunSaysNothingAndReadsTheShownPuzzleBack) {
+TEST_F(BatchRun, CancelledDisplayRunCountsNoPuzzleAndReadsTheShownPuzzleBack) {
   const std::string file = FileWith("e.fut", 2, 2);
   CreationSettings st;
   st.OutputFile = file;
@@ -197,7 +197,8 @@ TEST_F(BatchRun, CancelledDisplayRunSaysNothingAndReadsTheShownPuzzleBack) {
   ASSERT_EQ(ValidateCreation(st, choice), "");
   port_.onDoEvents = [&] { s_->CancelRequested = YES; };
   EXPECT_EQ(RunBatchCreation(*s_, st, choice), 0);
-  EXPECT_TRUE(port_.messages.empty());
+  EXPECT_EQ(port_.messages, std::vector<std::string>{" 0 Puzzles added to file: " + file});
+  EXPECT_EQ(CountPuzzles(*s_, file), 2);
   EXPECT_EQ(s_->PuzzleNow, 2);
   EXPECT_EQ(s_->label3, "old 2");
   EXPECT_FALSE(s_->Frame1Visible);

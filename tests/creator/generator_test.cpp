@@ -28,9 +28,9 @@ std::unique_ptr<ProgramState> NewState(int n, std::uint64_t seed) {
 int CellAt(const ProgramState& s, int r, int c) { return s.CellIndex[2 * r - 1][2 * c - 1]; }
 
 // 100 attempts can all fail now and then (the batch run simply tries again).
-bool CreateWithRetries(ProgramState& s) {
+bool CreateWithRetries(ProgramState& s, int tries = 5) {
   const int mode = s.ClueMode, level = s.Level;
-  for (int t = 0; t < 5; ++t) {
+  for (int t = 0; t < tries; ++t) {
     s.ClueMode = mode;
     s.Level = level;
     if (CreatePuzzle(s) == 99) return true;
@@ -133,10 +133,9 @@ TEST(LevelFor, CountsAndTheNoGivenCase) {
 TEST(CreatePuzzle, EverySizeAndClueModeGivesOneSolution) {
   for (int n = 3; n <= 9; ++n) {
     const int lo = ClueCountForLevel(n, 1), hi = ClueCountForLevel(n, 4);
-    // With no given or a single one the rules seldom finish an 8 x 8 or 9 x 9 grid (only a
-    // random size lets such settings through, and the batch run then draws again).
-    std::vector<std::pair<int, int>> modes = {{-1, 1}};
-    if (n <= 7) modes.insert(modes.end(), {{0, 1}, {100 + n, 1}, {101, 1}});
+    // With no given or a single one the rules finish an 8 x 8 or 9 x 9 grid in only about
+    // every third run of 100 attempts (a random size lets such settings through).
+    std::vector<std::pair<int, int>> modes = {{-1, 1}, {0, 1}, {100 + n, 1}, {101, 1}};
     for (int L = 1; L <= 4; ++L) modes.push_back({99, L});
     if (hi >= 1) modes.push_back({hi, 1});
     if (lo >= 1) modes.push_back({lo, 1});
@@ -146,7 +145,7 @@ TEST(CreatePuzzle, EverySizeAndClueModeGivesOneSolution) {
         auto s = NewState(n, 100000 * draw + 1000 * n + mode + 7 * level);
         s->ClueMode = mode;
         s->Level = level;
-        ASSERT_TRUE(CreateWithRetries(*s)) << n << " " << mode;
+        ASSERT_TRUE(CreateWithRetries(*s, 40)) << n << " " << mode;
         ExpectSoundPuzzle(*s);
         const int g = GivenCount(*s);
         if (mode == 0) {
