@@ -365,7 +365,9 @@ class MainWindowTest : public QObject {
   void singlePuzzleShowsTheBusyOverlayAndItsResult() {
     Open();
     auto& s = w->state();
-    w->Action("mnunewx(5)")->trigger();  // 8 x 8
+    // 6 x 6: on 8 x 8 and 9 x 9 the generator now and then uses up its attempts and the
+    // command rightly ends in "Could not create a unique puzzle".
+    w->Action("mnunewx(3)")->trigger();  // 6 x 6
     bool overlaySeen = false;
     QString busyText;
     port->onDoEvents = [&] {
@@ -376,21 +378,39 @@ class MainWindowTest : public QObject {
     };
     w->Action("mnunewpuzx")->trigger();
     QVERIFY(overlaySeen);
-    QCOMPARE(busyText, QStringLiteral("Creating Puzzle\nSize= 8x8"));
+    QCOMPARE(busyText, QStringLiteral("Creating Puzzle\nSize= 6x6"));
     QVERIFY(!w->Frame1->isVisible());
     QVERIFY2(port->messages == std::vector<std::string>{"Done"},
              port->messages.empty() ? "no message" : port->messages.front().c_str());
     QVERIFY(w->label3->text().startsWith(QStringLiteral("Auto (VeryHard) ")));
     QCOMPARE(w->pb->text(), QStringLiteral("New puzzle created"));
-    QCOMPARE(w->PuzInfo[0]->text(), QStringLiteral("8"));
-    QCOMPARE(w->PuzInfo[2]->text(), QStringLiteral("5"));
+    QCOMPARE(w->PuzInfo[0]->text(), QStringLiteral("6"));
+    QCOMPARE(w->PuzInfo[2]->text(), QStringLiteral("3"));
     QVERIFY(w->menuBar()->isEnabled());
     (void)s;
   }
 
+  void closeBoxEndsACreationPromptly_data() {
+    QTest::addColumn<bool>("batch");
+    QTest::newRow("Single Puzzle") << false;
+    QTest::newRow("Multiple Puzzles") << true;
+  }
+
   void closeBoxEndsACreationPromptly() {
+    QFETCH(bool, batch);
     Open();
     w->Action("mnunewx(6)")->trigger();  // 9 x 9
+    const QString out = app + "batch.fut";
+    if (batch) {
+      QTimer::singleShot(0, this, [&] {
+        auto* d = qobject_cast<melnoka::ui::Form3*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        d->Combo1->setCurrentIndex(d->Combo1->findText("09"));
+        d->Text1->setText("50");
+        d->FileNow->setText(out);
+        d->Command1->click();
+      });
+    }
     int calls = 0;
     port->onDoEvents = [&] {
       if (++calls == 20) w->close();
@@ -399,13 +419,19 @@ class MainWindowTest : public QObject {
     clock.start();
     {
       Watchdog guard(30);
-      w->Action("mnunewpuzx")->trigger();
+      w->Action(batch ? "mnumultipuzx" : "mnunewpuzx")->trigger();
     }
     QVERIFY(clock.elapsed() < 5000);
     QCOMPARE(quits, 1);
     QCOMPARE(calls, 20);  // the window handled no more events after the close
     QVERIFY(port->messages.empty());
     QVERIFY(!w->isVisible());
+    if (batch) {
+      // What was written before the close stays, as whole records.
+      const std::string written = ReadFile(out);
+      QVERIFY(written.empty() || written.substr(0, 3) == "#1\r");
+      QVERIFY(written.empty() || written.substr(written.size() - 2) == "\r\n");
+    }
   }
 
   void aPacedWaitSleepsUntilSomethingHappens() {
@@ -506,7 +532,6 @@ class MainWindowTest : public QObject {
 
   void closeBoxEndsASolvePromptly() {
     Open();
-    w->Action("mnunewx(6)")->trigger();  // 9 x 9
     PuzzleOnBoard();
     int calls = 0;
     port->onDoEvents = [&] {

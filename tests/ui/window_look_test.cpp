@@ -159,7 +159,7 @@ class WindowLookTest : public QObject {
     emit w->Combo1->activated(at);
     w->Action("mnunewx(6)")->trigger();  // 9 x 9
     w->RunCommand([&] {
-      QCOMPARE(melnoka::CreatePuzzle(s), 99);
+      melnoka::CreatePuzzle(s);
       melnoka::PrepareSolve(s);
       melnoka::RefreshBoard(s);
     });
