@@ -1,5 +1,6 @@
 // melnoka-cli solve and steps: "Auto (no pause)" over a range of records, and every step of
 // "Auto (with pause)" on one record.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -72,6 +73,16 @@ class StepPort : public ResultPort {
   ProgramState& s_;
 };
 
+// Every header line of the file, whatever its number: the positions a read can reach.
+std::int64_t HeaderLines(const std::string& file) {
+  LineReader reader;
+  if (!reader.Open(file)) return 0;
+  std::int64_t count = 0;
+  std::string_view line;
+  while (reader.NextLineStartingWith('#', line)) ++count;
+  return count;
+}
+
 void ReportReadError(std::int32_t n, const std::string& file) {
   std::fprintf(stderr, "Error reading puzzle#%s in file: %s\n", WithBlank(n).c_str(), file.c_str());
 }
@@ -124,8 +135,23 @@ int Solve(const Args& args) {
   BuildBoard(s);
   if (args.size() == 1) last = CountPuzzles(s, file);
 
-  int done = 0, matches = 0, differs = 0, unknown = 0, multiple = 0, invalid = 0, already = 0, failures = 0;
-  for (std::int32_t n = first; n <= last; ++n) {
+  int done = 0, matches = 0, differs = 0, unknown = 0, multiple = 0, invalid = 0, already = 0;
+  std::int64_t failures = 0;
+  // Positions past the last header cannot be read: one line says so for all of them, instead of
+  // rereading the whole file once for each (a range such as 1-2147483647 would never end).
+  const std::int64_t reachable = HeaderLines(file);
+  std::int32_t stop = last;
+  if (last > reachable) {
+    stop = static_cast<std::int32_t>(std::max<std::int64_t>(reachable, first - 1LL));
+    const std::int32_t from = stop + 1;
+    if (from == last)
+      ReportReadError(from, file);
+    else
+      std::fprintf(stderr, "Error reading puzzle#%s to%s in file: %s\n", WithBlank(from).c_str(),
+                   WithBlank(last).c_str(), file.c_str());
+    failures += static_cast<std::int64_t>(last) - from + 1;
+  }
+  for (std::int32_t n = first; n <= stop; ++n) {
     std::string title;
     bool failed = false;
     ReadPuzzle(s, file, n, title, failed);
@@ -156,12 +182,12 @@ int Solve(const Args& args) {
     }
     std::printf("%s\n", line.c_str());
   }
+  const long long total = done + multiple + invalid + already + failures;
   std::printf(
-      "total %d: Done %d (matches stored solution %d, differs from stored solution %d, no stored solution %d), "
+      "total %lld: Done %d (matches stored solution %d, differs from stored solution %d, no stored solution %d), "
       "This puzzle has multiple solutions %d, This is not a valid puzzle %d, Solved already? %d, "
-      "read failures %d\n",
-      done + multiple + invalid + already + failures, done, matches, differs, unknown, multiple, invalid, already,
-      failures);
+      "read failures %lld\n",
+      total, done, matches, differs, unknown, multiple, invalid, already, static_cast<long long>(failures));
   if (std::fflush(stdout) != 0) {
     std::fprintf(stderr, "melnoka-cli solve: cannot write to standard output\n");
     return 1;

@@ -43,6 +43,13 @@ grep -qF "Error reading puzzle# 7" "$TMP/err" || fail "no read error: $(cat "$TM
 echo "$out" | grep -q $'^6\t6\tDone' || fail "the run stopped at the failure: $out"
 echo "$out" | tail -1 | grep -q 'read failures 1$' || fail "summary: $out"
 
+# A range far past the end: the positions beyond the last record are reported together and the
+# run ends at once instead of rereading the file for each of them.
+out=$(timeout 20 $CLI solve "$F" 5-2147483647 2>"$TMP/err")
+[ $? -eq 1 ] || fail "a range past the end must give exit 1"
+[ "$(cat "$TMP/err")" = "Error reading puzzle# 7 to 2147483647 in file: $F" ] || fail "past the end: $(cat "$TMP/err")"
+echo "$out" | tail -1 | grep -q '^total 2147483643: Done 2 .*read failures 2147483641$' || fail "summary: $out"
+
 # The demonstration: each step as the status line shows it and its target cell, then "Done".
 out=$($CLI steps "$F" 1) || fail "steps exit $?"
 [ "$(echo "$out" | head -1)" = $'N1>N2, discard 3 from N2, new candidate: 12\t0' ] || fail "first step: $out"
