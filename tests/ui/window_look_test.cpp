@@ -117,6 +117,11 @@ class WindowLookTest : public QObject {
     QTest::newRow("night") << "night" << true;
     QTest::newRow("contrast") << "contrast" << false;
     QTest::newRow("soft") << "soft" << true;
+    QTest::newRow("slate") << "slate" << false;
+    QTest::newRow("midnight") << "midnight" << true;
+    QTest::newRow("ocean") << "ocean" << false;
+    QTest::newRow("forest") << "forest" << true;
+    QTest::newRow("lavender") << "lavender" << false;
   }
 
   void schemesStayReadable() {
