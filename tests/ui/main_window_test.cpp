@@ -179,6 +179,23 @@ class MainWindowTest : public QObject {
     return true;
   }
 
+  // A window that talks through the program's own port (real message boxes, a wait that
+  // sleeps on the event queue), over a data folder where start-up has nothing to say.
+  void OpenWithTheProgramsOwnPort() {
+    home = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", home->path().toUtf8());
+    app = home->path() + "/app/";
+    QDir().mkpath(app);
+    WriteFile(app + "three.fut", kThreePuzzles);
+    WriteFile(app + "Melnoka.cfg", Config(app + "three.fut", "marker"));
+    w = std::make_unique<MainWindow>();
+    quits = 0;
+    w->onQuit = [this] { ++quits; };
+    w->Start(app.toStdString(), melnoka::ui::ShippedDataDir());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  }
+
   // With the configuration and its puzzle file in place.
   void OpenWithThreePuzzles(const std::string& stamp = "12-18-2026 10:00:00") {
     Open([&](const QString& dir) {
@@ -558,18 +575,7 @@ class MainWindowTest : public QObject {
 
   void closeBoxEndsARealPacedWaitPromptly() {
     QFETCH(bool, started);
-    home = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", home->path().toUtf8());
-    app = home->path() + "/app/";
-    QDir().mkpath(app);
-    WriteFile(app + "three.fut", kThreePuzzles);
-    WriteFile(app + "Melnoka.cfg", Config(app + "three.fut", "marker"));
-    w = std::make_unique<MainWindow>();
-    quits = 0;
-    w->onQuit = [this] { ++quits; };
-    w->Start(app.toStdString(), melnoka::ui::ShippedDataDir());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    OpenWithTheProgramsOwnPort();
     auto& s = w->state();
     QVERIFY(w->RunCommand([&] {
       melnoka::mnunewx_Click(s, 4);  // 7 x 7
@@ -587,6 +593,21 @@ class MainWindowTest : public QObject {
       w->Action("mnuautosolpause")->trigger();
     }
     QCOMPARE(stepSeen, started);
+    QCOMPARE(quits, 1);
+    QVERIFY(!w->isVisible());
+    QVERIFY(!w->CommandRunning());
+    QCOMPARE(FirstLine(ReadFile(app + "Melnoka.cfg")), std::string("marker"));
+  }
+
+  void closeBoxEndsARealCreationPromptly() {
+    OpenWithTheProgramsOwnPort();
+    w->Action("mnunewx(6)")->trigger();  // 9 x 9
+    // The close comes with the first events the creation lets run.
+    QTimer::singleShot(0, w.get(), [&] { w->close(); });
+    {
+      Watchdog guard(30);
+      w->Action("mnunewpuzx")->trigger();
+    }
     QCOMPARE(quits, 1);
     QVERIFY(!w->isVisible());
     QVERIFY(!w->CommandRunning());
