@@ -707,10 +707,11 @@ class MainWindowTest : public QObject {
     auto& s = w->state();
     ChooseInPopup("mnurc(3)");
     RightClick(At(1, 2));
+    // On a real display the pointer moves a moment later.
     QTest::mouseMove(w->Board, w->Board->CellCentre(At(1, 2)));
-    QCOMPARE(w->pb->text(), QStringLiteral("Row= 1, Col= 2, Candidates= 3"));
+    QTRY_COMPARE(w->pb->text(), QStringLiteral("Row= 1, Col= 2, Candidates= 3"));
     QTest::mouseMove(w->Board, w->Board->CellCentre(At(2, 2)));
-    QCOMPARE(w->pb->text(), QString());
+    QTRY_COMPARE(w->pb->text(), QString());
     (void)s;
   }
 };
