@@ -249,9 +249,17 @@ class WindowLookTest : public QObject {
     QVERIFY(seen);
   }
 
+  void aPacedStepShowsItsHighlightAndText_data() {
+    QTest::addColumn<QString>("scheme");
+    QTest::newRow("default") << "default";
+    QTest::newRow("night") << "night";
+  }
+
   void aPacedStepShowsItsHighlightAndText() {
+    QFETCH(QString, scheme);
     Open();
     auto& s = w->state();
+    emit w->Combo1->activated(w->Combo1->findText(scheme));
     w->RunCommand([&] {
       melnoka::mnunewx_Click(s, 3);  // 6 x 6
       melnoka::CreatePuzzle(s);
@@ -264,7 +272,7 @@ class WindowLookTest : public QObject {
       if (waits == 1) {
         melnoka::ResumeRequested(s);  // the start signal
       } else if (waits == 4) {
-        during = Shot(QStringLiteral("board-6-paced-step"));
+        during = Shot(QStringLiteral("board-6-paced-step-%1").arg(scheme));
         status = w->pb->text();
         melnoka::cmdcancel_MouseUp(s);
       } else if (waits > 1 && s.ResumeSignal == false) {
