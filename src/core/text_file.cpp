@@ -168,7 +168,12 @@ std::FILE* CreateTemporaryBeside(const std::string& target, std::string& tempNam
     x = x * 6364136223846793005ULL + 1442695040888963407ULL;
     char tag[24];
     std::snprintf(tag, sizeof tag, "%012llx", static_cast<unsigned long long>(x >> 16));
-    const fs::path candidate = folder / ("." + t.filename().string() + "." + tag + ".tmp");
+    std::string name = ".";
+    name += t.filename().string();
+    name += '.';
+    name += tag;
+    name += ".tmp";
+    const fs::path candidate = folder / name;
     // "x": fails when the name exists, so another file is never taken over.
     std::FILE* f = std::fopen(candidate.string().c_str(), "wbx");
     if (f) {

@@ -66,8 +66,9 @@ std::int32_t RoundWhole(double value) {
 std::int32_t ValWhole(std::string_view text) { return RoundWhole(Val(text)); }
 
 std::string WithBlank(std::int64_t n) {
-  if (n < 0) return std::to_string(n);
-  return " " + std::to_string(n);
+  std::string text(n < 0 ? "" : " ");
+  text += std::to_string(n);
+  return text;
 }
 
 std::string DecimalText(std::int64_t n) { return std::to_string(n); }

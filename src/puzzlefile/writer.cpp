@@ -63,8 +63,17 @@ std::string PuzzleRecord(const ProgramState& s, const std::string& Title, std::i
     for (int c = 1; c <= L; ++c) rows += SolutionChar(s.SolutionText[s.CellIndex[r][c]]);
     rows += "\r\n";
   }
-  return "#" + DecimalText(Number) + "\r\n" + TitleLine(Title) + "\r\n" + DecimalText(s.GridSize) +
-         WithBlank(signs) + WithBlank(clues) + "\r\n" + rows;
+  std::string record = "#";
+  record += DecimalText(Number);
+  record += "\r\n";
+  record += TitleLine(Title);
+  record += "\r\n";
+  record += DecimalText(s.GridSize);
+  record += WithBlank(signs);
+  record += WithBlank(clues);
+  record += "\r\n";
+  record += rows;
+  return record;
 }
 
 bool WritePuzzle(ProgramState& s, const std::string& Title, std::int32_t Number, const std::string& FileName) {
