@@ -18,4 +18,7 @@ int Create(const Args& args);
 // True when args asks for help ("--help" or "-h").
 bool WantsHelp(const Args& args);
 
+// True when the file opens and its first bytes read (a folder opens, but does not read).
+bool Readable(const std::string& file);
+
 }  // namespace melnoka::cli

@@ -32,15 +32,6 @@ bool ParsePosition(const std::string& text, std::int32_t& n) {
   return true;
 }
 
-// True when the file opens and its first bytes read (a folder opens, but does not read).
-bool Readable(const std::string& file) {
-  LineReader in;
-  if (!in.Open(file)) return false;
-  std::string_view line;
-  in.ReadLine(line);
-  return !in.Failed();
-}
-
 }  // namespace
 
 int Count(const Args& args) {

@@ -42,11 +42,6 @@ bool ParseRange(const std::string& text, std::int32_t& first, std::int32_t& last
   return ParsePositive(text.substr(0, dash), first) && ParsePositive(text.substr(dash + 1), last) && first <= last;
 }
 
-bool Readable(const std::string& file) {
-  LineReader in;
-  return in.Open(file);
-}
-
 // Keeps the text of the last message box; asks nothing and waits for nothing.
 class ResultPort : public SilentPort {
  public:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/cli_commands.h"
+#include "core/text_file.h"
 
 namespace melnoka::cli {
 
@@ -11,6 +12,14 @@ bool WantsHelp(const Args& args) {
   for (const auto& a : args)
     if (a == "--help" || a == "-h") return true;
   return false;
+}
+
+bool Readable(const std::string& file) {
+  LineReader in;
+  if (!in.Open(file)) return false;
+  std::string_view line;
+  in.ReadLine(line);
+  return !in.Failed();
 }
 
 }  // namespace melnoka::cli
