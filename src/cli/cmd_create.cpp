@@ -296,8 +296,7 @@ int Create(const Args& args) {
     // Each record is appended whole on its own, so a stop or a failed write leaves only
     // whole records in the file.
     for (const std::string& record : batch) {
-      if (!AppendWhole(file, record)) {
-        writerPort.MessageOk("Error writing puzzle#" + WithBlank(first + written) + " to file: " + file);
+      if (!AppendRecord(writerPort, record, first + written, file)) {
         writeFailed = true;
         break;
       }

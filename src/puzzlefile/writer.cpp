@@ -84,10 +84,14 @@ bool WritePuzzle(ProgramState& s, const std::string& Title, std::int32_t Number,
                        "may hold a line break.");
     return false;
   }
+  return AppendRecord(s.port(), PuzzleRecord(s, Title, Number), Number, FileName);
+}
+
+bool AppendRecord(UserPort& port, const std::string& record, std::int32_t Number, const std::string& FileName) {
   // The whole record goes out in one write, and a failed write is cut back, so the file never
   // ends in half a record.
-  if (AppendWhole(FileName, PuzzleRecord(s, Title, Number))) return true;
-  s.port().MessageOk("Error writing puzzle#" + WithBlank(Number) + " to file: " + FileName);
+  if (AppendWhole(FileName, record)) return true;
+  port.MessageOk("Error writing puzzle#" + WithBlank(Number) + " to file: " + FileName);
   return false;
 }
 
