@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/download_address.h"
 #include "core/random_source.h"
 #include "core/user_port.h"
 
@@ -85,6 +86,8 @@ struct ProgramState {
   std::array<std::string, 7> BaseSquares{};
   std::string AppPath;  // the per-user data folder, ending in the path separator
   std::string ColourSchemeFile = "default.col";
+  // The maker's download address (about window, footers of exported drawings).
+  std::string DownloadAddress = kDefaultDownloadAddress;
   std::int32_t CellColourOn = NO;
   Colour NumberCellColour = RGB(255, 255, 255);
   std::array<Colour, 14> SchemeColours{};
