@@ -38,6 +38,7 @@ const Command kCommands[] = {
     {"solve", melnoka::cli::Solve, "solve FILE [A[-B]]    solve records A to B by the rules"},
     {"steps", melnoka::cli::Steps, "steps FILE N          every step of the demonstration solve of record N"},
     {"create", melnoka::cli::Create, "create ...            create puzzles and append them to a file"},
+    {"sort", melnoka::cli::Sort, "sort IN OUT --by K    sort the puzzles of a file into another file"},
 };
 
 void Usage(std::FILE* out) {
