@@ -105,6 +105,8 @@ struct ProgramState {
   bool PausedSolveRunning = false;
   bool ResumeSignal = false;
   std::int32_t CancelRequested = NO;
+  // The print scale of the last page set up; printed fonts are sized from it.
+  float PrintScale = 1.0f;
 
   // ---- solver -----------------------------------------------------------------------
   std::int32_t ChangeCount = 0;

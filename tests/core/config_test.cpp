@@ -120,6 +120,24 @@ TEST_F(ConfigTest, WriteConfigWritesFiveLinesAndReadsBack) {
   EXPECT_EQ(entries, 1);
 }
 
+// Line 2 is read as a comma field; every name the chooser can make comes back as it was.
+class SchemeName : public ConfigTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SchemeName, ReadsBackAsWritten) {
+  s.ColourSchemeFile = GetParam();
+  WriteConfig(s);
+  ProgramState back;
+  back.AppPath = tmp.dir();
+  back.Port = &port;
+  ReadConfig(back);
+  EXPECT_TRUE(port.messages.empty());
+  EXPECT_EQ(back.ColourSchemeFile, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SchemeName,
+                         ::testing::Values("ocean.col", "Sea, dark.col", " lead.col", "\tTab.col", "trail.col ",
+                                           "\"quote.col", "in\"side.col", "Sea \"x\", dark.col"));
+
 TEST_F(ConfigTest, AFailedWriteKeepsTheOldFile) {
   s.AppPath = tmp.dir() + "missing-folder/";
   WriteConfig(s);
