@@ -112,7 +112,7 @@ void ReadConfig(ProgramState& s) {
   // The remembered puzzle file, if it was read, stays; start-up falls back to the default one.
   const std::string fresh =
       TimeStamp() + "\r\ndefault.col\r\n 0 \r\n" + s.AppPath + "puzzles.fut\r\n4000\r\n";
-  ReplaceFileAtomically(name, fresh);
+  ReplaceFileAtomically(name, fresh, NewFileAccess::OwnerReadWrite);
 }
 
 void WriteConfig(ProgramState& s) {
@@ -121,7 +121,7 @@ void WriteConfig(ProgramState& s) {
   if (interval < 10 || interval > 20000) interval = 4000;
   const std::string content = TimeStamp() + "\r\n" + SchemeLine(s.ColourSchemeFile) + "\r\n" + WithBlank(s.CellColourOn) +
                               " \r\n" + s.PuzzleFile + "\r\n" + WithBlank(interval) + "\r\n";
-  if (!ReplaceFileAtomically(name, content))
+  if (!ReplaceFileAtomically(name, content, NewFileAccess::OwnerReadWrite))
     s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, options not saved");
 }
 
