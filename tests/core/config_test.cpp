@@ -87,6 +87,16 @@ TEST_F(ConfigTest, AFileThatCannotBeReadIsMadeAfresh) {
   EXPECT_EQ(s.Timer1.Interval, 4000);
 }
 
+TEST_F(ConfigTest, AFolderThatCannotBeMadeSaysSoInsteadOfPromisingAFile) {
+  WriteBytes(tmp.file("plain"), "a file, not a folder");
+  s.AppPath = tmp.dir() + "plain/Melnoka/";
+  ReadConfig(s);
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Configuration file:\r\n" + s.AppPath +
+                                                    "Melnoka.cfg\r\ncould not be accessed, and its folder cannot be "
+                                                    "created or written: options will not be saved"});
+  EXPECT_EQ(s.ColourSchemeFile, "default.col");
+}
+
 TEST_F(ConfigTest, WriteConfigWritesFiveLinesAndReadsBack) {
   s.ColourSchemeFile = "ocean.col";
   s.CellColourOn = YES;
