@@ -8,6 +8,8 @@
 #include <random>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace melnoka {
@@ -21,8 +23,40 @@ LineReader::~LineReader() { Close(); }
 bool LineReader::Open(const std::string& name) {
   Close();
   failed_ = false;
-  file_ = std::fopen(name.c_str(), "rb");
-  if (!file_) return false;
+  return OpenDescriptor(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), false);
+}
+
+bool LineReader::OpenStream(const std::string& name) {
+  Close();
+  failed_ = false;
+  return OpenDescriptor(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), true);
+}
+
+bool LineReader::OpenStandardInput() {
+  Close();
+  failed_ = false;
+  return OpenDescriptor(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0), true);
+}
+
+bool LineReader::OpenDescriptor(int fd, bool pipes) {
+  if (fd < 0) return false;
+  // Opened without waiting, so a named pipe nobody writes to cannot hold the program; what it is
+  // decides whether it is read at all (a device such as an endless source of zeros never ends).
+  struct stat st;
+  const bool take = ::fstat(fd, &st) == 0 && (S_ISREG(st.st_mode) || (pipes && S_ISFIFO(st.st_mode)));
+  if (!take) {
+    ::close(fd);
+    return false;
+  }
+  regular_ = S_ISREG(st.st_mode);
+  // From here reads wait for data as usual; a pipe without a writer simply ends.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0 && (flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  file_ = ::fdopen(fd, "rb");
+  if (!file_) {
+    ::close(fd);
+    return false;
+  }
   // Our own buffer does the buffering; the stream should not copy everything a second time.
   std::setvbuf(file_, nullptr, _IONBF, 0);
   if (buffer_.size() != kBufferSize) buffer_.resize(kBufferSize);
@@ -35,6 +69,7 @@ bool LineReader::Open(const std::string& name) {
 void LineReader::Close() {
   if (file_) std::fclose(file_);
   file_ = nullptr;
+  regular_ = false;
   pos_ = end_ = 0;
   eof_ = true;
   longLine_.clear();
@@ -197,13 +232,27 @@ std::string RealTarget(const std::string& target) {
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(const std::string& target) : target_(RealTarget(target)) {
+AtomicFileWriter::AtomicFileWriter(const std::string& target, NewFileAccess access)
+    : target_(RealTarget(target)), access_(access) {
   // A rename would put a plain file in the place of a folder, a device or a pipe.
   std::error_code ec;
   const fs::file_status st = fs::status(target_, ec);
-  if (fs::exists(st) && !fs::is_regular_file(st)) return;
+  if (fs::exists(st) && !fs::is_regular_file(st)) {
+    error_ = fs::is_directory(st) ? EISDIR : EINVAL;
+    return;
+  }
+  // The rename would replace a file the user may not write (only the folder's permission counts
+  // for it): such a file is left alone, as an append to it is refused.
+  if (fs::exists(st) && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+    error_ = errno;
+    return;
+  }
   file_ = CreateTemporaryBeside(target_, temp_);
-  ok_ = file_ != nullptr;
+  if (!file_) {
+    error_ = errno;
+    return;
+  }
+  ok_ = true;
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -214,34 +263,40 @@ AtomicFileWriter::~AtomicFileWriter() {
   }
 }
 
+void AtomicFileWriter::Fail(int error) {
+  if (ok_ && error_ == 0) error_ = error != 0 ? error : EIO;
+  ok_ = false;
+}
+
 void AtomicFileWriter::Write(std::string_view bytes) {
   if (!file_ || !ok_ || bytes.empty()) return;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) ok_ = false;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail(errno);
 }
 
 bool AtomicFileWriter::Commit() {
   if (!file_) return false;
-  if (std::fflush(file_) != 0) ok_ = false;
-  if (std::ferror(file_)) ok_ = false;
+  if (std::fflush(file_) != 0 || std::ferror(file_)) Fail(errno);
   // On the disk before it takes the old file's place, so a crash leaves one or the other whole.
-  if (ok_ && ::fsync(fileno(file_)) != 0) ok_ = false;
-  if (std::fclose(file_) != 0) ok_ = false;
+  if (ok_ && ::fsync(fileno(file_)) != 0) Fail(errno);
+  if (std::fclose(file_) != 0) Fail(errno);
   file_ = nullptr;
   if (!ok_) return false;
   std::error_code ec;
   const fs::file_status old = fs::status(target_, ec);
   if (!ec && fs::exists(old)) fs::permissions(temp_, old.permissions(), ec);
+  if (access_ == NewFileAccess::OwnerReadWrite)
+    fs::permissions(temp_, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
   fs::rename(temp_, target_, ec);
   if (ec) {
-    ok_ = false;
+    Fail(ec.value());
     return false;
   }
   temp_.clear();
   return true;
 }
 
-bool ReplaceFileAtomically(const std::string& target, std::string_view content) {
-  AtomicFileWriter w(target);
+bool ReplaceFileAtomically(const std::string& target, std::string_view content, NewFileAccess access) {
+  AtomicFileWriter w(target, access);
   if (!w.Ok()) return false;
   w.Write(content);
   return w.Commit();
