@@ -9,6 +9,7 @@
 #include "export/sheet_export.h"
 #include "export/text_export.h"
 #include "export_fixture.h"
+#include "support/other_user.h"
 
 namespace melnoka::testing {
 namespace {
@@ -108,23 +109,31 @@ TEST_P(ExportCommandTest, AFullDiskKeepsTheOldFile) {
   EXPECT_EQ(Files(tmp.dir()), (std::vector<std::string>{"example.fut", "out"}));
 }
 
-// A read-only folder: the old file stays. Root may write there, so the case is skipped then.
-TEST_P(ExportCommandTest, AReadOnlyFolderKeepsTheOldFile) {
-  const std::string dir = tmp.file("ro");
-  fs::create_directory(dir);
-  const std::string name = dir + "/out";
-  WriteBytes(name, "old");
-  if (!MakeReadOnly(dir)) {
-    MakeWritable(dir);
-    GTEST_SKIP() << "skipped: this user may write in a read-only folder";
+// A read-only folder and a file the user protected: the old file stays byte for byte. Root
+// may write anywhere, so these run as a user without special rights.
+TEST_P(ExportCommandTest, AFolderOrFileTheUserMayNotWriteKeepsTheOldFile) {
+  OpenToEverybody(tmp.dir());
+  const std::string folder = tmp.file("ro"), protectedFile = tmp.file("protected");
+  fs::create_directory(folder);
+  WriteBytes(folder + "/out", "old");
+  WriteBytes(protectedFile, "old");
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec, fs::perm_options::replace);
+  fs::permissions(protectedFile, fs::perms::owner_read | fs::perms::others_read, fs::perm_options::replace);
+  for (const std::string name : {folder + "/out", protectedFile}) {
+    const OtherUserRun run = AsPlainUser([&]() -> std::string {
+      port.fileNames = {name};
+      port.answers = {true};
+      Run();
+      return port.messages == std::vector<std::string>{Failure(name)} ? "" : "not the failure message";
+    });
+    if (!run.ran) GTEST_SKIP() << "skipped: cannot run as a user without special rights";
+    EXPECT_EQ(run.failure, "") << name;
+    EXPECT_EQ(ReadBytes(name), "old");
   }
-  port.fileNames = {name};
-  port.answers = {true};
-  Run();
-  MakeWritable(dir);
-  EXPECT_EQ(port.messages, (std::vector<std::string>{Failure(name)}));
-  EXPECT_EQ(ReadBytes(name), "old");
-  EXPECT_EQ(Files(dir), (std::vector<std::string>{"out"}));
+  MakeWritable(folder);
+  EXPECT_EQ(Files(folder), (std::vector<std::string>{"out"}));
+  EXPECT_EQ(Files(tmp.dir()), (std::vector<std::string>{"example.fut", "protected", "ro"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Exports, ExportCommandTest, ::testing::ValuesIn(kCommands),
