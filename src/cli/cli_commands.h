@@ -15,6 +15,7 @@ int Solve(const Args& args);
 int Steps(const Args& args);
 int Create(const Args& args);
 int Sort(const Args& args);
+int Export(const Args& args);
 int Print(const Args& args);
 
 // True when args asks for help ("--help" or "-h").
