@@ -8,6 +8,7 @@
 #include <random>
 #include <system_error>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace melnoka {
@@ -25,7 +26,15 @@ bool LineReader::Open(const std::string& name) {
   if (!file_) return false;
   // Our own buffer does the buffering; the stream should not copy everything a second time.
   std::setvbuf(file_, nullptr, _IONBF, 0);
-  if (buffer_.size() != kBufferSize) buffer_.resize(kBufferSize);
+  // A small file gets a buffer of its own size: the configuration, the scheme list and short
+  // puzzle files are opened often, and a full buffer would be cleared for every one of them.
+  // Lines longer than the buffer are handled all the same, should the file grow meanwhile.
+  std::size_t size = kBufferSize;
+  struct stat st {};
+  if (fstat(fileno(file_), &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
+      static_cast<std::uint64_t>(st.st_size) < kBufferSize - kSmallBuffer)
+    size = static_cast<std::size_t>(st.st_size) + kSmallBuffer;
+  if (buffer_.size() != size) buffer_.assign(size, '\0');
   pos_ = end_ = 0;
   eof_ = false;
   atLineStart_ = true;
