@@ -38,6 +38,7 @@ const Command kCommands[] = {
     {"solve", melnoka::cli::Solve, "solve FILE [A[-B]]    solve records A to B by the rules"},
     {"steps", melnoka::cli::Steps, "steps FILE N          every step of the demonstration solve of record N"},
     {"create", melnoka::cli::Create, "create ...            create puzzles and append them to a file"},
+    {"print", melnoka::cli::Print, "print FILE --pdf OUT  printed pages of puzzles or solutions as a PDF file"},
 };
 
 void Usage(std::FILE* out) {

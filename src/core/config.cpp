@@ -22,6 +22,35 @@ std::string TimeStamp() {
   return text;
 }
 
+// The scheme name is line 2, read as a comma field. A name the plain field would not give back
+// (a comma, a leading double quote, blanks at either end) is written in double quotes, a double
+// quote inside it doubled, so every name the chooser can make comes back as it was.
+std::string SchemeLine(const std::string& name) {
+  if (!FieldNeedsQuotes(name)) return name;
+  std::string line = "\"";
+  for (char c : name) {
+    line += c;
+    if (c == '"') line += '"';
+  }
+  line += '"';
+  return line;
+}
+
+std::string SchemeField(std::string_view line) {
+  std::size_t b = 0;
+  while (b < line.size() && (line[b] == ' ' || line[b] == '\t')) ++b;
+  if (b >= line.size() || line[b] != '"') return FirstField(line);
+  std::string name;
+  for (std::size_t i = b + 1; i < line.size(); ++i) {
+    if (line[i] == '"') {
+      if (i + 1 >= line.size() || line[i + 1] != '"') break;
+      ++i;
+    }
+    name += line[i];
+  }
+  return name;
+}
+
 int LimitInterval(int ms) { return ms < 10 ? 10 : (ms > 20000 ? 20000 : ms); }
 
 }  // namespace
@@ -55,7 +84,7 @@ void ReadConfig(ProgramState& s) {
   // Line 1, the time stamp, is only there for people reading the file.
   ok = ok && in.ReadLine(line);
   if (ok && in.ReadLine(line)) {
-    s.ColourSchemeFile = FirstField(line);
+    s.ColourSchemeFile = SchemeField(line);
   } else {
     ok = false;
   }
@@ -77,20 +106,29 @@ void ReadConfig(ProgramState& s) {
   in.Close();
   if (ok) return;
 
-  s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, new file will be created");
   s.ColourSchemeFile = "default.col";
   s.CellColourOn = NO;
   // The remembered puzzle file, if it was read, stays; start-up falls back to the default one.
-  const std::string fresh =
-      TimeStamp() + "\r\ndefault.col\r\n 0 \r\n" + s.AppPath + "puzzles.fut\r\n4000\r\n";
-  ReplaceFileAtomically(name, fresh);
+  // The fresh file is written first, so the message can say whether there is one now.
+  std::error_code ec;
+  std::filesystem::create_directories(s.AppPath, ec);
+  if (WriteDefaultConfig(s.AppPath))
+    s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, new file will be created");
+  else
+    s.port().MessageOk("Configuration file:\r\n" + name +
+                       "\r\ncould not be accessed, and its folder cannot be created or written: options will not be saved");
+}
+
+bool WriteDefaultConfig(const std::string& appPath) {
+  return ReplaceFileAtomically(appPath + kConfigName,
+                               TimeStamp() + "\r\ndefault.col\r\n 0 \r\n" + appPath + "puzzles.fut\r\n4000\r\n");
 }
 
 void WriteConfig(ProgramState& s) {
   const std::string name = s.AppPath + kConfigName;
   int interval = s.Timer1.Interval;
   if (interval < 10 || interval > 20000) interval = 4000;
-  const std::string content = TimeStamp() + "\r\n" + s.ColourSchemeFile + "\r\n" + WithBlank(s.CellColourOn) +
+  const std::string content = TimeStamp() + "\r\n" + SchemeLine(s.ColourSchemeFile) + "\r\n" + WithBlank(s.CellColourOn) +
                               " \r\n" + s.PuzzleFile + "\r\n" + WithBlank(interval) + "\r\n";
   if (!ReplaceFileAtomically(name, content))
     s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, options not saved");

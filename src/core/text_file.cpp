@@ -288,6 +288,13 @@ std::string FirstField(std::string_view line) {
   return std::string(line.substr(b, e - b));
 }
 
+bool FieldNeedsQuotes(std::string_view text) {
+  if (text.empty()) return false;
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  return text.find(',') != std::string_view::npos || text.front() == '"' || blank(text.front()) ||
+         blank(text.back());
+}
+
 std::int64_t FileLength(const std::string& name) {
   std::error_code ec;
   const auto n = fs::file_size(name, ec);

@@ -92,6 +92,10 @@ bool AppendWhole(const std::string& name, std::string_view bytes);
 // field runs to the first comma, its trailing blanks and tabs dropped.
 std::string FirstField(std::string_view line);
 
+// True when FirstField would not read `text` back from a line holding it as it is: it holds a
+// comma, starts with a double quote, or has blanks or tabs at either end.
+bool FieldNeedsQuotes(std::string_view text);
+
 // The size of a file, or -1 when it cannot be found.
 std::int64_t FileLength(const std::string& name);
 

@@ -11,16 +11,10 @@ namespace melnoka {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// A plain title line reads back unchanged unless it holds a comma (the field ends there), starts
-// with a double quote (read as a quoted field), starts with "#" (a header line) or has blanks
-// at either end (dropped on reading). Such titles go in quotes, which they may then not contain.
-bool NeedsQuotes(const std::string& t) {
-  if (t.empty()) return false;
-  return t.find(',') != std::string::npos || t.front() == '"' || t.front() == '#' || IsBlank(t.front()) ||
-         IsBlank(t.back());
-}
+// A plain title line reads back unchanged unless the field reader would take it otherwise (a
+// comma, a leading double quote, blanks at either end) or it starts with "#" (a header line).
+// Such titles go in quotes, which they may then not contain.
+bool NeedsQuotes(const std::string& t) { return !t.empty() && (t.front() == '#' || FieldNeedsQuotes(t)); }
 
 std::string TitleLine(const std::string& t) { return NeedsQuotes(t) ? "\"" + t + "\"" : t; }
 

@@ -33,22 +33,27 @@ BoardView::BoardView(const ProgramState& state, int originTopTwips, QWidget* par
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-QRectF BoardView::CellRect(int i) const {
-  const Label& c = s_.Cell[i];
+QRectF BoardCellRect(const ProgramState& s, int originTopTwips, int i) {
+  const Label& c = s.Cell[i];
   const double k = kTwipsPerPixel;
-  return QRectF(c.Left / k, (c.Top - originTop_) / k, c.Width / k, c.Height / k);
+  return QRectF(c.Left / k, (c.Top - originTopTwips) / k, c.Width / k, c.Height / k);
 }
 
-QPoint BoardView::CellCentre(int index) const { return CellRect(index).center().toPoint(); }
-
-QRectF BoardView::SignSpace(int i) const {
-  const QRectF r = CellRect(i);
-  const int L = s_.LayoutSize;
-  if (i < 0 || i >= kCellSlots || s_.CellKind[i] != 3 || i - L < 0 || i + L > s_.LastCell) return r;
-  const double top = CellRect(i - L).bottom(), bottom = CellRect(i + L).top();
+QRectF BoardSignSpace(const ProgramState& s, int originTopTwips, int i) {
+  const QRectF r = BoardCellRect(s, originTopTwips, i);
+  const int L = s.LayoutSize;
+  if (i < 0 || i >= kCellSlots || s.CellKind[i] != 3 || i - L < 0 || i + L > s.LastCell) return r;
+  const double top = BoardCellRect(s, originTopTwips, i - L).bottom();
+  const double bottom = BoardCellRect(s, originTopTwips, i + L).top();
   if (bottom <= top) return r;
   return QRectF(r.left(), top, r.width(), bottom - top);
 }
+
+QRectF BoardView::CellRect(int i) const { return BoardCellRect(s_, originTop_, i); }
+
+QPoint BoardView::CellCentre(int index) const { return CellRect(index).center().toPoint(); }
+
+QRectF BoardView::SignSpace(int i) const { return BoardSignSpace(s_, originTop_, i); }
 
 int BoardView::CellAt(const QPointF& pos) const {
   // Labels overlap a little; the one whose centre is nearest wins.
@@ -68,19 +73,19 @@ int BoardView::CellAt(const QPointF& pos) const {
   return best;
 }
 
-void BoardView::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+void PaintBoard(QPainter& p, const ProgramState& s, int originTop, const QPalette& palette,
+                const QFont& baseFont) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   const double k = kTwipsPerPixel;
 
-  const QColor back = s_.WindowColoursSet ? Rgb(s_.WindowColours[2]) : palette().color(QPalette::Window);
+  const QColor back = s.WindowColoursSet ? Rgb(s.WindowColours[2]) : palette.color(QPalette::Window);
 
   // The frame around the board.
-  const Frame& f = s_.Shape1;
+  const Frame& f = s.Shape1;
   if (f.Width > 0 && f.Height > 0) {
-    QRectF r(f.Left / k, (f.Top - originTop_) / k, f.Width / k, f.Height / k);
-    QPen pen(s_.WindowColoursSet ? Rgb(f.BorderColor) : palette().color(QPalette::Dark));
+    QRectF r(f.Left / k, (f.Top - originTop) / k, f.Width / k, f.Height / k);
+    QPen pen(s.WindowColoursSet ? Rgb(f.BorderColor) : palette.color(QPalette::Dark));
     pen.setWidthF(2.0);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
@@ -89,12 +94,12 @@ void BoardView::paintEvent(QPaintEvent*) {
 
   // Signs first, so the opaque number cells lie over the edges they share.
   for (int pass = 0; pass < 2; ++pass) {
-    for (int i = 0; i <= s_.LastCell && i < kCellSlots; ++i) {
-      const Label& c = s_.Cell[i];
+    for (int i = 0; i <= s.LastCell && i < kCellSlots; ++i) {
+      const Label& c = s.Cell[i];
       if (!c.Visible) continue;
       const bool opaque = c.BackStyle == 1;
       if (opaque != (pass == 1)) continue;
-      QRectF r = CellRect(i);
+      QRectF r = BoardCellRect(s, originTop, i);
       QColor fill = opaque ? Rgb(c.BackColor) : back;
       if (opaque) {
         const QRectF body = r.adjusted(0.5, 0.5, -0.5, -0.5);
@@ -120,7 +125,7 @@ void BoardView::paintEvent(QPaintEvent*) {
         }
       }
       if (c.Caption.empty()) continue;
-      QFont font = this->font();
+      QFont font = baseFont;
       if (opaque) {
         font.setPointSizeF(c.FontSize > 0 ? c.FontSize : 8);
         font.setBold(c.FontBold);
@@ -141,13 +146,18 @@ void BoardView::paintEvent(QPaintEvent*) {
       // A sign is centred by its ink in the open space between its two number cells: a
       // vertical sign's label reaches into the cells above and below, and "^" and "v" sit
       // at different heights in their line.
-      const QRectF space = SignSpace(i);
+      const QRectF space = BoardSignSpace(s, originTop, i);
       QPainterPath outline;
       outline.addText(0, 0, font, text);
       const QRectF ink = outline.boundingRect();
       p.drawText(space.center() - ink.center(), text);
     }
   }
+}
+
+void BoardView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  PaintBoard(p, s_, originTop_, palette(), font());
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

@@ -3,11 +3,28 @@
 // events on the board into cell events.
 #pragma once
 
+#include <QFont>
+#include <QPalette>
 #include <QWidget>
 
 #include "core/program_state.h"
 
+class QPainter;
+
 namespace melnoka::ui {
+
+// Where Cell(index) lies on a board drawn with its top originTopTwips window twips above the
+// painter's 0, at one pixel per kTwipsPerPixel twips.
+QRectF BoardCellRect(const ProgramState& s, int originTopTwips, int index);
+// Where the sign of a sign cell is centred: the open space between the number cells it
+// stands between (for a horizontal sign that is its own label).
+QRectF BoardSignSpace(const ProgramState& s, int originTopTwips, int index);
+
+// Paints the board of the display model, the frame and every visible label, as the window
+// shows it: at one pixel per kTwipsPerPixel twips (scale the painter for other sizes), with
+// the board's top originTopTwips window twips above the painter's 0. palette gives the colours
+// of a window that no scheme has coloured yet; font is the face the captions are drawn in.
+void PaintBoard(QPainter& p, const ProgramState& s, int originTopTwips, const QPalette& palette, const QFont& font);
 
 class BoardView : public QWidget {
   Q_OBJECT
@@ -21,8 +38,7 @@ class BoardView : public QWidget {
   // The centre of Cell(index) in view pixels.
   QPoint CellCentre(int index) const;
   QRectF CellRect(int index) const;
-  // Where the sign of a sign cell is centred: the open space between the number cells it
-  // stands between (for a horizontal sign that is its own label).
+  // The open space a sign is centred in (see BoardSignSpace).
   QRectF SignSpace(int index) const;
 
  signals:

@@ -85,6 +85,16 @@ TEST_F(ConfigTest, AFileThatCannotBeReadIsMadeAfresh) {
   EXPECT_EQ(s.Timer1.Interval, 4000);
 }
 
+TEST_F(ConfigTest, AFolderThatCannotBeMadeSaysSoInsteadOfPromisingAFile) {
+  WriteBytes(tmp.file("plain"), "a file, not a folder");
+  s.AppPath = tmp.dir() + "plain/Melnoka/";
+  ReadConfig(s);
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Configuration file:\r\n" + s.AppPath +
+                                                    "Melnoka.cfg\r\ncould not be accessed, and its folder cannot be "
+                                                    "created or written: options will not be saved"});
+  EXPECT_EQ(s.ColourSchemeFile, "default.col");
+}
+
 TEST_F(ConfigTest, WriteConfigWritesFiveLinesAndReadsBack) {
   s.ColourSchemeFile = "ocean.col";
   s.CellColourOn = YES;
@@ -109,6 +119,24 @@ TEST_F(ConfigTest, WriteConfigWritesFiveLinesAndReadsBack) {
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.dir())) ++entries;
   EXPECT_EQ(entries, 1);
 }
+
+// Line 2 is read as a comma field; every name the chooser can make comes back as it was.
+class SchemeName : public ConfigTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SchemeName, ReadsBackAsWritten) {
+  s.ColourSchemeFile = GetParam();
+  WriteConfig(s);
+  ProgramState back;
+  back.AppPath = tmp.dir();
+  back.Port = &port;
+  ReadConfig(back);
+  EXPECT_TRUE(port.messages.empty());
+  EXPECT_EQ(back.ColourSchemeFile, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SchemeName,
+                         ::testing::Values("ocean.col", "Sea, dark.col", " lead.col", "\tTab.col", "trail.col ",
+                                           "\"quote.col", "in\"side.col", "Sea \"x\", dark.col"));
 
 TEST_F(ConfigTest, AFailedWriteKeepsTheOldFile) {
   s.AppPath = tmp.dir() + "missing-folder/";

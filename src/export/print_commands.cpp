@@ -1,0 +1,101 @@
+#include "export/print_commands.h"
+
+#include "core/busy.h"
+#include "core/text_value.h"
+#include "export/print_layout.h"
+#include "puzzlefile/reader.h"
+
+namespace melnoka {
+
+namespace {
+
+void Report(ProgramState& s, PagePainter& p, bool handedOver) {
+  if (handedOver)
+    s.port().MessageOk("Done");
+  else
+    s.port().MessageOk(p.Failure().empty() ? std::string("Printing failed") : p.Failure());
+}
+
+}  // namespace
+
+std::string NoPuzzlesMessage(const std::string& file) { return "No puzzles in this file: " + file; }
+
+bool CheckPrintRange(ProgramState& s, const PrintDialogFields& fields, PrintRange& range) {
+  const std::int32_t count = CountPuzzles(s, fields.FileNow);
+  if (count <= 0) {
+    s.port().MessageOk(NoPuzzlesMessage(fields.FileNow));
+    return false;
+  }
+  const double first = Val(fields.From);
+  const double last = Val(fields.To);
+  if (first < 1 || last > count) {
+    s.port().MessageOk("Invalid from or to puzzle number");
+    return false;
+  }
+  range.File = fields.FileNow;
+  range.First = RoundWhole(first);
+  range.Last = RoundWhole(last);
+  range.Which = fields.Solutions ? 1 : 0;
+  range.PerPage = LayoutFor(fields.PerPage).PerPage;
+  return true;
+}
+
+void mnuprintcurrent_Click(ProgramState& s, const PrintTarget& target) {
+  if (!s.port().AskYesNo("Print Puzzle and its solution?")) return;
+  std::unique_ptr<PagePainter> p = target ? target() : nullptr;
+  if (!p) return;
+  BusyPointer(s, true);
+  PrintCurrentPage(s, *p);
+  const bool handedOver = p->EndDoc();
+  BusyPointer(s, false);
+  Report(s, *p, handedOver);
+}
+
+std::int32_t PrintRangePages(ProgramState& s, PagePainter& p, const PrintRange& range) {
+  const GridsLayout& layout = LayoutFor(range.PerPage);
+  const std::string prefix = range.Which == 1 ? "Sol" : "Puz";
+  const std::int32_t which = range.Which == 1 ? YES : NO;
+  p.SetOrientation(layout.Orientation);
+  std::int32_t drawn = 0;
+  int slot = 0;
+  for (std::int64_t k = range.First; k <= range.Last; ++k) {
+    std::string title;
+    bool failed = false;
+    ReadPuzzle(s, range.File, static_cast<std::int32_t>(k), title, failed);
+    SetPrintScale(s, p, layout.Scale, layout.Factor, kPageHeight, layout.Width);
+    if (failed) break;
+    std::int32_t x = 0, y = 0;
+    GridPosition(layout, slot, s.PrintScale, x, y);
+    PrintPuzzleGrid(s, p, prefix + title, x, y, which);
+    ++drawn;
+    if (p.Failed()) break;
+    if (++slot == layout.PerPage) {
+      slot = 0;
+      p.NewPage();
+      // A full page is a fixed point where the window may handle its events (and Cancel act).
+      s.port().DoEvents();
+      if (s.CancelRequested == YES) break;
+    }
+  }
+  return drawn;
+}
+
+bool PrintPuzzlesFromFile(ProgramState& s, PagePainter& p, const PrintRange& range) {
+  BusyPointer(s, true);
+  const std::string file = s.PuzzleFile;
+  const std::int32_t now = s.PuzzleNow;
+  s.SolutionShown = false;
+  s.CancelRequested = NO;
+  PrintRangePages(s, p, range);
+  const bool handedOver = p.EndDoc();
+  s.CancelRequested = NO;
+  s.pb.clear();
+  std::string title;
+  bool failed = false;
+  ReadPuzzle(s, file, now == -1 ? 1 : now, title, failed);
+  BusyPointer(s, false);
+  Report(s, p, handedOver);
+  return handedOver;
+}
+
+}  // namespace melnoka

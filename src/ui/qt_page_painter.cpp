@@ -1,0 +1,164 @@
+#include "ui/qt_page_painter.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "ui/qt_text.h"
+
+namespace melnoka::ui {
+
+namespace {
+
+// Printers draw their lines in device dots; a width is taken as dots of a 600 dpi printer.
+constexpr double kLineDotsPerInch = 600;
+
+QPageLayout::Orientation OrientationOf(int orientation) {
+  return orientation == melnoka::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+}  // namespace
+
+QtPagePainter::~QtPagePainter() {
+  if (painter_.isActive()) painter_.end();
+  // A document that was never handed over leaves no file: QSaveFile drops its temporary file.
+}
+
+std::unique_ptr<QtPagePainter> QtPagePainter::OnPrinter(QPrinter& printer, const std::string& failure) {
+  std::unique_ptr<QtPagePainter> p(new QtPagePainter);
+  p->device_ = &printer;
+  p->printer_ = &printer;
+  p->failure_ = failure;
+  return p;
+}
+
+std::unique_ptr<QtPagePainter> QtPagePainter::ToPdf(const std::string& fileName, const QPageSize& paper,
+                                                     int orientation) {
+  std::unique_ptr<QtPagePainter> p(new QtPagePainter);
+  p->failure_ = "Error writing to file: " + fileName;
+  p->file_ = std::make_unique<QSaveFile>(QFile::decodeName(QByteArray::fromStdString(fileName)));
+  if (!p->file_->open(QIODevice::WriteOnly)) {
+    p->failed_ = true;
+    return p;
+  }
+  p->pdf_ = std::make_unique<QPdfWriter>(p->file_.get());
+  p->pdf_->setCreator(QStringLiteral("Melnoka 2.0"));
+  p->pdf_->setTitle(QStringLiteral("Melnoka puzzles"));
+  p->pdf_->setResolution(600);
+  // The margins a printer keeps clear, so a printed copy of the file looks the same.
+  p->pdf_->setPageLayout(QPageLayout(paper, OrientationOf(orientation), QMarginsF(6, 6, 6, 6), QPageLayout::Millimeter));
+  p->device_ = p->pdf_.get();
+  p->orientation_ = orientation;
+  return p;
+}
+
+void QtPagePainter::SetOrientation(int orientation) {
+  orientation_ = orientation;
+  // Before the first page this sets up the document; later it takes effect from the next page.
+  device_->setPageOrientation(OrientationOf(orientation));
+}
+
+void QtPagePainter::CheckDevice() {
+  if (printer_ && (printer_->printerState() == QPrinter::Error || printer_->printerState() == QPrinter::Aborted))
+    failed_ = true;
+}
+
+bool QtPagePainter::Ready() {
+  if (failed_ || ended_) return false;
+  if (!begun_) {
+    if (!painter_.begin(device_)) {
+      failed_ = true;
+      return false;
+    }
+    begun_ = true;
+    pages_ = 1;
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+  } else if (pagePending_) {
+    if (!device_->newPage()) {
+      failed_ = true;
+      return false;
+    }
+    ++pages_;
+  }
+  pagePending_ = false;
+  CheckDevice();
+  return !failed_;
+}
+
+void QtPagePainter::SetScale(double scale, int width, int height) {
+  unitScale_ = scale;
+  // The whole unit area fits the printable area, in proportion so that boxes stay square and
+  // texts keep their shape; it stands at the top, centred across.
+  const QRectF area = device_->pageLayout().paintRectPixels(device_->logicalDpiX());
+  const double across = scale * width, down = scale * height;
+  pixelsPerUnit_ = std::min(area.width() / across, area.height() / down);
+  originX_ = (area.width() - pixelsPerUnit_ * across) / 2;
+  originY_ = 0;
+}
+
+QPointF QtPagePainter::At(double x, double y) const {
+  return QPointF(originX_ + x * pixelsPerUnit_, originY_ + y * pixelsPerUnit_);
+}
+
+void QtPagePainter::SetFont(bool bold, double points) {
+  // A point is 20 twips of the unscaled page, which is `scale` units.
+  font_.setBold(bold);
+  font_.setPixelSize(std::max(1, static_cast<int>(points * 20 * unitScale_ * pixelsPerUnit_ + 0.5)));
+}
+
+void QtPagePainter::SetLineWidth(int width) { lineWidth_ = width; }
+
+void QtPagePainter::PrintText(double x, double y, const std::string& text) {
+  if (!Ready()) return;
+  painter_.setFont(font_);
+  painter_.setPen(Qt::black);
+  const QFontMetricsF metrics(font_, device_);
+  painter_.drawText(At(x, y) + QPointF(0, metrics.ascent()), ToQt(text));
+}
+
+void QtPagePainter::Rectangle(double x1, double y1, double x2, double y2, melnoka::Colour colour) {
+  if (!Ready()) return;
+  QPen pen(QColor(melnoka::RedOf(colour), melnoka::GreenOf(colour), melnoka::BlueOf(colour)));
+  pen.setWidthF(std::max(1.0, lineWidth_ * device_->logicalDpiX() / kLineDotsPerInch));
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter_.setPen(pen);
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawRect(QRectF(At(x1, y1), At(x2, y2)).normalized());
+}
+
+void QtPagePainter::DrawImage(const QImage& image) {
+  if (!Ready() || image.isNull()) return;
+  const QRectF area = device_->pageLayout().paintRectPixels(device_->logicalDpiX());
+  const double f = std::min(area.width() / image.width(), area.height() / image.height());
+  const QRectF target((area.width() - f * image.width()) / 2, 0, f * image.width(), f * image.height());
+  painter_.drawImage(target, image);
+}
+
+void QtPagePainter::NewPage() {
+  if (begun_) pagePending_ = true;
+}
+
+bool QtPagePainter::EndDoc() {
+  if (ended_) return !failed_;
+  // A PDF always holds a page; a printer is sent nothing when nothing was drawn.
+  if (!begun_ && pdf_ && !failed_) Ready();
+  ended_ = true;
+  if (painter_.isActive() && !painter_.end()) failed_ = true;
+  CheckDevice();
+  if (file_) {
+    if (failed_) {
+      file_->cancelWriting();
+    } else {
+      pdf_.reset();  // flushes what the writer still holds
+      if (!file_->commit()) failed_ = true;
+    }
+  }
+  return !failed_;
+}
+
+}  // namespace melnoka::ui

@@ -1,0 +1,69 @@
+// Printed pages painted for real: the page painter on a printer or on a PDF file. A PDF is
+// written beside its target and renamed over it once complete, so a failed print leaves an
+// existing file as it was.
+#pragma once
+
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "export/page_painter.h"
+
+class QPagedPaintDevice;
+class QPdfWriter;
+class QPrinter;
+class QSaveFile;
+
+namespace melnoka::ui {
+
+class QtPagePainter : public melnoka::PagePainter {
+ public:
+  ~QtPagePainter() override;
+
+  // A job on a printer, which must outlive the painter. failure is the message of a failed job.
+  static std::unique_ptr<QtPagePainter> OnPrinter(QPrinter& printer, const std::string& failure);
+  // A PDF document for fileName (the file is replaced only when the document is complete).
+  static std::unique_ptr<QtPagePainter> ToPdf(const std::string& fileName, const QPageSize& paper,
+                                              int orientation);
+
+  void SetOrientation(int orientation) override;
+  void SetScale(double scale, int width, int height) override;
+  void SetFont(bool bold, double points) override;
+  void SetLineWidth(int width) override;
+  void PrintText(double x, double y, const std::string& text) override;
+  void Rectangle(double x1, double y1, double x2, double y2, melnoka::Colour colour) override;
+  void NewPage() override;
+  bool EndDoc() override;
+  bool Failed() const override { return failed_; }
+  std::string Failure() const override { return failed_ ? failure_ : std::string(); }
+
+  // A picture filling as much of the printable area as it can, in proportion, at its top.
+  void DrawImage(const QImage& image);
+
+  int PagesStarted() const { return pages_; }
+
+ private:
+  QtPagePainter() = default;
+  bool Ready();  // starts the document or the pending page before anything is drawn
+  QPointF At(double x, double y) const;
+  void CheckDevice();
+
+  QPagedPaintDevice* device_ = nullptr;
+  QPrinter* printer_ = nullptr;
+  std::unique_ptr<QSaveFile> file_;
+  std::unique_ptr<QPdfWriter> pdf_;
+  QPainter painter_;
+  std::string failure_;
+  int orientation_ = 0;  // 0 leaves the device's own
+  bool begun_ = false, pagePending_ = false, failed_ = false, ended_ = false;
+  int pages_ = 0;
+  // Units to device pixels, and where unit (0, 0) lies.
+  double unitScale_ = 1, pixelsPerUnit_ = 1, originX_ = 0, originY_ = 0;
+  QFont font_;
+  double lineWidth_ = 1;
+};
+
+}  // namespace melnoka::ui
