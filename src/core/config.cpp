@@ -121,7 +121,8 @@ void ReadConfig(ProgramState& s) {
 
 bool WriteDefaultConfig(const std::string& appPath) {
   return ReplaceFileAtomically(appPath + kConfigName,
-                               TimeStamp() + "\r\ndefault.col\r\n 0 \r\n" + appPath + "puzzles.fut\r\n4000\r\n");
+                               TimeStamp() + "\r\ndefault.col\r\n 0 \r\n" + appPath + "puzzles.fut\r\n4000\r\n",
+                               NewFileAccess::OwnerReadWrite);
 }
 
 void WriteConfig(ProgramState& s) {
@@ -130,7 +131,7 @@ void WriteConfig(ProgramState& s) {
   if (interval < 10 || interval > 20000) interval = 4000;
   const std::string content = TimeStamp() + "\r\n" + SchemeLine(s.ColourSchemeFile) + "\r\n" + WithBlank(s.CellColourOn) +
                               " \r\n" + s.PuzzleFile + "\r\n" + WithBlank(interval) + "\r\n";
-  if (!ReplaceFileAtomically(name, content))
+  if (!ReplaceFileAtomically(name, content, NewFileAccess::OwnerReadWrite))
     s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, options not saved");
 }
 
