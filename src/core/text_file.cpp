@@ -63,9 +63,7 @@ bool LineReader::OpenDescriptor(int fd, bool pipes) {
   // puzzle files are opened often, and a full buffer would be cleared for every one of them.
   // Lines longer than the buffer are handled all the same, should the file grow meanwhile.
   std::size_t size = kBufferSize;
-  struct stat st {};
-  if (fstat(fileno(file_), &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
-      static_cast<std::uint64_t>(st.st_size) < kBufferSize - kSmallBuffer)
+  if (regular_ && st.st_size >= 0 && static_cast<std::uint64_t>(st.st_size) < kBufferSize - kSmallBuffer)
     size = static_cast<std::size_t>(st.st_size) + kSmallBuffer;
   if (buffer_.size() != size) buffer_.assign(size, '\0');
   pos_ = end_ = 0;
