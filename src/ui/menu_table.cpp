@@ -109,8 +109,8 @@ std::string MenuKey(const MenuEntry& item) {
 }
 
 bool MenuItemLater(const std::string& key) {
-  static const std::set<std::string> later = {"mnuviewall", "mnusortpuz", "mnupuzimage", "mnusavetxt", "mnusavexls",
-                                              "mnuprintcurrent", "mnuprintfile", "mnuhelp", "mnuabout"};
+  static const std::set<std::string> later = {"mnusortpuz", "mnupuzimage", "mnusavetxt", "mnusavexls", "mnuhelp",
+                                              "mnuabout"};
   return later.count(key) > 0;
 }
 
