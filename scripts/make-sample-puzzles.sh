@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Makes the sample puzzle file data/puzzles.fut with the program's own creator: five puzzles of
-# every size at every level the creator offers for it, titled by size and level. Seeded, so the
-# file comes out the same every time.
+# Makes the sample puzzle file data/puzzles.fut with the program's own creator: an easy 5 x 5 to
+# open on, then five puzzles of every size at every level the creator offers for it, titled by
+# size and level. Seeded, so the file comes out the same every time.
 #   scripts/make-sample-puzzles.sh [path to melnoka-cli]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,6 +10,9 @@ cli=${1:-${MELNOKA_BUILD_DIR:-$here/build}/melnoka-cli}
 out=$here/data/puzzles.fut
 tmp=$(mktemp "$here/data/puzzles.XXXXXX")
 trap 'rm -f "$tmp"' EXIT
+
+# The file opens on its first puzzle: an easy 5 x 5 with givens to start from.
+"$cli" create --size 5 --clues level:Easy --count 1 --seed 1 --title "5x5 Easy" --out "$tmp" >/dev/null
 
 for n in 3 4 5 6 7 8 9; do
   # A 3 x 3 grid takes no givens at any level, and such a puzzle counts as Hard.

@@ -18,7 +18,9 @@ int main(int argc, char** argv) {
   if (QFileInfo::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
 
   melnoka::ui::MainWindow window;
-  window.Start(melnoka::DefaultAppPath(), data);
+  // The window is up before start-up speaks, so its messages sit over it and a window
+  // manager has a managed window to keep them above.
   window.show();
+  window.Start(melnoka::DefaultAppPath(), data);
   return app.exec();
 }

@@ -12,6 +12,15 @@ void EmptyPosition(ProgramState& s, int i) {
   s.GivenValue[i] = 0;
 }
 
+void FontFollowsCaption(Label& cell) {
+  std::size_t shown = 0;
+  for (char c : cell.Caption)
+    if (c != ' ' && c != '\r' && c != '\n') ++shown;
+  if (shown == 0) return;
+  cell.FontBold = shown == 1;
+  cell.FontSize = shown == 1 ? 13 : 6;
+}
+
 void SetStartupValues(ProgramState& s) {
   s.Timer1.Interval = 4000;
   s.Timer1.Enabled = false;

@@ -15,6 +15,10 @@ void EmptyPosition(ProgramState& s, int i);
 // The fixed start-up values that need no file: flags, colours, level names, base squares.
 void SetStartupValues(ProgramState& s);
 
+// A number cell's font follows what its label shows: one character in the given font (bold,
+// 13 points), a candidate list in the small one (6 points); an empty label keeps its font.
+void FontFollowsCaption(Label& cell);
+
 // True for the odd row, odd column positions.
 inline bool IsNumberCell(const ProgramState& s, int i) { return s.CellKind[i] == 1; }
 

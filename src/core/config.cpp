@@ -106,13 +106,23 @@ void ReadConfig(ProgramState& s) {
   in.Close();
   if (ok) return;
 
-  s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, new file will be created");
   s.ColourSchemeFile = "default.col";
   s.CellColourOn = NO;
   // The remembered puzzle file, if it was read, stays; start-up falls back to the default one.
-  const std::string fresh =
-      TimeStamp() + "\r\ndefault.col\r\n 0 \r\n" + s.AppPath + "puzzles.fut\r\n4000\r\n";
-  ReplaceFileAtomically(name, fresh);
+  // The fresh file is written first, so the message can say whether there is one now.
+  std::error_code ec;
+  std::filesystem::create_directories(s.AppPath, ec);
+  if (WriteDefaultConfig(s.AppPath))
+    s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, new file will be created");
+  else
+    s.port().MessageOk("Configuration file:\r\n" + name +
+                       "\r\ncould not be accessed, and its folder cannot be created or written: options will not be saved");
+}
+
+bool WriteDefaultConfig(const std::string& appPath) {
+  return ReplaceFileAtomically(appPath + kConfigName,
+                               TimeStamp() + "\r\ndefault.col\r\n 0 \r\n" + appPath + "puzzles.fut\r\n4000\r\n",
+                               NewFileAccess::OwnerReadWrite);
 }
 
 void WriteConfig(ProgramState& s) {
@@ -121,7 +131,7 @@ void WriteConfig(ProgramState& s) {
   if (interval < 10 || interval > 20000) interval = 4000;
   const std::string content = TimeStamp() + "\r\n" + SchemeLine(s.ColourSchemeFile) + "\r\n" + WithBlank(s.CellColourOn) +
                               " \r\n" + s.PuzzleFile + "\r\n" + WithBlank(interval) + "\r\n";
-  if (!ReplaceFileAtomically(name, content))
+  if (!ReplaceFileAtomically(name, content, NewFileAccess::OwnerReadWrite))
     s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, options not saved");
 }
 

@@ -90,7 +90,13 @@ struct ProgramState {
   std::string DownloadAddress = kDefaultDownloadAddress;
   std::int32_t CellColourOn = NO;
   Colour NumberCellColour = RGB(255, 255, 255);
-  std::array<Colour, 14> SchemeColours{};
+  // The built-in colours, those of the shipped "default" scheme: a scheme that cannot be
+  // found, or is found only in part, leaves the rest of these in force.
+  std::array<Colour, 14> SchemeColours{RGB(225, 225, 218), RGB(90, 110, 140),  RGB(240, 240, 234),
+                                       RGB(214, 221, 232), RGB(96, 96, 96),    RGB(255, 255, 255),
+                                       RGB(200, 200, 190), RGB(170, 180, 200), RGB(250, 250, 245),
+                                       RGB(120, 120, 120), RGB(60, 60, 60),    RGB(230, 235, 245),
+                                       RGB(0, 0, 0)};
   Colour ErrorCellColour = RGB(150, 50, 50);
   Colour StepCellColour = RGB(10, 200, 10);
   Colour StepLineColour = RGB(210, 210, 220);

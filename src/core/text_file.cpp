@@ -8,6 +8,7 @@
 #include <random>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace melnoka {
@@ -197,13 +198,27 @@ std::string RealTarget(const std::string& target) {
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(const std::string& target) : target_(RealTarget(target)) {
+AtomicFileWriter::AtomicFileWriter(const std::string& target, NewFileAccess access)
+    : target_(RealTarget(target)), access_(access) {
   // A rename would put a plain file in the place of a folder, a device or a pipe.
   std::error_code ec;
   const fs::file_status st = fs::status(target_, ec);
-  if (fs::exists(st) && !fs::is_regular_file(st)) return;
+  if (fs::exists(st) && !fs::is_regular_file(st)) {
+    error_ = fs::is_directory(st) ? EISDIR : EINVAL;
+    return;
+  }
+  // The rename would replace a file the user may not write (only the folder's permission counts
+  // for it): such a file is left alone, as an append to it is refused.
+  if (fs::exists(st) && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+    error_ = errno;
+    return;
+  }
   file_ = CreateTemporaryBeside(target_, temp_);
-  ok_ = file_ != nullptr;
+  if (!file_) {
+    error_ = errno;
+    return;
+  }
+  ok_ = true;
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -214,34 +229,40 @@ AtomicFileWriter::~AtomicFileWriter() {
   }
 }
 
+void AtomicFileWriter::Fail(int error) {
+  if (ok_ && error_ == 0) error_ = error != 0 ? error : EIO;
+  ok_ = false;
+}
+
 void AtomicFileWriter::Write(std::string_view bytes) {
   if (!file_ || !ok_ || bytes.empty()) return;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) ok_ = false;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail(errno);
 }
 
 bool AtomicFileWriter::Commit() {
   if (!file_) return false;
-  if (std::fflush(file_) != 0) ok_ = false;
-  if (std::ferror(file_)) ok_ = false;
+  if (std::fflush(file_) != 0 || std::ferror(file_)) Fail(errno);
   // On the disk before it takes the old file's place, so a crash leaves one or the other whole.
-  if (ok_ && ::fsync(fileno(file_)) != 0) ok_ = false;
-  if (std::fclose(file_) != 0) ok_ = false;
+  if (ok_ && ::fsync(fileno(file_)) != 0) Fail(errno);
+  if (std::fclose(file_) != 0) Fail(errno);
   file_ = nullptr;
   if (!ok_) return false;
   std::error_code ec;
   const fs::file_status old = fs::status(target_, ec);
   if (!ec && fs::exists(old)) fs::permissions(temp_, old.permissions(), ec);
+  if (access_ == NewFileAccess::OwnerReadWrite)
+    fs::permissions(temp_, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
   fs::rename(temp_, target_, ec);
   if (ec) {
-    ok_ = false;
+    Fail(ec.value());
     return false;
   }
   temp_.clear();
   return true;
 }
 
-bool ReplaceFileAtomically(const std::string& target, std::string_view content) {
-  AtomicFileWriter w(target);
+bool ReplaceFileAtomically(const std::string& target, std::string_view content, NewFileAccess access) {
+  AtomicFileWriter w(target, access);
   if (!w.Ok()) return false;
   w.Write(content);
   return w.Commit();

@@ -56,17 +56,25 @@ class LineReader {
   std::string longLine_;
 };
 
-// Writes content to a new temporary file in the folder of `target` and renames it over
-// `target`, so `target` is either replaced whole or left exactly as it was. The new file takes
-// the permissions of the file it replaces. Only a missing target or a regular file is replaced
-// (never a folder, device or pipe). False on any failure; no temporary file is left.
-bool ReplaceFileAtomically(const std::string& target, std::string_view content);
+// What the new file of a replacement may be used for by its owner.
+enum class NewFileAccess {
+  AsTheOldFile,     // the permissions of the file it replaces
+  OwnerReadWrite,   // those, and always readable and writable by its owner (the program's own files)
+};
 
-// The same for content that comes in pieces: `produce` is called with a writer function and
-// returns false to abandon the replacement.
+// Writes content to a new temporary file in the folder of `target` and renames it over
+// `target`, so `target` is either replaced whole or left exactly as it was. Only a missing
+// target or a regular file that this user may write is replaced: a rename needs only the
+// folder's permission, so a file the user protected (or a folder, device or pipe) is refused
+// here and left byte for byte as it was. False on any failure; no temporary file is left.
+bool ReplaceFileAtomically(const std::string& target, std::string_view content,
+                           NewFileAccess access = NewFileAccess::AsTheOldFile);
+
+// The same for content that comes in pieces: Write them, then Commit; a writer that is destroyed
+// without a Commit leaves the target as it was.
 class AtomicFileWriter {
  public:
-  explicit AtomicFileWriter(const std::string& target);
+  explicit AtomicFileWriter(const std::string& target, NewFileAccess access = NewFileAccess::AsTheOldFile);
   ~AtomicFileWriter();  // removes the temporary file unless Commit succeeded
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -75,11 +83,17 @@ class AtomicFileWriter {
   void Write(std::string_view bytes);
   // Closes the temporary file and renames it over the target. False on any failure.
   bool Commit();
+  // The errno of the first failure (0 while there is none), for the reason shown with a message.
+  int Error() const { return error_; }
 
  private:
+  void Fail(int error);
+
   std::string target_, temp_;
+  NewFileAccess access_;
   std::FILE* file_ = nullptr;
   bool ok_ = false;
+  int error_ = 0;
 };
 
 // Appends bytes in one write; when the write fails the file is cut back to its old length (or

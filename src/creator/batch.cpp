@@ -6,6 +6,7 @@
 #include "creator/generator.h"
 #include "puzzlefile/reader.h"
 #include "puzzlefile/writer.h"
+#include "solver/commands.h"
 
 namespace melnoka {
 namespace {
@@ -114,7 +115,7 @@ int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const Cr
   BusyPointer(s, true);
   const std::string rememberedFile = s.PuzzleFile;
   const std::int32_t rememberedPosition = s.PuzzleNow;
-  s.SolutionShown = false;
+  EndSolutionView(s);
 
   int M = ValWhole(settings.Count);
   s.ConstraintTotal = 0;
@@ -133,6 +134,7 @@ int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const Cr
   for (int k = 1; k <= M; ++k) {
     if (!MakeBatchPuzzle(s, choice, k, M, prefix)) break;
     s.pb = BatchStatus(s, 0);
+    s.PuzInfo = {DecimalText(s.GridSize), DecimalText(s.ConstraintTotal), DecimalText(s.ClueTotal)};
     if (display) {
       s.label3 = BatchTitle(s, title);
       EndBusy(s);
@@ -153,8 +155,12 @@ int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const Cr
   bool failed = false;
   ReadPuzzle(s, rememberedFile, rememberedPosition == -1 ? 1 : rememberedPosition, readTitle, failed);
   EndBusy(s);
-  // A display run ends here only when it was cancelled: its count is then 0 like any other.
-  s.port().MessageOk(WithBlank(added) + " Puzzles added to file: " + file);
+  // A display run ends here only when it was cancelled; it writes no file, so it has
+  // nothing to count.
+  if (display)
+    s.port().MessageOk("Puzzle creation cancelled");
+  else
+    s.port().MessageOk(WithBlank(added) + " Puzzles added to file: " + file);
   return added;
 }
 

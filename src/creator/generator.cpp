@@ -8,6 +8,7 @@
 #include "core/board.h"
 #include "core/busy.h"
 #include "core/text_value.h"
+#include "solver/commands.h"
 #include "solver/candidates.h"
 #include "solver/driver.h"
 
@@ -15,6 +16,8 @@ namespace melnoka {
 namespace {
 
 constexpr int kAttempts = 100;
+// Runs of attempts the Single Puzzle command makes before it gives up.
+constexpr int kSinglePuzzleRuns = 10;
 
 int GridCell(const ProgramState& s, int r, int c) { return s.CellIndex[2 * r - 1][2 * c - 1]; }
 
@@ -254,6 +257,8 @@ std::string AutoTitleAt(const ProgramState& s, int level, std::time_t moment) {
 }
 
 void mnunewpuzx_Click(ProgramState& s) {
+  // The overlay belongs to the puzzle that is about to go.
+  EndSolutionView(s);
   s.pb.clear();
   s.CancelRequested = NO;
   const int n = s.GridSize;
@@ -261,7 +266,14 @@ void mnunewpuzx_Click(ProgramState& s) {
   s.pb = "Creating New Puzzle";
   s.ClueMode = kClueModeLevel;
   s.Level = 1;
-  if (CreatePuzzle(s) == 99) {
+  // One run of attempts now and then finds no puzzle on the large sizes: another run is
+  // started, up to ten in all, before the command gives up. Cancel ends it at once.
+  int result = -1;
+  for (int run = 0; run < kSinglePuzzleRuns && result != 99 && s.CancelRequested != YES; ++run) {
+    s.Level = 1;
+    result = CreatePuzzle(s);
+  }
+  if (result == 99) {
     s.label3 = AutoTitle(s, s.Level);
     s.pb = "New puzzle created";
     s.PuzInfo[0] = DecimalText(s.GridSize);

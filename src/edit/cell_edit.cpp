@@ -36,6 +36,9 @@ void ApplyToSignCell(ProgramState& s, int i, const std::string& text) {
 void SignMenu(ProgramState& s, int item, int kind, const char* first, const char* second) {
   const int i = MenuCell(s);
   if (i < 0 || s.CellKind[i] != kind) return;
+  if (item < 0 || item > 2) return;
+  // An edit acts on the puzzle, never on the solution laid over it.
+  EndSolutionView(s);
   if (item == 0) {
     ApplyToSignCell(s, i, "");
     return;
@@ -78,6 +81,9 @@ void Cell_MouseMove(ProgramState& s, int index) {
 void mnurc_Click(ProgramState& s, int item) {
   const int i = MenuCell(s);
   if (i < 0 || s.CellKind[i] != 1) return;
+  if (item != 0 && item != 11 && (item < 1 || item > s.GridSize)) return;
+  // An edit acts on the puzzle, never on the solution laid over it.
+  EndSolutionView(s);
   if (item == 0) {
     ApplyToNumberCell(s, i, "");
   } else if (item >= 1 && item <= 9) {
@@ -136,6 +142,7 @@ void mnuclrgrid_Click(ProgramState& s) {
 
 void mnunewx_Click(ProgramState& s, int item) {
   if (item < 0 || item > 6) return;
+  EndSolutionView(s);
   s.GridSize = item + 3;
   BuildBoard(s);
   s.PuzInfo = {DecimalText(s.GridSize), "0", "0"};

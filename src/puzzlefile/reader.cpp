@@ -169,6 +169,7 @@ void ReadPuzzle(ProgramState& s, const std::string& FileName, std::int32_t Numbe
       std::string text = static_cast<std::size_t>(c) <= line.size() ? PuzzleText(line[c - 1]) : std::string();
       s.GivenValue[i] = ValWhole(text);
       s.Cell[i].Caption = text;
+      if (s.CellKind[i] == 1) FontFollowsCaption(s.Cell[i]);
       s.CellText[i] = std::move(text);
       // The character after the puzzle half only separates the two halves.
       const std::size_t at = static_cast<std::size_t>(L + c);

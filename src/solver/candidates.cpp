@@ -120,7 +120,12 @@ std::string SaveNumbers(const ProgramState& s) {
   const int L = s.LayoutSize;
   for (int r = 1; r <= L; r += 2)
     for (int c = 1; c <= L; c += 2) {
-      out += s.CellText[s.CellIndex[r][c]];
+      // A puzzle file may put a comma (or a backslash) into a number cell: such a character
+      // is written after a backslash, so every field still ends at its own comma.
+      for (char ch : s.CellText[s.CellIndex[r][c]]) {
+        if (ch == ',' || ch == '\\') out += '\\';
+        out += ch;
+      }
       out += ',';
     }
   return out;
@@ -131,11 +136,23 @@ void RestoreNumbers(ProgramState& s, const std::string& text) {
   std::size_t pos = 0;
   for (int r = 1; r <= L; r += 2)
     for (int c = 1; c <= L; c += 2) {
-      // Every field ends with its comma; the cells beyond a short text keep their texts.
-      const std::size_t comma = pos <= text.size() ? text.find(',', pos) : std::string::npos;
-      if (comma == std::string::npos) return;
-      s.CellText[s.CellIndex[r][c]].assign(text, pos, comma - pos);
-      pos = comma + 1;
+      // Every field ends with its unescaped comma; the cells beyond a short text keep theirs.
+      std::string field;
+      bool ended = false;
+      while (pos < text.size()) {
+        const char ch = text[pos++];
+        if (ch == ',') {
+          ended = true;
+          break;
+        }
+        if (ch == '\\' && pos < text.size()) {
+          field += text[pos++];
+          continue;
+        }
+        field += ch;
+      }
+      if (!ended) return;
+      s.CellText[s.CellIndex[r][c]] = std::move(field);
     }
 }
 

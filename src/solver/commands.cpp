@@ -1,5 +1,6 @@
 #include "solver/commands.h"
 
+#include "core/board.h"
 #include "core/busy.h"
 #include "core/colours.h"
 #include "core/text_value.h"
@@ -133,6 +134,8 @@ void mnuviewsol_Click(ProgramState& s) {
     for (int i = 0; i <= s.LastCell; ++i) {
       const std::string& t = s.SolutionText[i];
       s.Cell[i].Caption = (t == "." || t == "?") ? std::string() : t;
+      // A solution digit reads like a given, whatever the cell showed before.
+      if (s.CellKind[i] == 1) FontFollowsCaption(s.Cell[i]);
     }
     s.SolutionShown = true;
     s.pb = "Solution";
@@ -147,6 +150,10 @@ void mnuviewsol_Click(ProgramState& s) {
     else
       ShowCell(s, i, t);
   }
+}
+
+void EndSolutionView(ProgramState& s) {
+  if (s.SolutionShown) mnuviewsol_Click(s);
 }
 
 }  // namespace melnoka

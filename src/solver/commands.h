@@ -27,5 +27,7 @@ void cmdcancel_MouseUp(ProgramState& s);
 bool Hint(ProgramState& s, int cell, std::string& text);
 // "View Solution": lays the stored solution over the board, or takes it away again.
 void mnuviewsol_Click(ProgramState& s);
+// Takes the solution overlay away when it is shown, so what follows acts on the puzzle itself.
+void EndSolutionView(ProgramState& s);
 
 }  // namespace melnoka

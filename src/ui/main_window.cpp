@@ -16,12 +16,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
+#include <QElapsedTimer>
 #include <exception>
 
 #include "controls/box_control.h"
 #include "controls/twips.h"
 #include "core/board.h"
+#include "core/config.h"
 #include "core/text_value.h"
 #include "edit/cell_edit.h"
 #include "edit/scheme_chooser.h"
@@ -113,6 +117,11 @@ void CopyShippedFiles(const QString& dataDir, const std::string& appPath) {
   if (dataDir.isEmpty()) return;
   const QString target = QString::fromStdString(appPath);
   QDir().mkpath(target);
+  // A folder that holds none of the program's files is a first start: it gets the default
+  // configuration too, so a new user is not told that one could not be accessed.
+  bool firstStart = true;
+  for (const char* name : {"all.col", "puzzles.fut", "Melnoka.htm", "Melnoka.cfg"})
+    if (QFileInfo::exists(QDir(target).filePath(QString::fromLatin1(name)))) firstStart = false;
   for (const char* name : {"all.col", "puzzles.fut", "Melnoka.htm"}) {
     const QString from = QDir(dataDir).filePath(QString::fromLatin1(name));
     const QString to = QDir(target).filePath(QString::fromLatin1(name));
@@ -125,6 +134,7 @@ void CopyShippedFiles(const QString& dataDir, const std::string& appPath) {
       if (!QFile::rename(part, to)) QFile::remove(part);
     }
   }
+  if (firstStart) WriteDefaultConfig(appPath);
 }
 
 MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
@@ -593,6 +603,17 @@ void MainWindow::Start(const std::string& appPath, const QString& dataDir) {
   ProgramState& s = *s_;
   s.AppPath = appPath;
   CopyShippedFiles(dataDir, appPath);
+  // A shown window is first placed and mapped by the window manager, so the messages of
+  // start-up open over it and stay above it.
+  if (isVisible() && windowHandle()) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!windowHandle()->isExposed() && clock.elapsed() < 2000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      QThread::msleep(5);
+    }
+    QCoreApplication::processEvents();
+  }
   RunCommand([&s] { StartUp(s); });
   SyncFromModel();
 }

@@ -125,7 +125,8 @@ class MainWindow : public QMainWindow {
 QString ShippedDataDir();
 
 // Copies "all.col", "puzzles.fut" and "Melnoka.htm" from dataDir into appPath where a file of
-// that name is missing; never overwrites.
+// that name is missing; never overwrites. A folder that held none of them nor a configuration
+// (a first start) also gets the default "Melnoka.cfg".
 void CopyShippedFiles(const QString& dataDir, const std::string& appPath);
 
 }  // namespace melnoka::ui

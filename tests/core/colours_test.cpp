@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/board.h"
 #include "core/colours.h"
+#include "core/window_colours.h"
 #include "support/scripted_port.h"
 #include "support/temp_folder.h"
 
@@ -53,6 +56,23 @@ TEST_F(ColourSchemeTest, FailuresSayNotFound) {
   EXPECT_FALSE(ok);
   EXPECT_EQ(port.messages, (std::vector<std::string>{"Color Scheme: bad.col not found", "Color Scheme: sea not found",
                                                       "Color Scheme: sea.col not found"}));
+}
+
+// A scheme that is missing, or found only in part, leaves the built-in colours in force
+// where nothing was read: the window never turns black for want of a scheme.
+TEST_F(ColourSchemeTest, WhatIsNotLoadedKeepsTheBuiltInColours) {
+  const auto builtIn = ProgramState{}.SchemeColours;
+  for (int i : {0, 2, 3, 5})
+    EXPECT_GT(std::min({RedOf(builtIn[i]), GreenOf(builtIn[i]), BlueOf(builtIn[i])}), 160) << "entry " << i;
+  bool ok = true;
+  LoadColourScheme(s, "nosuch.col", ok);
+  EXPECT_EQ(s.SchemeColours, builtIn);
+  ApplySchemeToWindow(s);
+  EXPECT_EQ(s.WindowColours[2], builtIn[2]);
+  EXPECT_EQ(s.Cell[0].BackColor, builtIn[2]);
+  LoadColourScheme(s, "bad.col", ok);
+  EXPECT_EQ(s.SchemeColours[0], RGB(1, 2, 3));
+  for (int i = 1; i < 13; ++i) EXPECT_EQ(s.SchemeColours[i], builtIn[i]) << "entry " << i;
 }
 
 TEST_F(ColourSchemeTest, ColourPartsOutsideTheRangeAreHeldAtItsEnds) {

@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "core/board.h"
 #include "core/config.h"
+#include "support/other_user.h"
 #include "support/scripted_port.h"
 #include "support/temp_folder.h"
 
@@ -85,6 +87,16 @@ TEST_F(ConfigTest, AFileThatCannotBeReadIsMadeAfresh) {
   EXPECT_EQ(s.Timer1.Interval, 4000);
 }
 
+TEST_F(ConfigTest, AFolderThatCannotBeMadeSaysSoInsteadOfPromisingAFile) {
+  WriteBytes(tmp.file("plain"), "a file, not a folder");
+  s.AppPath = tmp.dir() + "plain/Melnoka/";
+  ReadConfig(s);
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Configuration file:\r\n" + s.AppPath +
+                                                    "Melnoka.cfg\r\ncould not be accessed, and its folder cannot be "
+                                                    "created or written: options will not be saved"});
+  EXPECT_EQ(s.ColourSchemeFile, "default.col");
+}
+
 TEST_F(ConfigTest, WriteConfigWritesFiveLinesAndReadsBack) {
   s.ColourSchemeFile = "ocean.col";
   s.CellColourOn = YES;
@@ -145,6 +157,37 @@ TEST_F(ConfigTest, AFailedWriteKeepsTheOldFile) {
   WriteConfig(s);
   MakeWritable(tmp.dir());
   EXPECT_EQ(port.messages.size(), 1u);
+  EXPECT_EQ(ReadBytes(cfg()), before);
+}
+
+// The configuration is the program's own file: whatever the mode of the file it replaces, the
+// new one can be read and written by its owner, so the next start does not fail the same way.
+TEST_F(ConfigTest, AWrittenConfigurationIsReadableAndWritableByItsOwner) {
+  namespace fs = std::filesystem;
+  const std::function<void()> writers[] = {[&] { WriteConfig(s); },
+                                           [&] { WriteBytes(cfg(), "too short\r\n"); ReadConfig(s); }};
+  for (const auto& write : writers) {
+    WriteConfigLines("4000");
+    fs::permissions(cfg(), fs::perms::owner_write, fs::perm_options::replace);  // not readable
+    write();
+    EXPECT_EQ(fs::status(cfg()).permissions() & (fs::perms::owner_read | fs::perms::owner_write),
+              fs::perms::owner_read | fs::perms::owner_write);
+  }
+}
+
+TEST_F(ConfigTest, AConfigurationTheUserMayNotWriteIsLeftAlone) {
+  OpenToEverybody(tmp.dir());
+  WriteConfigLines("777");
+  const std::string before = ReadBytes(cfg());
+  std::filesystem::permissions(cfg(), std::filesystem::perms::owner_read | std::filesystem::perms::others_read,
+                               std::filesystem::perm_options::replace);
+  const OtherUserRun run = AsPlainUser([&]() -> std::string {
+    WriteConfig(s);
+    const std::string expected = "Configuration file:\r\n" + cfg() + "\r\ncould not be accessed, options not saved";
+    return port.messages == std::vector<std::string>{expected} ? "" : "not the configuration's own message";
+  });
+  if (!run.ran) GTEST_SKIP() << "skipped: cannot run as a user without special rights";
+  EXPECT_EQ(run.failure, "");
   EXPECT_EQ(ReadBytes(cfg()), before);
 }
 

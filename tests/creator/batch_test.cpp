@@ -159,9 +159,13 @@ TEST_F(BatchRun, DisplayRunLeavesThePuzzleOnTheBoardUnsaved) {
   st.OutputFile = file;
   CreationChoice choice;
   ASSERT_EQ(ValidateCreation(st, choice), "");
+  s_->PuzInfo = {"old", "old", "old"};
   EXPECT_EQ(RunBatchCreation(*s_, st, choice), 0);
   EXPECT_EQ(port_.messages, std::vector<std::string>{"Done"});
   EXPECT_EQ(s_->label3, "Mine");
+  // The information labels describe the new puzzle.
+  EXPECT_EQ(s_->PuzInfo, (std::array<std::string, 3>{std::to_string(s_->GridSize), std::to_string(s_->ConstraintTotal),
+                                                      std::to_string(s_->ClueTotal)}));
   EXPECT_EQ(s_->WindowCaption, "New 1 of 1");
   EXPECT_EQ(s_->pb.rfind("New Puzzle, Size=", 0), 0u) << s_->pb;
   EXPECT_EQ(CountPuzzles(*s_, file), 2);
@@ -197,7 +201,7 @@ TEST_F(BatchRun, CancelledDisplayRunCountsNoPuzzleAndReadsTheShownPuzzleBack) {
   ASSERT_EQ(ValidateCreation(st, choice), "");
   port_.onDoEvents = [&] { s_->CancelRequested = YES; };
   EXPECT_EQ(RunBatchCreation(*s_, st, choice), 0);
-  EXPECT_EQ(port_.messages, std::vector<std::string>{" 0 Puzzles added to file: " + file});
+  EXPECT_EQ(port_.messages, std::vector<std::string>{"Puzzle creation cancelled"});
   EXPECT_EQ(CountPuzzles(*s_, file), 2);
   EXPECT_EQ(s_->PuzzleNow, 2);
   EXPECT_EQ(s_->label3, "old 2");

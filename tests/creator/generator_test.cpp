@@ -294,6 +294,7 @@ TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
     s->Port = &port;
     s->pb = "old";
     s->CancelRequested = YES;  // left over from an earlier command
+    s->SolutionShown = true;   // the overlay of the puzzle before
     std::string busyText;
     bool busyShown = false;
     port.onDoEvents = [&] {
@@ -319,8 +320,28 @@ TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
     EXPECT_EQ(s->PuzInfo[2], std::to_string(c.givens));
     EXPECT_FALSE(s->Frame1Visible);
     EXPECT_FALSE(port.busy);
+    EXPECT_FALSE(s->SolutionShown);
     ExpectSoundPuzzle(*s);
   }
+}
+
+// A square of one digit never gives a puzzle the rules can finish, and every attempt on it
+// runs the same way: the command makes ten runs of attempts before it gives up.
+TEST(SinglePuzzle, ARunThatFindsNothingIsFollowedByOthersUpToTen) {
+  auto s = NewState(3, 7);
+  s->BaseSquares[0] = "111111111";
+  testing::ScriptedPort port;
+  s->Port = &port;
+  int polls = 0;
+  port.onDoEvents = [&] { ++polls; };
+  s->ClueMode = kClueModeLevel;
+  s->Level = 1;
+  ASSERT_EQ(CreatePuzzle(*s), -1);
+  const int oneRun = polls;
+  polls = 0;
+  mnunewpuzx_Click(*s);
+  EXPECT_EQ(polls, 10 * oneRun);
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Could not create a unique puzzle"});
 }
 
 TEST(SinglePuzzle, CancelSaysNoPuzzleWasMade) {

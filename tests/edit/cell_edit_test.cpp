@@ -7,6 +7,7 @@
 #include "core/text_value.h"
 #include "edit/cell_edit.h"
 #include "edit/undo.h"
+#include "solver/commands.h"
 #include "support/scripted_port.h"
 
 namespace melnoka {
@@ -223,6 +224,50 @@ TEST_F(CellEdit, ClearGridAlsoForgetsTheGivensAndRecolours) {
   mnuclrgrid_Click(s);
   EXPECT_EQ(s.GivenValue[At(1, 1)], 0);
   EXPECT_EQ(s.Cell[At(2, 2)].BackColor, s.NumberCellColour);
+}
+
+// While the stored solution lies over the board, an edit first takes it away and then acts on
+// the puzzle: the board, the model and the givens agree afterwards, and showing and hiding the
+// solution again changes nothing of the edit.
+TEST_F(CellEdit, AnEditWhileTheSolutionIsShownActsOnThePuzzle) {
+  const char* square[4] = {"1234", "2143", "3412", "4321"};
+  for (int r = 1; r <= 4; ++r)
+    for (int c = 1; c <= 4; ++c) s.SolutionText[At(r, c)] = std::string(1, square[r - 1][c - 1]);
+  Number(1, 1, 1);
+  struct Edit {
+    int item;          // of the number menu; -1 a sign
+    std::string text;  // what the cell then holds
+  };
+  for (const Edit& e : {Edit{2, "2"}, Edit{0, ""}, Edit{11, "1234"}, Edit{-1, "<"}}) {
+    SCOPED_TRACE(e.text);
+    mnuviewsol_Click(s);
+    ASSERT_TRUE(s.SolutionShown);
+    int cell = At(2, 2);
+    if (e.item >= 0) {
+      Number(2, 2, e.item);
+    } else {
+      cell = Right(2, 2);
+      Cell_RightClick(s, cell);
+      mnurcA_Click(s, 2);
+    }
+    EXPECT_FALSE(s.SolutionShown);
+    EXPECT_EQ(s.Cell[At(3, 3)].Caption, "");  // the overlay is gone
+    EXPECT_EQ(s.Cell[At(1, 1)].Caption, "1");
+    EXPECT_EQ(s.CellText[cell], e.text);
+    EXPECT_EQ(s.Cell[cell].Caption, e.text);
+    if (e.item >= 0) EXPECT_EQ(s.GivenValue[cell], ValWhole(e.text));
+    mnuviewsol_Click(s);
+    mnuviewsol_Click(s);
+    EXPECT_EQ(s.CellText[cell], e.text);
+    EXPECT_EQ(s.Cell[cell].Caption, e.text);
+  }
+  // The Cancel item leaves the overlay as it is.
+  mnuviewsol_Click(s);
+  Number(2, 2, 13);
+  EXPECT_TRUE(s.SolutionShown);
+  // New Grid ends it too: the next View Solution shows, it does not put an old puzzle back.
+  mnunewx_Click(s, 1);
+  EXPECT_FALSE(s.SolutionShown);
 }
 
 TEST_F(CellEdit, NewGridRebuildsForTheChosenSizeWithoutAQuestion) {

@@ -7,6 +7,7 @@
 #include "file_fixture.h"
 #include "puzzlefile/file_commands.h"
 #include "puzzlefile/writer.h"
+#include "support/other_user.h"
 
 namespace melnoka::testing {
 namespace {
@@ -197,6 +198,42 @@ TEST_F(FileCommandsTest, DeleteThatCannotWriteLeavesThePuzzleFileAlone) {
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing to file: " + current});
   EXPECT_EQ(ReadBytes(current), Records(3));
   EXPECT_EQ(s.label3, "P2");
+}
+
+// A rename needs only the folder's permission; a file the user made read-only is refused all
+// the same, with the command's own message, and keeps every byte.
+TEST_F(FileCommandsTest, ReplacingCommandsRefuseAFileTheUserMayNotWrite) {
+  OpenToEverybody(tmp.dir());
+  const std::string current = Open(3, 2);
+  const std::string copy = tmp.file("copy.fut");
+  WriteBytes(copy, "old");
+  struct Case {
+    const char* command;
+    std::string target;
+    std::function<void()> run;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"Delete", current, [&] { port.answers = {true}; mnudelete_Click(s); }, "Error writing to file: " + current},
+      {"Copy", copy, [&] { port.fileNames = {copy}; port.answers = {true}; mnusaveas_Click(s); },
+       "Error saving to file:\r\n" + copy},
+  };
+  for (const Case& c : cases) {
+    const std::string before = ReadBytes(c.target);
+    fs::permissions(c.target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::replace);
+    const OtherUserRun run = AsPlainUser([&]() -> std::string {
+      port.messages.clear();
+      c.run();
+      if (port.messages != std::vector<std::string>{c.message})
+        return "messages: " + (port.messages.empty() ? std::string("none") : port.messages.front());
+      return "";
+    });
+    if (!run.ran) GTEST_SKIP() << "skipped: cannot run as a user without special rights";
+    EXPECT_EQ(run.failure, "") << c.command;
+    EXPECT_EQ(ReadBytes(c.target), before) << c.command;
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"copy.fut", "current.fut"})) << c.command;
+  }
 }
 
 TEST_F(FileCommandsTest, DeleteOfAMissingFileReportsTheFailure) {

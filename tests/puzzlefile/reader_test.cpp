@@ -164,6 +164,21 @@ TEST_F(ReaderTest, MapsPuzzleAndSolutionCharacters) {
   EXPECT_EQ(s.ClueTotal, 0);
 }
 
+// A given comes out in the given font, whatever the cell showed in the puzzle before (here a
+// hint's candidate list in the small font).
+TEST_F(ReaderTest, GivensTakeTheGivenFont) {
+  const std::string name = tmp.file("fonts.fut");
+  WriteBytes(name, "#1\r\nT\r\n3 0 1\r\n2....\r\n.....\r\n.....\r\n.....\r\n.....\r\n");
+  s.GridSize = 3;
+  BuildBoard(s);
+  s.Cell[0].FontSize = 6;
+  s.Cell[0].FontBold = false;
+  ASSERT_TRUE(Read(name, 1));
+  EXPECT_EQ(s.Cell[0].Caption, "2");
+  EXPECT_EQ(s.Cell[0].FontSize, 13);
+  EXPECT_TRUE(s.Cell[0].FontBold);
+}
+
 // The end of the file, or the next header, before the last row line: the record does not read,
 // and the count is still the whole file's.
 TEST_F(ReaderTest, ARecordCutShortFails) {

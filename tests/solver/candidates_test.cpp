@@ -94,6 +94,21 @@ TEST(Snapshot, SaveAndRestore) {
   EXPECT_EQ(b.row(1), "3|2|23");
 }
 
+// Whatever a number cell holds, a comma or a backslash from a puzzle file among them, comes
+// back in its own cell.
+TEST(Snapshot, AnyCellTextRoundTrips) {
+  Board b(3);
+  b.setRow(1, {",", "\\", "1,2"});
+  b.setRow(2, {"\\,", "", "3"});
+  b.setRow(3, {" ", ",,", "\\\\"});
+  const std::string saved = SaveNumbers(b.s);
+  std::vector<std::string> before;
+  for (int i = 0; i <= b.s.LastCell; ++i) before.push_back(b.s.CellText[i]);
+  for (int r = 1; r <= 3; ++r) b.setRow(r, {"x", "x", "x"});
+  RestoreNumbers(b.s, saved);
+  for (int i = 0; i <= b.s.LastCell; ++i) EXPECT_EQ(b.s.CellText[i], before[i]) << "cell " << i;
+}
+
 TEST(RefreshBoard, KeepsWhatALabelShowsForAnEmptyText) {
   Board b(3);
   b.s.Cell[0].Caption = "old";

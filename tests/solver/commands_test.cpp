@@ -447,7 +447,8 @@ TEST(ViewSolution, OverlayAndBack) {
   EXPECT_EQ(b.s.pb, "Solution");
   EXPECT_EQ(b.s.Cell[At(b.s, 1, 1)].Caption, "");
   EXPECT_EQ(b.s.Cell[At(b.s, 2, 2)].Caption, "3");
-  EXPECT_EQ(b.s.Cell[At(b.s, 2, 2)].FontSize, 6);  // the font stays
+  EXPECT_EQ(b.s.Cell[At(b.s, 2, 2)].FontSize, 13);  // a digit in the given font, whatever was there
+  EXPECT_TRUE(b.s.Cell[At(b.s, 2, 2)].FontBold);
   EXPECT_EQ(b.s.Cell[RightOf(b.s, 1, 1)].Caption, "<");
   EXPECT_EQ(b.text(2, 2), "23");
 

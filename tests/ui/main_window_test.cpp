@@ -225,10 +225,28 @@ class MainWindowTest : public QObject {
     QVERIFY(QFileInfo::exists(app + "Melnoka.htm"));
     QCOMPARE(w->Combo1->currentText(), QStringLiteral("default"));
     QVERIFY(w->Combo1->count() >= 6);
-    // Only the configuration message: the shipped puzzles are read.
-    QCOMPARE(startup.size(), std::size_t(1));
+    // Nothing to say: the default configuration came with the shipped files, and the
+    // shipped puzzles are read.
+    QCOMPARE(startup, std::vector<std::string>{});
+    QVERIFY(QFileInfo::exists(app + "Melnoka.cfg"));
     QCOMPARE(w->PuzNumNow->text(), QStringLiteral("1"));
     QCOMPARE(w->windowTitle(), app + "puzzles.fut");
+    // The first puzzle invites a newcomer: a middling size, easy, with givens to start from.
+    auto& s = w->state();
+    QVERIFY2(s.GridSize == 5 || s.GridSize == 6, qPrintable(QString::number(s.GridSize)));
+    QVERIFY2(w->label3->text().contains(QStringLiteral("Easy")), qPrintable(w->label3->text()));
+    QVERIFY(s.ClueTotal > 0);
+
+    // A configuration that goes missing later is reported at the next start.
+    const QString folder = app;
+    w.reset();
+    QVERIFY(QFile::remove(folder + "Melnoka.cfg"));
+    port = std::make_unique<WindowPort>();
+    w = std::make_unique<MainWindow>(port.get());
+    w->onQuit = [] {};
+    w->Start(folder.toStdString(), melnoka::ui::ShippedDataDir());
+    QCOMPARE(port->messages.size(), std::size_t(1));
+    QVERIFY(port->messages[0].find("could not be accessed") != std::string::npos);
   }
 
   void shippedFilesNeverOverwriteTheUsersOwn() {
@@ -683,6 +701,7 @@ class MainWindowTest : public QObject {
 
   void digitAndSignAreEnteredAndUndone() {
     Open();
+    w->Action("mnunewx(1)")->trigger();  // an empty 4 x 4 board
     auto& s = w->state();
     const int n = At(1, 1), sign = At(1, 1) + 1;
     ChooseInPopup("mnurc(2)");

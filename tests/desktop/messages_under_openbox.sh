@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The desktop program itself under a real window manager (openbox on a virtual display):
+# the messages of start-up stay until they are answered and open over the main window.
+#   messages_under_openbox.sh <melnoka> <source folder>
+set -u
+prog=$1
+src=$2
+for tool in xvfb-run openbox xdotool xprop; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed (add it to scripts/setup.sh)"
+    exit 0
+  fi
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/home/Melnoka"
+# A configuration naming a scheme that does not exist and a puzzle file that is no puzzle file.
+printf 'garbage, not a puzzle\r\nline two\r\n' > "$work/garbage.fut"
+printf '12-18-2026 10:00:00\r\nnosuch.col\r\n 0 \r\n%s\r\n 4000\r\n' "$work/garbage.fut" >"$work/home/Melnoka/Melnoka.cfg"
+
+cat >"$work/inside.sh" <<'INSIDE'
+set -u
+prog=$1; src=$2; work=$3
+openbox >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+XDG_DATA_HOME=$work/home MELNOKA_DATA_DIR=$src/data QT_QPA_PLATFORM=xcb "$prog" >/dev/null 2>&1 &
+app=$!
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+geometry() { local X=0 Y=0 WIDTH=0 HEIGHT=0; eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$X $Y $WIDTH $HEIGHT"; }
+# The visible windows titled exactly "Melnoka": the message boxes.
+boxes() { xdotool search --all --onlyvisible --pid "$app" --name '^Melnoka$' 2>/dev/null; }
+main_window() { xdotool search --all --onlyvisible --pid "$app" --name '^Melnoka 2\.0$' 2>/dev/null | head -1; }
+for message in "the colour scheme" "the puzzle file"; do
+  box=""
+  for _ in $(seq 100); do box=$(boxes | head -1); [ -n "$box" ] && break; sleep 0.1; done
+  if [ -z "$box" ]; then fail "no message about $message"; break; fi
+  sleep 1.5
+  boxes | grep -qx "$box" || fail "the message about $message closed by itself"
+  main=$(main_window)
+  if [ -z "$main" ]; then
+    fail "the main window is not shown under the message about $message"
+  else
+    read -r bx by bw bh <<<"$(geometry "$box")" || true
+    read -r mx my mw mh <<<"$(geometry "$main")"
+    cx=$((bx + bw / 2)); cy=$((by + bh / 2))
+    if ((cx < mx || cx > mx + mw || cy < my || cy > my + mh)); then
+      fail "the message about $message ($bx,$by ${bw}x$bh) is not over the main window ($mx,$my ${mw}x$mh)"
+    fi
+  fi
+  # Answered as a person would: Enter, once the box has the keyboard.
+  for _ in $(seq 20); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ] && break; sleep 0.1; done
+  xdotool key Return
+  for _ in $(seq 50); do boxes | grep -qx "$box" || break; sleep 0.1; done
+done
+sleep 0.5
+[ -z "$(boxes)" ] || fail "a message more than the two of start-up"
+kill "$app" 2>/dev/null
+kill "$wm" 2>/dev/null
+wait 2>/dev/null
+exit $status
+INSIDE
+timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inside.sh" "$prog" "$src" "$work"
