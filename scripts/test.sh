@@ -12,7 +12,7 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs"
 # must fail skip themselves; run the file tests once more as an ordinary user to cover them.
 if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  for t in core_tests puzzlefile_tests; do
+  for t in core_tests puzzlefile_tests export_tests; do
     if (cd /tmp && "${as_user[@]}" test -x "$build/tests/$t"); then
       (cd /tmp && "${as_user[@]}" "$build/tests/$t" --gtest_brief=1)
     else

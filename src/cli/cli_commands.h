@@ -14,6 +14,7 @@ int Show(const Args& args);
 int Solve(const Args& args);
 int Steps(const Args& args);
 int Create(const Args& args);
+int Export(const Args& args);
 int Print(const Args& args);
 
 // True when args asks for help ("--help" or "-h").

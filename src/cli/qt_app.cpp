@@ -11,6 +11,17 @@ namespace melnoka::cli {
 
 #if MELNOKA_CLI_QT
 
+namespace {
+
+// Qt's notes about its own set-up (a runtime folder it made up, a font it replaced) are no
+// business of a script's; only its real errors go to standard error.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
+  std::fprintf(stderr, "melnoka-cli: %s\n", text.toLocal8Bit().constData());
+}
+
+}  // namespace
+
 struct QtApp::Impl {
   // Qt keeps argc and argv for the life of the application object.
   int argc = 1;
@@ -24,6 +35,7 @@ bool HaveQt() { return true; }
 QtApp::QtApp(const char*) : impl_(std::make_unique<Impl>()) {
   if (!QCoreApplication::instance()) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qInstallMessageHandler(QuietQt);
     impl_->app = std::make_unique<QApplication>(impl_->argc, impl_->argv);
   }
   ok_ = true;

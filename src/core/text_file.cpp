@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace melnoka {
@@ -22,8 +23,40 @@ LineReader::~LineReader() { Close(); }
 bool LineReader::Open(const std::string& name) {
   Close();
   failed_ = false;
-  file_ = std::fopen(name.c_str(), "rb");
-  if (!file_) return false;
+  return OpenDescriptor(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), false);
+}
+
+bool LineReader::OpenStream(const std::string& name) {
+  Close();
+  failed_ = false;
+  return OpenDescriptor(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), true);
+}
+
+bool LineReader::OpenStandardInput() {
+  Close();
+  failed_ = false;
+  return OpenDescriptor(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0), true);
+}
+
+bool LineReader::OpenDescriptor(int fd, bool pipes) {
+  if (fd < 0) return false;
+  // Opened without waiting, so a named pipe nobody writes to cannot hold the program; what it is
+  // decides whether it is read at all (a device such as an endless source of zeros never ends).
+  struct stat st;
+  const bool take = ::fstat(fd, &st) == 0 && (S_ISREG(st.st_mode) || (pipes && S_ISFIFO(st.st_mode)));
+  if (!take) {
+    ::close(fd);
+    return false;
+  }
+  regular_ = S_ISREG(st.st_mode);
+  // From here reads wait for data as usual; a pipe without a writer simply ends.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0 && (flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  file_ = ::fdopen(fd, "rb");
+  if (!file_) {
+    ::close(fd);
+    return false;
+  }
   // Our own buffer does the buffering; the stream should not copy everything a second time.
   std::setvbuf(file_, nullptr, _IONBF, 0);
   if (buffer_.size() != kBufferSize) buffer_.resize(kBufferSize);
@@ -36,6 +69,7 @@ bool LineReader::Open(const std::string& name) {
 void LineReader::Close() {
   if (file_) std::fclose(file_);
   file_ = nullptr;
+  regular_ = false;
   pos_ = end_ = 0;
   eof_ = true;
   longLine_.clear();

@@ -24,10 +24,18 @@ class LineReader {
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
-  // Opens the file for reading (closing any file open before). False when it cannot be opened.
+  // Opens a regular file for reading (closing any file open before). False when it cannot be
+  // opened or is something else: a folder, a device, a socket or a pipe is turned away at once,
+  // without waiting for a writer.
   bool Open(const std::string& name);
+  // As Open, but a pipe (a named one too) is also taken, to be read once from its start.
+  bool OpenStream(const std::string& name);
+  // Standard input, when it is a regular file or a pipe.
+  bool OpenStandardInput();
   void Close();
   bool IsOpen() const { return file_ != nullptr; }
+  // True when the open file is a regular file, so it can be read again.
+  bool IsRegular() const { return regular_; }
   // Starts again at the first byte of the file.
   bool Rewind();
 
@@ -43,6 +51,7 @@ class LineReader {
   bool LineCut() const { return lineCut_; }
 
  private:
+  bool OpenDescriptor(int fd, bool pipes);  // takes fd over; false (and closes it) if refused
   bool Fill();  // reads more bytes after the unread ones; false when nothing more came
   void AppendKept(const char* begin, std::size_t n);  // into longLine_, up to kMaxLine
   std::string_view Finish(const char* begin, const char* end);
@@ -51,6 +60,7 @@ class LineReader {
   std::vector<char> buffer_;
   std::size_t pos_ = 0, end_ = 0;
   bool eof_ = false, failed_ = false;
+  bool regular_ = false;
   bool lineCut_ = false;
   bool atLineStart_ = true;  // the byte before pos_ ended a line (or pos_ is the file's start)
   std::string longLine_;

@@ -1,5 +1,7 @@
 #include "puzzlefile/reader.h"
 
+#include "puzzlefile/record_lines.h"
+
 #include "core/board.h"
 #include "core/busy.h"
 #include "core/colours.h"
@@ -8,28 +10,6 @@
 namespace melnoka {
 
 namespace {
-
-// The number after the "#" of a header line. Headers the program writes are plain digits, read
-// here directly; anything else takes the general rule.
-double HeaderValue(std::string_view header) {
-  const std::string_view text = header.substr(1);
-  if (!text.empty() && text.size() <= 9) {
-    std::int32_t v = 0;
-    bool digits = true;
-    for (char c : text) {
-      if (c < '0' || c > '9') {
-        digits = false;
-        break;
-      }
-      v = v * 10 + (c - '0');
-    }
-    if (digits) return v;
-  }
-  return Val(text);
-}
-
-// A header counts as a puzzle when the number after its "#" is greater than 0.
-bool CountsAsPuzzle(std::string_view header) { return HeaderValue(header) > 0; }
 
 std::int32_t CountHeaders(LineReader& in) {
   std::int32_t count = 0;
@@ -56,12 +36,22 @@ std::string PuzzleText(char c) {
   }
 }
 
+// The grid size of an info line; false when it is not one the board can take.
+bool InfoSize(std::string_view line, std::int32_t& size) {
+  const std::string trimmed = Trim(line);
+  if (trimmed.find(' ') == std::string::npos) {
+    size = 5;  // the legacy form: only the number of signs, on a 5 x 5 board
+    return true;
+  }
+  size = ValWhole(line.substr(0, 1));
+  return size >= 3 && size <= 9;
+}
+
 // The info line: grid size, sign count and (in the current form with exactly three fields) the
 // given count. False when the size is not one the board can take.
 bool ParseInfoLine(ProgramState& s, std::string_view line, std::int32_t& size) {
   const std::string trimmed = Trim(line);
   if (trimmed.find(' ') == std::string::npos) {
-    // The legacy form: only the number of signs, on a 5 x 5 board.
     size = 5;
     s.ConstraintTotal = ValWhole(trimmed);
     return true;
@@ -74,14 +64,32 @@ bool ParseInfoLine(ProgramState& s, std::string_view line, std::int32_t& size) {
     if (blank == std::string_view::npos) break;
     rest.remove_prefix(blank + 1);
   }
-  size = ValWhole(line.substr(0, 1));
-  if (size < 3 || size > 9) return false;
+  if (!InfoSize(line, size)) return false;
   s.ConstraintTotal = ValWhole(fields[1]);
   if (fields.size() == 3) s.ClueTotal = ValWhole(fields[2]);
   return true;
 }
 
 }  // namespace
+
+// The number after the "#" of a header line. Headers the program writes are plain digits, read
+// here directly; anything else takes the general rule.
+double HeaderValue(std::string_view header) {
+  const std::string_view text = header.substr(1);
+  if (!text.empty() && text.size() <= 9) {
+    std::int32_t v = 0;
+    bool digits = true;
+    for (char c : text) {
+      if (c < '0' || c > '9') {
+        digits = false;
+        break;
+      }
+      v = v * 10 + (c - '0');
+    }
+    if (digits) return v;
+  }
+  return Val(text);
+}
 
 void SeekPuzzle(LineReader& in, std::int64_t K, std::int32_t& HeaderNumber, bool& Failed,
                 std::int32_t* Counted) {
@@ -106,50 +114,29 @@ std::int32_t CountPuzzles(ProgramState& s, const std::string& FileName) {
   return count;
 }
 
-void ReadPuzzle(ProgramState& s, const std::string& FileName, std::int32_t Number, std::string& Title,
-                bool& Failed) {
-  BusyPointer(s, true);
-  if (Number == -1) {
-    // Only the board is emptied; the caller puts the pointer back.
-    EmptyBoard(s);
-    Failed = false;
-    return;
-  }
-  s.PuzzleCount = 0;
-  Failed = false;
+int RowsOfInfoLine(std::string_view info) {
+  std::int32_t size = 0;
+  return InfoSize(info, size) ? 2 * size - 1 : 0;
+}
 
+void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileName, std::string& Title,
+               bool& Failed) {
   // The name may be the caller's own PuzzleFile, which this read replaces.
   const std::string file = FileName;
-  // One pass over the file: the headers before the record are counted while seeking it, those
-  // after it once the record is read, so a large file is read only once.
-  LineReader in;
+  Failed = false;
+  if (rec.Opened) s.Label4 = DecimalText(rec.HeaderNumber);
+  bool ok = rec.Opened && rec.Found && !rec.ReadFailed;
   std::string title;
-  std::int32_t count = 0;
-  bool ok = in.Open(file);
-  if (ok) {
-    std::int32_t header = 0;
-    bool notFound = false;
-    SeekPuzzle(in, static_cast<std::int64_t>(Number) - 1, header, notFound, &count);
-    s.Label4 = DecimalText(header);
-    ok = !notFound;
-  }
-  std::string_view line;
-  // A line of the record that starts with "#" is a header line all the same and is counted.
-  auto next = [&](std::string_view& l) {
-    if (!in.ReadLine(l)) return false;
-    if (!l.empty() && l[0] == '#' && CountsAsPuzzle(l) && count < INT32_MAX) ++count;
-    return true;
-  };
-  if (ok && next(line)) {
-    title = FirstField(line);
+  if (ok && rec.LineCount() >= 1) {
+    title = FirstField(rec.Line(0));
   } else {
     ok = false;
   }
-  if (ok && next(line)) {
+  if (ok && rec.LineCount() >= 2) {
     s.ClueTotal = -1;
     std::int32_t size = 0;
     // A size the board cannot take refuses the record before the board changes.
-    ok = ParseInfoLine(s, line, size);
+    ok = ParseInfoLine(s, rec.Line(1), size);
     if (ok) {
       s.GridSize = size;
       BuildBoard(s);
@@ -159,11 +146,12 @@ void ReadPuzzle(ProgramState& s, const std::string& FileName, std::int32_t Numbe
   }
   const int L = s.LayoutSize;
   for (int r = 1; ok && r <= L; ++r) {
-    // A header where a row should be means the record was cut short.
-    if (!next(line) || (!line.empty() && line[0] == '#')) {
+    // A record that ends before its last row was cut short.
+    if (rec.LineCount() < static_cast<std::size_t>(r) + 2) {
       ok = false;
       break;
     }
+    const std::string_view line = rec.Line(static_cast<std::size_t>(r) + 1);
     for (int c = 1; c <= L; ++c) {
       const int i = s.CellIndex[r][c];
       std::string text = static_cast<std::size_t>(c) <= line.size() ? PuzzleText(line[c - 1]) : std::string();
@@ -181,26 +169,19 @@ void ReadPuzzle(ProgramState& s, const std::string& FileName, std::int32_t Numbe
       }
     }
   }
-  if (in.IsOpen()) {
-    const std::int32_t rest = CountHeaders(in);
-    count = rest > INT32_MAX - count ? INT32_MAX : count + rest;
-    if (in.Failed()) ok = false;
-  }
-  s.PuzzleCount = count;
-  in.Close();
+  s.PuzzleCount = rec.Count;
 
   if (!ok) {
     Failed = true;
     Title.clear();
     s.label3.clear();
     EmptyBoard(s);
-    BusyPointer(s, false);
     s.SolutionShown = false;
     return;
   }
 
-  s.PuzzleNow = Number;
-  s.PuzNumNow = DecimalText(Number);
+  s.PuzzleNow = rec.Number;
+  s.PuzNumNow = DecimalText(rec.Number);
   s.PuzzleFile = file;
   s.SolutionShown = false;
   s.puznumber = " of" + WithBlank(s.PuzzleCount);
@@ -219,6 +200,47 @@ void ReadPuzzle(ProgramState& s, const std::string& FileName, std::int32_t Numbe
   s.PuzInfo[1] = DecimalText(s.ConstraintTotal);
   s.PuzInfo[2] = DecimalText(s.ClueTotal);
   s.PausedSolveRunning = false;
+}
+
+void ReadPuzzle(ProgramState& s, const std::string& FileName, std::int32_t Number, std::string& Title,
+                bool& Failed) {
+  BusyPointer(s, true);
+  if (Number == -1) {
+    // Only the board is emptied; the caller puts the pointer back.
+    EmptyBoard(s);
+    Failed = false;
+    return;
+  }
+  // One pass over the file: the headers before the record are counted while seeking it, those
+  // after it once the record is read, so a large file is read only once.
+  LineReader in;
+  RecordLines rec;
+  rec.Number = Number;
+  std::int32_t count = 0;
+  rec.Opened = in.Open(FileName);
+  if (rec.Opened) {
+    bool notFound = false;
+    SeekPuzzle(in, static_cast<std::int64_t>(Number) - 1, rec.HeaderNumber, notFound, &count);
+    rec.Found = !notFound;
+  }
+  if (rec.Found) {
+    // A line of the record that starts with "#" is a header line all the same and is counted.
+    CaptureRecord(
+        [&](std::string_view& l) {
+          if (!in.ReadLine(l)) return false;
+          if (!l.empty() && l[0] == '#' && CountsAsPuzzle(l) && count < INT32_MAX) ++count;
+          return true;
+        },
+        rec);
+  }
+  if (rec.Opened) {
+    const std::int32_t rest = CountHeaders(in);
+    count = rest > INT32_MAX - count ? INT32_MAX : count + rest;
+    rec.ReadFailed = in.Failed();
+  }
+  rec.Count = count;
+  in.Close();
+  PutRecord(s, rec, FileName, Title, Failed);
   BusyPointer(s, false);
 }
 

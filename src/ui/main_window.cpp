@@ -30,6 +30,8 @@
 #include "edit/cell_edit.h"
 #include "edit/scheme_chooser.h"
 #include "edit/undo.h"
+#include "export/sheet_export.h"
+#include "export/text_export.h"
 #include "puzzlefile/file_commands.h"
 #include "puzzlefile/navigation.h"
 #include "puzzlefile/startup.h"
@@ -37,6 +39,7 @@
 #include "solver/commands.h"
 #include "export/print_commands.h"
 #include "ui/creation_dialog.h"
+#include "ui/bitmap_export.h"
 #include "ui/overview_window.h"
 #include "ui/print_dialog.h"
 #include "ui/printer_choice.h"
@@ -387,6 +390,9 @@ void MainWindow::BindCommands() {
   commands_["mnuappend"] = [&s] { mnuappend_Click(s); };
   commands_["mnudelete"] = [&s] { mnudelete_Click(s); };
   commands_["mnusaveassli"] = [&s] { mnusaveassli_Click(s); };
+  commands_["mnusavetxt"] = [&s] { mnusavetxt_Click(s); };
+  commands_["mnusavexls"] = [&s] { mnusavexls_Click(s); };
+  commands_["mnupuzimage"] = [this] { mnupuzimage_Click(*s_, *this); };
   commands_["mnunewpuzx"] = [&s] { mnunewpuzx_Click(s); };
   commands_["mnumultipuzx"] = [this] {
     if (!form3_) form3_ = new Form3(*s_, this);

@@ -677,7 +677,7 @@ class MainWindowTest : public QObject {
       if (w->Menu(key) || caption == "-" || caption == "Cancel" || melnoka::ui::MenuItemLater(key)) continue;
       QVERIFY2(w->HasCommand(key), key.c_str());
     }
-    QCOMPARE(disabled, QStringList({"mnuhelp", "mnuabout", "mnusortpuz", "mnupuzimage", "mnusavetxt", "mnusavexls"}));
+    QCOMPARE(disabled, QStringList({"mnuhelp", "mnuabout", "mnusortpuz"}));
   }
 
   void rightClickOpensTheMenuOfTheCellKind() {

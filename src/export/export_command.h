@@ -1,0 +1,25 @@
+// The steps every Save As command of the exports shares: the file picker, the overwrite
+// question, the busy pointer, the write and the message that says how it went.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/program_state.h"
+
+namespace melnoka {
+
+struct ExportCommand {
+  std::string FileTypes;      // for example "*.txt"
+  std::string FileTypesName;  // for example "Text Files"
+  std::string Saved;          // the success message; the file name follows it
+  bool LetEventsRunFirst = false;  // let pending window events run once before writing
+};
+
+// Asks for a file (title "Melnoka", the program's folder first); Cancel or No to the overwrite
+// question ends the command silently. Otherwise write(name) makes the file and returns false
+// on any failure, which is reported as "Error writing to file: " and the name.
+void RunExportCommand(ProgramState& s, const ExportCommand& command,
+                      const std::function<bool(const std::string& name)>& write);
+
+}  // namespace melnoka

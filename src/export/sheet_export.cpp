@@ -1,0 +1,68 @@
+#include "export/sheet_export.h"
+
+#include "core/text_value.h"
+#include "export/excel_file.h"
+#include "export/export_command.h"
+
+namespace melnoka {
+
+namespace {
+
+// Only givens and signs are the puzzle as posed: numbers the user entered and candidate lists
+// become a blank cell, as does an empty one.
+std::string PuzzleValue(const ProgramState& s, int i) {
+  const std::string& caption = s.Cell[i].Caption;
+  if (caption.empty() || (Val(caption) > 0 && s.GivenValue[i] == 0)) return " ";
+  return caption;
+}
+
+}  // namespace
+
+bool WritePuzzleSheet(const ProgramState& s, const std::string& Title, std::int32_t Number,
+                      const std::string& FileName) {
+  const int N = s.GridSize;
+  const int L = s.LayoutSize;
+  const std::string n = DecimalText(Number);
+  ExcelFile sheet;
+  bool ok = sheet.CreateFile(FileName) == kExcelOk;
+  auto step = [&ok](std::int16_t result) {
+    if (result != kExcelOk) ok = false;
+  };
+  if (ok) {
+    step(sheet.PrintGridLines(false));
+    step(sheet.SetMargin(kExcelTopMargin, 1.5));
+    step(sheet.SetMargin(kExcelLeftMargin, 1.5));
+    step(sheet.SetMargin(kExcelRightMargin, 1.5));
+    step(sheet.SetMargin(kExcelBottomMargin, 1.5));
+    step(sheet.SetFont("Arial", 10, 0));
+    step(sheet.SetFont("Arial", 10, 1));
+    step(sheet.SetColumnWidth(1, 32, 3));
+  }
+  auto text = [&](std::int32_t font, std::int32_t alignment, std::int32_t row, std::int32_t col,
+                  const std::string& value) {
+    if (ok) step(sheet.WriteValue(kExcelText, font, alignment, 0, row, col, value));
+  };
+  text(kSheetBoldFont, kSheetLeft, 1, 2, "Puzzle#" + n);
+  text(kSheetBoldFont, kSheetLeft, 2, 2, Title);
+  for (int i = 1; i <= L; ++i)
+    for (int j = 1; j <= L; ++j) text(0, kSheetCentredBoxed, i + 2, j + 1, PuzzleValue(s, s.CellIndex[i][j]));
+  text(kSheetBoldFont, kSheetLeft, 2 * N + 3, 2, "Solution#" + n);
+  text(kSheetBoldFont, kSheetLeft, 2 * N + 4, 2, Title);
+  for (int i = 1; i <= L; ++i)
+    for (int j = 1; j <= L; ++j) text(0, kSheetCentredBoxed, i + 2 * N + 4, j + 1, s.SolutionText[s.CellIndex[i][j]]);
+  if (!ok) {
+    // A sheet cut short never takes the place of the file.
+    sheet.Abandon();
+    return false;
+  }
+  return sheet.CloseFile() == kExcelOk;
+}
+
+void mnusavexls_Click(ProgramState& s) {
+  const ExportCommand command{"*.xls", "Excel Files", "Puzzle saved as XLS File:\r\n"};
+  RunExportCommand(s, command, [&s](const std::string& name) {
+    return WritePuzzleSheet(s, s.label3, ValWhole(s.PuzNumNow), name);
+  });
+}
+
+}  // namespace melnoka

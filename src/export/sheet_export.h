@@ -1,0 +1,27 @@
+// The puzzle on the board and its stored solution as a small worksheet, and the command
+// Puzzle > Save As > XLS File.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/program_state.h"
+
+namespace melnoka {
+
+// Cell attributes the sheet uses.
+inline constexpr std::int32_t kSheetBoldFont = 64;       // the second font
+inline constexpr std::int32_t kSheetLeft = 1;
+inline constexpr std::int32_t kSheetCentredBoxed = 122;  // centred, a border on all four sides
+
+// Writes the sheet: "Puzzle#" and the number and the title in B1 and B2, the grid from B3 with
+// one boxed cell per layout position, then the same for the stored solution below an empty
+// row. FileName is replaced whole or left as it was. False on any failure (a cell text longer
+// than 255 bytes is one).
+bool WritePuzzleSheet(const ProgramState& s, const std::string& Title, std::int32_t Number,
+                      const std::string& FileName);
+
+// Puzzle > Save As > XLS File.
+void mnusavexls_Click(ProgramState& s);
+
+}  // namespace melnoka

@@ -1,0 +1,98 @@
+#include "export/text_export.h"
+
+#include "core/text_file.h"
+#include "core/text_value.h"
+#include "export/export_command.h"
+
+namespace melnoka {
+
+namespace {
+
+constexpr int kRowBuffer = 240;
+
+// Numbers the user entered and candidate lists stay out of the drawing of the puzzle: only
+// givens and signs are the puzzle as posed.
+char PuzzleValue(const ProgramState& s, int i) {
+  const std::string& caption = s.Cell[i].Caption;
+  if (caption.empty()) return ' ';
+  if (Val(caption) > 0 && s.GivenValue[i] == 0) return ' ';
+  return caption[0];
+}
+
+char SolutionValue(const ProgramState& s, int i) {
+  const std::string& t = s.SolutionText[i];
+  if (t.empty() || t == ".") return ' ';
+  return t[0];
+}
+
+void Line(std::string& out, std::string_view text) {
+  out.append(static_cast<std::size_t>(kTextMargin), ' ');
+  out += text;
+  out += "\r\n";
+}
+
+// Walls "|" of a row of number cells fall under the "+" corners of the border; every value
+// sits under the middle "-" of its box or in the middle of the gap between two boxes.
+void RowLine(std::string& out, const ProgramState& s, int r, char (*value)(const ProgramState&, int)) {
+  std::string buffer(kRowBuffer, ' ');
+  auto put = [&buffer](int position, char ch) { buffer[static_cast<std::size_t>(position - 1)] = ch; };
+  const char wall = r % 2 == 1 ? '|' : ' ';
+  put(2, wall);
+  for (int c = 1; c <= s.LayoutSize; ++c) {
+    put(4 * c, value(s, s.CellIndex[r][c]));
+    put(4 * c + 1, ' ');
+    put(4 * c + 2, wall);
+  }
+  buffer.erase(buffer.find_last_not_of(' ') + 1);
+  out.append(static_cast<std::size_t>(kTextMargin - 1), ' ');
+  out += buffer;
+  out += "\r\n";
+}
+
+void Section(std::string& out, const ProgramState& s, const char* head, const std::string& Title,
+             std::int32_t Number, char (*value)(const ProgramState&, int)) {
+  const std::string border = BorderLine(s.GridSize);
+  Line(out, head + DecimalText(Number));
+  Line(out, Title);
+  Line(out, border);
+  for (int r = 1; r <= s.LayoutSize; ++r) {
+    RowLine(out, s, r, value);
+    Line(out, border);
+  }
+}
+
+}  // namespace
+
+std::string BorderLine(int N) {
+  std::string line;
+  for (int k = 0; k < N; ++k) {
+    if (k > 0) line += "   ";
+    line += "+---+";
+  }
+  return line;
+}
+
+std::string PuzzleText(const ProgramState& s, const std::string& Title, std::int32_t Number) {
+  std::string out;
+  Section(out, s, "Puzzle#", Title, Number, PuzzleValue);
+  out += "\r\n\r\n";
+  Section(out, s, "Solution#", Title, Number, SolutionValue);
+  out += "\r\n";
+  Line(out, "Melnoka Puzzle Solution and Creation");
+  Line(out, "Download Melnoka from " + s.DownloadAddress);
+  return out;
+}
+
+bool WritePuzzleText(const ProgramState& s, const std::string& Title, std::int32_t Number,
+                     const std::string& FileName) {
+  return ReplaceFileAtomically(FileName, PuzzleText(s, Title, Number));
+}
+
+void mnusavetxt_Click(ProgramState& s) {
+  const ExportCommand command{"*.txt", "Text Files", "Puzzle saved as text file:\r\n"};
+  RunExportCommand(s, command, [&s](const std::string& name) {
+    return WritePuzzleText(s, s.label3, ValWhole(s.PuzNumNow), name);
+  });
+}
+
+}  // namespace melnoka

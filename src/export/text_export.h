@@ -1,0 +1,29 @@
+// The puzzle on the board and its stored solution as boxed drawings in a plain-text file, and
+// the command Puzzle > Save As > Text File.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/program_state.h"
+
+namespace melnoka {
+
+// Spaces before every line of the drawing (row lines take one less and begin with a space).
+inline constexpr int kTextMargin = 4;
+
+// The border line of a grid of size N: "+---+" N times, three spaces between.
+std::string BorderLine(int N);
+
+// The whole drawing, CR LF line ends: the puzzle as posed (givens and signs), two empty lines,
+// the stored solution, then the footer naming where the program can be had.
+std::string PuzzleText(const ProgramState& s, const std::string& Title, std::int32_t Number);
+
+// Writes PuzzleText to FileName, which is replaced whole or left as it was. False on failure.
+bool WritePuzzleText(const ProgramState& s, const std::string& Title, std::int32_t Number,
+                     const std::string& FileName);
+
+// Puzzle > Save As > Text File.
+void mnusavetxt_Click(ProgramState& s);
+
+}  // namespace melnoka

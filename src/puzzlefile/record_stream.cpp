@@ -1,0 +1,96 @@
+#include "puzzlefile/record_stream.h"
+
+#include "core/text_value.h"
+
+namespace melnoka {
+
+bool RecordStream::Open(const std::string& FileName) {
+  name_ = FileName;
+  stdin_ = false;
+  return in_.OpenStream(FileName) && Start();
+}
+
+bool RecordStream::OpenStandardInput(const std::string& Name) {
+  name_ = Name;
+  stdin_ = true;
+  return in_.OpenStandardInput() && Start();
+}
+
+bool RecordStream::Start() {
+  ahead_.clear();
+  seen_ = 0;
+  position_ = 0;
+  next_ = 1;
+  total_ = 0;
+  if (!in_.IsRegular()) return true;
+  // The count every board reports: one quick look at the first character of each line.
+  std::string_view line;
+  while (in_.NextLineStartingWith('#', line))
+    if (CountsAsPuzzle(line) && total_ < INT32_MAX) ++total_;
+  // A file that cannot be read through still opens; its records then fail as they would alone.
+  return in_.Rewind() || in_.Failed();
+}
+
+bool RecordStream::HaveHeader() {
+  if (!ahead_.empty()) return true;
+  std::string_view line;
+  if (!in_.NextLineStartingWith('#', line)) return false;
+  if (CountsAsPuzzle(line) && seen_ < INT32_MAX) ++seen_;
+  ahead_.emplace_back(line);
+  return true;
+}
+
+void RecordStream::PassHeader() {
+  ahead_.pop_front();
+  while (!ahead_.empty() && (ahead_.front().empty() || ahead_.front()[0] != '#')) ahead_.pop_front();
+  ++next_;
+}
+
+bool RecordStream::SkipTo(std::int32_t Position) {
+  if (Position < 1 || !in_.IsOpen()) return false;
+  if (Position < next_) {
+    if (!in_.IsRegular() || !in_.Rewind()) return false;
+    ahead_.clear();
+    seen_ = 0;
+    position_ = 0;
+    next_ = 1;
+  }
+  while (next_ < Position) {
+    if (!HaveHeader()) return false;
+    PassHeader();
+  }
+  return HaveHeader();
+}
+
+bool RecordStream::NextLines(RecordLines& rec) {
+  if (!in_.IsOpen() || !HaveHeader()) return false;
+  rec.Opened = true;
+  rec.Found = true;
+  rec.Number = next_;
+  rec.HeaderNumber = RoundWhole(HeaderValue(ahead_.front()));
+  std::size_t at = 1;
+  CaptureRecord(
+      [&](std::string_view& line) {
+        if (at == ahead_.size()) {
+          if (!in_.ReadLine(line)) return false;
+          if (!line.empty() && line[0] == '#' && CountsAsPuzzle(line) && seen_ < INT32_MAX) ++seen_;
+          ahead_.emplace_back(line);
+        }
+        line = ahead_[at++];
+        return true;
+      },
+      rec);
+  rec.ReadFailed = in_.Failed();
+  rec.Count = in_.IsRegular() ? total_ : seen_;
+  position_ = next_;
+  PassHeader();
+  return true;
+}
+
+bool RecordStream::Next(ProgramState& s, std::string& Title, bool& Failed) {
+  if (!NextLines(lines_)) return false;
+  PutRecord(s, lines_, name_, Title, Failed);
+  return true;
+}
+
+}  // namespace melnoka

@@ -1,0 +1,60 @@
+// Walking a puzzle file once, record position by record position, with each board exactly as
+// ReadPuzzle gives it for that position: the way to work through a whole file.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "core/program_state.h"
+#include "core/text_file.h"
+#include "puzzlefile/record_lines.h"
+
+namespace melnoka {
+
+class RecordStream {
+ public:
+  // A regular file or a pipe. False when it cannot be opened or is neither.
+  bool Open(const std::string& FileName);
+  // Standard input (a regular file or a pipe); Name stands for it on the boards.
+  bool OpenStandardInput(const std::string& Name);
+
+  // The next Next() reads this record position (1-based); false when the file ends first.
+  // Going back to an earlier position reads a regular file again from its start; a pipe
+  // cannot go back.
+  bool SkipTo(std::int32_t Position);
+
+  // Reads the next record position onto s exactly as ReadPuzzle(s, FileName, position, Title,
+  // Failed) would (same cell texts, given values, solutions, labels, title, header number,
+  // counts and failures); false, with s untouched, once no record position is left.
+  //
+  // The puzzle count is that of the whole file on a regular file, which is counted once when
+  // it is opened. A pipe is read only once, so there the count is that of the headers read so
+  // far, up to the end of this record: the same on the last record, smaller before.
+  bool Next(ProgramState& s, std::string& Title, bool& Failed);
+
+  // The same in two halves, for work spread over threads: the lines of the next position are
+  // taken here, and PutRecord(s, rec, FileName(), ...) puts them on a board anywhere later.
+  bool NextLines(RecordLines& rec);
+
+  std::int32_t Position() const { return position_; }  // the position last read
+  const std::string& FileName() const { return name_; }
+  bool CountsWholeFile() const { return in_.IsRegular(); }
+
+ private:
+  bool Start();
+  bool HaveHeader();   // the header of position next_ is ahead_[0]; false at the end
+  void PassHeader();   // drops it and the lines that are not headers after it
+
+  LineReader in_;
+  std::string name_;
+  bool stdin_ = false;
+  std::int32_t total_ = 0;  // positive headers of a regular file
+  std::int32_t seen_ = 0;   // positive headers read so far
+  std::int32_t position_ = 0, next_ = 1;
+  // Lines read but not yet passed; when not empty, the first is the header of position next_.
+  std::deque<std::string> ahead_;
+  RecordLines lines_;  // Next's own, kept for its room
+};
+
+}  // namespace melnoka

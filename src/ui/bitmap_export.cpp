@@ -1,0 +1,81 @@
+#include "ui/bitmap_export.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QPainter>
+#include <QWidget>
+#include <cmath>
+
+#include "controls/twips.h"
+#include "core/text_file.h"
+#include "export/export_command.h"
+#include "ui/board_view.h"
+#include "ui/qt_text.h"
+
+namespace melnoka::ui {
+
+namespace {
+
+QColor Rgb(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// The window's top edge of what the picture shows under its band: 52 pixels into the client
+// area, drawn 30 pixels down the picture; and one pixel in from the window's left edge.
+constexpr int kBoardSourceTop = 52;
+constexpr int kBand = 30;
+constexpr int kBoardSourceLeft = 1;
+
+int DevicePixels(double twips, double k) { return static_cast<int>(std::lround(twips / kTwipsPerPixel * k)); }
+
+}  // namespace
+
+QImage BoardPicture(const ProgramState& s, double k, const QPalette& palette, const QFont& font) {
+  const int N = s.GridSize;
+  QImage picture(DevicePixels(PictureWidthTwips(N), k), DevicePixels(PictureHeightTwips(N), k),
+                 QImage::Format_RGB32);
+  picture.setDevicePixelRatio(k);
+  const QColor back = s.WindowColoursSet ? Rgb(s.WindowColours[2]) : palette.color(QPalette::Window);
+  picture.fill(back);
+
+  QPainter p(&picture);
+  // The title: 8 points of the picture's face, at 150 twips from the left and 100 from the top,
+  // in a colour that reads on the background.
+  QFont titleFont(QStringLiteral("Arial"));
+  titleFont.setPointSizeF(8);
+  p.setFont(titleFont);
+  p.setPen(TextColourOn(back, QColor(0, 0, 0)));
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  const QPointF titleAt(150.0 / kTwipsPerPixel, 100.0 / kTwipsPerPixel);
+  p.drawText(QRectF(titleAt, QSizeF(picture.width(), picture.height())), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+             ToQt(s.label3));
+
+  // The board, from window pixel (1, 52) on, as far as the picture reaches.
+  p.translate(-kBoardSourceLeft, kBand);
+  PaintBoard(p, s, static_cast<int>(kBoardSourceTop * kTwipsPerPixel), palette, font);
+  p.end();
+  return picture;
+}
+
+std::string BitmapBytes(const QImage& picture) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP")) return {};
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+bool SaveBoardBitmap(const ProgramState& s, double k, const std::string& FileName) {
+  const std::string bytes = BitmapBytes(BoardPicture(s, k, QApplication::palette(), QApplication::font()));
+  return !bytes.empty() && ReplaceFileAtomically(FileName, bytes);
+}
+
+void mnupuzimage_Click(ProgramState& s, const QWidget& window) {
+  ExportCommand command{"*.bmp", "Image Files", "Image saved to file: "};
+  command.LetEventsRunFirst = true;
+  RunExportCommand(s, command, [&s, &window](const std::string& name) {
+    const std::string bytes =
+        BitmapBytes(BoardPicture(s, window.devicePixelRatioF(), window.palette(), window.font()));
+    return !bytes.empty() && ReplaceFileAtomically(name, bytes);
+  });
+}
+
+}  // namespace melnoka::ui

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include "export/sheet_export.h"
+#include "export/text_export.h"
+#include "export_fixture.h"
+#include "support/other_user.h"
+
+namespace melnoka::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Command {
+  const char* name;
+  void (*run)(ProgramState&);
+  const char* types;
+  const char* typesName;
+  const char* saved;
+};
+
+const Command kCommands[] = {
+    {"text", mnusavetxt_Click, "*.txt", "Text Files", "Puzzle saved as text file:\r\n"},
+    {"xls", mnusavexls_Click, "*.xls", "Excel Files", "Puzzle saved as XLS File:\r\n"},
+};
+
+class ExportCommandTest : public ExportTest, public ::testing::WithParamInterface<Command> {
+ protected:
+  void SetUp() override { ExampleWithProgress(); }
+  void Run() { GetParam().run(s); }
+  std::string Failure(const std::string& name) { return "Error writing to file: " + name; }
+  // Only the files the test made: no temporary file is left beside a target.
+  std::vector<std::string> Files(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_P(ExportCommandTest, CancelWritesNothingAndSaysNothing) {
+  port.fileNames = {""};
+  Run();
+  EXPECT_EQ(port.log, (std::vector<std::string>{std::string("file: Melnoka|") + GetParam().types + "|" +
+                                                GetParam().typesName + "|SAVE"}));
+  EXPECT_EQ(port.pickerRequests[0].DefaultDir, s.AppPath);
+  EXPECT_FALSE(port.busy);
+}
+
+// No to the overwrite question leaves the file alone; Yes replaces it and says where it went.
+TEST_P(ExportCommandTest, AsksBeforeReplacingAFile) {
+  const std::string name = tmp.file("out");
+  WriteBytes(name, "old");
+  port.fileNames = {name, name};
+  port.answers = {false, true};
+  Run();
+  EXPECT_EQ(ReadBytes(name), "old");
+  EXPECT_TRUE(port.messages.empty());
+  s.PuzNumNow = "5";
+  Run();
+  EXPECT_EQ(port.questions, (std::vector<std::string>(2, "OverWrite file: " + name + " ?")));
+  EXPECT_EQ(port.messages, (std::vector<std::string>{GetParam().saved + name}));
+  EXPECT_NE(ReadBytes(name).find("Puzzle#5"), std::string::npos);
+  EXPECT_EQ(Files(tmp.dir()), (std::vector<std::string>{"example.fut", "out"}));
+  EXPECT_FALSE(port.busy);
+}
+
+// A folder that is not there, a device, and a target that is a folder: the failure message,
+// and nothing else happens.
+TEST_P(ExportCommandTest, ReportsAFileThatCannotBeWritten) {
+  fs::create_directory(tmp.file("folder"));
+  for (const std::string name : {tmp.file("missing/out"), std::string("/dev/full"), tmp.file("folder")}) {
+    port.messages.clear();
+    port.fileNames = {name};
+    port.answers = {true};
+    Run();
+    EXPECT_EQ(port.messages, (std::vector<std::string>{Failure(name)}));
+    EXPECT_FALSE(port.busy);
+  }
+  EXPECT_EQ(Files(tmp.dir()), (std::vector<std::string>{"example.fut", "folder"}));
+  EXPECT_TRUE(fs::is_empty(tmp.file("folder")));
+}
+
+// A disk that fills up while the file is written: the old file stays byte for byte, and no
+// part of the new one is left.
+TEST_P(ExportCommandTest, AFullDiskKeepsTheOldFile) {
+  const std::string name = tmp.file("out");
+  WriteBytes(name, "old");
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        port.fileNames = {name};
+        port.answers = {true};
+        Run();
+        const bool said = port.messages == std::vector<std::string>{Failure(name)};
+        std::_Exit(said ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadBytes(name), "old");
+  EXPECT_EQ(Files(tmp.dir()), (std::vector<std::string>{"example.fut", "out"}));
+}
+
+// A read-only folder and a file the user protected: the old file stays byte for byte. Root
+// may write anywhere, so these run as a user without special rights.
+TEST_P(ExportCommandTest, AFolderOrFileTheUserMayNotWriteKeepsTheOldFile) {
+  OpenToEverybody(tmp.dir());
+  const std::string folder = tmp.file("ro"), protectedFile = tmp.file("protected");
+  fs::create_directory(folder);
+  WriteBytes(folder + "/out", "old");
+  WriteBytes(protectedFile, "old");
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec, fs::perm_options::replace);
+  fs::permissions(protectedFile, fs::perms::owner_read | fs::perms::others_read, fs::perm_options::replace);
+  for (const std::string name : {folder + "/out", protectedFile}) {
+    const OtherUserRun run = AsPlainUser([&]() -> std::string {
+      port.fileNames = {name};
+      port.answers = {true};
+      Run();
+      return port.messages == std::vector<std::string>{Failure(name)} ? "" : "not the failure message";
+    });
+    if (!run.ran) GTEST_SKIP() << "skipped: cannot run as a user without special rights";
+    EXPECT_EQ(run.failure, "") << name;
+    EXPECT_EQ(ReadBytes(name), "old");
+  }
+  MakeWritable(folder);
+  EXPECT_EQ(Files(folder), (std::vector<std::string>{"out"}));
+  EXPECT_EQ(Files(tmp.dir()), (std::vector<std::string>{"example.fut", "protected", "ro"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Exports, ExportCommandTest, ::testing::ValuesIn(kCommands),
+                         [](const ::testing::TestParamInfo<Command>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace melnoka::testing

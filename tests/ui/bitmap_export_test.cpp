@@ -1,0 +1,216 @@
+// The bitmap export: the picture's size, the board in it exactly as the window shows it, and
+// the Save As commands of the window from the menu to the file.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "creator/generator.h"
+#include "edit/cell_edit.h"
+#include "edit/scheme_chooser.h"
+#include "solver/candidates.h"
+#include "solver/commands.h"
+#include "support/scripted_port.h"
+#include "ui/bitmap_export.h"
+#include "ui/board_view.h"
+#include "ui/main_window.h"
+
+using melnoka::testing::ScriptedPort;
+using melnoka::ui::MainWindow;
+
+namespace {
+
+std::string ReadFile(const QString& path) {
+  std::ifstream f(path.toStdString(), std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+QColor Rgb(melnoka::Colour c) { return QColor(melnoka::RedOf(c), melnoka::GreenOf(c), melnoka::BlueOf(c)); }
+
+}  // namespace
+
+class BitmapExportTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> home;
+  std::unique_ptr<ScriptedPort> port;
+  std::unique_ptr<MainWindow> w;
+
+  void Open(const QString& scheme) {
+    home = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", home->path().toUtf8());
+    port = std::make_unique<ScriptedPort>();
+    w = std::make_unique<MainWindow>(port.get());
+    w->onQuit = [] {};
+    w->Start((home->path() + "/app/").toStdString(), melnoka::ui::ShippedDataDir());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const int at = w->Combo1->findText(scheme);
+    QVERIFY(at >= 0);
+    emit w->Combo1->activated(at);
+    port->log.clear();
+    port->messages.clear();
+  }
+
+  // A new puzzle of the size on the board.
+  void NewPuzzle(int size) {
+    auto& s = w->state();
+    w->RunCommand([&] {
+      melnoka::mnunewx_Click(s, size - 3);
+      melnoka::CreatePuzzle(s);
+    });
+  }
+
+  QString Path(const QString& name) const { return home->path() + "/" + name; }
+
+ private slots:
+  void cleanup() {
+    w.reset();
+    port.reset();
+    home.reset();
+  }
+
+  // Numbers typed in and candidates in a light scheme; the cell colour and the solution shown
+  // in a dark one. Every pixel of the picture below its band is the window's own.
+  void showsTheBoardAsTheWindowDoes_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<bool>("solution");
+    QTest::addColumn<QSize>("pixels");
+    QTest::newRow("3 light") << 3 << "default" << false << QSize(143, 173);
+    QTest::newRow("6 dark") << 6 << "night" << true << QSize(278, 302);
+    QTest::newRow("9 light") << 9 << "soft" << false << QSize(413, 431);
+    QTest::newRow("9 dark") << 9 << "midnight" << true << QSize(413, 431);
+  }
+
+  void showsTheBoardAsTheWindowDoes() {
+    QFETCH(int, size);
+    QFETCH(QString, scheme);
+    QFETCH(bool, solution);
+    QFETCH(QSize, pixels);
+    Open(scheme);
+    NewPuzzle(size);
+    auto& s = w->state();
+    int typed = -1;
+    w->RunCommand([&] {
+      if (solution) {
+        melnoka::mnycellcolor_Click(s);
+        melnoka::mnuviewsol_Click(s);
+        return;
+      }
+      melnoka::PrepareSolve(s);
+      melnoka::RefreshBoard(s);  // candidate lists in the open cells
+      for (int i = 0; i <= s.LastCell && typed < 0; ++i)
+        if (s.CellKind[i] == 1 && s.GivenValue[i] == 0) typed = i;
+      s.Cell[typed].Caption = s.CellText[typed] = s.SolutionText[typed];
+    });
+    w->SyncFromModel();
+    QCoreApplication::processEvents();
+
+    const QImage picture = melnoka::ui::BoardPicture(s, 1.0, w->palette(), w->font())
+                               .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), pixels);
+    const QImage window = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QWidget* client = w->centralWidget();
+    const int statusTop = client->mapTo(w.get(), QPoint(0, 0)).y() + 6792 / 15;
+    int compared = 0;
+    for (int y = 30; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        // The picture shows the client area from pixel (1, 52) on, 30 pixels down.
+        const QPoint at = client->mapTo(w.get(), QPoint(x + 1, y - 30 + 52));
+        if (!client->rect().contains(QPoint(x + 1, y + 22)) || at.y() >= statusTop) continue;
+        if (picture.pixel(x, y) != window.pixel(at)) {
+          QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) differs from the window's").arg(x).arg(y)));
+        }
+        ++compared;
+      }
+    }
+    QVERIFY(compared > picture.width() * (picture.height() - 60));
+
+    // The band and the corner beyond the window carry the background; a number cell's face
+    // fills most of its square.
+    const QColor back = Rgb(s.WindowColours[2]);
+    QCOMPARE(QColor(picture.pixel(picture.width() - 2, 28)), back);
+    QCOMPARE(QColor(picture.pixel(picture.width() - 1, picture.height() - 1)), back);
+    const int cell = typed >= 0 ? typed : s.LastCell;  // one digit on its face
+    const QRect r = melnoka::ui::BoardCellRect(s, 52 * 15, cell).translated(-1, 30).toRect();
+    int face = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) face += QColor(picture.pixel(x, y)) == Rgb(s.Cell[cell].BackColor);
+    QVERIFY2(face > r.width() * r.height() / 2, qPrintable(QString::number(face)));
+    if (solution) QCOMPARE(Rgb(s.Cell[cell].BackColor), Rgb(s.SchemeColours[5]));
+
+    const QByteArray shots = qgetenv("MELNOKA_SHOT_DIR");
+    if (!shots.isEmpty())
+      picture.save(QStringLiteral("%1/bitmap-%2-%3.png").arg(QString::fromLocal8Bit(shots)).arg(size).arg(scheme));
+  }
+
+  // Twice the pixels on a screen of twice the density.
+  void scalesWithThePixelDensity() {
+    Open("default");
+    NewPuzzle(3);
+    const QImage picture = melnoka::ui::BoardPicture(w->state(), 2.0, w->palette(), w->font());
+    QCOMPARE(picture.size(), QSize(287, 347));
+  }
+
+  // Each Save As item of the window writes its file and says where.
+  void saveAsItemsWriteTheirFiles_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("types");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("text") << "mnusavetxt" << "*.txt|Text Files" << "Puzzle saved as text file:\r\n";
+    QTest::newRow("xls") << "mnusavexls" << "*.xls|Excel Files" << "Puzzle saved as XLS File:\r\n";
+    QTest::newRow("bitmap") << "mnupuzimage" << "*.bmp|Image Files" << "Image saved to file: ";
+  }
+
+  void saveAsItemsWriteTheirFiles() {
+    QFETCH(QString, item);
+    QFETCH(QString, types);
+    QFETCH(QString, saved);
+    Open("default");
+    const QString out = Path("out");
+    port->fileNames = {out.toStdString()};
+    QVERIFY(w->Action(item.toStdString())->isEnabled());
+    w->Action(item.toStdString())->trigger();
+    QCOMPARE(QString::fromStdString(port->log.at(0)), "file: Melnoka|" + types + "|SAVE");
+    QCOMPARE(port->messages, (std::vector<std::string>{(saved + out).toStdString()}));
+    QVERIFY(QFileInfo(out).size() > 0);
+    QVERIFY(!w->CommandRunning());
+  }
+
+  // The bitmap keeps the rules of every export: nothing on Cancel or No, the old file kept and
+  // the failure reported when the file cannot be written.
+  void bitmapNeverLosesAFile() {
+    Open("default");
+    NewPuzzle(4);
+    const QString out = Path("kept.bmp");
+    {
+      QFile f(out);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("old");
+    }
+    port->fileNames = {"", out.toStdString(), out.toStdString(), "/dev/full"};
+    port->answers = {false, true, true};
+    for (int k = 0; k < 2; ++k) w->Action("mnupuzimage")->trigger();
+    QCOMPARE(ReadFile(out), std::string("old"));
+    QVERIFY(port->messages.empty());
+    w->Action("mnupuzimage")->trigger();
+    const QImage saved(out);
+    QCOMPARE(saved.size(), QSize(188, 216));
+    w->Action("mnupuzimage")->trigger();
+    QCOMPARE(port->messages.back(), std::string("Error writing to file: /dev/full"));
+    QVERIFY(port->doEventsCalls > 0);
+    QVERIFY(!port->busy);
+    QCOMPARE(QDir(home->path()).entryList(QDir::Files | QDir::Hidden), QStringList({"kept.bmp"}));
+  }
+};
+
+QTEST_MAIN(BitmapExportTest)
+#include "bitmap_export_test.moc"
