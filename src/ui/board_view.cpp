@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 #include "controls/twips.h"
 #include "ui/qt_text.h"
@@ -31,6 +32,20 @@ BoardView::BoardView(const ProgramState& state, int originTopTwips, QWidget* par
     : QWidget(parent), s_(state), originTop_(originTopTwips) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent, false);
+  // A click on the board gives it the keyboard.
+  setFocusPolicy(Qt::ClickFocus);
+}
+
+void BoardView::setScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  update();
+}
+
+void BoardView::setSelected(int index) {
+  if (index == selected_) return;
+  selected_ = index;
+  update();
 }
 
 QRectF BoardCellRect(const ProgramState& s, int originTopTwips, int i) {
@@ -49,11 +64,15 @@ QRectF BoardSignSpace(const ProgramState& s, int originTopTwips, int i) {
   return QRectF(r.left(), top, r.width(), bottom - top);
 }
 
-QRectF BoardView::CellRect(int i) const { return BoardCellRect(s_, originTop_, i); }
+namespace {
+QRectF ScaledBy(const QRectF& r, double k) { return QRectF(r.topLeft() * k, r.size() * k); }
+}  // namespace
+
+QRectF BoardView::CellRect(int i) const { return ScaledBy(BoardCellRect(s_, originTop_, i), scale_); }
 
 QPoint BoardView::CellCentre(int index) const { return CellRect(index).center().toPoint(); }
 
-QRectF BoardView::SignSpace(int i) const { return BoardSignSpace(s_, originTop_, i); }
+QRectF BoardView::SignSpace(int i) const { return ScaledBy(BoardSignSpace(s_, originTop_, i), scale_); }
 
 int BoardView::CellAt(const QPointF& pos) const {
   // Labels overlap a little; the one whose centre is nearest wins.
@@ -157,7 +176,29 @@ void PaintBoard(QPainter& p, const ProgramState& s, int originTop, const QPalett
 
 void BoardView::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  // The board is painted from the twip layout at scale 1 and scaled as a whole, so a larger
+  // window gives a larger board with every proportion kept, its text drawn at the larger size.
+  p.scale(scale_, scale_);
   PaintBoard(p, s_, originTop_, palette(), font());
+
+  // The keyboard's cell: a frame inside its label in the scheme's dark accent, or in the
+  // text colour where that would not show on the cell.
+  if (selected_ < 0 || selected_ > s_.LastCell || selected_ >= kCellSlots || !s_.Cell[selected_].Visible) return;
+  const Label& c = s_.Cell[selected_];
+  const QColor back = s_.WindowColoursSet ? Rgb(s_.WindowColours[2]) : palette().color(QPalette::Window);
+  const QColor fill = c.BackStyle == 1 ? Rgb(c.BackColor) : back;
+  QColor mark = s_.WindowColoursSet ? Rgb(s_.WindowColours[1]) : palette().color(QPalette::Highlight);
+  if (std::abs(Luminance(mark) - Luminance(fill)) < 0.3) mark = TextColourOn(fill, QColor(0, 0, 0));
+  QPen pen(mark, 2.0);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  // A vertical sign's label reaches into the cells above and below: its frame keeps to the
+  // open space between them.
+  if (s_.CellKind[selected_] == 3)
+    p.drawRect(BoardSignSpace(s_, originTop_, selected_).adjusted(4, 2, -4, -2));
+  else
+    p.drawRect(BoardCellRect(s_, originTop_, selected_).adjusted(3, 3, -3, -3));
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

@@ -33,9 +33,16 @@ class BoardView : public QWidget {
   // The view covers the window from originTop (twips) down; cell geometry is in window twips.
   BoardView(const ProgramState& state, int originTopTwips, QWidget* parent = nullptr);
 
+  // The board is drawn this much larger than the twip layout (1 at the start size).
+  void setScale(double scale);
+  double Scale() const { return scale_; }
+  // The cell selected for the keyboard (drawn with a focus frame), or -1.
+  int Selected() const { return selected_; }
+  void setSelected(int index);
+
   // The visible cell under a point of the view, or -1.
   int CellAt(const QPointF& pos) const;
-  // The centre of Cell(index) in view pixels.
+  // The centre of Cell(index) in view pixels, at the view's scale.
   QPoint CellCentre(int index) const;
   QRectF CellRect(int index) const;
   // The open space a sign is centred in (see BoardSignSpace).
@@ -55,6 +62,8 @@ class BoardView : public QWidget {
  private:
   const ProgramState& s_;
   int originTop_;
+  double scale_ = 1.0;
+  int selected_ = -1;
 };
 
 // A readable text colour on a background: the label's own colour unless it is the default

@@ -16,6 +16,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
+#include <QMouseEvent>
+#include <cmath>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -61,8 +64,18 @@ constexpr int kBoardTop = 840;
 constexpr int kClientWidth = 6250 - 120;   // the fixed window less its side borders
 constexpr int kClientHeight = 7880 - 705;  // less the caption bar, the menu bar and the borders
 
-void Place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+// The status line: one line under the board, or two when its text needs them (it then
+// reaches up into the space below the largest board).
+constexpr int kStatusLeft = 24, kStatusTop = 6792, kStatusWidth = 6108, kStatusHeight = 264;
+constexpr int kStatusTwoLinesTop = 6700, kStatusTwoLinesHeight = 450;
+
+// Pixels at a scale, with both edges rounded so neighbours meet without gaps.
+QRect Scaled(int left, int top, int width, int height, double scale, QPoint offset = {}) {
+  const double k = scale / kTwipsPerPixel;
+  const int x0 = static_cast<int>(std::lround(left * k)), y0 = static_cast<int>(std::lround(top * k));
+  const int x1 = static_cast<int>(std::lround((left + width) * k));
+  const int y1 = static_cast<int>(std::lround((top + height) * k));
+  return QRect(offset.x() + x0, offset.y() + y0, x1 - x0, y1 - y0);
 }
 
 QColor Rgb(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
@@ -150,8 +163,11 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   BuildComponents();
   BuildMenus();
   BindCommands();
-  // A fixed window: the client area and the menu bar above it.
-  setFixedSize(sizeHint());
+  BuildShortcuts();
+  // The window starts at the size of the twip layout and may be made larger: the whole form
+  // then scales with it.
+  resize(sizeHint());
+  setMinimumSize(sizeHint());
   qApp->installEventFilter(this);
 }
 
@@ -170,7 +186,7 @@ MainWindow::~MainWindow() {
 void MainWindow::BuildComponents() {
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("Form1"));
-  central->setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+  central->setMinimumSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
   central->installEventFilter(this);
   setCentralWidget(central);
 
@@ -185,11 +201,14 @@ void MainWindow::BuildComponents() {
   });
   connect(Board, &BoardView::BackgroundReleased, this, &MainWindow::Resume);
 
-  // The navigation bar: element 3 first, then 0, 4, 2, 1 from left to right.
+  // The navigation bar: element 3 first, then 0, 4, 2, 1 from left to right. The faces go
+  // by place, |<, <, random, >, >| from left to right, as the pause text of a demonstration
+  // reads them (the leftmost sets the longest pause, the rightmost the shortest); the
+  // tooltips name what each element does while no demonstration runs.
   const int lefts[5] = {435, 1605, 1215, 45, 825};
   const char* tips[5] = {"Previous puzzle", "First puzzle", "Next puzzle", "Last puzzle", "Random puzzle"};
-  const char* icons[5] = {"previous", "first", "next", "last", "random"};
-  const char* faces[5] = {"<", "|<", ">", ">|", "?"};
+  const char* icons[5] = {"previous", "last", "next", "first", "random"};
+  const char* faces[5] = {"<", ">|", ">", "|<", "?"};
   auto makeButton = [&](const char* name, const char* tip, const char* icon, const char* face) {
     auto* b = new BoxControl(central);
     b->setObjectName(QString::fromLatin1(name));
@@ -221,17 +240,11 @@ void MainWindow::BuildComponents() {
   });
   UndoMan = makeButton("UndoMan", "Undo", "undo", "U");
   Place(UndoMan, 5355, 30, 360, 360);
-  connect(UndoMan, &BoxControl::MouseUp, this, [this](int, int, double, double) {
-    RunCommand([this] { UndoMan_MouseUp(*s_); });
-  });
+  connect(UndoMan, &BoxControl::MouseUp, this, [this](int, int, double, double) { Undo(); });
   cmdcancel = makeButton("cmdcancel", "Cancel", "cancel", "X");
   Place(cmdcancel, 5730, 30, 360, 360);
   // Cancel acts in the middle of a running command: that is what it is for.
-  connect(cmdcancel, &BoxControl::MouseUp, this, [this](int, int, double, double) {
-    if (ending_) return;
-    cmdcancel_MouseUp(*s_);
-    SyncFromModel();
-  });
+  connect(cmdcancel, &BoxControl::MouseUp, this, [this](int, int, double, double) { Cancel(); });
 
   Label2 = new QLabel(QStringLiteral("Puzzle#"), central);
   Label2->setObjectName(QStringLiteral("Label2"));
@@ -292,8 +305,9 @@ void MainWindow::BuildComponents() {
   pb = new QLabel(central);
   pb->setObjectName(QStringLiteral("pb"));
   pb->setAlignment(Qt::AlignCenter);
+  pb->setWordWrap(true);
   pb->setAutoFillBackground(true);
-  Place(pb, 24, 6792, 6108, 264);
+  Place(pb, kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight);
 
   Frame1 = new QFrame(central);
   Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -473,6 +487,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() == Qt::Key_Space && w && w->window() == this && Resume()) return true;
   }
   if (watched == centralWidget() && event->type() == QEvent::MouseButtonRelease) Resume();
+  if (watched == centralWidget() && event->type() == QEvent::Resize) Relayout();
+  if (watched == Board && event->type() == QEvent::KeyPress && BoardKey(static_cast<QKeyEvent*>(event))) return true;
+  if (watched == Board && event->type() == QEvent::MouseButtonPress && !ending_ && depth_ == 0) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    // A left click selects the cell for the keyboard.
+    if (mouse->button() == Qt::LeftButton) Select(Board->CellAt(mouse->position()));
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -540,7 +561,10 @@ void MainWindow::SyncFromModel() {
   SetTextIfChanged(PuzNumNow, ToQt(s.PuzNumNow));
   SetTextIfChanged(puznumber, ToQt(s.puznumber));
   for (int i = 0; i < 3; ++i) SetTextIfChanged(PuzInfo[i], ToQt(s.PuzInfo[i]));
-  SetTextIfChanged(pb, ToQt(s.pb));
+  if (pb->text() != ToQt(s.pb)) {
+    pb->setText(ToQt(s.pb));
+    FitStatusLine();
+  }
   SetTextIfChanged(busylabel, Shown(s.busylabel));
   if (Frame1->isVisible() != s.Frame1Visible) {
     Frame1->setVisible(s.Frame1Visible);
@@ -591,6 +615,174 @@ void MainWindow::SyncFromModel() {
     boardDrawn_ = true;
     Board->update();
   }
+}
+
+void MainWindow::Place(QWidget* w, int left, int top, int width, int height) {
+  placed_.push_back({w, QRect(left, top, width, height), w->font().pointSizeF()});
+  w->setGeometry(Scaled(left, top, width, height, scale_, w->parentWidget() == centralWidget() ? offset_ : QPoint()));
+}
+
+void MainWindow::Relayout() {
+  QWidget* central = centralWidget();
+  const double baseWidth = TwipsToPixels(kClientWidth), baseHeight = TwipsToPixels(kClientHeight);
+  scale_ = std::max(1.0, std::min(central->width() / baseWidth, central->height() / baseHeight));
+  // The form keeps its proportions and sits in the middle of a window of other proportions.
+  offset_ = QPoint(static_cast<int>((central->width() - baseWidth * scale_) / 2),
+                   static_cast<int>((central->height() - baseHeight * scale_) / 2));
+  for (const PlacedWidget& p : placed_) {
+    const QRect& r = p.twips;
+    p.widget->setGeometry(Scaled(r.x(), r.y(), r.width(), r.height(), scale_,
+                                 p.widget->parentWidget() == central ? offset_ : QPoint()));
+    if (p.points > 0) {
+      QFont f = p.widget->font();
+      if (std::abs(f.pointSizeF() - p.points * scale_) > 0.01) {
+        f.setPointSizeF(p.points * scale_);
+        p.widget->setFont(f);
+      }
+    }
+  }
+  const int icon = static_cast<int>(std::lround(16 * scale_));
+  for (BoxControl* b : {arrows[0], arrows[1], arrows[2], arrows[3], arrows[4], SetColx, UndoMan, cmdcancel})
+    if (!b->Picture().isNull() && b->PictureSize() != QSize(icon, icon)) b->setPicture(b->Picture(), QSize(icon, icon));
+  Board->setScale(scale_);
+  FitStatusLine();
+}
+
+void MainWindow::FitStatusLine() {
+  const QString text = pb->text();
+  double points = 0;
+  for (const PlacedWidget& p : placed_)
+    if (p.widget == pb) points = p.points;
+  QFont f = pb->font();
+  if (points > 0) f.setPointSizeF(points * scale_);
+  const int margin = static_cast<int>(std::lround(4 * scale_));
+  const QRect one = Scaled(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight, scale_, offset_);
+  QRect at = one;
+  if (QFontMetrics(f).horizontalAdvance(text) > one.width() - 2 * margin) {
+    // Two lines, in a smaller font when even they are not enough: nothing written here may
+    // be lost to the user.
+    at = Scaled(kStatusLeft, kStatusTwoLinesTop, kStatusWidth, kStatusTwoLinesHeight, scale_, offset_);
+    const QRect room = at.adjusted(margin, 0, -margin, 0);
+    while (f.pointSizeF() > 5) {
+      const QRect need = QFontMetrics(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
+      if (need.width() <= room.width() && need.height() <= room.height()) break;
+      f.setPointSizeF(f.pointSizeF() - 0.5);
+    }
+  }
+  if (pb->geometry() != at) pb->setGeometry(at);
+  if (pb->font() != f) pb->setFont(f);
+  pb->setContentsMargins(margin, 0, margin, 0);
+}
+
+int MainWindow::SelectedCell() const { return Board->Selected(); }
+
+void MainWindow::Select(int index) {
+  const ProgramState& s = *s_;
+  if (index < 0 || index > s.LastCell || s.CellKind[index] < 1 || s.CellKind[index] > 3) return;
+  Board->setSelected(index);
+}
+
+void MainWindow::MoveSelection(int rows, int cols) {
+  const ProgramState& s = *s_;
+  int at = Board->Selected();
+  if (at < 0 || at > s.LastCell) {
+    Select(0);
+    return;
+  }
+  const int L = s.LayoutSize;
+  int r = s.CellRow[at], c = s.CellCol[at];
+  // One step over number and sign cells; a corner between four signs is stepped over.
+  for (int step = 0; step < 2; ++step) {
+    const int nr = r + rows, nc = c + cols;
+    if (nr < 1 || nr > L || nc < 1 || nc > L) return;
+    r = nr;
+    c = nc;
+    if (r % 2 == 1 || c % 2 == 1) break;
+  }
+  if (r % 2 == 0 && c % 2 == 0) return;
+  Select(s.CellIndex[r][c]);
+}
+
+bool MainWindow::BoardKey(QKeyEvent* key) {
+  if (ending_ || depth_ > 0 || s_->PausedSolveRunning) return false;
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  switch (key->key()) {
+    case Qt::Key_Left: MoveSelection(0, -1); return true;
+    case Qt::Key_Right: MoveSelection(0, 1); return true;
+    case Qt::Key_Up: MoveSelection(-1, 0); return true;
+    case Qt::Key_Down: MoveSelection(1, 0); return true;
+    default: break;
+  }
+  const int i = Board->Selected();
+  const ProgramState& s = *s_;
+  if (i < 0 || i > s.LastCell) return false;
+  const QString text = key->text();
+  const QChar ch = text.size() == 1 ? text[0] : QChar();
+  const bool clear = key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace || ch == '0';
+  // Each key chooses the item of the cell's own menu, so it runs the same command, with the
+  // same checks, messages and undo entry.
+  std::string item;
+  switch (s.CellKind[i]) {
+    case 1:
+      if (clear)
+        item = "mnurc(0)";
+      else if (ch >= '1' && ch <= '9' && ch.digitValue() <= s.GridSize)
+        item = "mnurc(" + std::to_string(ch.digitValue()) + ")";
+      else if (ch == 'h' || ch == 'H')
+        item = "mnurc(11)";
+      break;
+    case 2:
+      if (clear)
+        item = "mnurcA(0)";
+      else if (ch == '>')
+        item = "mnurcA(1)";
+      else if (ch == '<')
+        item = "mnurcA(2)";
+      break;
+    case 3:
+      if (clear)
+        item = "mnurcB(0)";
+      else if (ch == '^')
+        item = "mnurcB(1)";
+      else if (ch == 'v' || ch == 'V')
+        item = "mnurcB(2)";
+      break;
+    default: break;
+  }
+  if (item.empty()) return false;
+  Cell_RightClick(*s_, i);
+  if (QAction* a = Action(item)) a->trigger();
+  return true;
+}
+
+void MainWindow::Undo() {
+  RunCommand([this] {
+    // Undo acts on the puzzle, never on the solution laid over it.
+    EndSolutionView(*s_);
+    UndoMan_MouseUp(*s_);
+  });
+}
+
+void MainWindow::Cancel() {
+  if (ending_) return;
+  cmdcancel_MouseUp(*s_);
+  SyncFromModel();
+}
+
+void MainWindow::BuildShortcuts() {
+  auto add = [this](const QKeySequence& keys, std::function<void()> act) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, std::move(act));
+  };
+  add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Undo(); });
+  // Through the menu items themselves: a disabled item does nothing.
+  add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Action("mnuload")->trigger(); });
+  add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Action("cmdexit")->trigger(); });
+  add(QKeySequence(Qt::Key_F1), [this] { Action("mnuhelp")->trigger(); });
+  // Escape stops a running command as the Cancel button does; with none running it does nothing.
+  add(QKeySequence(Qt::Key_Escape), [this] {
+    if (depth_ > 0) Cancel();
+  });
 }
 
 void MainWindow::Start(const std::string& appPath, const QString& dataDir) {

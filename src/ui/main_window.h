@@ -4,17 +4,20 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/program_state.h"
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -59,6 +62,10 @@ class MainWindow : public QMainWindow {
   // is not started). Returns false when it was not run.
   bool RunCommand(const std::function<void()>& command);
   bool CommandRunning() const { return depth_ > 0; }
+  // The cell selected for the keyboard, or -1.
+  int SelectedCell() const;
+  // How much larger than the twip layout the form is drawn.
+  double Scale() const { return scale_; }
   // True once the program is ending.
   bool Ending() const { return ending_; }
 
@@ -90,6 +97,19 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Place(QWidget* w, int left, int top, int width, int height);
+  // Lays the form out again for the window's size: everything scales uniformly from the twips.
+  void Relayout();
+  // The status line keeps its whole text: a second line, or a smaller font where that is not
+  // enough.
+  void FitStatusLine();
+  void BuildShortcuts();
+  void Select(int index);
+  void MoveSelection(int rows, int cols);
+  // Keyboard play on the board; true when the key was taken.
+  bool BoardKey(QKeyEvent* key);
+  void Undo();
+  void Cancel();
   void BuildComponents();
   void BuildMenus();
   void BindCommands();
@@ -99,6 +119,14 @@ class MainWindow : public QMainWindow {
   void EndProgram();
   void EndNow();
 
+  struct PlacedWidget {
+    QWidget* widget;
+    QRect twips;    // in the twips of the form, relative to the parent
+    double points;  // the font size at scale 1
+  };
+  std::vector<PlacedWidget> placed_;
+  double scale_ = 1.0;
+  QPoint offset_;
   std::unique_ptr<ProgramState> s_;
   std::unique_ptr<QtPort> port_;
   Form3* form3_ = nullptr;

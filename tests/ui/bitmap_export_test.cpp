@@ -135,16 +135,14 @@ class BitmapExportTest : public QObject {
     QVERIFY(compared > picture.width() * (picture.height() - 60));
 
     // The band and the corner beyond the window carry the background; a number cell's face
-    // fills most of its square.
+    // inside its raised edges, clear of the centred digit, has the cell's colour.
     const QColor back = Rgb(s.WindowColours[2]);
     QCOMPARE(QColor(picture.pixel(picture.width() - 2, 28)), back);
     QCOMPARE(QColor(picture.pixel(picture.width() - 1, picture.height() - 1)), back);
-    const int cell = typed >= 0 ? typed : s.LastCell;  // one digit on its face
+    const int cell = typed >= 0 ? typed : s.LastCell;
     const QRect r = melnoka::ui::BoardCellRect(s, 52 * 15, cell).translated(-1, 30).toRect();
-    int face = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x) face += QColor(picture.pixel(x, y)) == Rgb(s.Cell[cell].BackColor);
-    QVERIFY2(face > r.width() * r.height() / 2, qPrintable(QString::number(face)));
+    for (int y = r.top() + 4; y < r.top() + 7; ++y)
+      for (int x = r.left() + 4; x < r.left() + 7; ++x) QCOMPARE(QColor(picture.pixel(x, y)), Rgb(s.Cell[cell].BackColor));
     if (solution) QCOMPARE(Rgb(s.Cell[cell].BackColor), Rgb(s.SchemeColours[5]));
 
     const QByteArray shots = qgetenv("MELNOKA_SHOT_DIR");

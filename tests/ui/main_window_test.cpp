@@ -13,7 +13,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +27,7 @@
 #include <thread>
 
 #include "controls/box_control.h"
+#include "controls/twips.h"
 #include "core/board.h"
 #include "creator/generator.h"
 #include "edit/cell_edit.h"
@@ -718,6 +722,168 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(w->UndoMan, Qt::LeftButton);
     QCOMPARE(QString::fromStdString(s.Cell[n].Caption), QString());
     QVERIFY(s.UndoList.empty());
+  }
+
+  // Every key on the board chooses an item of the cell's own menu, so it takes the very path
+  // of the menu: the same command, checks, messages and undo entry.
+  void keyboardPlaysThroughTheMenuItems() {
+    Open();
+    w->Action("mnunewx(1)")->trigger();  // an empty 4 x 4 board
+    auto& s = w->state();
+    QStringList chosen;
+    for (const MenuEntry& item : MenuTable())
+      if (QAction* a = w->Action(MenuKey(item)))
+        connect(a, &QAction::triggered, this, [&chosen, a] { chosen << a->objectName(); });
+    QTest::mouseClick(w->Board, Qt::LeftButton, {}, w->Board->CellCentre(At(1, 1)));
+    QCOMPARE(w->SelectedCell(), At(1, 1));
+    QVERIFY(w->Board->hasFocus());
+
+    struct Step {
+      int key;
+      const char* text;
+      int cell;            // the cell selected before the key
+      const char* item;    // the menu item it chooses, "" for none
+      int selectedAfter;   // -1: unchanged
+    };
+    const int L = s.LayoutSize;
+    const int n = At(1, 1), h = At(1, 1) + 1, v = At(1, 1) + L;
+    const Step steps[] = {
+        {Qt::Key_3, "3", n, "mnurc(3)", -1},        {Qt::Key_H, "h", n, "mnurc(11)", -1},
+        {Qt::Key_Delete, "", n, "mnurc(0)", -1},     {Qt::Key_0, "0", n, "mnurc(0)", -1},
+        {Qt::Key_7, "7", n, "", -1},                 // not on a 4 x 4 board
+        {Qt::Key_Left, "", n, "", n},                // the edge
+        {Qt::Key_Right, "", n, "", h},               {Qt::Key_Less, "<", h, "mnurcA(2)", -1},
+        {Qt::Key_Greater, ">", h, "mnurcA(1)", -1},  {Qt::Key_Backspace, "", h, "mnurcA(0)", -1},
+        {Qt::Key_3, "3", h, "", -1},                 // no digit on a sign
+        {Qt::Key_Down, "", h, "", At(2, 1) + 1},     // over the corner to the next sign
+        {Qt::Key_Up, "", At(2, 1) + 1, "", h},       {Qt::Key_Left, "", h, "", n},
+        {Qt::Key_Down, "", n, "", v},                {Qt::Key_AsciiCircum, "^", v, "mnurcB(1)", -1},
+        {Qt::Key_V, "v", v, "mnurcB(2)", -1},        {Qt::Key_Delete, "", v, "mnurcB(0)", -1},
+    };
+    for (const Step& step : steps) {
+      QCOMPARE(w->SelectedCell(), step.cell);
+      QKeyEvent press(QEvent::KeyPress, step.key, Qt::NoModifier, QString::fromLatin1(step.text));
+      chosen.clear();
+      const int before = w->SelectedCell();
+      QCoreApplication::sendEvent(w->Board, &press);
+      QCOMPARE(chosen, *step.item ? QStringList{QString::fromLatin1(step.item)} : QStringList{});
+      QCOMPARE(w->SelectedCell(), step.selectedAfter < 0 ? before : step.selectedAfter);
+    }
+
+    // What the items do, done by keys: a digit, its undo entry, a refused digit.
+    QTest::mouseClick(w->Board, Qt::LeftButton, {}, w->Board->CellCentre(At(1, 2)));
+    s.UndoList.clear();
+    QTest::keyClicks(w->Board, "2");
+    QCOMPARE(QString::fromStdString(s.CellText[At(1, 2)]), QStringLiteral("2"));
+    QCOMPARE(s.GivenValue[At(1, 2)], 2);
+    QCOMPARE(s.UndoList.size(), std::size_t(1));
+    QTest::mouseClick(w->Board, Qt::LeftButton, {}, w->Board->CellCentre(At(1, 3)));
+    QTest::keyClicks(w->Board, "2");
+    QCOMPARE(w->pb->text(), QStringLiteral("Invalid entry"));
+    QCOMPARE(s.UndoList.size(), std::size_t(1));
+  }
+
+  void standardShortcutsReachTheirCommands() {
+    Open();
+    w->Action("mnunewx(1)")->trigger();
+    auto& s = w->state();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTest::mouseClick(w->Board, Qt::LeftButton, {}, w->Board->CellCentre(At(1, 1)));
+    QTest::keyClicks(w->Board, "1");
+    QCOMPARE(s.UndoList.size(), std::size_t(1));
+    QTest::keyClick(w->Board, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(s.UndoList.empty());
+    QCOMPARE(QString::fromStdString(s.CellText[At(1, 1)]), QString());
+
+    port->fileNames = {""};  // the file request is turned down
+    QTest::keyClick(w->Board, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(port->pickerModes.size(), std::size_t(1));
+    port->answers = {false};
+    QTest::keyClick(w->Board, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(port->questions, std::vector<std::string>{"Exit?"});
+    bool help = false;
+    connect(w->Action("mnuhelp"), &QAction::triggered, this, [&] { help = true; });
+    QTest::keyClick(w->Board, Qt::Key_F1);
+    QCOMPARE(help, w->Action("mnuhelp")->isEnabled());
+
+    // Escape stops a running command as the Cancel button does, and does nothing otherwise.
+    QTest::keyClick(w->Board, Qt::Key_Escape);
+    QCOMPARE(s.CancelRequested, melnoka::NO);
+    w->Action("mnunewx(6)")->trigger();  // 9 x 9
+    int calls = 0;
+    port->onDoEvents = [&] {
+      if (++calls == 3) QTest::keyClick(w->Board, Qt::Key_Escape);
+    };
+    w->Action("mnunewpuzx")->trigger();
+    QCOMPARE(port->messages.back(), std::string("Could not create a unique puzzle"));
+    QVERIFY(calls < 20);
+  }
+
+  // The status line never cuts what is written there: a second line, or a smaller font.
+  void theStatusLineShowsItsWholeText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("paced solve") << "Press SpaceBar to continue, Pause Interval: |<Max, >|Min, <larger, >smaller, ><4 secs";
+    QTest::newRow("batch") << "Puzzle# 12, Size= 9x9, Constraints= 104, Clues=  24, Level= VeryEasy";
+    QTest::newRow("step") << "Remove naked triples 2, 4, 6 from column 7 except rows 1, 5, 8, new candidate: 13579";
+    QTest::newRow("short") << "Solved";
+  }
+
+  void theStatusLineShowsItsWholeText() {
+    QFETCH(QString, text);
+    Open();
+    w->state().pb = text.toStdString();
+    w->SyncFromModel();
+    const QRect room = w->pb->contentsRect();
+    const QRect need = QFontMetrics(w->pb->font()).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
+    QVERIFY2(need.width() <= room.width() && need.height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height())));
+    QVERIFY(w->pb->font().pointSizeF() >= 7);  // still readable
+    // It stays below the board, inside the window.
+    QVERIFY(w->pb->geometry().bottom() < w->centralWidget()->height());
+    QVERIFY(w->pb->geometry().top() * melnoka::ui::kTwipsPerPixel >= 6690);
+  }
+
+  void navigationFacesGoByPlace() {
+    Open();
+    std::array<melnoka::ui::BoxControl*, 5> byPlace = w->arrows;
+    std::sort(byPlace.begin(), byPlace.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    QStringList faces, tips;
+    for (auto* b : byPlace) {
+      faces << b->property("iconName").toString();
+      tips << b->ToolTipText();
+    }
+    QCOMPARE(faces, QStringList({"first", "previous", "random", "next", "last"}));
+    QCOMPARE(tips, QStringList({"Last puzzle", "Previous puzzle", "Random puzzle", "Next puzzle", "First puzzle"}));
+  }
+
+  // A larger window is a larger form: the board, the bars and their texts grow by one factor,
+  // and the mouse still finds the cells.
+  void theWindowScalesUniformly() {
+    Open();
+    auto& s = w->state();
+    const QRectF last = w->Board->CellRect(s.LastCell);
+    const QRect title = w->label3->geometry();
+    const double points = w->label3->font().pointSizeF();
+    const QSize start = w->size();
+    QCOMPARE(w->Scale(), 1.0);
+    w->resize(start.width() * 2, start.height() * 2 + 200);  // taller than wide: the width rules
+    QTRY_COMPARE(w->centralWidget()->width(), start.width() * 2);
+    const double k = w->Scale();
+    QVERIFY2(k > 1.9 && k < 2.1, qPrintable(QString::number(k)));
+    const QRectF grown = w->Board->CellRect(s.LastCell);
+    QVERIFY(std::abs(grown.width() - last.width() * k) < 1);
+    QVERIFY(std::abs(grown.left() - last.left() * k) < 1);
+    QVERIFY(std::abs(w->label3->width() - title.width() * k) <= 2);
+    QVERIFY(std::abs(w->label3->font().pointSizeF() - points * k) < 0.1);
+    const int icon = static_cast<int>(std::lround(16 * k));
+    QCOMPARE(w->arrows[0]->PictureSize(), QSize(icon, icon));
+    QCOMPARE(w->Board->CellAt(grown.center()), s.LastCell);
+    QVERIFY(w->Board->rect().contains(grown.toRect()));
+    // Back to the start size, back to the layout.
+    w->resize(start);
+    QTRY_COMPARE(w->Scale(), 1.0);
+    QCOMPARE(w->Board->CellRect(s.LastCell), last);
   }
 
   void theStatusLineFollowsTheMouse() {

@@ -72,14 +72,14 @@ class WindowLookTest : public QObject {
     home.reset();
   }
 
-  void boardsOfEverySizeFitTheFixedWindow_data() {
+  void boardsOfEverySizeFitTheStartWindow_data() {
     QTest::addColumn<int>("size");
     QTest::newRow("3") << 3;
     QTest::newRow("6") << 6;
     QTest::newRow("9") << 9;
   }
 
-  void boardsOfEverySizeFitTheFixedWindow() {
+  void boardsOfEverySizeFitTheStartWindow() {
     QFETCH(int, size);
     Open();
     auto& s = w->state();
@@ -90,8 +90,7 @@ class WindowLookTest : public QObject {
       melnoka::PrepareSolve(s);
       melnoka::RefreshBoard(s);
     });
-    QCOMPARE(w->size(), w->minimumSize());
-    QCOMPARE(w->size(), w->maximumSize());
+    QCOMPARE(w->size(), w->minimumSize());  // the window starts at the size of the layout
     const QImage image = Shot(QStringLiteral("board-%1-candidates").arg(size));
     // The last cell lies inside the board view, above the status line.
     const QRectF last = w->Board->CellRect(s.LastCell);
