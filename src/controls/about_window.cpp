@@ -41,7 +41,7 @@ AboutForm::AboutForm(melnoka::ProgramState& s, const QString& dataDir, QWidget* 
   AboutText->setPlainText(AboutTextFor(s_));
   AboutText->setFrameShape(QFrame::NoFrame);
   AboutText->setMinimumSize(AboutText->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 56,
-                            AboutText->fontMetrics().lineSpacing() * 14);
+                            AboutText->fontMetrics().lineSpacing() * 19);
   // A mouse button going down on the text closes the window.
   AboutText->viewport()->installEventFilter(this);
   Command1 = new QPushButton(QStringLiteral("Download 25,000 puzzles (size 3x3 to 9x9)"), this);

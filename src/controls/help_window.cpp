@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTextDocument>
 
 #include "controls/desktop_open.h"
 #include "controls/scheme_colour.h"
@@ -90,21 +91,17 @@ void Form4::ApplyScheme() {
   // in a blue that reads on them.
   const QColor page = ToQColor(s_.SchemeColours[5]);
   PaintWidget(WebBrowser1, page, PaintAs::Field);
-  QPalette pal = WebBrowser1->palette();
   const bool darkPage = ReadableTextOn(page) == QColor(255, 255, 255);
-  const QColor link = darkPage ? QColor(150, 200, 255) : QColor(20, 70, 160);
-  const QColor visited = darkPage ? QColor(200, 170, 255) : QColor(100, 40, 140);
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    pal.setColor(group, QPalette::Link, link);
-    pal.setColor(group, QPalette::LinkVisited, visited);
-  }
-  WebBrowser1->setPalette(pal);
+  const QString link = darkPage ? QStringLiteral("#96c8ff") : QStringLiteral("#14469f");
+  // Read when the page is: Navigate follows.
+  WebBrowser1->document()->setDefaultStyleSheet(QStringLiteral("a { color: %1; }").arg(link));
 }
 
 void Form4::changeEvent(QEvent* event) {
+  // The colours first: the page takes its link colours from them as it is read.
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    Navigate();
     ApplyScheme();
+    Navigate();
   }
   QWidget::changeEvent(event);
 }
@@ -131,8 +128,8 @@ void mnuhelp_Click(melnoka::ProgramState& s, QPointer<Form4>& window, QWidget* o
   window->raise();
   window->activateWindow();
   // Shown at once, also where the window manager does not hand it the focus.
-  window->Navigate();
   window->ApplyScheme();
+  window->Navigate();
   s.port().DoEvents();
 }
 
