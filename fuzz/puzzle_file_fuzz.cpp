@@ -1,15 +1,14 @@
-// Feeds arbitrary bytes to the puzzle file reader as a file, then does with each record what the
-// program does with it: writes it back as a record, reads that again, and solves it twice (once
-// quietly, once as the demonstration, stepping through every step). Any crash, sanitizer report or
-// record that does not read back is a finding.
+// Feeds arbitrary bytes to the puzzle file reader as a file, then does with every record what
+// the program does with it: writes it back as a record, reads that again, and solves it twice
+// (once quietly, once as the demonstration, stepping through every step). Any crash, sanitizer
+// report or record that does not read back is a finding.
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
+#include <string_view>
 
 #include "core/board.h"
-#include "core/user_port.h"
+#include "fuzz_support.h"
 #include "puzzlefile/reader.h"
 #include "puzzlefile/writer.h"
 #include "solver/candidates.h"
@@ -18,77 +17,74 @@
 namespace {
 
 using namespace melnoka;
+using fuzz::Finding;
 
-// Answers every wait of the demonstration at once.
-class SteppingPort : public SilentPort {
- public:
-  explicit SteppingPort(ProgramState& s) : s_(s) {}
-  void WaitForEvents() override { s_.ResumeSignal = true; }
+// Every position is read from the start of the file, so the work grows with the square of the
+// size; inputs beyond this are left to the fuzzer's other inputs.
+constexpr std::size_t kMaxInput = 4096;
 
- private:
-  ProgramState& s_;
-};
-
-std::string TempName(const char* tag) {
-  static const std::string dir = [] {
-    const char* t = std::getenv("TMPDIR");
-    return std::string(t && *t ? t : "/tmp");
-  }();
-  return dir + "/melnoka-fuzz-" + std::to_string(getpid()) + "-" + tag + ".fut";
+// Record positions: one per line that starts with "#", whatever its number.
+std::int32_t HeaderLines(std::string_view bytes) {
+  std::int32_t n = 0;
+  for (std::size_t at = 0; at < bytes.size(); ++at)
+    if (bytes[at] == '#' && (at == 0 || bytes[at - 1] == '\n')) ++n;
+  return n;
 }
 
-bool WriteFile(const std::string& name, const std::string& bytes) {
-  std::FILE* f = std::fopen(name.c_str(), "wb");
-  if (!f) return false;
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && ok;
+void Fresh(ProgramState& s, UserPort& port) {
+  s.Port = &port;
+  SetStartupValues(s);
+  BuildBoard(s);
+}
+
+// What the writer makes of the record must read back as the same puzzle (a title the file
+// cannot hold is refused by the writer, so another one stands in for it).
+void CheckWrittenBack(const ProgramState& s, ProgramState& t, const std::string& again) {
+  const std::string title = TitleFitsFile(s.label3) ? s.label3 : std::string("t");
+  const std::string record = PuzzleRecord(s, title, 1);
+  if (!fuzz::WriteFile(again, record)) return;
+  bool failed = false;
+  std::string readTitle;
+  ReadPuzzle(t, again, 1, readTitle, failed);
+  if (failed) Finding("a written record does not read back");
+  if (t.label3 != title) Finding("a written title reads back as another");
+  if (PuzzleRecord(t, t.label3, 1) != record) Finding("a written record reads back as another puzzle");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input = TempName("in");
-  const std::string again = TempName("again");
-  if (!WriteFile(input, std::string(reinterpret_cast<const char*>(data), size))) return 0;
+  if (size > kMaxInput) return 0;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::string input = fuzz::ScratchFolder() + "in.fut";
+  const std::string again = fuzz::ScratchFolder() + "again.fut";
+  if (!fuzz::WriteFile(input, bytes)) return 0;
 
-  ProgramState s;
-  SteppingPort port(s);
-  s.Port = &port;
-  SetStartupValues(s);
-  BuildBoard(s);
+  ProgramState s, t;
+  fuzz::CountingPort port(s), portT(t);
+  Fresh(s, port);
+  Fresh(t, portT);
   const std::int32_t count = CountPuzzles(s, input);
-  for (std::int32_t n = 0; n <= 3; ++n) {
+  const std::int32_t positions = HeaderLines(bytes);
+  for (std::int32_t n = 1; n <= positions + 1; ++n) {
     std::string title;
     bool failed = false;
     ReadPuzzle(s, input, n, title, failed);
+    if (s.PuzzleCount != count) Finding("a read counts the puzzles otherwise than CountPuzzles");
+    if (n > positions && !failed) Finding("a position past the last header reads");
     if (failed) continue;
-    if (s.PuzzleCount != count) std::abort();
+    CheckWrittenBack(s, t, again);
 
-    // What the writer makes of the record must read back as the same puzzle (a title the file
-    // cannot hold is refused by the writer, so it is left out of the comparison).
-    const std::string title3 = TitleFitsFile(s.label3) ? s.label3 : std::string("t");
-    const std::string record = PuzzleRecord(s, title3, 1);
-    ProgramState t;
-    t.Port = &port;
-    SetStartupValues(t);
-    BuildBoard(t);
-    if (WriteFile(again, record)) {
-      bool failedAgain = false;
-      std::string titleAgain;
-      ReadPuzzle(t, again, 1, titleAgain, failedAgain);
-      if (failedAgain) std::abort();
-      if (t.label3 != title3 || PuzzleRecord(t, t.label3, 1) != record) std::abort();
-    }
-
+    // The demonstration starts from the record as read, as the quiet solve does.
+    ProgramState shown = s;
+    fuzz::CountingPort portShown(shown);
+    shown.Port = &portShown;
     mnuautosol_Click(s);
-    ReadPuzzle(s, input, n, title, failed);
-    mnuautosolpause_Click(s);
+    mnuautosolpause_Click(shown);
     std::string message;
-    CheckExtremeSigns(s, message);
-    for (int i = 0; i <= s.LastCell; ++i)
-      if (s.CellKind[i] == 1) AllowedDigits(s, i);
+    CheckExtremeSigns(shown, message);
+    for (int i = 0; i <= shown.LastCell; ++i)
+      if (shown.CellKind[i] == 1) AllowedDigits(shown, i);
   }
-  std::remove(input.c_str());
-  std::remove(again.c_str());
   return 0;
 }

@@ -59,7 +59,13 @@ bool LineReader::OpenDescriptor(int fd, bool pipes) {
   }
   // Our own buffer does the buffering; the stream should not copy everything a second time.
   std::setvbuf(file_, nullptr, _IONBF, 0);
-  if (buffer_.size() != kBufferSize) buffer_.resize(kBufferSize);
+  // A small file gets a buffer of its own size: the configuration, the scheme list and short
+  // puzzle files are opened often, and a full buffer would be cleared for every one of them.
+  // Lines longer than the buffer are handled all the same, should the file grow meanwhile.
+  std::size_t size = kBufferSize;
+  if (regular_ && st.st_size >= 0 && static_cast<std::uint64_t>(st.st_size) < kBufferSize - kSmallBuffer)
+    size = static_cast<std::size_t>(st.st_size) + kSmallBuffer;
+  if (buffer_.size() != size) buffer_.assign(size, '\0');
   pos_ = end_ = 0;
   eof_ = false;
   atLineStart_ = true;

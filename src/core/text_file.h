@@ -17,6 +17,7 @@ namespace melnoka {
 class LineReader {
  public:
   static constexpr std::size_t kBufferSize = 128 * 1024;
+  static constexpr std::size_t kSmallBuffer = 1024;  // room beyond a small file's own size
   static constexpr std::size_t kMaxLine = 1024 * 1024;
 
   LineReader() = default;

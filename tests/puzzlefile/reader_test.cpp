@@ -260,5 +260,28 @@ TEST_F(ReaderTest, FindsHeadersAtTheEdgeOfTheBuffer) {
   }
 }
 
+// A small file gets a small buffer; should it grow after it was opened, the lines that come
+// later, however long, are still read whole, and so are headers at the edge of the buffer.
+TEST_F(ReaderTest, ASmallFileThatGrowsWhileOpenReadsWhole) {
+  const std::string name = tmp.file("grows.fut");
+  WriteBytes(name, "first\r\n");
+  LineReader in;
+  ASSERT_TRUE(in.Open(name));
+  const std::string longLine(3 * LineReader::kSmallBuffer + 5, 'y');
+  const std::string edge(LineReader::kSmallBuffer - 3, 'z');
+  WriteBytes(name, "first\r\n" + longLine + "\r\n" + edge + "\r\n#2\r\nlast");
+  std::string_view line;
+  ASSERT_TRUE(in.ReadLine(line));
+  EXPECT_EQ(line, "first");
+  ASSERT_TRUE(in.ReadLine(line));
+  EXPECT_EQ(line, longLine);
+  ASSERT_TRUE(in.NextLineStartingWith('#', line));
+  EXPECT_EQ(line, "#2");
+  ASSERT_TRUE(in.ReadLine(line));
+  EXPECT_EQ(line, "last");
+  EXPECT_FALSE(in.ReadLine(line));
+  EXPECT_FALSE(in.Failed());
+}
+
 }  // namespace
 }  // namespace melnoka::testing
