@@ -1,5 +1,6 @@
 // melnoka-cli create: the batch run for scripts, on several threads. Each thread makes puzzles
 // on its own program state; the records are written by one thread, in record order.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -176,6 +177,12 @@ int Create(const Args& args) {
 
   const int M = ValWhole(st.Count);
   const std::string& file = st.OutputFile;
+  // Records go only into a regular file: a pipe or a device would hold the run or swallow them.
+  struct stat target;
+  if (::stat(file.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    std::fprintf(stderr, "melnoka-cli create: not a regular file: %s\n", file.c_str());
+    return 1;
+  }
   auto writer = std::make_unique<ProgramState>();
   SetStartupValues(*writer);
   CliPort writerPort(nullptr);

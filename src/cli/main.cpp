@@ -3,6 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "cli/cli_commands.h"
 #include "core/text_file.h"
 
@@ -20,6 +23,32 @@ bool Readable(const std::string& file) {
   std::string_view line;
   in.ReadLine(line);
   return !in.Failed();
+}
+
+namespace {
+
+// Says why FILE cannot be read, naming it.
+void ReportInput(const char* command, const std::string& file) {
+  struct stat st;
+  const bool found = file == "-" ? ::fstat(STDIN_FILENO, &st) == 0 : ::stat(file.c_str(), &st) == 0;
+  if (found && !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode))
+    std::fprintf(stderr, "melnoka-cli %s: not a regular file or pipe: %s\n", command, file.c_str());
+  else
+    std::fprintf(stderr, "melnoka-cli %s: cannot read file: %s\n", command, file.c_str());
+}
+
+}  // namespace
+
+bool OpenInput(const char* command, const std::string& file, LineReader& in) {
+  if (file == "-" ? in.OpenStandardInput() : in.OpenStream(file)) return true;
+  ReportInput(command, file);
+  return false;
+}
+
+bool OpenInput(const char* command, const std::string& file, RecordStream& stream) {
+  if (file == "-" ? stream.OpenStandardInput(file) : stream.Open(file)) return true;
+  ReportInput(command, file);
+  return false;
 }
 
 }  // namespace melnoka::cli

@@ -104,13 +104,19 @@ bool LineReader::Fill() {
   }
   const std::size_t room = buffer_.size() - end_;
   if (room == 0) return false;
-  const std::size_t got = std::fread(buffer_.data() + end_, 1, room, file_);
-  end_ += got;
-  if (got < room) {
-    if (std::ferror(file_)) failed_ = true;
+  // One read takes what is there, so a pipe gives its lines as they come instead of holding
+  // them back until the buffer is full.
+  ssize_t got;
+  do {
+    got = ::read(fileno(file_), buffer_.data() + end_, room);
+  } while (got < 0 && errno == EINTR);
+  if (got <= 0) {
+    if (got < 0) failed_ = true;
     eof_ = true;
+    return false;
   }
-  return got > 0;
+  end_ += static_cast<std::size_t>(got);
+  return true;
 }
 
 void LineReader::AppendKept(const char* begin, std::size_t n) {
