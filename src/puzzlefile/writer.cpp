@@ -84,7 +84,8 @@ bool WritePuzzle(ProgramState& s, const std::string& Title, std::int32_t Number,
 bool AppendRecord(UserPort& port, const std::string& record, std::int32_t Number, const std::string& FileName) {
   // The whole record goes out in one write, and a failed write is cut back, so the file never
   // ends in half a record.
-  if (AppendWhole(FileName, record)) return true;
+  // Only a regular file takes records: opening a named pipe to write would wait for a reader.
+  if (!NotRegularFile(FileName) && AppendWhole(FileName, record)) return true;
   port.MessageOk("Error writing puzzle#" + WithBlank(Number) + " to file: " + FileName);
   return false;
 }
