@@ -1,4 +1,5 @@
 // melnoka-cli: the engine of the desktop program for scripts.
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -79,6 +80,9 @@ void Usage(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file size limit (ulimit -f) then fails the write, which is cut back and reported, instead of
+  // ending the program in the middle of a record.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc < 2) {
     Usage(stderr);
     return 2;

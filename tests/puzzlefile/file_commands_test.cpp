@@ -90,8 +90,8 @@ TEST_F(FileCommandsTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
       {mnuload_Click, fifo, "Error reading puzzle# 1"},
       {mnuload_Click, "/dev/zero", "Error reading puzzle# 1"},
       {mnuload_Click, tmp.dir(), "Error reading puzzle# 1"},
-      {mnuappend_Click, fifo, "Error writing puzzle# 1 to file: " + fifo},
-      {mnusaveassli_Click, fifo, "Error writing puzzle# 1 to file: " + fifo},
+      {mnuappend_Click, fifo, "Error writing puzzle# 1 to file: " + fifo + "\r\nIt is not a regular file"},
+      {mnusaveassli_Click, fifo, "Error writing puzzle# 1 to file: " + fifo + "\r\nIt is not a regular file"},
       {mnusaveas_Click, fifo, "Error saving to file:\r\n" + fifo},
   };
   for (const Case& c : cases) {
@@ -139,7 +139,7 @@ TEST_F(FileCommandsTest, AFailedAppendSaysSoAndNothingElse) {
   Open(1);
   port.fileNames = {"/dev/full"};
   mnuappend_Click(s);
-  EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing puzzle# 1 to file: /dev/full"});
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing puzzle# 1 to file: /dev/full\r\nNo space left on the device"});
   EXPECT_FALSE(port.busy);
 }
 
