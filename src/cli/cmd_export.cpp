@@ -15,7 +15,7 @@
 #include "core/window_colours.h"
 #include "export/sheet_export.h"
 #include "export/text_export.h"
-#include "puzzlefile/reader.h"
+#include "puzzlefile/record_stream.h"
 #include "puzzlefile/writer.h"
 
 #if MELNOKA_CLI_QT
@@ -101,11 +101,12 @@ std::string SchemeFolder() {
 int Export(const Args& args) {
   if (WantsHelp(args)) {
     std::printf(
-        "%s\nReads the puzzle at position N of FILE and writes what the desktop program's\n"
-        "Puzzle > Save As commands write for it: the boxed text drawing (--text), the worksheet\n"
-        "in Excel 2.x form (--xls) or the picture of the board as a Windows bitmap (--bmp,\n"
-        "drawn without a display in the colour scheme NAME of all.col, \"default\" unless given).\n"
-        "An existing OUT is replaced only with --force, and then whole or not at all.\n",
+        "%s\nReads the puzzle at position N of FILE (\"-\" for standard input) and writes what\n"
+        "the desktop program's Puzzle > Save As commands write for it: the boxed text drawing\n"
+        "(--text), the worksheet in Excel 2.x form (--xls) or the picture of the board as a\n"
+        "Windows bitmap (--bmp, drawn without a display in the colour scheme NAME of all.col,\n"
+        "\"default\" unless given). An existing OUT is replaced only with --force, and then whole\n"
+        "or not at all.\n",
         kExportUsage);
     return 0;
   }
@@ -114,10 +115,8 @@ int Export(const Args& args) {
     std::fputs(kExportUsage, stderr);
     return 2;
   }
-  if (!Readable(a.file)) {
-    std::fprintf(stderr, "melnoka-cli export: cannot read file: %s\n", a.file.c_str());
-    return 1;
-  }
+  RecordStream stream;
+  if (!OpenInput("export", a.file, stream)) return 1;
   if (!a.force && FileExists(a.out)) {
     std::fprintf(stderr, "melnoka-cli export: the file exists (--force replaces it): %s\n", a.out.c_str());
     return 1;
@@ -148,9 +147,8 @@ int Export(const Args& args) {
   }
 #endif
   std::string title;
-  bool failed = false;
-  ReadPuzzle(s, a.file, a.n, title, failed);
-  if (failed) {
+  bool failed = true;
+  if (!stream.SkipTo(a.n) || !stream.Next(s, title, failed) || failed) {
     std::fprintf(stderr, "Error reading puzzle#%s in file: %s\n", WithBlank(a.n).c_str(), a.file.c_str());
     return 1;
   }

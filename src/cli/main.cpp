@@ -68,6 +68,7 @@ const Command kCommands[] = {
     {"solve", melnoka::cli::Solve, "solve FILE [A[-B]]    solve records A to B by the rules"},
     {"steps", melnoka::cli::Steps, "steps FILE N          every step of the demonstration solve of record N"},
     {"create", melnoka::cli::Create, "create ...            create puzzles and append them to a file"},
+    {"sort", melnoka::cli::Sort, "sort IN OUT --by K    sort the puzzles of a file into another file"},
     {"export", melnoka::cli::Export, "export FILE N ...     record N as a text drawing, a worksheet or a bitmap"},
     {"print", melnoka::cli::Print, "print FILE --pdf OUT  printed pages of puzzles or solutions as a PDF file"},
 };
