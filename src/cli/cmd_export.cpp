@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/args.h"
 #include "cli/cli_commands.h"
 #include "cli/qt_app.h"
 #include "core/board.h"
@@ -32,21 +33,6 @@ namespace {
 const char* const kExportUsage =
     "usage: melnoka-cli export FILE N (--text OUT | --xls OUT | --bmp OUT) [--scheme NAME] [--force]\n";
 
-// A whole number written in decimal digits (an optional sign first), within 32 bits.
-bool ParseNumber(const std::string& text, std::int32_t& n) {
-  if (text.empty()) return false;
-  std::size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  if (i == text.size()) return false;
-  long long v = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    v = v * 10 + (text[i] - '0');
-    if (v > 2147483647LL) return false;
-  }
-  n = static_cast<std::int32_t>(text[0] == '-' ? -v : v);
-  return true;
-}
-
 struct ExportArgs {
   std::string file;
   std::int32_t n = 0;
@@ -56,7 +42,8 @@ struct ExportArgs {
   bool force = false;
 };
 
-bool Parse(const Args& args, ExportArgs& a) {
+// False for arguments that do not fit the usage; why then says what is wrong when it can.
+bool Parse(const Args& args, ExportArgs& a, std::string& why) {
   std::vector<std::string> positional;
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& x = args[k];
@@ -81,7 +68,9 @@ bool Parse(const Args& args, ExportArgs& a) {
   if (positional.size() != 2 || positional[0].empty() || a.format.empty()) return false;
   if (!a.scheme.empty() && a.format != "--bmp") return false;  // only the bitmap has colours
   a.file = positional[0];
-  return ParseNumber(positional[1], a.n) && a.n >= 1;
+  if (ParsePosition(positional[1], a.n)) return true;
+  why = PositionRefused("N", positional[1]);
+  return false;
 }
 
 #if MELNOKA_CLI_QT
@@ -111,7 +100,9 @@ int Export(const Args& args) {
     return 0;
   }
   ExportArgs a;
-  if (!Parse(args, a)) {
+  std::string why;
+  if (!Parse(args, a, why)) {
+    if (!why.empty()) return ArgumentError("export", why, kExportUsage);
     std::fputs(kExportUsage, stderr);
     return 2;
   }
