@@ -632,6 +632,8 @@ void MainWindow::SyncFromModel() {
       drawnFrame_.Width != s.Shape1.Width || drawnFrame_.Height != s.Shape1.Height ||
       drawnFrame_.BorderColor != s.Shape1.BorderColor || drawnColours_ != s.WindowColours) {
     drawnCells_ = s.Cell;
+    // A board of another size has other cells: the keyboard starts afresh on it.
+    if (drawnLastCell_ != s.LastCell) Board->setSelected(-1);
     drawnLastCell_ = s.LastCell;
     drawnFrame_ = s.Shape1;
     drawnColours_ = s.WindowColours;
@@ -667,6 +669,7 @@ void MainWindow::Relayout() {
   const int icon = static_cast<int>(std::lround(16 * scale_));
   for (BoxControl* b : {arrows[0], arrows[1], arrows[2], arrows[3], arrows[4], SetColx, UndoMan, cmdcancel})
     if (!b->Picture().isNull() && b->PictureSize() != QSize(icon, icon)) b->setPicture(b->Picture(), QSize(icon, icon));
+  puznumber->setIndent(static_cast<int>(std::lround(TwipsToPixels(90) * scale_)));
   Board->setScale(scale_);
   FitStatusLine();
 }
