@@ -4,10 +4,15 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include <csignal>
+
 #include "core/config.h"
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
+  // A file size limit (ulimit -f) then fails the write, which is cut back and reported, instead of
+  // ending the program in the middle of a record.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Melnoka"));
   // No display name: the platform would append it to every window title, and the main

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/text_file.h"
+#include "puzzlefile/record_stream.h"
+
 namespace melnoka::cli {
 
 using Args = std::vector<std::string>;
@@ -14,6 +17,7 @@ int Show(const Args& args);
 int Solve(const Args& args);
 int Steps(const Args& args);
 int Create(const Args& args);
+int Sort(const Args& args);
 int Export(const Args& args);
 int Print(const Args& args);
 
@@ -22,5 +26,11 @@ bool WantsHelp(const Args& args);
 
 // True when the file opens and its first bytes read (a folder opens, but does not read).
 bool Readable(const std::string& file);
+
+// Opens FILE for a command that reads it once from start to end: a regular file, a pipe, or
+// standard input for "-". Anything else (a folder, a device, a socket) is refused at once with a
+// message naming it; false then, the message printed.
+bool OpenInput(const char* command, const std::string& file, LineReader& in);
+bool OpenInput(const char* command, const std::string& file, RecordStream& stream);
 
 }  // namespace melnoka::cli

@@ -1,5 +1,6 @@
 // melnoka-cli create: the batch run for scripts, on several threads. Each thread makes puzzles
 // on its own program state; the records are written by one thread, in record order.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,7 +50,12 @@ int UsageError(const std::string& why) {
 class CliPort : public SilentPort {
  public:
   explicit CliPort(ProgramState* s) : s_(s) {}
-  void MessageOk(const std::string& text) override { std::fprintf(stderr, "melnoka-cli: %s\n", text.c_str()); }
+  void MessageOk(const std::string& text) override {
+    // The program's messages break their lines with CR LF; a terminal wants LF alone.
+    std::string lines = text;
+    for (std::size_t at; (at = lines.find("\r\n")) != std::string::npos;) lines.erase(at, 1);
+    std::fprintf(stderr, "melnoka-cli: %s\n", lines.c_str());
+  }
   void DoEvents() override {
     if (s_ && gInterrupted.load(std::memory_order_relaxed)) s_->CancelRequested = YES;
   }
@@ -176,6 +182,12 @@ int Create(const Args& args) {
 
   const int M = ValWhole(st.Count);
   const std::string& file = st.OutputFile;
+  // Records go only into a regular file: a pipe or a device would hold the run or swallow them.
+  struct stat target;
+  if (::stat(file.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    std::fprintf(stderr, "melnoka-cli create: not a regular file: %s\n", file.c_str());
+    return 1;
+  }
   auto writer = std::make_unique<ProgramState>();
   SetStartupValues(*writer);
   CliPort writerPort(nullptr);

@@ -47,13 +47,14 @@ int Count(const Args& args) {
     return 2;
   }
   const std::string& file = args[0];
-  if (!Readable(file)) {
+  LineReader in;
+  if (!OpenInput("count", file, in)) return 1;
+  const std::int32_t count = CountPuzzles(in);
+  if (in.Failed()) {
     std::fprintf(stderr, "melnoka-cli count: cannot read file: %s\n", file.c_str());
     return 1;
   }
-  ProgramState s;
-  SetStartupValues(s);
-  std::printf("%d\n", CountPuzzles(s, file));
+  std::printf("%d\n", count);
   return 0;
 }
 
@@ -75,10 +76,11 @@ int Show(const Args& args) {
   ProgramState s;  // nobody to talk to: its port is silent
   SetStartupValues(s);
   BuildBoard(s);
+  RecordStream stream;
+  if (!OpenInput("show", file, stream)) return 1;
   std::string title;
-  bool failed = false;
-  ReadPuzzle(s, file, n, title, failed);
-  if (failed) {
+  bool failed = true;
+  if (!stream.SkipTo(n) || !stream.Next(s, title, failed) || failed) {
     std::fprintf(stderr, "Error reading puzzle#%s in file: %s\n", WithBlank(n).c_str(), file.c_str());
     return 1;
   }

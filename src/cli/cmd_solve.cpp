@@ -1,21 +1,29 @@
 // melnoka-cli solve and steps: "Auto (no pause)" over a range of records, and every step of
 // "Auto (with pause)" on one record.
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "cli/cli_commands.h"
 #include "core/board.h"
 #include "core/text_file.h"
 #include "core/text_value.h"
 #include "puzzlefile/reader.h"
+#include "puzzlefile/record_lines.h"
+#include "puzzlefile/record_stream.h"
 #include "solver/commands.h"
 
 namespace melnoka::cli {
 
 namespace {
 
-const char* const kSolveUsage = "usage: melnoka-cli solve FILE [A[-B]]\n";
+const char* const kSolveUsage = "usage: melnoka-cli solve FILE [A[-B]] [--jobs J]\n";
+constexpr std::int32_t kMaxJobs = 1024;
 const char* const kStepsUsage = "usage: melnoka-cli steps FILE N\n";
 
 // A position: decimal digits only, 1 or more, within 32 bits.
@@ -68,16 +76,6 @@ class StepPort : public ResultPort {
   ProgramState& s_;
 };
 
-// Every header line of the file, whatever its number: the positions a read can reach.
-std::int64_t HeaderLines(const std::string& file) {
-  LineReader reader;
-  if (!reader.Open(file)) return 0;
-  std::int64_t count = 0;
-  std::string_view line;
-  while (reader.NextLineStartingWith('#', line)) ++count;
-  return count;
-}
-
 void ReportReadError(std::int32_t n, const std::string& file) {
   std::fprintf(stderr, "Error reading puzzle#%s in file: %s\n", WithBlank(n).c_str(), file.c_str());
 }
@@ -94,51 +92,222 @@ const char* Comparison(const ProgramState& s) {
   return same ? "matches stored solution" : "differs from stored solution";
 }
 
+enum Outcome { kReadFailed, kMatches, kDiffers, kUnknown, kMultiple, kInvalid, kAlready, kOther, kOutcomes };
+
+// One record position of the run: its lines as read, then what solving it gave.
+struct Job {
+  RecordLines record;
+  Outcome outcome = kOther;
+  std::string line;  // the output line
+};
+
+// A board of its own for each thread that solves.
+struct Solver {
+  Solver() {
+    s.Port = &port;
+    SetStartupValues(s);
+    BuildBoard(s);
+  }
+  Solver(const Solver&) = delete;
+
+  void Run(Job& job, const std::string& file) {
+    std::string title;
+    bool failed = false;
+    PutRecord(s, job.record, file, title, failed);
+    if (failed) {
+      job.outcome = kReadFailed;
+      return;
+    }
+    port.message.clear();
+    mnuautosol_Click(s);
+    job.line = DecimalText(job.record.Number) + "\t" + s.Label4 + "\t" + port.message;
+    if (port.message == "Done") {
+      const std::string comparison = Comparison(s);
+      job.line += "\t" + comparison;
+      job.outcome = comparison == "matches stored solution"        ? kMatches
+                    : comparison == "differs from stored solution" ? kDiffers
+                                                                    : kUnknown;
+    } else if (port.message == "This puzzle has multiple solutions") {
+      job.outcome = kMultiple;
+    } else if (port.message == "This is not a valid puzzle") {
+      job.outcome = kInvalid;
+    } else if (port.message == "Solved already?") {
+      job.outcome = kAlready;
+    } else {
+      job.outcome = kOther;
+    }
+  }
+
+  ProgramState s;
+  ResultPort port;
+};
+
+// Threads that solve the jobs of one batch between them while the caller reads the next.
+class SolverPool {
+ public:
+  SolverPool(int threads, const std::string& file) : file_(file), solvers_(static_cast<std::size_t>(threads)) {
+    for (int t = 0; t < threads; ++t) threads_.emplace_back([this, t] { Work(solvers_[static_cast<std::size_t>(t)]); });
+  }
+  ~SolverPool() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      quit_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+  }
+
+  void Start(std::vector<Job>& jobs) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    jobs_ = &jobs;
+    next_ = 0;
+    working_ = static_cast<int>(threads_.size());
+    ++batch_;
+    wake_.notify_all();
+  }
+
+  void Wait() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    finished_.wait(lock, [this] { return working_ == 0; });
+  }
+
+ private:
+  void Work(Solver& solver) {
+    std::uint64_t seen = 0;
+    for (;;) {
+      std::vector<Job>* jobs = nullptr;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [&] { return quit_ || batch_ != seen; });
+        if (quit_) return;
+        seen = batch_;
+        jobs = jobs_;
+      }
+      for (std::size_t i; (i = next_.fetch_add(1)) < jobs->size();) solver.Run((*jobs)[i], file_);
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (--working_ == 0) finished_.notify_all();
+    }
+  }
+
+  const std::string& file_;
+  std::vector<Solver> solvers_;
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable wake_, finished_;
+  std::vector<Job>* jobs_ = nullptr;
+  std::atomic<std::size_t> next_{0};
+  int working_ = 0;
+  std::uint64_t batch_ = 0;
+  bool quit_ = false;
+};
+
 }  // namespace
 
 int Solve(const Args& args) {
   if (WantsHelp(args)) {
     std::printf(
         "%s\nRuns \"Auto (no pause)\" on every record position from A to B of FILE (1 is the first\n"
-        "record; default: all) and prints one line per record, tab-separated: the position, the\n"
-        "number in its header, the message the program shows (\"Done\", \"This puzzle has multiple\n"
-        "solutions\", \"This is not a valid puzzle\", \"Solved already?\") and, after \"Done\", whether\n"
-        "the solved grid \"matches stored solution\", \"differs from stored solution\" or there is\n"
-        "\"no stored solution\". A last line counts each outcome. A record that cannot be read is\n"
-        "reported on standard error and the run goes on; the exit status is then 1.\n",
+        "record; default: every record position, whatever its header number) and prints one line\n"
+        "per record, tab-separated: the position, the number in its header, the message the program\n"
+        "shows (\"Done\", \"This puzzle has multiple solutions\", \"This is not a valid puzzle\",\n"
+        "\"Solved already?\") and, after \"Done\", whether the solved grid \"matches stored solution\",\n"
+        "\"differs from stored solution\" or there is \"no stored solution\". A last line counts each\n"
+        "outcome. A record that cannot be read is reported on standard error and the run goes on;\n"
+        "the exit status is then 1. FILE may be a pipe, or \"-\" for standard input: it is read once.\n"
+        "--jobs J solves on J threads (default: one for each core); the output is the same for any J.\n",
         kSolveUsage);
     return 0;
   }
-  if (args.empty() || args.size() > 2 || args[0].empty()) {
+  std::vector<std::string> plain;
+  std::int32_t jobs = static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--jobs") {
+      if (i + 1 == args.size() || !ParsePositive(args[i + 1], jobs) || jobs > kMaxJobs) {
+        std::fprintf(stderr, "melnoka-cli solve: --jobs needs a number from 1 to %d\n", kMaxJobs);
+        return 2;
+      }
+      ++i;
+    } else if (args[i].size() > 1 && args[i][0] == '-' && args[i][1] == '-') {
+      std::fputs(kSolveUsage, stderr);
+      return 2;
+    } else {
+      plain.push_back(args[i]);
+    }
+  }
+  if (plain.empty() || plain.size() > 2 || plain[0].empty()) {
     std::fputs(kSolveUsage, stderr);
     return 2;
   }
-  std::int32_t first = 1, last = 0;
-  if (args.size() == 2 && !ParseRange(args[1], first, last)) {
+  std::int32_t first = 1, last = INT32_MAX;
+  const bool ranged = plain.size() == 2;
+  if (ranged && !ParseRange(plain[1], first, last)) {
     std::fputs(kSolveUsage, stderr);
     return 2;
   }
-  const std::string& file = args[0];
-  if (!Readable(file)) {
-    std::fprintf(stderr, "melnoka-cli solve: cannot read file: %s\n", file.c_str());
-    return 1;
-  }
-  ProgramState s;
-  ResultPort port;
-  s.Port = &port;
-  SetStartupValues(s);
-  BuildBoard(s);
-  if (args.size() == 1) last = CountPuzzles(s, file);
+  const std::string& file = plain[0];
+  RecordStream stream;
+  if (!OpenInput("solve", file, stream)) return 1;
 
-  int done = 0, matches = 0, differs = 0, unknown = 0, multiple = 0, invalid = 0, already = 0;
-  std::int64_t failures = 0;
-  // Positions past the last header cannot be read: one line says so for all of them, instead of
-  // rereading the whole file once for each (a range such as 1-2147483647 would never end).
-  const std::int64_t reachable = HeaderLines(file);
-  std::int32_t stop = last;
-  if (last > reachable) {
-    stop = static_cast<std::int32_t>(std::max<std::int64_t>(reachable, first - 1LL));
-    const std::int32_t from = stop + 1;
+  std::int64_t counts[kOutcomes] = {};
+  bool atEnd = first > 1 && !stream.SkipTo(first);
+  std::int32_t reached = first - 1;  // the last position read
+  // Batches small enough to keep memory flat, large enough to keep every thread busy.
+  const std::size_t batch = 256 * static_cast<std::size_t>(jobs);
+  auto fill = [&](std::vector<Job>& into) {
+    std::size_t n = 0;
+    while (!atEnd && n < batch && reached < last) {
+      if (into.size() == n) into.emplace_back();
+      if (!stream.NextLines(into[n].record)) {
+        atEnd = true;
+        break;
+      }
+      reached = into[n].record.Number;
+      ++n;
+    }
+    into.resize(n);
+  };
+  std::string out;
+  auto report = [&](std::vector<Job>& done) {
+    out.clear();
+    for (const Job& job : done) {
+      ++counts[job.outcome];
+      if (job.outcome == kReadFailed) {
+        // Standard output first, so the two streams keep the order of the file on a terminal.
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        out.clear();
+        std::fflush(stdout);
+        ReportReadError(job.record.Number, file);
+        continue;
+      }
+      out += job.line;
+      out += '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+  };
+
+  std::vector<Job> current, coming;
+  fill(current);
+  if (jobs == 1) {
+    Solver solver;
+    while (!current.empty()) {
+      for (Job& job : current) solver.Run(job, file);
+      report(current);
+      fill(current);
+    }
+  } else {
+    SolverPool pool(jobs, file);
+    while (!current.empty()) {
+      pool.Start(current);
+      fill(coming);
+      pool.Wait();
+      report(current);
+      std::swap(current, coming);
+    }
+  }
+  // Positions asked for past the last record: one line says so for all of them.
+  std::int64_t failures = counts[kReadFailed];
+  if (ranged && reached < last) {
+    const std::int32_t from = reached + 1;
     if (from == last)
       ReportReadError(from, file);
     else
@@ -146,44 +315,18 @@ int Solve(const Args& args) {
                    WithBlank(last).c_str(), file.c_str());
     failures += static_cast<std::int64_t>(last) - from + 1;
   }
-  for (std::int32_t n = first; n <= stop; ++n) {
-    std::string title;
-    bool failed = false;
-    ReadPuzzle(s, file, n, title, failed);
-    if (failed) {
-      ReportReadError(n, file);
-      ++failures;
-      continue;
-    }
-    port.message.clear();
-    mnuautosol_Click(s);
-    std::string line = DecimalText(n) + "\t" + s.Label4 + "\t" + port.message;
-    if (port.message == "Done") {
-      ++done;
-      const std::string comparison = Comparison(s);
-      line += "\t" + comparison;
-      if (comparison == "matches stored solution")
-        ++matches;
-      else if (comparison == "differs from stored solution")
-        ++differs;
-      else
-        ++unknown;
-    } else if (port.message == "This puzzle has multiple solutions") {
-      ++multiple;
-    } else if (port.message == "This is not a valid puzzle") {
-      ++invalid;
-    } else if (port.message == "Solved already?") {
-      ++already;
-    }
-    std::printf("%s\n", line.c_str());
-  }
-  const long long total = done + multiple + invalid + already + failures;
+  const std::int64_t done = counts[kMatches] + counts[kDiffers] + counts[kUnknown];
+  std::int64_t total = failures;
+  for (int k = kMatches; k < kOutcomes; ++k) total += counts[k];
   std::printf(
-      "total %lld: Done %d (matches stored solution %d, differs from stored solution %d, no stored solution %d), "
-      "This puzzle has multiple solutions %d, This is not a valid puzzle %d, Solved already? %d, "
+      "total %lld: Done %lld (matches stored solution %lld, differs from stored solution %lld, no stored solution "
+      "%lld), This puzzle has multiple solutions %lld, This is not a valid puzzle %lld, Solved already? %lld, "
       "read failures %lld\n",
-      total, done, matches, differs, unknown, multiple, invalid, already, static_cast<long long>(failures));
-  if (std::fflush(stdout) != 0) {
+      static_cast<long long>(total), static_cast<long long>(done), static_cast<long long>(counts[kMatches]),
+      static_cast<long long>(counts[kDiffers]), static_cast<long long>(counts[kUnknown]),
+      static_cast<long long>(counts[kMultiple]), static_cast<long long>(counts[kInvalid]),
+      static_cast<long long>(counts[kAlready]), static_cast<long long>(failures));
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "melnoka-cli solve: cannot write to standard output\n");
     return 1;
   }
@@ -211,10 +354,11 @@ int Steps(const Args& args) {
   s.Port = &port;
   SetStartupValues(s);
   BuildBoard(s);
+  RecordStream stream;
+  if (!OpenInput("steps", file, stream)) return 1;
   std::string title;
-  bool failed = false;
-  ReadPuzzle(s, file, n, title, failed);
-  if (failed) {
+  bool failed = true;
+  if (!stream.SkipTo(n) || !stream.Next(s, title, failed) || failed) {
     ReportReadError(n, file);
     return 1;
   }

@@ -1,7 +1,11 @@
 // melnoka-cli: the engine of the desktop program for scripts.
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cli/cli_commands.h"
 #include "core/text_file.h"
@@ -22,6 +26,32 @@ bool Readable(const std::string& file) {
   return !in.Failed();
 }
 
+namespace {
+
+// Says why FILE cannot be read, naming it.
+void ReportInput(const char* command, const std::string& file) {
+  struct stat st;
+  const bool found = file == "-" ? ::fstat(STDIN_FILENO, &st) == 0 : ::stat(file.c_str(), &st) == 0;
+  if (found && !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode))
+    std::fprintf(stderr, "melnoka-cli %s: not a regular file or pipe: %s\n", command, file.c_str());
+  else
+    std::fprintf(stderr, "melnoka-cli %s: cannot read file: %s\n", command, file.c_str());
+}
+
+}  // namespace
+
+bool OpenInput(const char* command, const std::string& file, LineReader& in) {
+  if (file == "-" ? in.OpenStandardInput() : in.OpenStream(file)) return true;
+  ReportInput(command, file);
+  return false;
+}
+
+bool OpenInput(const char* command, const std::string& file, RecordStream& stream) {
+  if (file == "-" ? stream.OpenStandardInput(file) : stream.Open(file)) return true;
+  ReportInput(command, file);
+  return false;
+}
+
 }  // namespace melnoka::cli
 
 namespace {
@@ -38,6 +68,7 @@ const Command kCommands[] = {
     {"solve", melnoka::cli::Solve, "solve FILE [A[-B]]    solve records A to B by the rules"},
     {"steps", melnoka::cli::Steps, "steps FILE N          every step of the demonstration solve of record N"},
     {"create", melnoka::cli::Create, "create ...            create puzzles and append them to a file"},
+    {"sort", melnoka::cli::Sort, "sort IN OUT --by K    sort the puzzles of a file into another file"},
     {"export", melnoka::cli::Export, "export FILE N ...     record N as a text drawing, a worksheet or a bitmap"},
     {"print", melnoka::cli::Print, "print FILE --pdf OUT  printed pages of puzzles or solutions as a PDF file"},
 };
@@ -50,6 +81,9 @@ void Usage(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file size limit (ulimit -f) then fails the write, which is cut back and reported, instead of
+  // ending the program in the middle of a record.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc < 2) {
     Usage(stderr);
     return 2;

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,13 +105,19 @@ bool LineReader::Fill() {
   }
   const std::size_t room = buffer_.size() - end_;
   if (room == 0) return false;
-  const std::size_t got = std::fread(buffer_.data() + end_, 1, room, file_);
-  end_ += got;
-  if (got < room) {
-    if (std::ferror(file_)) failed_ = true;
+  // One read takes what is there, so a pipe gives its lines as they come instead of holding
+  // them back until the buffer is full.
+  ssize_t got;
+  do {
+    got = ::read(fileno(file_), buffer_.data() + end_, room);
+  } while (got < 0 && errno == EINTR);
+  if (got <= 0) {
+    if (got < 0) failed_ = true;
     eof_ = true;
+    return false;
   }
-  return got > 0;
+  end_ += static_cast<std::size_t>(got);
+  return true;
 }
 
 void LineReader::AppendKept(const char* begin, std::size_t n) {
@@ -308,24 +315,127 @@ bool ReplaceFileAtomically(const std::string& target, std::string_view content, 
   return w.Commit();
 }
 
-bool AppendWhole(const std::string& name, std::string_view bytes) {
-  std::error_code ec;
-  const bool existed = fs::exists(fs::symlink_status(name, ec));
-  const std::int64_t oldLength = existed ? FileLength(name) : 0;
-  std::FILE* f = std::fopen(name.c_str(), "ab");
-  if (!f) return false;
-  std::setvbuf(f, nullptr, _IONBF, 0);
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (std::fflush(f) != 0 || std::ferror(f)) ok = false;
-  if (std::fclose(f) != 0) ok = false;
-  if (ok) return true;
-  // Nothing of a half record may stay in the file.
-  if (!existed) {
-    fs::remove(name, ec);
-  } else if (oldLength >= 0 && fs::is_regular_file(name, ec)) {
-    fs::resize_file(name, static_cast<std::uintmax_t>(oldLength), ec);
+namespace {
+
+// Opens the file to append to, under an exclusive lock, making sure the file locked is the one
+// that has the name now (another writer may have removed or replaced it while this one waited).
+// Returns the descriptor, or -1 with errno set.
+int OpenLockedForAppend(const std::string& name, bool& created, bool& readable) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    created = false;
+    readable = true;
+    int fd = ::open(name.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0 && errno == EACCES) {  // may be written, not read
+      readable = false;
+      fd = ::open(name.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
+    }
+    if (fd < 0 && errno == ENOENT) {
+      readable = true;
+      fd = ::open(name.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+      created = fd >= 0;
+    }
+    if (fd < 0) return -1;
+    struct stat own {};
+    if (::fstat(fd, &own) != 0) {
+      const int e = errno;
+      ::close(fd);
+      errno = e;
+      return -1;
+    }
+    if (!S_ISREG(own.st_mode)) return fd;  // a device or a pipe: nothing to lock or cut back
+    int locked;
+    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) return fd;  // no locks here (some network file systems): append unlocked
+    struct stat named {};
+    if (::stat(name.c_str(), &named) == 0 && named.st_dev == own.st_dev && named.st_ino == own.st_ino) return fd;
+    ::close(fd);
   }
-  return false;
+  errno = EAGAIN;
+  return -1;
+}
+
+}  // namespace
+
+bool AppendWhole(const std::string& name, std::string_view bytes, int* error, const WriteCall& write) {
+  bool created = false, readable = true;
+  const int fd = OpenLockedForAppend(name, created, readable);
+  if (fd < 0) {
+    if (error) *error = errno;
+    return false;
+  }
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  const off_t start = regular ? st.st_size : 0;
+
+  // A last line without a line end (as many editors save) would run into the new header.
+  std::string withBreak;
+  if (regular && readable && start > 0) {
+    char last = '\n';
+    if (::pread(fd, &last, 1, start - 1) == 1 && last != '\n') {
+      withBreak.reserve(bytes.size() + 2);
+      withBreak = "\r\n";
+      withBreak += bytes;
+      bytes = withBreak;
+    }
+  }
+
+  std::size_t done = 0;
+  int failure = 0;
+  while (done < bytes.size()) {
+    const long n = write ? write(fd, bytes.data() + done, bytes.size() - done)
+                         : static_cast<long>(::write(fd, bytes.data() + done, bytes.size() - done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      failure = errno != 0 ? errno : EIO;
+      break;
+    }
+    if (n == 0) {
+      failure = EIO;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+
+  if (failure != 0 && regular) {
+    // Nothing of a half record may stay: the bytes from the old end on are this write's own while
+    // the lock is held. The file is never made longer, and when bytes of someone who does not
+    // lock follow this write's, they are left rather than taken out with it.
+    struct stat now {};
+    if (::fstat(fd, &now) == 0 && now.st_size > start && now.st_size <= start + static_cast<off_t>(done)) {
+      [[maybe_unused]] const int cut = ::ftruncate(fd, start);
+    }
+    if (created && ::fstat(fd, &now) == 0 && now.st_size == 0) ::unlink(name.c_str());
+  }
+  ::close(fd);  // also lets go of the lock
+  if (failure != 0) {
+    if (error) *error = failure;
+    return false;
+  }
+  return true;
+}
+
+std::string FailureReason(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "No space left on the device";
+    case EACCES:
+    case EPERM:
+      return "Permission denied";
+    case EISDIR:
+      return "It is a folder";
+    case EFBIG:
+      return "The file is too large";
+    case EROFS:
+      return "The file system is read-only";
+    case ENOENT:
+      return "No such file or folder";
+    case ENOTDIR:
+      return "A part of the path is not a folder";
+    default:
+      return std::strerror(error);
+  }
 }
 
 std::string FirstField(std::string_view line) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,9 +108,22 @@ class AtomicFileWriter {
   int error_ = 0;
 };
 
-// Appends bytes in one write; when the write fails the file is cut back to its old length (or
-// removed when the append created it). False on failure.
-bool AppendWhole(const std::string& name, std::string_view bytes);
+// How an append puts bytes into its file, as ::write does: the count written, or -1 with errno
+// set. Tests give their own to make a write fail part of the way through.
+using WriteCall = std::function<long(int fd, const char* bytes, std::size_t count)>;
+
+// Appends bytes as one record of the file. The record starts on a line of its own: a file whose
+// last line has no line end gets CR LF first. Writers that append this way hold an advisory lock
+// on the file from measuring its end to the cut-back of a failure, so two programs appending to
+// one file never lose each other's records; a failed write takes out only its own bytes (never
+// extending the file), and a file the append created is removed again. False on failure, with
+// the errno in `error` when it is given.
+bool AppendWhole(const std::string& name, std::string_view bytes, int* error = nullptr,
+                 const WriteCall& write = {});
+
+// The reason of a failed file operation in the words the program's messages use ("No space left
+// on the device", "Permission denied", "It is a folder", "The file is too large", ...).
+std::string FailureReason(int error);
 
 // The first comma-delimited field of a line: leading blanks and tabs skipped; a field that opens
 // with a double quote runs to the next double quote and is taken without the quotes; any other

@@ -105,6 +105,8 @@ void SeekPuzzle(LineReader& in, std::int64_t K, std::int32_t& HeaderNumber, bool
   Failed = true;
 }
 
+std::int32_t CountPuzzles(LineReader& in) { return CountHeaders(in); }
+
 std::int32_t CountPuzzles(ProgramState& s, const std::string& FileName) {
   BusyPointer(s, true);
   std::int32_t count = 0;

@@ -23,5 +23,7 @@ void SeekPuzzle(LineReader& in, std::int64_t K, std::int32_t& HeaderNumber, bool
 
 // The number of header lines whose number is greater than 0; 0 for a missing or empty file.
 std::int32_t CountPuzzles(ProgramState& s, const std::string& FileName);
+// The same for the rest of an opened file (a pipe too), read to its end.
+std::int32_t CountPuzzles(LineReader& in);
 
 }  // namespace melnoka

@@ -84,8 +84,10 @@ bool WritePuzzle(ProgramState& s, const std::string& Title, std::int32_t Number,
 bool AppendRecord(UserPort& port, const std::string& record, std::int32_t Number, const std::string& FileName) {
   // The whole record goes out in one write, and a failed write is cut back, so the file never
   // ends in half a record.
-  if (AppendWhole(FileName, record)) return true;
-  port.MessageOk("Error writing puzzle#" + WithBlank(Number) + " to file: " + FileName);
+  int error = 0;
+  if (AppendWhole(FileName, record, &error)) return true;
+  port.MessageOk("Error writing puzzle#" + WithBlank(Number) + " to file: " + FileName + "\r\n" +
+                 FailureReason(error));
   return false;
 }
 

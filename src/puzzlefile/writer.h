@@ -12,7 +12,8 @@ namespace melnoka {
 bool WritePuzzle(ProgramState& s, const std::string& Title, std::int32_t Number, const std::string& FileName);
 
 // Appends one record made by PuzzleRecord in a single write; a failed write is cut back and
-// reported as "Error writing puzzle# N to file: ...". This is how WritePuzzle writes.
+// reported as "Error writing puzzle# N to file: ..." with the reason on the next line. This is
+// how WritePuzzle writes.
 bool AppendRecord(UserPort& port, const std::string& record, std::int32_t Number, const std::string& FileName);
 
 // The record WritePuzzle would append, as bytes (CR LF line ends).

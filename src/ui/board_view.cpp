@@ -193,12 +193,17 @@ void BoardView::paintEvent(QPaintEvent*) {
   pen.setJoinStyle(Qt::MiterJoin);
   p.setPen(pen);
   p.setBrush(Qt::NoBrush);
-  // A vertical sign's label reaches into the cells above and below: its frame keeps to the
-  // open space between them.
-  if (s_.CellKind[selected_] == 3)
-    p.drawRect(BoardSignSpace(s_, originTop_, selected_).adjusted(4, 2, -4, -2));
-  else
-    p.drawRect(BoardCellRect(s_, originTop_, selected_).adjusted(3, 3, -3, -3));
+  // A sign's label reaches into the number cells beside it: its frame keeps to the open
+  // space between them.
+  QRectF r = BoardCellRect(s_, originTop_, selected_).adjusted(3, 3, -3, -3);
+  if (s_.CellKind[selected_] == 3) {
+    r = BoardSignSpace(s_, originTop_, selected_).adjusted(4, 2, -4, -2);
+  } else if (s_.CellKind[selected_] == 2 && selected_ >= 1 && selected_ + 1 <= s_.LastCell) {
+    const double left = BoardCellRect(s_, originTop_, selected_ - 1).right();
+    const double right = BoardCellRect(s_, originTop_, selected_ + 1).left();
+    if (right - left > 6) r = QRectF(left + 2, r.top(), right - left - 4, r.height());
+  }
+  p.drawRect(r);
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

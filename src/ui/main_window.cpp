@@ -40,8 +40,12 @@
 #include "puzzlefile/startup.h"
 #include "creator/generator.h"
 #include "solver/commands.h"
+#include "export/print_commands.h"
 #include "ui/creation_dialog.h"
 #include "ui/bitmap_export.h"
+#include "ui/overview_window.h"
+#include "ui/print_dialog.h"
+#include "ui/printer_choice.h"
 #include "ui/board_view.h"
 #include "ui/menu_table.h"
 #include "ui/qt_port.h"
@@ -172,6 +176,10 @@ MainWindow::~MainWindow() {
   // The dialogs hold the program state: they go before it does.
   delete form3_;
   form3_ = nullptr;
+  delete form5_;
+  form5_ = nullptr;
+  delete form2_;
+  form2_ = nullptr;
   s_->Port = &NullPort();
 }
 
@@ -408,6 +416,17 @@ void MainWindow::BindCommands() {
   commands_["mnuautosolpause"] = [&s] { mnuautosolpause_Click(s); };
   commands_["mnuviewsol"] = [&s] { mnuviewsol_Click(s); };
   commands_["mnuverify"] = [&s] { mnuverify_Click(s); };
+  commands_["mnuprintcurrent"] = [&s] {
+    mnuprintcurrent_Click(s, [&s]() -> std::unique_ptr<PagePainter> { return PrinterChoice::Program().Open(s); });
+  };
+  commands_["mnuprintfile"] = [this] {
+    if (!form5_) form5_ = new Form5(*s_, PrinterChoice::Program(), this);
+    mnuprintfile_Click(*s_, *form5_, PrinterChoice::Program());
+  };
+  commands_["mnuviewall"] = [this] {
+    if (!form2_) form2_ = new Form2(*s_, PrinterChoice::Program(), dataDir_, this);
+    form2_->Open();
+  };
 }
 
 bool MainWindow::RunCommand(const std::function<void()>& command) {
@@ -590,6 +609,8 @@ void MainWindow::SyncFromModel() {
       drawnFrame_.Width != s.Shape1.Width || drawnFrame_.Height != s.Shape1.Height ||
       drawnFrame_.BorderColor != s.Shape1.BorderColor || drawnColours_ != s.WindowColours) {
     drawnCells_ = s.Cell;
+    // A board of another size has other cells: the keyboard starts afresh on it.
+    if (drawnLastCell_ != s.LastCell) Board->setSelected(-1);
     drawnLastCell_ = s.LastCell;
     drawnFrame_ = s.Shape1;
     drawnColours_ = s.WindowColours;
@@ -625,6 +646,7 @@ void MainWindow::Relayout() {
   const int icon = static_cast<int>(std::lround(16 * scale_));
   for (BoxControl* b : {arrows[0], arrows[1], arrows[2], arrows[3], arrows[4], SetColx, UndoMan, cmdcancel})
     if (!b->Picture().isNull() && b->PictureSize() != QSize(icon, icon)) b->setPicture(b->Picture(), QSize(icon, icon));
+  puznumber->setIndent(static_cast<int>(std::lround(TwipsToPixels(90) * scale_)));
   Board->setScale(scale_);
   FitStatusLine();
 }

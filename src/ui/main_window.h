@@ -29,7 +29,9 @@ namespace melnoka::ui {
 
 class BoardView;
 class BoxControl;
+class Form2;
 class Form3;
+class Form5;
 class QtPort;
 
 class MainWindow : public QMainWindow {
@@ -128,6 +130,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ProgramState> s_;
   std::unique_ptr<QtPort> port_;
   Form3* form3_ = nullptr;
+  Form5* form5_ = nullptr;
+  Form2* form2_ = nullptr;
   QString dataDir_;
   std::map<std::string, QAction*> actions_;
   std::map<std::string, QMenu*> menus_;

@@ -109,8 +109,7 @@ std::string MenuKey(const MenuEntry& item) {
 }
 
 bool MenuItemLater(const std::string& key) {
-  static const std::set<std::string> later = {"mnuviewall", "mnusortpuz",
-                                              "mnuprintcurrent", "mnuprintfile", "mnuhelp", "mnuabout"};
+  static const std::set<std::string> later = {"mnusortpuz", "mnuhelp", "mnuabout"};
   return later.count(key) > 0;
 }
 

@@ -75,4 +75,33 @@ rc=$?
 n=$(check_records "$TMP/big.fut") || fail "a half record after Ctrl-C"
 [ "$(cat "$TMP/big.out")" = " $n Puzzles added to file: $TMP/big.fut" ] || fail "summary after Ctrl-C: $(cat "$TMP/big.out") ($n records)"
 [ "$n" -gt 0 ] || fail "nothing written before Ctrl-C"
+# A file size limit: the record that does not fit is cut back and reported with its reason.
+printf 'a note without a line end' >"$TMP/limit.fut"
+out=$(ulimit -f 2; $CLI create --size 4 --count 1000 --jobs 2 --out "$TMP/limit.fut" 2>"$TMP/limit.err")
+rc=$?
+[ $rc -eq 1 ] || fail "exit $rc at the file size limit"
+n=$(tail -c +26 "$TMP/limit.fut" | check_records /dev/stdin) || fail "a half record at the file size limit"
+[ "$out" = " $n Puzzles added to file: $TMP/limit.fut" ] || fail "summary at the file size limit: $out ($n records)"
+[ "$($CLI count "$TMP/limit.fut")" = "$n" ] || fail "count at the file size limit"
+grep -qxF "The file is too large" "$TMP/limit.err" || fail "no reason at the file size limit: $(cat "$TMP/limit.err")"
+
+# Two runs appending to one file on a small disk that fills up: every record either run counts
+# is in the file, whole, and nothing else is.
+mkdir "$TMP/small"
+unshare -m bash -c '
+  mount -t tmpfs -o size=16k tmpfs "$1" 2>/dev/null || exit 77
+  for w in a b; do "$2" create --size 3 --count 100000 --jobs 1 --out "$1/two.fut" >"$3/$w.out" 2>"$3/$w.err" & done
+  wait
+  cp "$1/two.fut" "$3/two.fut"' _ "$TMP/small" "$CLI" "$TMP" 2>/dev/null
+rc=$?
+if [ $rc -eq 0 ]; then
+  n=$(check_records "$TMP/two.fut") || fail "a broken record after two writers filled the disk"
+  added=$(cat "$TMP/a.out" "$TMP/b.out" | awk '{ sum += $1 } END { print sum }')
+  [ "$added" = "$n" ] || fail "two writers counted $added records, the file holds $n"
+  [ "$($CLI count "$TMP/two.fut")" = "$n" ] || fail "count after two writers"
+  [ "$(tr -d '\000' <"$TMP/two.fut" | wc -c)" = "$(wc -c <"$TMP/two.fut")" ] || fail "NUL bytes after two writers"
+  grep -qxF "No space left on the device" "$TMP/a.err" || fail "no reason for the full disk: $(cat "$TMP/a.err")"
+else
+  echo "skipped: two writers on a full disk (no small file system can be mounted here)"
+fi
 echo ok

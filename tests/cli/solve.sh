@@ -50,6 +50,35 @@ out=$(timeout 20 $CLI solve "$F" 5-2147483647 2>"$TMP/err")
 [ "$(cat "$TMP/err")" = "Error reading puzzle# 7 to 2147483647 in file: $F" ] || fail "past the end: $(cat "$TMP/err")"
 echo "$out" | tail -1 | grep -q '^total 2147483643: Done 2 .*read failures 2147483641$' || fail "summary: $out"
 
+# Without a range every record position is solved, also those after a "#0" header; and the
+# output is the same on any number of threads, in the order of the file.
+{
+  for k in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do cat "$F"; done
+  printf '%s\r\n' '#0' 'Unnumbered' '3 12 0' \
+    '.<.<.|1<2<3' '^.^.v|^.^.v' '.<.>.|2<3>1' '^.v.^|^.v.^' '.>.<.|3>1<2'
+  printf '%s\r\n' '#8' 'Cut short' '3 0 0' '.....|.....'
+  printf '%s\r\n' '#9' 'After' '3 12 0' \
+    '.<.<.|1<2<3' '^.^.v|^.^.v' '.<.>.|2<3>1' '^.v.^|^.v.^' '.>.<.|3>1<2'
+} >"$TMP/many.fut"
+$CLI solve "$TMP/many.fut" --jobs 1 >"$TMP/one" 2>"$TMP/one.err"
+[ $? -eq 1 ] || fail "a cut-short record must give exit 1"
+[ "$(tail -1 "$TMP/one")" = 'total 123: Done 62 (matches stored solution 22, differs from stored solution 20, no stored solution 20), This puzzle has multiple solutions 20, This is not a valid puzzle 20, Solved already? 20, read failures 1' ] ||
+  fail "every position: $(tail -1 "$TMP/one")"
+grep -q $'^121\t0\tDone\tmatches stored solution$' "$TMP/one" || fail "the record after #0 was not solved"
+grep -q $'^123\t9\tDone' "$TMP/one" || fail "the last record was not solved"
+[ "$(cat "$TMP/one.err")" = "Error reading puzzle# 122 in file: $TMP/many.fut" ] || fail "cut short: $(cat "$TMP/one.err")"
+for j in 2 3 16; do
+  $CLI solve "$TMP/many.fut" --jobs $j 2>"$TMP/j.err" | cmp -s - "$TMP/one" || fail "--jobs $j gives other output"
+  cmp -s "$TMP/j.err" "$TMP/one.err" || fail "--jobs $j reports other errors"
+done
+$CLI solve "$TMP/many.fut" 2>/dev/null | cmp -s - "$TMP/one" || fail "the default --jobs gives other output"
+$CLI solve "$TMP/many.fut" 118-123 --jobs 4 2>/dev/null | cmp -s - <(awk -F'\t' '$1 >= 118 && $1 <= 123' "$TMP/one"; echo "total 6: Done 4 (matches stored solution 2, differs from stored solution 1, no stored solution 1), This puzzle has multiple solutions 0, This is not a valid puzzle 0, Solved already? 1, read failures 1") ||
+  fail "a range on threads"
+for args in "--jobs" "--jobs 0" "--jobs x" "--frobs 2"; do
+  $CLI solve "$F" $args >/dev/null 2>&1
+  [ $? -eq 2 ] || fail "solve $args: exit not 2"
+done
+
 # The demonstration: each step as the status line shows it and its target cell, then "Done".
 out=$($CLI steps "$F" 1) || fail "steps exit $?"
 [ "$(echo "$out" | head -1)" = $'N1>N2, discard 3 from N2, new candidate: 12\t0' ] || fail "first step: $out"

@@ -219,7 +219,7 @@ TEST_F(BatchRun, AFailedWriteEndsTheRunAndIsNotCountedAsAdded) {
   CreationChoice choice;
   ASSERT_EQ(ValidateCreation(st, choice), "");
   EXPECT_EQ(RunBatchCreation(*s_, st, choice), 0);
-  EXPECT_EQ(port_.messages, (std::vector<std::string>{"Error writing puzzle# 1 to file: " + file,
+  EXPECT_EQ(port_.messages, (std::vector<std::string>{"Error writing puzzle# 1 to file: " + file + "\r\nNo such file or folder",
                                                       " 0 Puzzles added to file: " + file}));
 }
 

@@ -106,7 +106,7 @@ TEST_F(FileCommandsTest, AFailedAppendSaysSoAndNothingElse) {
   Open(1);
   port.fileNames = {"/dev/full"};
   mnuappend_Click(s);
-  EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing puzzle# 1 to file: /dev/full"});
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing puzzle# 1 to file: /dev/full\r\nNo space left on the device"});
   EXPECT_FALSE(port.busy);
 }
 

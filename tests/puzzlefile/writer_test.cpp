@@ -75,10 +75,36 @@ TEST_F(WriterTest, RefusesTitlesThatCannotBeProtected) {
   EXPECT_EQ(ReadBytes(name), kExample);
 }
 
+// The new record starts on a line of its own, whatever the end of the file looks like, and is
+// then the last position of the file.
+TEST_F(WriterTest, AnAppendStartsOnANewLine) {
+  ReadExample();
+  const std::string noEnd = kExample.substr(0, kExample.size() - 2);
+  std::string bareLf = kExample;
+  for (std::size_t at; (at = bareLf.find("\r\n")) != std::string::npos;) bareLf.erase(at, 1);
+  const std::string record = PuzzleRecord(s, "Second", 2);
+  const struct {
+    std::string before, added;
+  } cases[] = {{kExample, record}, {noEnd, "\r\n" + record}, {bareLf, record},
+               {bareLf.substr(0, bareLf.size() - 1), "\r\n" + record}, {noEnd + "\r", "\r\n" + record}};
+  const std::string name = tmp.file("ends.fut");
+  for (const auto& c : cases) {
+    WriteBytes(name, c.before);
+    ASSERT_TRUE(WritePuzzle(s, "Second", 2, name));
+    EXPECT_EQ(ReadBytes(name), c.before + c.added);
+    EXPECT_EQ(CountPuzzles(s, name), 2);
+    ASSERT_TRUE(Read(name, 2));
+    EXPECT_EQ(s.label3, "Second");
+    ASSERT_TRUE(Read(name, 1));
+    EXPECT_EQ(PuzzleRecord(s, s.label3, 1), kExample);
+    EXPECT_TRUE(port.messages.empty());
+  }
+}
+
 TEST_F(WriterTest, AFullDeviceReportsTheFailure) {
   ReadExample();
   EXPECT_FALSE(WritePuzzle(s, "T", 7, "/dev/full"));
-  EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing puzzle# 7 to file: /dev/full"});
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing puzzle# 7 to file: /dev/full\r\nNo space left on the device"});
 }
 
 TEST_F(WriterTest, AReadOnlyFolderReportsTheFailureAndLeavesTheFileAlone) {
@@ -96,8 +122,9 @@ TEST_F(WriterTest, AReadOnlyFolderReportsTheFailureAndLeavesTheFileAlone) {
   EXPECT_FALSE(WritePuzzle(s, "T", 2, name));
   EXPECT_FALSE(WritePuzzle(s, "T", 1, folder + "/new.fut"));
   MakeWritable(folder);
-  EXPECT_EQ(port.messages, (std::vector<std::string>{"Error writing puzzle# 2 to file: " + name,
-                                                     "Error writing puzzle# 1 to file: " + folder + "/new.fut"}));
+  EXPECT_EQ(port.messages, (std::vector<std::string>{"Error writing puzzle# 2 to file: " + name + "\r\nPermission denied",
+                                                     "Error writing puzzle# 1 to file: " + folder +
+                                                         "/new.fut\r\nPermission denied"}));
   EXPECT_EQ(ReadBytes(name), kExample);
   EXPECT_FALSE(std::filesystem::exists(folder + "/new.fut"));
 }
@@ -117,7 +144,7 @@ TEST_F(WriterTest, AFailedAppendLeavesNoHalfRecord) {
         setrlimit(RLIMIT_FSIZE, &limit);
         const bool wrote = WritePuzzle(s, "Second", 2, name);
         const bool said = port.messages.size() == 1 &&
-                          port.messages[0] == "Error writing puzzle# 2 to file: " + name;
+                          port.messages[0] == "Error writing puzzle# 2 to file: " + name + "\r\nThe file is too large";
         std::_Exit(!wrote && said ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");

@@ -681,8 +681,7 @@ class MainWindowTest : public QObject {
       if (w->Menu(key) || caption == "-" || caption == "Cancel" || melnoka::ui::MenuItemLater(key)) continue;
       QVERIFY2(w->HasCommand(key), key.c_str());
     }
-    QCOMPARE(disabled, QStringList({"mnuhelp", "mnuabout", "mnuviewall", "mnusortpuz", "mnuprintcurrent",
-                                    "mnuprintfile"}));
+    QCOMPARE(disabled, QStringList({"mnuhelp", "mnuabout", "mnusortpuz"}));
   }
 
   void rightClickOpensTheMenuOfTheCellKind() {

@@ -147,6 +147,36 @@ class WindowLookTest : public QObject {
     QVERIFY(!w->PuzNumNow->isVisible());
   }
 
+  // The keyboard's cell carries a frame that stands out from its face, in a light and a dark
+  // scheme, on a number cell and on a sign; and a window twice the size draws it twice as large.
+  void theKeyboardFrameShows_data() {
+    QTest::addColumn<QString>("scheme");
+    QTest::newRow("default") << "default";
+    QTest::newRow("midnight") << "midnight";
+  }
+
+  void theKeyboardFrameShows() {
+    QFETCH(QString, scheme);
+    Open();
+    auto& s = w->state();
+    emit w->Combo1->activated(w->Combo1->findText(scheme));
+    w->Action("mnunewx(2)")->trigger();  // 5 x 5
+    const int number = s.CellIndex[3][3], sign = s.CellIndex[3][4];
+    for (int cell : {number, sign}) {
+      QTest::mouseClick(w->Board, Qt::LeftButton, {}, w->Board->CellCentre(cell));
+      QCOMPARE(w->SelectedCell(), cell);
+      const QImage image = Shot(QStringLiteral("keyboard-%1-%2").arg(scheme).arg(cell == number ? "number" : "sign"));
+      const QRect r = w->Board->CellRect(cell).toRect().translated(w->Board->mapTo(w.get(), QPoint(0, 0)));
+      const QColor edge = image.pixelColor(r.left() + 3, r.center().y());
+      const QColor face = image.pixelColor(r.center());
+      QVERIFY2(std::abs(edge.lightnessF() - face.lightnessF()) > 0.25,
+               qPrintable(edge.name() + " on " + face.name()));
+    }
+    w->resize(w->size() * 2);
+    QTRY_VERIFY(w->Scale() > 1.5);
+    Shot(QStringLiteral("keyboard-%1-large").arg(scheme));
+  }
+
   // The three context menus and the creation dialog, in a light and a dark scheme.
   void menusAndDialogInLightAndDarkSchemes_data() {
     QTest::addColumn<QString>("scheme");

@@ -1,0 +1,147 @@
+// melnoka-cli sort: the sorter of File > Sort for scripts, with the dialog's choices as options.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "cli/cli_commands.h"
+#include "core/board.h"
+#include "core/text_value.h"
+#include "puzzlefile/sorter.h"
+
+namespace melnoka::cli {
+
+namespace {
+
+const char* const kUsage =
+    "usage: melnoka-cli sort IN OUT --by header|signs|number|size [--order asc|desc|random]\n"
+    "         [--renumber START] [--seed S] [--force]\n";
+
+const char* const kHelp =
+    "\nReads every record of IN and writes them to OUT ordered by the title (header), the number of\n"
+    "signs, the record number or the grid size; ascending unless --order says otherwise. Keys\n"
+    "compare without regard to letter case; records with equal keys keep their order in IN.\n"
+    "--renumber START numbers the records of OUT from START upwards (a START below 1 counts as 1);\n"
+    "--by number --order random always renumbers, from 1 unless --renumber is given.\n"
+    "--seed S makes a random order repeat. An existing OUT is replaced only with --force; OUT is\n"
+    "written whole or not at all. Exit 0 sorted, 1 the sort failed, 2 bad arguments or a refusal.\n";
+
+// The person behind the dialog, as a script: the overwrite question is answered by --force;
+// every message is kept for the end.
+class ScriptPort : public SilentPort {
+ public:
+  explicit ScriptPort(bool force) : force_(force) {}
+  void MessageOk(const std::string& text) override { message = text; }
+  bool AskYesNo(const std::string&) override {
+    declined = !force_;
+    return force_;
+  }
+  std::string message;
+  bool declined = false;
+
+ private:
+  bool force_;
+};
+
+// A message with its CR LF line breaks as plain line ends.
+std::string Lines(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != '\r') out += c;
+  return out;
+}
+
+int UsageError(const std::string& why) {
+  std::fprintf(stderr, "melnoka-cli sort: %s\n%s", why.c_str(), kUsage);
+  return 2;
+}
+
+bool ParseWhole(const std::string& v, long long lo, long long hi, long long& out) {
+  if (v.empty()) return false;
+  char* end = nullptr;
+  const long long n = std::strtoll(v.c_str(), &end, 10);
+  if (*end != '\0' || n < lo || n > hi) return false;
+  out = n;
+  return true;
+}
+
+}  // namespace
+
+int Sort(const Args& args) {
+  if (WantsHelp(args)) {
+    std::printf("%s%s", kUsage, kHelp);
+    return 0;
+  }
+  SortDialogState d;
+  bool force = false, seeded = false, haveBy = false;
+  long long seed = 0;
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= args.size()) return false;
+      v = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--force") {
+      force = true;
+    } else if (a == "--by") {
+      if (!value(v)) return UsageError("--by needs a criterion");
+      const char* names[] = {"header", "signs", "number", "size"};
+      int found = -1;
+      for (int k = 0; k < 4; ++k)
+        if (v == names[k]) found = k;
+      if (found < 0) return UsageError("--by must be header, signs, number or size");
+      d.Option1 = found;
+      haveBy = true;
+    } else if (a == "--order") {
+      if (!value(v)) return UsageError("--order needs asc, desc or random");
+      if (v == "asc") {
+        d.Option2 = 0;
+      } else if (v == "desc") {
+        d.Option2 = 1;
+      } else if (v == "random") {
+        d.Option2 = 2;
+      } else {
+        return UsageError("--order must be asc, desc or random");
+      }
+    } else if (a == "--renumber") {
+      long long start = 0;
+      if (!value(v) || !ParseWhole(v, -2147483647LL, 2147483647LL, start))
+        return UsageError("--renumber must be a whole number");
+      d.Check1 = true;
+      d.Text3 = DecimalText(start);
+    } else if (a == "--seed") {
+      if (!value(v) || !ParseWhole(v, 0, INT64_MAX, seed)) return UsageError("--seed must be a whole number, 0 or more");
+      seeded = true;
+    } else if (!a.empty() && a[0] == '-' && a != "-") {
+      return UsageError("unknown option " + a);
+    } else {
+      files.push_back(a);
+    }
+  }
+  if (files.size() != 2) return UsageError("give IN and OUT");
+  if (!haveBy) return UsageError("--by is required");
+  d.Text2 = files[0];
+  d.Text1 = files[1];
+
+  ScriptPort port(force);
+  ProgramState s;
+  SetStartupValues(s);
+  s.Port = &port;
+  if (seeded) s.Rng.Seed(static_cast<std::uint64_t>(seed));
+
+  const SortResult result = SortPuzzleFile(s, d);
+  if (result == SortResult::Sorted) {
+    std::printf("%s\n", Lines(port.message).c_str());
+    return 0;
+  }
+  if (port.declined) {
+    std::fprintf(stderr, "melnoka-cli sort: %s exists; --force replaces it\n", d.Text1.c_str());
+    return 2;
+  }
+  std::fprintf(stderr, "melnoka-cli sort: %s\n", Lines(port.message).c_str());
+  return result == SortResult::Refused ? 2 : 1;
+}
+
+}  // namespace melnoka::cli

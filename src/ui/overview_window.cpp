@@ -1,0 +1,228 @@
+#include "ui/overview_window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "controls/box_control.h"
+#include "controls/scheme_colour.h"
+#include "controls/twips.h"
+#include "core/text_value.h"
+#include "ui/printer_choice.h"
+#include "ui/qt_text.h"
+
+namespace melnoka::ui {
+
+namespace {
+
+constexpr int kClientWidth = 6912;
+constexpr int kClientHeight = 7188;
+// The drawing is kept at twice the window's pixels, so it stays sharp on dense screens and on paper.
+constexpr double kSurfaceRatio = 2;
+
+double Px(double twips) { return twips / kTwipsPerPixel; }
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+struct ButtonSpec {
+  int left, top, width;
+  const char* tip;
+  const char* icon;
+  const char* face;
+};
+
+// By element: 0 previous, 1 first, 2 next, 3 last, 4 random, 5 close, 6 print.
+constexpr ButtonSpec kButtons[7] = {
+    {390, 0, 390, "Previous puzzle", "previous", "<"}, {1560, 0, 390, "First puzzle", "first", "|<"},
+    {1170, 0, 390, "Next puzzle", "next", ">"},        {0, 0, 390, "Last puzzle", "last", ">|"},
+    {780, 0, 390, "Random puzzle", "random", "?"},     {6480, 24, 396, "", "close", "X"},
+    {1920, 0, 390, "", "print", "P"},
+};
+
+}  // namespace
+
+Form2::Form2(melnoka::ProgramState& s, PrinterChoice& printers, const QString& dataDir, QWidget* parent)
+    : QDialog(parent), s_(s), printers_(printers) {
+  setObjectName(QStringLiteral("Form2"));
+  setModal(true);
+  setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+  setFont(QFont(QStringLiteral("Courier New")));
+  setMouseTracking(true);
+
+  for (int i = 0; i < 7; ++i) {
+    const ButtonSpec& b = kButtons[i];
+    auto* button = new BoxControl(this);
+    button->setObjectName(QStringLiteral("arrows"));
+    button->setProperty("Index", i);
+    button->setToolTipText(QString::fromLatin1(b.tip));
+    button->setCaption(QString::fromLatin1(b.face));
+    const QString file = QDir(dataDir).filePath(QStringLiteral("icons/%1.svg").arg(QLatin1String(b.icon)));
+    if (QFileInfo::exists(file)) {
+      button->setCaption(QString());
+      button->setPicture(QIcon(file), QSize(16, 16));
+      button->setMonochromePicture(true);
+    }
+    Place(button, b.left, b.top, b.width, 360);
+    connect(button, &BoxControl::MouseUp, this, [this, i](int, int, double, double) { arrows_MouseUp(i); });
+    arrows[i] = button;
+  }
+
+  Label1 = new QLabel(QStringLiteral("Left-Click to see Title.  Right-click to select puzzle"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setAlignment(Qt::AlignCenter);
+  Label1->setFont(QFont(QStringLiteral("Arial")));
+  Label1->setAutoFillBackground(true);
+  Place(Label1, 2364, 24, 4080, 324);
+  // The label's own mouse events do nothing here: they do not reach the surface.
+  Label1->installEventFilter(this);
+  Label1->setMouseTracking(true);
+
+  surface_ = QImage(QSize(width(), height()) * kSurfaceRatio, QImage::Format_ARGB32_Premultiplied);
+  surface_.setDevicePixelRatio(kSurfaceRatio);
+  surface_.fill(Qt::transparent);
+}
+
+void Form2::Open() {
+  ApplyScheme();
+  o_.OverviewFirst = 1;
+  DrawOverviewPage(1);
+  setWindowTitle(ToQt(melnoka::OverviewTitle(s_)));
+  exec();
+  s_.port().DoEvents();
+}
+
+void Form2::ApplyScheme() {
+  back_ = ToQColor(s_.SchemeColours[2]);
+  const QColor face = ToQColor(s_.SchemeColours[0]);
+  for (BoxControl* b : arrows) b->setPicBack(face);
+  QPalette p = Label1->palette();
+  p.setColor(QPalette::Window, face);
+  // Black text as designed, unless the face is too dark for it to read.
+  p.setColor(QPalette::WindowText, ReadableTextOn(face));
+  Label1->setPalette(p);
+  update();
+}
+
+void Form2::DrawOverviewPage(std::int32_t First) {
+  surface_.fill(Qt::transparent);
+  const std::vector<melnoka::OverviewThumbnail> page = melnoka::DrawOverviewPage(s_, o_, First);
+  QPainter g(&surface_);
+  g.setRenderHint(QPainter::Antialiasing, false);
+  g.setRenderHint(QPainter::TextAntialiasing, true);
+  const QColor text = ReadableTextOn(back_);
+  QFont heading(QStringLiteral("Courier New"));
+  heading.setPixelSize(qRound(Px(8 * 20)));
+  QFont characters = heading;
+  characters.setBold(true);
+  const double box = Px(155);
+  for (const auto& t : page) {
+    const double x0 = 150 + (t.Column - 1) * 3600;
+    const double y0 = 400 + (t.Row - 1) * 3450;
+    g.setPen(QPen(text, 1));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(QRectF(Px(x0 - 100), Px(y0), Px(3200), Px(3250)));
+    g.setFont(heading);
+    g.drawText(QPointF(Px(x0), Px(y0) + QFontMetricsF(heading).ascent()), ToQt(t.Heading()));
+    const int L = t.Dim;
+    auto at = [&](int i, int j) { return QPointF(Px(x0 + (j - 1) * 175), Px(y0 + 200 + (i - 1) * 175)); };
+    g.setPen(QPen(QColor(200, 200, 200), 1));
+    for (int i = 1; i <= L; ++i)
+      for (int j = 1; j <= L; ++j) g.drawRect(QRectF(at(i, j), QSizeF(box, box)));
+    g.setPen(QPen(QColor(20, 20, 20), 1));
+    for (int i = 1; i <= L; i += 2)
+      for (int j = 1; j <= L; j += 2) g.drawRect(QRectF(at(i, j), QSizeF(box, box)));
+    g.setPen(text);
+    g.setFont(characters);
+    const double ascent = QFontMetricsF(characters).ascent();
+    for (int i = 1; i <= L; ++i)
+      for (int j = 1; j <= L; ++j)
+        if (!t.Grid[i][j].empty())
+          g.drawText(at(i, j) + QPointF(Px(35), Px(-30) + ascent), ToQt(t.Grid[i][j]));
+  }
+  g.end();
+  update();
+}
+
+void Form2::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  g.fillRect(rect(), back_);
+  g.drawImage(QPointF(0, 0), surface_);
+}
+
+void Form2::arrows_MouseUp(int index) {
+  Label1->setText(QString());
+  switch (melnoka::OverviewButton(s_, o_, index)) {
+    case melnoka::OverviewAction::Redraw:
+      DrawOverviewPage(o_.OverviewFirst);
+      break;
+    case melnoka::OverviewAction::Close:
+      hide();
+      accept();
+      break;
+    case melnoka::OverviewAction::Print:
+      PrintScreen();
+      break;
+    case melnoka::OverviewAction::Nothing:
+      break;
+  }
+}
+
+void Form2::PrintScreen() {
+  if (!s_.port().AskYesNo("Print this screen?")) return;
+  const QImage image = grab().toImage();
+  std::unique_ptr<QtPagePainter> p = printers_.Open(s_);
+  if (!p) return;
+  p->DrawImage(image);
+  if (p->EndDoc())
+    s_.port().MessageOk("Done");
+  else
+    s_.port().MessageOk(p->Failure());
+}
+
+void Form2::mouseMoveEvent(QMouseEvent* event) {
+  melnoka::OverviewMouseMove(o_, PixelsToTwips(event->position().x()), PixelsToTwips(event->position().y()));
+}
+
+void Form2::mouseReleaseEvent(QMouseEvent* event) {
+  int button = 0;
+  if (event->button() == Qt::LeftButton) button = 1;
+  else if (event->button() == Qt::RightButton) button = 2;
+  else if (event->button() == Qt::MiddleButton) button = 4;
+  std::string label = FromQt(Label1->text());
+  const bool picked = melnoka::OverviewMouseUp(s_, o_, button, label);
+  Label1->setText(ToQt(label));
+  if (picked) {
+    hide();
+    accept();
+  }
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Label1) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+        return true;
+      default:
+        break;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void Form2::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) ApplyScheme();
+  QDialog::changeEvent(event);
+}
+
+}  // namespace melnoka::ui

@@ -1,0 +1,277 @@
+// The print dialog, the two print commands and the overview window, in the main window on the
+// offscreen platform: the dialog's controls and checks, PDF files written through the file
+// request, thumbnails, the page walk by the buttons, and the mouse picks.
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <memory>
+
+#include "controls/box_control.h"
+#include "controls/fn_dialog.h"
+#include "puzzlefile/navigation.h"
+#include "support/scripted_port.h"
+#include "ui/main_window.h"
+#include "ui/overview_window.h"
+#include "ui/print_dialog.h"
+#include "ui/printer_choice.h"
+
+using melnoka::testing::ScriptedPort;
+using melnoka::ui::Form2;
+using melnoka::ui::Form5;
+using melnoka::ui::MainWindow;
+using melnoka::ui::PrinterChoice;
+
+namespace {
+
+// n 3 x 3 records titled "Title k", the k-th with k given in its centre when k is a digit.
+std::string Records(int n) {
+  std::string all;
+  for (int k = 1; k <= n; ++k) {
+    const char centre = k <= 3 ? char('0' + k) : '.';
+    all += "#" + std::to_string(k) + "\r\nTitle " + std::to_string(k) + ", more\r\n3 2 1\r\n.<...|1<2.3\r\n.....|.....\r\n.." +
+           centre + "..|2.3.1\r\n....^|....^\r\n.....|3.1.2\r\n";
+  }
+  return all;
+}
+
+std::string Head(const QString& path, int n) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return "";
+  return f.read(n).toStdString();
+}
+
+template <typename T>
+T* Find(QWidget* parent = nullptr) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* t = qobject_cast<T*>(w); t && t->isVisible() && (!parent || t->parent() == parent)) return t;
+  return nullptr;
+}
+
+// A pointer move over the window's surface, as the window system delivers it.
+void Move(QWidget* w, const QPoint& at) {
+  QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &move);
+}
+
+}  // namespace
+
+class PrintWindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> home;
+  std::unique_ptr<ScriptedPort> port;
+  std::unique_ptr<MainWindow> w;
+  QString app;
+
+  void Open(int puzzles) {
+    home = std::make_unique<QTemporaryDir>();
+    app = home->path() + "/app/";
+    QDir().mkpath(app);
+    std::ofstream(QString(app + "puzzles.fut").toStdString(), std::ios::binary) << Records(puzzles);
+    port = std::make_unique<ScriptedPort>();
+    w = std::make_unique<MainWindow>(port.get());
+    w->onQuit = [] {};
+    w->Start(app.toStdString(), melnoka::ui::ShippedDataDir());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    port->messages.clear();
+    port->log.clear();
+    PrinterChoice::Program().installed = [] { return QStringList(); };
+    PrinterChoice::Program().Select(QString());
+  }
+  // Runs `inside` once the modal window of type T is up.
+  template <typename T>
+  void WhenShown(const std::function<void(T*)>& inside) {
+    QTimer::singleShot(0, [this, inside] {
+      T* t = Find<T>(w.get());
+      QVERIFY(t);
+      inside(t);
+      // A failed check leaves no window waiting for a click that never comes.
+      if (t->isVisible()) t->reject();
+    });
+  }
+
+ private slots:
+  void cleanup() {
+    w.reset();
+    PrinterChoice::Program().installed = {};
+    melnoka::ui::FNDialog::SetDialogHook({});
+  }
+
+  void dialogControlsAndPrinters() {
+    Open(5);
+    PrinterChoice printers;
+    printers.installed = [] { return QStringList{"Office", "Lab"}; };
+    Form5 f(w->state(), printers);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Print Puzzles From File"));
+    QCOMPARE(f.Frame2->title(), QStringLiteral("Print What"));
+    QCOMPARE(f.Frame2->toolTip(), QStringLiteral("Print puzzles or solutions from file"));
+    QCOMPARE(f.Frame3->toolTip(), QStringLiteral("Grids per page"));
+    QCOMPARE(f.Frame5->toolTip(), QStringLiteral("Select a printer for output"));
+    QCOMPARE(f.InFileFrame->title(), QStringLiteral("Puzzles File"));
+    QCOMPARE(f.Frame1->title(), QStringLiteral("Puzzles Numbers to Print"));
+    QCOMPARE(f.Frame1->toolTip(), QStringLiteral("Specify start and end puzzle numbers"));
+    QCOMPARE(f.Command1->toolTip(), QStringLiteral("Print puzzles and exit"));
+    QCOMPARE(f.Command2->toolTip(), QStringLiteral("Take no action and exit"));
+    QStringList per;
+    for (auto* o : f.Option1) per << o->text();
+    QCOMPARE(per, (QStringList{"1", "2", "4", "6", "15", "24"}));
+    QStringList items;
+    for (int i = 0; i < f.Combo1->count(); ++i) items << f.Combo1->itemText(i);
+    QCOMPARE(items, (QStringList{"Office", "Lab", PrinterChoice::PdfEntry()}));
+    QCOMPARE(f.Combo1->currentText(), QStringLiteral("Office"));
+    QCOMPARE(f.FileNow->text(), app + "puzzles.fut");
+    QCOMPARE(f.Text1->text(), QStringLiteral("1"));
+    QCOMPARE(f.Text2->text(), QStringLiteral("5"));
+
+    // A file without puzzles is refused and the previous one kept; one with puzzles is taken.
+    std::ofstream(QString(app + "empty.fut").toStdString()) << "";
+    std::ofstream(QString(app + "two.fut").toStdString(), std::ios::binary) << Records(2);
+    QStringList answers{app + "empty.fut", app + "two.fut"};
+    melnoka::ui::FNDialog::SetDialogHook([&](const melnoka::ui::FileDialogRequest& r) {
+      [&] { QVERIFY(!r.Save); }();
+      return answers.takeFirst();
+    });
+    f.gf1_MouseUp(1, 0, 0, 0);
+    QCOMPARE(port->messages, std::vector<std::string>{"No puzzles in this file: " + (app + "empty.fut").toStdString()});
+    QCOMPARE(f.FileNow->text(), app + "puzzles.fut");
+    f.gf1_MouseUp(1, 0, 0, 0);
+    QCOMPARE(f.FileNow->text(), app + "two.fut");
+    QCOMPARE(f.FileNow->toolTip(), app + "two.fut");
+    QCOMPARE(f.Text2->text(), QStringLiteral("2"));
+
+    // "Print" checks the range and stays; the chosen printer and orientation stay in force.
+    f.Text2->setText("3");
+    f.Combo1->setCurrentIndex(1);
+    f.Option1[5]->setChecked(true);
+    f.Command1_Click();
+    QCOMPARE(port->messages.back(), std::string("Invalid from or to puzzle number"));
+    QCOMPARE(printers.CurrentName(), QStringLiteral("Lab"));
+    QCOMPARE(printers.Orientation(), melnoka::kLandscape);
+
+    // Without printers the list offers the PDF entry alone, chosen.
+    PrinterChoice none;
+    none.installed = [] { return QStringList(); };
+    Form5 g(w->state(), none);
+    QCOMPARE(g.Combo1->count(), 1);
+    QCOMPARE(g.Combo1->currentText(), PrinterChoice::PdfEntry());
+  }
+
+  void printFromFileWritesAPdfAndPutsThePuzzleBack() {
+    Open(5);
+    auto& s = w->state();
+    QVERIFY(w->RunCommand([&] { melnoka::arrows_MouseUp(s, 2); }));
+    QCOMPARE(s.PuzzleNow, 2);
+    const QString pdf = app + "out";  // the extension is added
+    port->fileNames = {pdf.toStdString()};
+    WhenShown<Form5>([](Form5* f) {
+      f->Text1->setText("2");
+      f->Text2->setText("5");
+      f->Option2[1]->setChecked(true);
+      f->Option1[1]->setChecked(true);
+      f->Command1->click();
+    });
+    w->Action("mnuprintfile")->trigger();
+    QCOMPARE(port->messages, std::vector<std::string>{"Done"});
+    QCOMPARE(port->pickerModes, std::vector<std::string>{"SAVE"});
+    QCOMPARE(port->pickerRequests[0].FileTypes, std::string("*.pdf"));
+    QCOMPARE(Head(pdf + ".pdf", 5), std::string("%PDF-"));
+    QCOMPARE(s.PuzzleNow, 2);
+    QCOMPARE(w->label3->text(), QStringLiteral("Title 2"));
+
+    // Replacing it asks first; No leaves it alone and prints nothing.
+    const std::string before = Head(pdf + ".pdf", 1 << 20);
+    port->fileNames = {(pdf + ".pdf").toStdString()};
+    port->answers = {false};
+    WhenShown<Form5>([](Form5* f) { f->Command1->click(); });
+    w->Action("mnuprintfile")->trigger();
+    QCOMPARE(port->questions.back(), "OverWrite file: " + (pdf + ".pdf").toStdString() + " ?");
+    QCOMPARE(port->messages.size(), std::size_t(1));
+    QCOMPARE(Head(pdf + ".pdf", 1 << 20), before);
+
+    // Cancel in the dialog: nothing at all.
+    WhenShown<Form5>([](Form5* f) { f->Command2->click(); });
+    w->Action("mnuprintfile")->trigger();
+    QCOMPARE(port->messages.size(), std::size_t(1));
+  }
+
+  void printCurrentPuzzle() {
+    Open(3);
+    QVERIFY(w->Action("mnuprintcurrent")->isEnabled());
+    port->answers = {false};
+    w->Action("mnuprintcurrent")->trigger();
+    QVERIFY(port->pickerModes.empty());
+    const QString pdf = app + "current.pdf";
+    port->answers = {true};
+    port->fileNames = {pdf.toStdString()};
+    w->Action("mnuprintcurrent")->trigger();
+    QCOMPARE(port->questions.back(), std::string("Print Puzzle and its solution?"));
+    QCOMPARE(port->messages, std::vector<std::string>{"Done"});
+    QCOMPARE(Head(pdf, 5), std::string("%PDF-"));
+    // The file request cancelled: no message, no file.
+    port->answers = {true};
+    port->fileNames = {""};
+    w->Action("mnuprintcurrent")->trigger();
+    QCOMPARE(port->messages.size(), std::size_t(1));
+  }
+
+  void overviewPagesAndPicks() {
+    Open(6);
+    auto& s = w->state();
+    s.UndoList.push_back("an edit");
+    WhenShown<Form2>([&](Form2* f) {
+      QCOMPARE(f->windowTitle(), QStringLiteral("Total Puzzles = 6"));
+      QCOMPARE(f->Label1->text(), QStringLiteral("Left-Click to see Title.  Right-click to select puzzle"));
+      QCOMPARE(f->arrows[4]->ToolTipText(), QStringLiteral("Random puzzle"));
+      QCOMPARE(f->arrows[3]->x(), 0);
+      // Page 1 is drawn before the window shows: the top left frame is there, the bottom right too.
+      const QImage img = f->Surface();
+      const qreal r = img.devicePixelRatio();
+      QVERIFY(img.pixelColor(QPoint(int(50 / 15.0 * r), int(1000 / 15.0 * r))).alpha() > 0);
+      QVERIFY(img.pixelColor(QPoint(int(3650 / 15.0 * r), int(5000 / 15.0 * r))).alpha() > 0);
+      f->arrows_MouseUp(2);
+      QCOMPARE(f->Overview().OverviewFirst, 5);
+      // A left click names the puzzle with its title cut at the comma; an empty place does nothing.
+      Move(f, QPoint(int(1000 / 15.0), int(1000 / 15.0)));
+      QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(int(1000 / 15.0), int(1000 / 15.0)));
+      QCOMPARE(f->Label1->text(), QStringLiteral("P#5 Title 5"));
+      Move(f, QPoint(int(4000 / 15.0), int(4000 / 15.0)));
+      QTest::mouseClick(f, Qt::RightButton, {}, QPoint(int(4000 / 15.0), int(4000 / 15.0)));
+      QVERIFY(f->isVisible());
+      QCOMPARE(f->Label1->text(), QStringLiteral("P#5 Title 5"));
+      f->arrows_MouseUp(1);
+      QCOMPARE(f->Label1->text(), QString());
+      // A right click on the top right thumbnail shows puzzle 2 and closes the overview.
+      Move(f, QPoint(int(4000 / 15.0), int(1000 / 15.0)));
+      QTest::mouseClick(f, Qt::RightButton, {}, QPoint(int(4000 / 15.0), int(1000 / 15.0)));
+    });
+    w->Action("mnuviewall")->trigger();
+    QCOMPARE(s.PuzzleNow, 2);
+    QCOMPARE(w->label3->text(), QStringLiteral("Title 2"));
+    QVERIFY(port->questions.empty());
+
+    // "Print this screen?": No does nothing, Yes prints the window through the PDF route.
+    const QString pdf = app + "screen.pdf";
+    port->answers = {false, true};
+    port->fileNames = {pdf.toStdString()};
+    WhenShown<Form2>([&](Form2* f) {
+      QCOMPARE(f->Overview().OverviewFirst, 1);
+      f->arrows_MouseUp(6);
+      f->arrows_MouseUp(6);
+      f->arrows_MouseUp(5);
+    });
+    w->Action("mnuviewall")->trigger();
+    QCOMPARE(port->questions, (std::vector<std::string>{"Print this screen?", "Print this screen?"}));
+    QCOMPARE(port->messages, std::vector<std::string>{"Done"});
+    QCOMPARE(Head(pdf, 5), std::string("%PDF-"));
+  }
+};
+
+QTEST_MAIN(PrintWindowsTest)
+#include "print_windows_test.moc"
