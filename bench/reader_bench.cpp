@@ -1,4 +1,5 @@
-// Reading the last record of a large puzzle file, and counting its records: 100,000 9 x 9
+// Reading the last record of a large puzzle file, counting its records, and walking it once
+// record by record: 100,000 9 x 9
 // puzzles (about 65 MB), written in the set-up to a temporary folder. Set MELNOKA_BENCH_FILE to
 // write the file to a path of your choice and keep it (to time melnoka-cli on the same file).
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include "core/program_state.h"
 #include "core/text_file.h"
 #include "puzzlefile/reader.h"
+#include "puzzlefile/record_stream.h"
 #include "puzzlefile/writer.h"
 
 namespace {
@@ -112,7 +114,41 @@ void BM_CountPuzzles(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(melnoka::FileLength(path)));
 }
 
+// The whole file once through the record stream: the lines of every record alone (what the
+// reading thread of a solve does), and every record put on a board.
+void BM_StreamLines(benchmark::State& state) {
+  const std::string& path = File().path();
+  melnoka::RecordLines rec;
+  for (auto _ : state) {
+    melnoka::RecordStream stream;
+    if (!stream.Open(path)) state.SkipWithError("cannot open");
+    std::int32_t n = 0;
+    while (stream.NextLines(rec)) ++n;
+    if (n != kRecords) state.SkipWithError("wrong number of records");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(melnoka::FileLength(path)));
+}
+
+void BM_StreamBoards(benchmark::State& state) {
+  const std::string& path = File().path();
+  auto s = std::make_unique<melnoka::ProgramState>();
+  melnoka::SetStartupValues(*s);
+  melnoka::BuildBoard(*s);
+  for (auto _ : state) {
+    melnoka::RecordStream stream;
+    if (!stream.Open(path)) state.SkipWithError("cannot open");
+    std::string title;
+    bool failed = false;
+    std::int32_t n = 0;
+    while (stream.Next(*s, title, failed)) n += failed ? 0 : 1;
+    if (n != kRecords) state.SkipWithError("wrong number of records");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(melnoka::FileLength(path)));
+}
+
 BENCHMARK(BM_ReadPuzzleLast)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreamLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreamBoards)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountPuzzles)->Unit(benchmark::kMillisecond);
 
 }  // namespace

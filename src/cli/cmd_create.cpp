@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/args.h"
 #include "cli/cli_commands.h"
 #include "core/board.h"
 #include "core/text_file.h"
@@ -29,10 +30,15 @@
 namespace melnoka::cli {
 namespace {
 
-// Set by Ctrl-C; the threads see it at their next event point, like the Cancel button.
+// Set by Ctrl-C or a request to end (SIGTERM); the threads see it at their next event point,
+// like the Cancel button. gSignal keeps which of the two came, for the exit status.
 std::atomic<bool> gInterrupted{false};
+volatile std::sig_atomic_t gSignal = 0;
 
-extern "C" void OnInterrupt(int) { gInterrupted.store(true); }
+extern "C" void OnInterrupt(int signal) {
+  gSignal = signal;
+  gInterrupted.store(true);
+}
 
 const char* kUsage =
     "usage: melnoka-cli create --out FILE [--size 3..9|random]\n"
@@ -41,10 +47,7 @@ const char* kUsage =
     "Creates M puzzles (default 1) and appends them to FILE. Size and clues default to random.\n"
     "With --seed the same command gives the same puzzles for any number of jobs.\n";
 
-int UsageError(const std::string& why) {
-  std::fprintf(stderr, "melnoka-cli create: %s\n%s", why.c_str(), kUsage);
-  return 2;
-}
+int UsageError(const std::string& why) { return ArgumentError("create", why, kUsage); }
 
 // The command's port: messages go to standard error, and an interrupt cancels the run.
 class CliPort : public SilentPort {
@@ -71,10 +74,19 @@ std::uint64_t RecordSeed(std::uint64_t seed, std::uint64_t index) {
   return z ^ (z >> 31);
 }
 
-bool ParseClues(const std::string& v, CreationSettings& st) {
+// "" when the --clues value is taken, else why it is refused. The counts and the digit follow the
+// number rule of every argument; the creation check then says what fits the size.
+std::string ParseClues(const std::string& v, CreationSettings& st) {
   auto after = [&](const char* head) -> const char* {
     const std::size_t n = std::char_traits<char>::length(head);
     return v.compare(0, n, head) == 0 ? v.c_str() + n : nullptr;
+  };
+  auto number = [&](const char* text, const char* name, std::string& into) -> std::string {
+    std::int32_t k = 0;
+    if (!ParseWholeNumber(text, 0, kLastPosition, k))
+      return NumberRefused(std::string("--clues ") + name, text, 0, static_cast<std::uint64_t>(kLastPosition));
+    into = DecimalText(k);
+    return "";
   };
   if (v == "none") {
     st.ClueOption = 0;
@@ -82,31 +94,23 @@ bool ParseClues(const std::string& v, CreationSettings& st) {
     st.ClueOption = 5;
   } else if (const char* d = after("fixed:")) {
     st.ClueOption = 1;
-    st.FixedClue = d;
+    return number(d, "fixed:D", st.FixedClue);
   } else if (const char* k = after("exactly:")) {
     st.ClueOption = 2;
-    st.ExactClues = k;
+    return number(k, "exactly:K", st.ExactClues);
   } else if (const char* k2 = after("upto:")) {
     st.ClueOption = 3;
-    st.UptoClues = k2;
+    return number(k2, "upto:K", st.UptoClues);
   } else if (const char* level = after("level:")) {
     const std::string name = level;
-    if (name != "VeryEasy" && name != "Easy" && name != "Hard" && name != "VeryHard") return false;
+    if (name != "VeryEasy" && name != "Easy" && name != "Hard" && name != "VeryHard")
+      return "unknown --clues value '" + v + "'";
     st.ClueOption = 4;
     st.LevelChoice = name;
   } else {
-    return false;
+    return "unknown --clues value '" + v + "'";
   }
-  return true;
-}
-
-bool ParseWhole(const std::string& v, long long lo, long long hi, long long& out) {
-  if (v.empty()) return false;
-  char* end = nullptr;
-  const long long n = std::strtoll(v.c_str(), &end, 10);
-  if (*end != '\0' || n < lo || n > hi) return false;
-  out = n;
-  return true;
+  return "";
 }
 
 std::string Clock(double seconds) {
@@ -125,7 +129,7 @@ int Create(const Args& args) {
   }
   CreationSettings st;
   st.DisplayOnly = false;
-  long long jobs = std::max(1u, std::thread::hardware_concurrency());
+  std::int32_t jobs = static_cast<std::int32_t>(std::min(1024u, std::max(1u, std::thread::hardware_concurrency())));
   bool seeded = false;
   std::uint64_t seed = 0;
   bool haveOut = false;
@@ -136,27 +140,30 @@ int Create(const Args& args) {
     if (opt == "--size") {
       if (v == "random" || v == "Random") {
         st.SizeChoice = "Random";
-      } else if (v.size() == 1 && v[0] >= '3' && v[0] <= '9') {
-        st.SizeChoice = "0" + v;
+      } else if (std::int32_t n = 0; ParseWholeNumber(v, 3, 9, n)) {
+        st.SizeChoice = "0" + DecimalText(n);
       } else {
-        return UsageError("--size must be 3..9 or random");
+        return UsageError("--size must be 3..9 or random, not '" + v + "'");
       }
     } else if (opt == "--clues") {
-      if (!ParseClues(v, st)) return UsageError("unknown --clues value '" + v + "'");
+      const std::string why = ParseClues(v, st);
+      if (!why.empty()) return UsageError(why);
     } else if (opt == "--count") {
-      st.Count = v;
+      // 0 passes the number rule so that the creation check gives its own message for it.
+      std::int32_t m = 0;
+      if (!ParseWholeNumber(v, 0, kLastPosition, m))
+        return UsageError(NumberRefused("--count", v, 1, static_cast<std::uint64_t>(kLastPosition)));
+      st.Count = DecimalText(m);
     } else if (opt == "--out") {
       st.OutputFile = v;
       haveOut = !v.empty();
     } else if (opt == "--title") {
       st.Title = v;
     } else if (opt == "--jobs") {
-      if (!ParseWhole(v, 1, 1024, jobs)) return UsageError("--jobs must be a whole number from 1 to 1024");
+      if (!ParseWholeNumber(v, 1, 1024, jobs)) return UsageError(NumberRefused("--jobs", v, 1, 1024));
     } else if (opt == "--seed") {
-      long long s = 0;
-      if (!ParseWhole(v, 0, INT64_MAX, s)) return UsageError("--seed must be a whole number, 0 or more");
+      if (!ParseWholeNumber(v, 0, UINT64_MAX, seed)) return UsageError(NumberRefused("--seed", v, 0, UINT64_MAX));
       seeded = true;
-      seed = static_cast<std::uint64_t>(s);
     } else {
       return UsageError("unknown option " + opt);
     }
@@ -202,14 +209,16 @@ int Create(const Args& args) {
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
-  struct sigaction previous {};
-  sigaction(SIGINT, &action, &previous);
+  struct sigaction previousInt {}, previousTerm {};
+  gSignal = 0;
+  sigaction(SIGINT, &action, &previousInt);
+  sigaction(SIGTERM, &action, &previousTerm);
 
   // Finished puzzles wait, as the bytes of their records, in a ring of slots until their turn
   // to be written. The ring holds many records per thread, so one thread that is slow with a
   // puzzle (or loses its processor for a while) does not hold the others up, and memory stays
   // the same whatever the count.
-  const int J = static_cast<int>(std::min<long long>(jobs, M));
+  const int J = static_cast<int>(std::min<std::int32_t>(jobs, M));
   const int window = std::min(64 * J, 4096);
   struct Slot {
     bool ready = false;
@@ -334,13 +343,14 @@ int Create(const Args& args) {
   spaceCv.notify_all();
   if (writeFailed || gInterrupted.load()) gInterrupted.store(true);  // cancels the puzzles still in hand
   for (auto& t : threads) t.join();
-  sigaction(SIGINT, &previous, nullptr);
+  sigaction(SIGINT, &previousInt, nullptr);
+  sigaction(SIGTERM, &previousTerm, nullptr);
   if (progressShown) std::fputs("\n", stderr);
 
   std::printf("%s Puzzles added to file: %s\n", WithBlank(written).c_str(), file.c_str());
-  std::fflush(stdout);
-  if (writeFailed) return 1;
-  return written < M ? 130 : 0;
+  if (!OutputWritten("create") || writeFailed) return 1;
+  if (written < M) return 128 + (gSignal != 0 ? static_cast<int>(gSignal) : SIGINT);
+  return 0;
 }
 
 }  // namespace melnoka::cli

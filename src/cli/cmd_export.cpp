@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/args.h"
 #include "cli/cli_commands.h"
 #include "cli/qt_app.h"
 #include "core/board.h"
@@ -15,7 +16,7 @@
 #include "core/window_colours.h"
 #include "export/sheet_export.h"
 #include "export/text_export.h"
-#include "puzzlefile/reader.h"
+#include "puzzlefile/record_stream.h"
 #include "puzzlefile/writer.h"
 
 #if MELNOKA_CLI_QT
@@ -32,21 +33,6 @@ namespace {
 const char* const kExportUsage =
     "usage: melnoka-cli export FILE N (--text OUT | --xls OUT | --bmp OUT) [--scheme NAME] [--force]\n";
 
-// A whole number written in decimal digits (an optional sign first), within 32 bits.
-bool ParseNumber(const std::string& text, std::int32_t& n) {
-  if (text.empty()) return false;
-  std::size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  if (i == text.size()) return false;
-  long long v = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    v = v * 10 + (text[i] - '0');
-    if (v > 2147483647LL) return false;
-  }
-  n = static_cast<std::int32_t>(text[0] == '-' ? -v : v);
-  return true;
-}
-
 struct ExportArgs {
   std::string file;
   std::int32_t n = 0;
@@ -56,7 +42,8 @@ struct ExportArgs {
   bool force = false;
 };
 
-bool Parse(const Args& args, ExportArgs& a) {
+// False for arguments that do not fit the usage; why then says what is wrong when it can.
+bool Parse(const Args& args, ExportArgs& a, std::string& why) {
   std::vector<std::string> positional;
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& x = args[k];
@@ -81,7 +68,9 @@ bool Parse(const Args& args, ExportArgs& a) {
   if (positional.size() != 2 || positional[0].empty() || a.format.empty()) return false;
   if (!a.scheme.empty() && a.format != "--bmp") return false;  // only the bitmap has colours
   a.file = positional[0];
-  return ParseNumber(positional[1], a.n) && a.n >= 1;
+  if (ParsePosition(positional[1], a.n)) return true;
+  why = PositionRefused("N", positional[1]);
+  return false;
 }
 
 #if MELNOKA_CLI_QT
@@ -101,23 +90,24 @@ std::string SchemeFolder() {
 int Export(const Args& args) {
   if (WantsHelp(args)) {
     std::printf(
-        "%s\nReads the puzzle at position N of FILE and writes what the desktop program's\n"
-        "Puzzle > Save As commands write for it: the boxed text drawing (--text), the worksheet\n"
-        "in Excel 2.x form (--xls) or the picture of the board as a Windows bitmap (--bmp,\n"
-        "drawn without a display in the colour scheme NAME of all.col, \"default\" unless given).\n"
-        "An existing OUT is replaced only with --force, and then whole or not at all.\n",
+        "%s\nReads the puzzle at position N of FILE (\"-\" for standard input) and writes what\n"
+        "the desktop program's Puzzle > Save As commands write for it: the boxed text drawing\n"
+        "(--text), the worksheet in Excel 2.x form (--xls) or the picture of the board as a\n"
+        "Windows bitmap (--bmp, drawn without a display in the colour scheme NAME of all.col,\n"
+        "\"default\" unless given). An existing OUT is replaced only with --force, and then whole\n"
+        "or not at all.\n",
         kExportUsage);
     return 0;
   }
   ExportArgs a;
-  if (!Parse(args, a)) {
+  std::string why;
+  if (!Parse(args, a, why)) {
+    if (!why.empty()) return ArgumentError("export", why, kExportUsage);
     std::fputs(kExportUsage, stderr);
     return 2;
   }
-  if (!Readable(a.file)) {
-    std::fprintf(stderr, "melnoka-cli export: cannot read file: %s\n", a.file.c_str());
-    return 1;
-  }
+  RecordStream stream;
+  if (!OpenInput("export", a.file, stream)) return 1;
   if (!a.force && FileExists(a.out)) {
     std::fprintf(stderr, "melnoka-cli export: the file exists (--force replaces it): %s\n", a.out.c_str());
     return 1;
@@ -148,9 +138,8 @@ int Export(const Args& args) {
   }
 #endif
   std::string title;
-  bool failed = false;
-  ReadPuzzle(s, a.file, a.n, title, failed);
-  if (failed) {
+  bool failed = true;
+  if (!stream.SkipTo(a.n) || !stream.Next(s, title, failed) || failed) {
     std::fprintf(stderr, "Error reading puzzle#%s in file: %s\n", WithBlank(a.n).c_str(), a.file.c_str());
     return 1;
   }

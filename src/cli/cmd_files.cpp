@@ -3,11 +3,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "cli/args.h"
 #include "cli/cli_commands.h"
 #include "core/board.h"
 #include "core/text_file.h"
 #include "core/text_value.h"
 #include "puzzlefile/reader.h"
+#include "puzzlefile/record_lines.h"
+#include "puzzlefile/record_stream.h"
 #include "puzzlefile/writer.h"
 
 namespace melnoka::cli {
@@ -17,19 +20,14 @@ namespace {
 const char* const kCountUsage = "usage: melnoka-cli count FILE\n";
 const char* const kShowUsage = "usage: melnoka-cli show FILE N\n";
 
-// A whole number written in decimal digits (an optional sign first), within 32 bits.
-bool ParsePosition(const std::string& text, std::int32_t& n) {
-  if (text.empty()) return false;
-  std::size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  if (i == text.size()) return false;
-  long long v = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    v = v * 10 + (text[i] - '0');
-    if (v > 2147483647LL) return false;
-  }
-  n = static_cast<std::int32_t>(text[0] == '-' ? -v : v);
-  return true;
+// True when the title field of a title line runs on to the end of a line the reader cut at its
+// limit, so the title read is not the whole title.
+bool TitleCut(std::string_view line) {
+  if (line.size() + 1 < LineReader::kMaxLine) return false;  // one CR may have gone from the end
+  std::size_t b = 0;
+  while (b < line.size() && (line[b] == ' ' || line[b] == '\t')) ++b;
+  if (b < line.size() && line[b] == '"') return line.find('"', b + 1) == std::string_view::npos;
+  return line.find(',', b) == std::string_view::npos;
 }
 
 }  // namespace
@@ -55,7 +53,7 @@ int Count(const Args& args) {
     return 1;
   }
   std::printf("%d\n", count);
-  return 0;
+  return OutputWritten("count") ? 0 : 1;
 }
 
 int Show(const Args& args) {
@@ -67,11 +65,12 @@ int Show(const Args& args) {
         kShowUsage);
     return 0;
   }
-  std::int32_t n = 0;
-  if (args.size() != 2 || args[0].empty() || !ParsePosition(args[1], n) || n < 1) {
+  if (args.size() != 2 || args[0].empty()) {
     std::fputs(kShowUsage, stderr);
     return 2;
   }
+  std::int32_t n = 0;
+  if (!ParsePosition(args[1], n)) return ArgumentError("show", PositionRefused("N", args[1]), kShowUsage);
   const std::string& file = args[0];
   ProgramState s;  // nobody to talk to: its port is silent
   SetStartupValues(s);
@@ -80,8 +79,17 @@ int Show(const Args& args) {
   if (!OpenInput("show", file, stream)) return 1;
   std::string title;
   bool failed = true;
-  if (!stream.SkipTo(n) || !stream.Next(s, title, failed) || failed) {
+  RecordLines lines;
+  if (stream.SkipTo(n) && stream.NextLines(lines)) PutRecord(s, lines, stream.FileName(), title, failed);
+  if (failed) {
     std::fprintf(stderr, "Error reading puzzle#%s in file: %s\n", WithBlank(n).c_str(), file.c_str());
+    return 1;
+  }
+  if (lines.LineCount() > 0 && TitleCut(lines.Line(0))) {
+    std::fprintf(stderr,
+                 "melnoka-cli show: the title of puzzle# %d is longer than the %zu bytes a line may have, and "
+                 "would be cut: %s\n",
+                 n, LineReader::kMaxLine, file.c_str());
     return 1;
   }
   if (!TitleFitsFile(s.label3)) {
@@ -90,11 +98,8 @@ int Show(const Args& args) {
     return 1;
   }
   const std::string record = PuzzleRecord(s, s.label3, ValWhole(s.Label4));
-  if (std::fwrite(record.data(), 1, record.size(), stdout) != record.size() || std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "melnoka-cli show: cannot write to standard output\n");
-    return 1;
-  }
-  return 0;
+  std::fwrite(record.data(), 1, record.size(), stdout);
+  return OutputWritten("show") ? 0 : 1;
 }
 
 }  // namespace melnoka::cli

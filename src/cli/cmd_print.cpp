@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/args.h"
 #include "cli/cli_commands.h"
 #include "cli/qt_app.h"
 #include "core/board.h"
@@ -25,25 +26,14 @@ const char* const kPrintUsage =
     "                         [--solutions] [--paper a4|letter] [--force]\n"
     "       melnoka-cli print FILE N --current --pdf OUT [--paper a4|letter] [--force]\n";
 
-bool WholeNumber(const std::string& text, std::int32_t& n) {
-  if (text.empty() || text.size() > 10) return false;
-  long long v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-  }
-  if (v > 2147483647LL) return false;
-  n = static_cast<std::int32_t>(v);
-  return true;
-}
-
 struct PrintArgs {
   std::string file, out;
   std::int32_t from = 1, to = -1, current = 0, perPage = 1;
   bool solutions = false, force = false, currentPage = false, letter = false;
 };
 
-bool Parse(const Args& args, PrintArgs& a) {
+// False for arguments that do not fit the usage; why then says what is wrong when it can.
+bool Parse(const Args& args, PrintArgs& a, std::string& why) {
   std::vector<std::string> plain;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -55,12 +45,19 @@ bool Parse(const Args& args, PrintArgs& a) {
     std::string v;
     if (arg == "--pdf") {
       if (!value(a.out) || a.out.empty()) return false;
-    } else if (arg == "--from") {
-      if (!value(v) || !WholeNumber(v, a.from)) return false;
-    } else if (arg == "--to") {
-      if (!value(v) || !WholeNumber(v, a.to)) return false;
+    } else if (arg == "--from" || arg == "--to") {
+      // 0 passes the number rule; the range check below then gives its own message.
+      if (!value(v)) return false;
+      if (!ParseWholeNumber(v, 0, kLastPosition, arg == "--from" ? a.from : a.to)) {
+        why = PositionRefused(arg, v);
+        return false;
+      }
     } else if (arg == "--per-page") {
-      if (!value(v) || !WholeNumber(v, a.perPage) || LayoutFor(a.perPage).PerPage != a.perPage) return false;
+      if (!value(v)) return false;
+      if (!ParseWholeNumber(v, 1, 24, a.perPage) || LayoutFor(a.perPage).PerPage != a.perPage) {
+        why = "--per-page must be 1, 2, 4, 6, 15 or 24, not '" + v + "'";
+        return false;
+      }
     } else if (arg == "--paper") {
       if (!value(v) || (v != "a4" && v != "letter")) return false;
       a.letter = v == "letter";
@@ -78,7 +75,12 @@ bool Parse(const Args& args, PrintArgs& a) {
   }
   if (a.out.empty() || plain.empty() || plain[0].empty()) return false;
   a.file = plain[0];
-  if (a.currentPage) return plain.size() == 2 && WholeNumber(plain[1], a.current) && a.current >= 1;
+  if (a.currentPage) {
+    if (plain.size() != 2) return false;
+    if (ParsePosition(plain[1], a.current)) return true;
+    why = PositionRefused("N", plain[1]);
+    return false;
+  }
   return plain.size() == 1;
 }
 
@@ -96,7 +98,9 @@ int Print(const Args& args) {
     return 0;
   }
   PrintArgs a;
-  if (!Parse(args, a)) {
+  std::string why;
+  if (!Parse(args, a, why)) {
+    if (!why.empty()) return ArgumentError("print", why, kPrintUsage);
     std::fputs(kPrintUsage, stderr);
     return 2;
   }

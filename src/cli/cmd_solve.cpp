@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/args.h"
 #include "cli/cli_commands.h"
 #include "core/board.h"
 #include "core/text_file.h"
@@ -25,30 +26,6 @@ namespace {
 const char* const kSolveUsage = "usage: melnoka-cli solve FILE [A[-B]] [--jobs J]\n";
 constexpr std::int32_t kMaxJobs = 1024;
 const char* const kStepsUsage = "usage: melnoka-cli steps FILE N\n";
-
-// A position: decimal digits only, 1 or more, within 32 bits.
-bool ParsePositive(const std::string& text, std::int32_t& n) {
-  if (text.empty() || text.size() > 10) return false;
-  long long v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-  }
-  if (v < 1 || v > 2147483647LL) return false;
-  n = static_cast<std::int32_t>(v);
-  return true;
-}
-
-// "A" or "A-B" with A <= B.
-bool ParseRange(const std::string& text, std::int32_t& first, std::int32_t& last) {
-  const std::size_t dash = text.find('-');
-  if (dash == std::string::npos) {
-    if (!ParsePositive(text, first)) return false;
-    last = first;
-    return true;
-  }
-  return ParsePositive(text.substr(0, dash), first) && ParsePositive(text.substr(dash + 1), last) && first <= last;
-}
 
 // Keeps the text of the last message box; asks nothing and waits for nothing.
 class ResultPort : public SilentPort {
@@ -222,10 +199,9 @@ int Solve(const Args& args) {
   std::int32_t jobs = static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--jobs") {
-      if (i + 1 == args.size() || !ParsePositive(args[i + 1], jobs) || jobs > kMaxJobs) {
-        std::fprintf(stderr, "melnoka-cli solve: --jobs needs a number from 1 to %d\n", kMaxJobs);
-        return 2;
-      }
+      if (i + 1 == args.size()) return ArgumentError("solve", "missing value after --jobs", kSolveUsage);
+      if (!ParseWholeNumber(args[i + 1], 1, kMaxJobs, jobs))
+        return ArgumentError("solve", NumberRefused("--jobs", args[i + 1], 1, kMaxJobs), kSolveUsage);
       ++i;
     } else if (args[i].size() > 1 && args[i][0] == '-' && args[i][1] == '-') {
       std::fputs(kSolveUsage, stderr);
@@ -240,10 +216,8 @@ int Solve(const Args& args) {
   }
   std::int32_t first = 1, last = INT32_MAX;
   const bool ranged = plain.size() == 2;
-  if (ranged && !ParseRange(plain[1], first, last)) {
-    std::fputs(kSolveUsage, stderr);
-    return 2;
-  }
+  if (ranged && !ParseRange(plain[1], first, last))
+    return ArgumentError("solve", RangeRefused(plain[1]), kSolveUsage);
   const std::string& file = plain[0];
   RecordStream stream;
   if (!OpenInput("solve", file, stream)) return 1;
@@ -326,10 +300,7 @@ int Solve(const Args& args) {
       static_cast<long long>(counts[kDiffers]), static_cast<long long>(counts[kUnknown]),
       static_cast<long long>(counts[kMultiple]), static_cast<long long>(counts[kInvalid]),
       static_cast<long long>(counts[kAlready]), static_cast<long long>(failures));
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "melnoka-cli solve: cannot write to standard output\n");
-    return 1;
-  }
+  if (!OutputWritten("solve")) return 1;
   return failures > 0 ? 1 : 0;
 }
 
@@ -343,11 +314,12 @@ int Steps(const Args& args) {
         kStepsUsage);
     return 0;
   }
-  std::int32_t n = 0;
-  if (args.size() != 2 || args[0].empty() || !ParsePositive(args[1], n)) {
+  if (args.size() != 2 || args[0].empty()) {
     std::fputs(kStepsUsage, stderr);
     return 2;
   }
+  std::int32_t n = 0;
+  if (!ParsePosition(args[1], n)) return ArgumentError("steps", PositionRefused("N", args[1]), kStepsUsage);
   const std::string& file = args[0];
   ProgramState s;
   StepPort port(s);
@@ -364,11 +336,7 @@ int Steps(const Args& args) {
   }
   mnuautosolpause_Click(s);
   std::printf("%s\n", port.message.c_str());
-  if (std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "melnoka-cli steps: cannot write to standard output\n");
-    return 1;
-  }
-  return 0;
+  return OutputWritten("steps") ? 0 : 1;
 }
 
 }  // namespace melnoka::cli

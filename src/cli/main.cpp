@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "cli/args.h"
 #include "cli/cli_commands.h"
 #include "core/text_file.h"
 
@@ -91,11 +92,16 @@ int main(int argc, char** argv) {
   std::string name = argv[1];
   if (name == "--help" || name == "-h" || name == "help") {
     Usage(stdout);
-    return 0;
+    return melnoka::cli::OutputWritten("help") ? 0 : 1;
   }
   melnoka::cli::Args args(argv + 2, argv + argc);
-  for (const auto& c : kCommands)
-    if (name == c.name) return c.run(args);
+  for (const auto& c : kCommands) {
+    if (name != c.name) continue;
+    const int status = c.run(args);
+    // Output that did not reach its file is a failure, whatever the command made of it.
+    if (!melnoka::cli::OutputWritten(name)) return status == 0 ? 1 : status;
+    return status;
+  }
   std::fprintf(stderr, "melnoka-cli: unknown command '%s'\n", name.c_str());
   Usage(stderr);
   return 2;

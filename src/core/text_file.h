@@ -134,6 +134,14 @@ std::string FirstField(std::string_view line);
 // comma, starts with a double quote, or has blanks or tabs at either end.
 bool FieldNeedsQuotes(std::string_view text);
 
+// True when name is there but is not a regular file (a folder, device, socket or pipe, also
+// behind a link): such a file is neither read as puzzles nor written to.
+bool NotRegularFile(const std::string& name);
+
+// Opens a regular file for reading bytes without ever waiting on it (a named pipe without a
+// writer would hold the program); nullptr for anything else or when it cannot be opened.
+std::FILE* OpenRegularFile(const std::string& name);
+
 // The size of a file, or -1 when it cannot be found.
 std::int64_t FileLength(const std::string& name);
 

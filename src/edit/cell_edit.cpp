@@ -106,6 +106,8 @@ void mnurcB_Click(ProgramState& s, int item) { SignMenu(s, item, 3, "^", "v"); }
 
 void mnuclearallnum_Click(ProgramState& s) {
   if (!s.port().AskYesNo("Clear All Numbers?")) return;
+  // The command clears the puzzle, not the solution laid over it.
+  EndSolutionView(s);
   for (int i = 0; i <= s.LastCell; ++i) {
     if (s.CellKind[i] == 1 && s.GivenValue[i] == 0) {
       s.CellText[i].clear();
@@ -118,6 +120,8 @@ void mnuclearallnum_Click(ProgramState& s) {
 
 void mnucleargridx_Click(ProgramState& s) {
   if (!s.port().AskYesNo("Clear All Constraints?")) return;
+  // The command clears the puzzle, not the solution laid over it.
+  EndSolutionView(s);
   for (int i = 0; i <= s.LastCell; ++i) {
     if (s.CellKind[i] == 2 || s.CellKind[i] == 3) {
       s.CellText[i].clear();
@@ -130,6 +134,8 @@ void mnucleargridx_Click(ProgramState& s) {
 
 void mnuclrgrid_Click(ProgramState& s) {
   if (!s.port().AskYesNo("Clear Entire Grid?")) return;
+  // The command clears the puzzle, not the solution laid over it.
+  EndSolutionView(s);
   for (int i = 0; i <= s.LastCell; ++i) {
     s.CellText[i].clear();
     s.Cell[i].Caption.clear();

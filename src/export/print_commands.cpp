@@ -4,6 +4,7 @@
 #include "core/text_value.h"
 #include "export/print_layout.h"
 #include "puzzlefile/reader.h"
+#include "puzzlefile/record_stream.h"
 
 namespace melnoka {
 
@@ -58,10 +59,17 @@ std::int32_t PrintRangePages(ProgramState& s, PagePainter& p, const PrintRange& 
   p.SetOrientation(layout.Orientation);
   std::int32_t drawn = 0;
   int slot = 0;
+  // One pass over the file for the whole range; each board is the one ReadPuzzle would give.
+  RecordStream records;
+  bool streaming = range.First <= range.Last && records.Open(range.File) && records.SkipTo(range.First);
   for (std::int64_t k = range.First; k <= range.Last; ++k) {
     std::string title;
     bool failed = false;
-    ReadPuzzle(s, range.File, static_cast<std::int32_t>(k), title, failed);
+    if (!streaming || !records.Next(s, title, failed)) {
+      // Where the stream cannot go on, the reader itself says how that position fails.
+      streaming = false;
+      ReadPuzzle(s, range.File, static_cast<std::int32_t>(k), title, failed);
+    }
     SetPrintScale(s, p, layout.Scale, layout.Factor, kPageHeight, layout.Width);
     if (failed) break;
     std::int32_t x = 0, y = 0;

@@ -63,7 +63,7 @@ std::int32_t AppendBoard(ProgramState& s, const std::string& target) {
 }  // namespace
 
 bool CopyFileWhole(const std::string& source, const std::string& target) {
-  std::FILE* in = std::fopen(source.c_str(), "rb");
+  std::FILE* in = OpenRegularFile(source);
   if (!in) return false;
   AtomicFileWriter out(target);
   std::vector<char> buffer(LineReader::kBufferSize);

@@ -84,6 +84,13 @@ bool WritePuzzle(ProgramState& s, const std::string& Title, std::int32_t Number,
 bool AppendRecord(UserPort& port, const std::string& record, std::int32_t Number, const std::string& FileName) {
   // The whole record goes out in one write, and a failed write is cut back, so the file never
   // ends in half a record.
+  // Only a regular file takes records: opening a named pipe to write would wait for a reader,
+  // and a device would swallow them.
+  if (NotRegularFile(FileName) && !std::filesystem::is_directory(FileName)) {
+    port.MessageOk("Error writing puzzle#" + WithBlank(Number) + " to file: " + FileName +
+                   "\r\nIt is not a regular file");
+    return false;
+  }
   int error = 0;
   if (AppendWhole(FileName, record, &error)) return true;
   port.MessageOk("Error writing puzzle#" + WithBlank(Number) + " to file: " + FileName + "\r\n" +

@@ -123,6 +123,11 @@ void Form2::DrawOverviewPage(std::int32_t First) {
   QFont characters = heading;
   characters.setBold(true);
   const double box = Px(155);
+  // Light grey gaps and near-black number boxes; on a background too dark for those to show,
+  // the number boxes take the text colour and the gaps a dimmer grey, so the layout still reads.
+  const bool dark = back_.lightnessF() < 0.3;
+  const QColor numberBox = dark ? text : QColor(20, 20, 20);
+  const QColor gapBox = dark ? QColor(100, 100, 100) : QColor(200, 200, 200);
   for (const auto& t : page) {
     const double x0 = 150 + (t.Column - 1) * 3600;
     const double y0 = 400 + (t.Row - 1) * 3450;
@@ -133,10 +138,10 @@ void Form2::DrawOverviewPage(std::int32_t First) {
     g.drawText(QPointF(Px(x0), Px(y0) + QFontMetricsF(heading).ascent()), ToQt(t.Heading()));
     const int L = t.Dim;
     auto at = [&](int i, int j) { return QPointF(Px(x0 + (j - 1) * 175), Px(y0 + 200 + (i - 1) * 175)); };
-    g.setPen(QPen(QColor(200, 200, 200), 1));
+    g.setPen(QPen(gapBox, 1));
     for (int i = 1; i <= L; ++i)
       for (int j = 1; j <= L; ++j) g.drawRect(QRectF(at(i, j), QSizeF(box, box)));
-    g.setPen(QPen(QColor(20, 20, 20), 1));
+    g.setPen(QPen(numberBox, 1));
     for (int i = 1; i <= L; i += 2)
       for (int j = 1; j <= L; j += 2) g.drawRect(QRectF(at(i, j), QSizeF(box, box)));
     g.setPen(text);

@@ -1,6 +1,6 @@
 #!/bin/bash
 # melnoka-cli create: refusals, numbering after the records already in the file, the same file
-# for any number of jobs with a seed, and a clean stop on Ctrl-C.
+# for any number of jobs with a seed, a clean stop on Ctrl-C or SIGTERM, and full or limited disks.
 set -u
 CLI=$1
 TMP=$(mktemp -d)
@@ -64,17 +64,21 @@ rc=$?
 grep -qF "Error writing puzzle# 1 to file: $TMP/missing/w.fut" "$TMP/w.err" || fail "no write error: $(cat "$TMP/w.err")"
 [ "$out" = " 0 Puzzles added to file: $TMP/missing/w.fut" ] || fail "summary after a failed write: $out"
 
-# Ctrl-C stops after whole records; the summary counts only them.
-$CLI create --size 9 --count 100000 --jobs 2 --out "$TMP/big.fut" >"$TMP/big.out" 2>"$TMP/big.err" &
-pid=$!
-sleep 1.5
-kill -INT $pid
-wait $pid
-rc=$?
-[ $rc -eq 130 ] || fail "exit $rc after Ctrl-C"
-n=$(check_records "$TMP/big.fut") || fail "a half record after Ctrl-C"
-[ "$(cat "$TMP/big.out")" = " $n Puzzles added to file: $TMP/big.fut" ] || fail "summary after Ctrl-C: $(cat "$TMP/big.out") ($n records)"
-[ "$n" -gt 0 ] || fail "nothing written before Ctrl-C"
+# Ctrl-C, or a request to end (SIGTERM), stops after whole records; the summary counts only them.
+for sig in INT TERM; do
+  $CLI create --size 9 --count 100000 --jobs 2 --out "$TMP/big$sig.fut" >"$TMP/big.out" 2>"$TMP/big.err" &
+  pid=$!
+  sleep 1.5
+  kill -$sig $pid
+  wait $pid
+  rc=$?
+  [ $rc -eq $((128 + $(kill -l $sig))) ] || fail "exit $rc after SIG$sig"
+  n=$(check_records "$TMP/big$sig.fut") || fail "a half record after SIG$sig"
+  [ "$(cat "$TMP/big.out")" = " $n Puzzles added to file: $TMP/big$sig.fut" ] ||
+    fail "summary after SIG$sig: $(cat "$TMP/big.out") ($n records)"
+  [ "$n" -gt 0 ] || fail "nothing written before SIG$sig"
+done
+
 # A file size limit: the record that does not fit is cut back and reported with its reason.
 printf 'a note without a line end' >"$TMP/limit.fut"
 out=$(ulimit -f 2; $CLI create --size 4 --count 1000 --jobs 2 --out "$TMP/limit.fut" 2>"$TMP/limit.err")

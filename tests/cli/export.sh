@@ -28,6 +28,9 @@ line() { sed -n "$1p" "$TMP/a.txt" | tr -d '\r'; }
 [ "$(line 16)" = "    Solution#1" ] || fail "solution header: $(line 16)"
 [ "$(line 19)" = "    | 1 | < | 2 |   | 3 |" ] || fail "solution row: $(line 19)"
 [ "$(grep -c $'\r$' "$TMP/a.txt")" = "$(wc -l <"$TMP/a.txt")" ] || fail "not every line ends in CR LF"
+cat "$TMP/p.fut" | $CLI export - 1 --text "$TMP/stdin.txt" || fail "text export from standard input failed"
+cmp -s "$TMP/stdin.txt" "$TMP/a.txt" || fail "standard input gives another drawing"
+rm "$TMP/stdin.txt"
 $CLI export "$TMP/p.fut" 2 --text "$TMP/nine.txt" || fail "9 x 9 text export failed"
 [ "$(awk '{ if (length > m) m = length } END { print m }' "$TMP/nine.txt")" = 74 ] ||
   fail "the widest 9 x 9 line is not 73 characters and CR"

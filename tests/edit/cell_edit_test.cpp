@@ -208,6 +208,17 @@ TEST_P(EditMenu, AsksFirstAndClearsOnlyOnYes) {
   EXPECT_EQ(s.pb, "");
   EXPECT_EQ(s.SolutionText[given], "1");
   EXPECT_EQ(s.UndoList.size(), 1u);  // the Edit menu records nothing for Undo
+
+  // With the solution really laid over the board, the command takes it away first: the labels
+  // then show the puzzle, never solution digits the model does not hold.
+  for (int r = 1; r <= 4; ++r)
+    for (int col = 1; col <= 4; ++col) s.SolutionText[At(r, col)] = std::to_string((r + col) % 4 + 1);
+  mnuviewsol_Click(s);
+  port.answers = {true};
+  c.command(s);
+  EXPECT_FALSE(s.SolutionShown);
+  for (int r = 1; r <= 4; ++r)
+    for (int col = 1; col <= 4; ++col) EXPECT_EQ(s.Cell[At(r, col)].Caption, s.CellText[At(r, col)]) << r << "," << col;
 }
 
 INSTANTIATE_TEST_SUITE_P(

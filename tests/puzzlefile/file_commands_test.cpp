@@ -76,6 +76,39 @@ TEST_F(FileCommandsTest, LoadOfAnUnreadableFilePutsTheCurrentFileBack) {
   EXPECT_EQ(port.messages.size(), 1u);
 }
 
+// Load, Append, Save As and Copy turn away a named pipe without a writer or a device with their
+// own failure message instead of waiting on it, and the current puzzle stays.
+TEST_F(FileCommandsTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
+  const std::string fifo = tmp.file("pipe.fut");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    void (*command)(ProgramState&);
+    std::string target;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {mnuload_Click, fifo, "Error reading puzzle# 1"},
+      {mnuload_Click, "/dev/zero", "Error reading puzzle# 1"},
+      {mnuload_Click, tmp.dir(), "Error reading puzzle# 1"},
+      {mnuappend_Click, fifo, "Error writing puzzle# 1 to file: " + fifo + "\r\nIt is not a regular file"},
+      {mnusaveassli_Click, fifo, "Error writing puzzle# 1 to file: " + fifo + "\r\nIt is not a regular file"},
+      {mnusaveas_Click, fifo, "Error saving to file:\r\n" + fifo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const std::string current = Open(3, 2);
+    port.fileNames = {c.target};
+    c.command(s);
+    EXPECT_EQ(port.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(s.PuzzleFile, current);
+    EXPECT_EQ(s.PuzzleNow, 2);
+    EXPECT_FALSE(port.busy);
+  }
+  // A named pipe cannot become the current file, so Copy never reads one; asked to, it refuses.
+  EXPECT_FALSE(CopyFileWhole(fifo, tmp.file("copy.fut")));
+  EXPECT_FALSE(fs::exists(tmp.file("copy.fut")));
+}
+
 TEST_F(FileCommandsTest, AppendToAMissingFileCreatesRecordOne) {
   Open(2, 2);
   const std::string target = tmp.file("new.fut");
@@ -106,7 +139,7 @@ TEST_F(FileCommandsTest, AFailedAppendSaysSoAndNothingElse) {
   Open(1);
   port.fileNames = {"/dev/full"};
   mnuappend_Click(s);
-  EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing puzzle# 1 to file: /dev/full\r\nNo space left on the device"});
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing puzzle# 1 to file: /dev/full\r\nIt is not a regular file"});
   EXPECT_FALSE(port.busy);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "file_fixture.h"
 #include "puzzlefile/startup.h"
 #include "puzzlefile/writer.h"
@@ -44,6 +46,19 @@ TEST_F(StartUpTest, WithoutConfigurationOrPuzzles) {
   EXPECT_EQ(fresh.SchemeChoice, "default");
   EXPECT_EQ(fresh.SchemeColours[12], RGB(120, 1, 2));
   EXPECT_EQ(fresh.Cell[0].BackColor, RGB(20, 1, 2));
+  EXPECT_FALSE(port.busy);
+}
+
+// Start-up never waits on files that are not regular files: a named pipe as the puzzle file, the
+// colour list or the configuration is taken as a file that cannot be read.
+TEST_F(StartUpTest, NamedPipesInTheDataFolderAreNotWaitedFor) {
+  fresh.AppPath = tmp.dir();
+  for (const char* name : {"puzzles.fut", "all.col", "Melnoka.cfg"})
+    ASSERT_EQ(::mkfifo(tmp.file(name).c_str(), 0600), 0);
+  StartUp(fresh);
+  ASSERT_FALSE(port.messages.empty());
+  EXPECT_EQ(port.messages.back(), "Error reading puzzle# 1 in file:\r\n" + tmp.dir() + "puzzles.fut");
+  EXPECT_EQ(fresh.GridSize, 4);
   EXPECT_FALSE(port.busy);
 }
 

@@ -101,10 +101,11 @@ TEST_F(WriterTest, AnAppendStartsOnANewLine) {
   }
 }
 
-TEST_F(WriterTest, AFullDeviceReportsTheFailure) {
+// A device takes no records: the write is refused with the reason on the next line.
+TEST_F(WriterTest, ADeviceReportsTheFailure) {
   ReadExample();
   EXPECT_FALSE(WritePuzzle(s, "T", 7, "/dev/full"));
-  EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing puzzle# 7 to file: /dev/full\r\nNo space left on the device"});
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing puzzle# 7 to file: /dev/full\r\nIt is not a regular file"});
 }
 
 TEST_F(WriterTest, AReadOnlyFolderReportsTheFailureAndLeavesTheFileAlone) {

@@ -13,6 +13,7 @@
 
 #include "controls/box_control.h"
 #include "controls/fn_dialog.h"
+#include "controls/scheme_colour.h"
 #include "puzzlefile/navigation.h"
 #include "support/scripted_port.h"
 #include "ui/main_window.h"
@@ -37,6 +38,36 @@ std::string Records(int n) {
            centre + "..|2.3.1\r\n....^|....^\r\n.....|3.1.2\r\n";
   }
   return all;
+}
+
+// n records of an N x N puzzle with a few givens and signs of each kind.
+std::string SizedRecords(int N, int n) {
+  const int L = 2 * N - 1;
+  std::string all;
+  for (int k = 1; k <= n; ++k) {
+    all += "#" + std::to_string(k) + "\r\nSize " + std::to_string(N) + "\r\n" + std::to_string(N) + " 4 3\r\n";
+    for (int r = 1; r <= L; ++r) {
+      std::string puzzle(L, '.'), solution(L, '.');
+      for (int c = 1; c <= L; c += 2)
+        if (r % 2 == 1) solution[c - 1] = char('1' + ((r / 2 + c / 2) % N));
+      if (r == 1) puzzle[0] = '1', puzzle[1] = '<', puzzle[L - 1] = solution[L - 1];
+      if (r == 2) puzzle[0] = 'v', puzzle[L - 1] = '^';
+      if (r == L) puzzle[L - 2] = '>', puzzle[0] = solution[0];
+      all += puzzle + "|" + solution + "\r\n";
+    }
+  }
+  return all;
+}
+
+// True when a pixel within a pixel of p has about the colour c.
+bool ColourNear(const QImage& image, QPoint p, QColor c) {
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) {
+      const QColor got = image.pixelColor(p + QPoint(dx, dy));
+      if (std::abs(got.red() - c.red()) + std::abs(got.green() - c.green()) + std::abs(got.blue() - c.blue()) < 40)
+        return true;
+    }
+  return false;
 }
 
 std::string Head(const QString& path, int n) {
@@ -69,11 +100,13 @@ class PrintWindowsTest : public QObject {
   std::unique_ptr<MainWindow> w;
   QString app;
 
-  void Open(int puzzles) {
+  void Open(int puzzles, const std::string& content = "") {
     home = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", home->path().toUtf8());
     app = home->path() + "/app/";
     QDir().mkpath(app);
-    std::ofstream(QString(app + "puzzles.fut").toStdString(), std::ios::binary) << Records(puzzles);
+    std::ofstream(QString(app + "puzzles.fut").toStdString(), std::ios::binary)
+        << (content.empty() ? Records(puzzles) : content);
     port = std::make_unique<ScriptedPort>();
     w = std::make_unique<MainWindow>(port.get());
     w->onQuit = [] {};
@@ -270,6 +303,57 @@ class PrintWindowsTest : public QObject {
     QCOMPARE(port->questions, (std::vector<std::string>{"Print this screen?", "Print this screen?"}));
     QCOMPARE(port->messages, std::vector<std::string>{"Done"});
     QCOMPARE(Head(pdf, 5), std::string("%PDF-"));
+  }
+
+  // The overview and the print dialog in a light and a dark scheme, for 3 x 3 and 9 x 9 files.
+  // Set MELNOKA_SHOT_DIR to a folder to keep the pictures for a look by eye.
+  void looks_data() {
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<int>("size");
+    for (const char* scheme : {"default", "midnight"})
+      for (int size : {3, 9}) QTest::addRow("%s-%d", scheme, size) << QString::fromLatin1(scheme) << size;
+  }
+  void looks() {
+    QFETCH(QString, scheme);
+    QFETCH(int, size);
+    Open(0, SizedRecords(size, 6));
+    const int at = w->Combo1->findText(scheme);
+    QVERIFY(at >= 0);
+    emit w->Combo1->activated(at);
+    const QByteArray dir = qgetenv("MELNOKA_SHOT_DIR");
+    auto& s = w->state();
+    WhenShown<Form2>([&](Form2* f) {
+      QCoreApplication::processEvents();
+      const QImage image = f->grab().toImage();
+      if (!dir.isEmpty())
+        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("overview-%1-%2.png").arg(scheme).arg(size)));
+      // The window takes the scheme's background; the first number box of the top left thumbnail
+      // is near-black and its neighbour gap light grey (light and dim on a dark background), and
+      // the last box of the layout is there.
+      QCOMPARE(image.pixelColor(image.width() - 3, image.height() - 3), melnoka::ui::ToQColor(s.SchemeColours[2]));
+      const double r = image.width() / 6912.0;
+      const int L = 2 * size - 1;
+      auto box = [&](int i, int j) { return QPoint(int((150 + (j - 1) * 175) * r), int((600 + (i - 1) * 175 + 80) * r)); };
+      const QColor back = melnoka::ui::ToQColor(s.SchemeColours[2]);
+      const bool dark = back.lightnessF() < 0.3;
+      const QColor number = dark ? melnoka::ui::ReadableTextOn(back) : QColor(20, 20, 20);
+      QVERIFY(ColourNear(image, box(1, 1), number));
+      QVERIFY(ColourNear(image, box(2, 2), dark ? QColor(100, 100, 100) : QColor(200, 200, 200)));
+      QVERIFY(ColourNear(image, box(L, L), number));
+      f->arrows_MouseUp(5);
+    });
+    w->Action("mnuviewall")->trigger();
+    if (size == 9) {
+      PrinterChoice printers;
+      printers.installed = [] { return QStringList{"Office"}; };
+      Form5 f(s, printers, w.get());
+      f.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&f));
+      const QImage form = f.grab().toImage();
+      if (!dir.isEmpty()) form.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("form5-%1.png").arg(scheme)));
+      QCOMPARE(form.pixelColor(2, form.height() - 2), melnoka::ui::ToQColor(s.SchemeColours[2]));
+      f.hide();
+    }
   }
 };
 

@@ -1,0 +1,91 @@
+#include "cli/args.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "core/text_file.h"
+
+namespace melnoka::cli {
+
+bool ParseWholeNumber(std::string_view text, std::uint64_t lo, std::uint64_t hi, std::uint64_t& n) {
+  if (text.empty()) return false;
+  std::uint64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    const unsigned d = static_cast<unsigned>(c - '0');
+    if (v > (UINT64_MAX - d) / 10) return false;  // beyond 64 bits
+    v = v * 10 + d;
+  }
+  if (v < lo || v > hi) return false;
+  n = v;
+  return true;
+}
+
+bool ParseWholeNumber(std::string_view text, std::int32_t lo, std::int32_t hi, std::int32_t& n) {
+  std::uint64_t v = 0;
+  if (lo < 0 || !ParseWholeNumber(text, static_cast<std::uint64_t>(lo), static_cast<std::uint64_t>(hi), v))
+    return false;
+  n = static_cast<std::int32_t>(v);
+  return true;
+}
+
+bool ParsePosition(std::string_view text, std::int32_t& n) { return ParseWholeNumber(text, 1, kLastPosition, n); }
+
+bool ParseRange(std::string_view text, std::int32_t& first, std::int32_t& last) {
+  const std::size_t dash = text.find('-');
+  if (dash == std::string_view::npos) {
+    if (!ParsePosition(text, first)) return false;
+    last = first;
+    return true;
+  }
+  std::int32_t a = 0, b = 0;
+  if (!ParsePosition(text.substr(0, dash), a) || !ParsePosition(text.substr(dash + 1), b) || a > b) return false;
+  first = a;
+  last = b;
+  return true;
+}
+
+std::string NumberRefused(std::string_view name, std::string_view text, std::uint64_t lo, std::uint64_t hi) {
+  std::string why(name);
+  why += " must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", not '";
+  why += text;
+  why += "'";
+  return why;
+}
+
+std::string PositionRefused(std::string_view name, std::string_view text) {
+  return NumberRefused(name, text, 1, kLastPosition);
+}
+
+std::string RangeRefused(std::string_view text) {
+  std::string why = "the range must be A or A-B, record positions from 1 to " + std::to_string(kLastPosition) +
+                    " with A no greater than B, not '";
+  why += text;
+  why += "'";
+  return why;
+}
+
+int ArgumentError(std::string_view command, const std::string& why, const char* usage) {
+  std::fprintf(stderr, "melnoka-cli %.*s: %s\n%s", static_cast<int>(command.size()), command.data(), why.c_str(),
+               usage);
+  return 2;
+}
+
+void ReportWriteFailure(const std::string& message, int error) {
+  std::fprintf(stderr, "%s\n%s\n", message.c_str(), FailureReason(error).c_str());
+}
+
+bool OutputWritten(std::string_view command) {
+  static bool reported = false;
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  if (flushed && !std::ferror(stdout)) return true;
+  const int error = errno != 0 ? errno : EIO;
+  if (!reported) {
+    reported = true;
+    ReportWriteFailure("melnoka-cli " + std::string(command) + ": cannot write to standard output", error);
+  }
+  return false;
+}
+
+}  // namespace melnoka::cli
