@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "cli/args.h"
 #include "cli/cli_commands.h"
 #include "core/board.h"
 #include "core/text_value.h"
@@ -20,7 +21,7 @@ const char* const kHelp =
     "\nReads every record of IN and writes them to OUT ordered by the title (header), the number of\n"
     "signs, the record number or the grid size; ascending unless --order says otherwise. Keys\n"
     "compare without regard to letter case; records with equal keys keep their order in IN.\n"
-    "--renumber START numbers the records of OUT from START upwards (a START below 1 counts as 1);\n"
+    "--renumber START numbers the records of OUT from START upwards (a START of 0 counts as 1);\n"
     "--by number --order random always renumbers, from 1 unless --renumber is given.\n"
     "--seed S makes a random order repeat. An existing OUT is replaced only with --force; OUT is\n"
     "written whole or not at all. Exit 0 sorted, 1 the sort failed, 2 bad arguments or a refusal.\n";
@@ -50,19 +51,7 @@ std::string Lines(const std::string& text) {
   return out;
 }
 
-int UsageError(const std::string& why) {
-  std::fprintf(stderr, "melnoka-cli sort: %s\n%s", why.c_str(), kUsage);
-  return 2;
-}
-
-bool ParseWhole(const std::string& v, long long lo, long long hi, long long& out) {
-  if (v.empty()) return false;
-  char* end = nullptr;
-  const long long n = std::strtoll(v.c_str(), &end, 10);
-  if (*end != '\0' || n < lo || n > hi) return false;
-  out = n;
-  return true;
-}
+int UsageError(const std::string& why) { return ArgumentError("sort", why, kUsage); }
 
 }  // namespace
 
@@ -73,7 +62,7 @@ int Sort(const Args& args) {
   }
   SortDialogState d;
   bool force = false, seeded = false, haveBy = false;
-  long long seed = 0;
+  std::uint64_t seed = 0;
   std::vector<std::string> files;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -106,13 +95,15 @@ int Sort(const Args& args) {
         return UsageError("--order must be asc, desc or random");
       }
     } else if (a == "--renumber") {
-      long long start = 0;
-      if (!value(v) || !ParseWhole(v, -2147483647LL, 2147483647LL, start))
-        return UsageError("--renumber must be a whole number");
+      std::int32_t start = 0;
+      if (!value(v)) return UsageError("missing value after --renumber");
+      if (!ParseWholeNumber(v, 0, kLastPosition, start))
+        return UsageError(NumberRefused("--renumber", v, 0, static_cast<std::uint64_t>(kLastPosition)));
       d.Check1 = true;
       d.Text3 = DecimalText(start);
     } else if (a == "--seed") {
-      if (!value(v) || !ParseWhole(v, 0, INT64_MAX, seed)) return UsageError("--seed must be a whole number, 0 or more");
+      if (!value(v)) return UsageError("missing value after --seed");
+      if (!ParseWholeNumber(v, 0, UINT64_MAX, seed)) return UsageError(NumberRefused("--seed", v, 0, UINT64_MAX));
       seeded = true;
     } else if (!a.empty() && a[0] == '-' && a != "-") {
       return UsageError("unknown option " + a);
@@ -129,7 +120,7 @@ int Sort(const Args& args) {
   ProgramState s;
   SetStartupValues(s);
   s.Port = &port;
-  if (seeded) s.Rng.Seed(static_cast<std::uint64_t>(seed));
+  if (seeded) s.Rng.Seed(seed);
 
   const SortResult result = SortPuzzleFile(s, d);
   if (result == SortResult::Sorted) {

@@ -36,6 +36,8 @@ create --out $TMP/c.fut --jobs +2|--jobs
 create --out $TMP/c.fut --size 4 --clues exactly:+5|--clues exactly:K
 export $TMP/p.fut 1.5 --text $TMP/o.txt|N
 print $TMP/p.fut --pdf $TMP/o.pdf --from 1e1|--from
+sort $TMP/p.fut $TMP/s.fut --by size --renumber +5|--renumber
+sort $TMP/p.fut $TMP/s.fut --by size --seed 18446744073709551616|--seed
 CASES
 [ ! -e "$TMP/c.fut" ] || fail "a refused create wrote a file"
 # Leading zeros are digits like any other, in every command.
