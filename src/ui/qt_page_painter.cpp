@@ -148,6 +148,8 @@ bool QtPagePainter::EndDoc() {
   // A PDF always holds a page; a printer is sent nothing when nothing was drawn.
   if (!begun_ && pdf_ && !failed_) Ready();
   ended_ = true;
+  // A job that failed on the way is abandoned, not sent half done.
+  if (failed_ && printer_ && painter_.isActive()) printer_->abort();
   if (painter_.isActive() && !painter_.end()) failed_ = true;
   CheckDevice();
   if (file_) {
