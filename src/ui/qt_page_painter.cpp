@@ -24,6 +24,8 @@ QPageLayout::Orientation OrientationOf(int orientation) {
 }  // namespace
 
 QtPagePainter::~QtPagePainter() {
+  // A job dropped before its end is abandoned.
+  if (painter_.isActive() && printer_ && !ended_) printer_->abort();
   if (painter_.isActive()) painter_.end();
   // A document that was never handed over leaves no file: QSaveFile drops its temporary file.
 }
