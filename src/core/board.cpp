@@ -152,4 +152,9 @@ void BuildBoard(ProgramState& s) {
   }
 }
 
+void ClearUndoList(ProgramState& s) {
+  s.UndoList.clear();
+  s.UndoCells.clear();
+}
+
 }  // namespace melnoka

@@ -9,6 +9,9 @@ namespace melnoka {
 // Sets the layout up for s.GridSize and empties every cell. Callers set GridSize first.
 void BuildBoard(ProgramState& s);
 
+// Empties the undo list: the edits it holds belong to a board that is gone.
+void ClearUndoList(ProgramState& s);
+
 // Empties one layout position: caption, CellText, SmallerNeighbours and GivenValue.
 void EmptyPosition(ProgramState& s, int i);
 

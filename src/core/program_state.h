@@ -137,6 +137,14 @@ struct ProgramState {
   bool BusyPointer = false;
   Timer Timer1;
   std::deque<std::string> UndoList;  // element 0 is the top
+  // What Undo puts back besides the text, for the entries of UndoList in the same order: the
+  // cell's given value and its label's font.
+  struct UndoCell {
+    std::int32_t GivenValue = 0;
+    bool FontBold = false;
+    int FontSize = 8;
+  };
+  std::deque<UndoCell> UndoCells;
   std::string Command2Tag;
   std::string mnurightclickTag;
   std::array<bool, 10> MenuDigitVisible{};  // number entries 1..9 of the cell menu

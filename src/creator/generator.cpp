@@ -216,6 +216,8 @@ void RemoveSurplusSigns(ProgramState& s) {
 }
 
 int CreatePuzzle(ProgramState& s) {
+  // The new puzzle replaces the board the recorded edits were made on.
+  ClearUndoList(s);
   if (s.LayoutBuiltFor != s.GridSize) BuildBoard(s);
   bool made = false;
   for (int attempt = 0; attempt < kAttempts && !made; ++attempt) {

@@ -19,8 +19,14 @@ int MenuCell(const ProgramState& s) {
   return i;
 }
 
-void ApplyToNumberCell(ProgramState& s, int i, const std::string& text) {
+// Records the cell as it is before an edit.
+void PushUndo(ProgramState& s, int i) {
   s.UndoList.push_front(UndoEntry(i, s.Cell[i].Caption));
+  s.UndoCells.push_front({s.GivenValue[i], s.Cell[i].FontBold, s.Cell[i].FontSize});
+}
+
+void ApplyToNumberCell(ProgramState& s, int i, const std::string& text) {
+  PushUndo(s, i);
   ShowCell(s, i, text);
   if (Trim(text).empty()) s.Cell[i].Caption.clear();
   s.CellText[i] = text;
@@ -28,7 +34,7 @@ void ApplyToNumberCell(ProgramState& s, int i, const std::string& text) {
 }
 
 void ApplyToSignCell(ProgramState& s, int i, const std::string& text) {
-  s.UndoList.push_front(UndoEntry(i, s.Cell[i].Caption));
+  PushUndo(s, i);
   s.Cell[i].Caption = text;
   s.CellText[i] = text;
 }
@@ -151,6 +157,8 @@ void mnunewx_Click(ProgramState& s, int item) {
   EndSolutionView(s);
   s.GridSize = item + 3;
   BuildBoard(s);
+  // The edits recorded so far were made on the board that is gone.
+  ClearUndoList(s);
   s.PuzInfo = {DecimalText(s.GridSize), "0", "0"};
   s.port().DoEvents();
 }

@@ -5,7 +5,8 @@
 
 namespace melnoka {
 
-// The Undo button: puts the text recorded by the newest entry back into its cell.
+// The Undo button: puts the cell of the newest entry back as it was before that edit: its text,
+// its given value and its label's font.
 void UndoMan_MouseUp(ProgramState& s);
 
 }  // namespace melnoka

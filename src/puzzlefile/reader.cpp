@@ -197,7 +197,7 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
       if (Val(s.Cell[i].Caption) > 0) ++clues;
     s.ClueTotal = clues;
   }
-  s.UndoList.clear();
+  ClearUndoList(s);
   s.PuzInfo[0] = DecimalText(s.GridSize);
   s.PuzInfo[1] = DecimalText(s.ConstraintTotal);
   s.PuzInfo[2] = DecimalText(s.ClueTotal);

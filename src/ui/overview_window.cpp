@@ -182,7 +182,11 @@ void Form2::arrows_MouseUp(int index) {
 
 void Form2::PrintScreen() {
   if (!s_.port().AskYesNo("Print this screen?")) return;
-  const QImage image = grab().toImage();
+  // The client area as it stands, drawn at the drawing's own density so the paper copy is sharp.
+  QImage image(size() * kSurfaceRatio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(kSurfaceRatio);
+  image.fill(back_);
+  render(&image);
   std::unique_ptr<QtPagePainter> p = printers_.Open(s_);
   if (!p) return;
   p->DrawImage(image);

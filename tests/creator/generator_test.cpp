@@ -295,6 +295,8 @@ TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
     s->pb = "old";
     s->CancelRequested = YES;  // left over from an earlier command
     s->SolutionShown = true;   // the overlay of the puzzle before
+    s->UndoList.push_front("0002");  // an edit of the board before
+    s->UndoCells.push_front({2, true, 13});
     std::string busyText;
     bool busyShown = false;
     port.onDoEvents = [&] {
@@ -321,6 +323,8 @@ TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
     EXPECT_FALSE(s->Frame1Visible);
     EXPECT_FALSE(port.busy);
     EXPECT_FALSE(s->SolutionShown);
+    EXPECT_TRUE(s->UndoList.empty());  // the edits belonged to the board that went
+    EXPECT_TRUE(s->UndoCells.empty());
     ExpectSoundPuzzle(*s);
   }
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The desktop program itself under a real window manager (openbox on a virtual display):
-# the messages of start-up stay until they are answered and open over the main window.
+# the messages of start-up stay until they are answered and open over the main window, and
+# a scheme that cannot be found leaves the window in its built-in colours.
 #   messages_under_openbox.sh <melnoka> <source folder>
 set -u
 prog=$1
@@ -56,6 +57,13 @@ for message in "the colour scheme" "the puzzle file"; do
 done
 sleep 0.5
 [ -z "$(boxes)" ] || fail "a message more than the two of start-up"
+# Without its scheme the window keeps the built-in colours: it is not painted black.
+main=$(main_window)
+if [ -n "$main" ] && command -v import >/dev/null 2>&1; then
+  import -window "$main" "$work/main.png" 2>/dev/null
+  mean=$(convert "$work/main.png" -colorspace Gray -format '%[fx:int(100*mean)]' info: 2>/dev/null)
+  [ -n "$mean" ] && ((mean < 50)) && fail "the main window is dark (mean lightness $mean%) without its colour scheme"
+fi
 kill "$app" 2>/dev/null
 kill "$wm" 2>/dev/null
 wait 2>/dev/null

@@ -153,10 +153,66 @@ TEST_F(CellEdit, UndoTakesBackNewestFirst) {
   UndoMan_MouseUp(s);
   EXPECT_EQ(s.Cell[n].Caption, "");
   EXPECT_EQ(s.CellText[n], "");
-  EXPECT_EQ(s.GivenValue[n], 2);  // undo puts back the text only
+  EXPECT_EQ(s.GivenValue[n], 0);
   EXPECT_TRUE(s.UndoList.empty());
   UndoMan_MouseUp(s);  // nothing left: nothing happens
   EXPECT_EQ(s.CellText[n], "");
+}
+
+// Undo puts back the given value and the font with the text: an undone digit or hint leaves no
+// given behind, and a cell that showed candidates shows them small again.
+TEST_F(CellEdit, UndoPutsBackTheGivenValueAndTheFont) {
+  struct Case {
+    const char* shown;  // what the cell shows before the edit
+    int given, size;
+    bool bold;
+    int item;  // the menu item of the edit
+  };
+  for (const Case c : {Case{"23", 0, 6, false, 3}, Case{"", 0, 8, false, 11}, Case{"3", 3, 13, true, 0}}) {
+    SCOPED_TRACE(c.item);
+    Board(3);
+    // Every other cell given, so the hint has one answer: 3.
+    const char* const rows[] = {"123", "231", "312"};
+    for (int r = 1; r <= 3; ++r)
+      for (int col = 1; col <= 3; ++col) {
+        const std::string digit(1, rows[r - 1][col - 1]);
+        s.Cell[At(r, col)].Caption = s.CellText[At(r, col)] = digit;
+        s.GivenValue[At(r, col)] = digit[0] - '0';
+      }
+    const int i = At(2, 2);
+    s.Cell[i].Caption = s.CellText[i] = c.shown;
+    s.GivenValue[i] = c.given;
+    s.Cell[i].FontSize = c.size;
+    s.Cell[i].FontBold = c.bold;
+    Number(2, 2, c.item);
+    ASSERT_EQ(s.UndoList.size(), 1u);
+    UndoMan_MouseUp(s);
+    EXPECT_EQ(s.Cell[i].Caption, c.shown);
+    EXPECT_EQ(s.CellText[i], c.shown);
+    EXPECT_EQ(s.GivenValue[i], c.given);
+    EXPECT_EQ(s.Cell[i].FontSize, c.size);
+    EXPECT_EQ(s.Cell[i].FontBold, c.bold);
+  }
+}
+
+// New Grid replaces the board, so the edits recorded on the old one go with it; Clear Grid
+// keeps them, as the board stays.
+TEST_F(CellEdit, NewGridEmptiesTheUndoListAndClearGridKeepsIt) {
+  Board(5);
+  const int i = At(3, 3);
+  s.Cell[i].Caption = s.CellText[i] = "5";
+  s.GivenValue[i] = 5;
+  Number(3, 3, 0);
+  port.answers = {true};
+  mnuclrgrid_Click(s);
+  EXPECT_EQ(s.UndoList.size(), 1u);
+  mnunewx_Click(s, 0);
+  EXPECT_TRUE(s.UndoList.empty());
+  UndoMan_MouseUp(s);
+  for (int k = 0; k <= s.LastCell; ++k) {
+    EXPECT_EQ(s.CellText[k], "") << k;
+    EXPECT_EQ(s.GivenValue[k], 0) << k;
+  }
 }
 
 TEST_F(CellEdit, UndoOfALongCandidateListKeepsThePlainListInTheModel) {

@@ -122,6 +122,8 @@ TEST_P(ExportCommandTest, AFolderOrFileTheUserMayNotWriteKeepsTheOldFile) {
   fs::permissions(protectedFile, fs::perms::owner_read | fs::perms::others_read, fs::perm_options::replace);
   for (const std::string name : {folder + "/out", protectedFile}) {
     const OtherUserRun run = AsPlainUser([&]() -> std::string {
+      // Run in this process when it already has no special rights: start each name afresh.
+      port.messages.clear();
       port.fileNames = {name};
       port.answers = {true};
       Run();

@@ -303,6 +303,8 @@ class PrintWindowsTest : public QObject {
     QCOMPARE(port->questions, (std::vector<std::string>{"Print this screen?", "Print this screen?"}));
     QCOMPARE(port->messages, std::vector<std::string>{"Done"});
     QCOMPARE(Head(pdf, 5), std::string("%PDF-"));
+    const QByteArray dir = qgetenv("MELNOKA_SHOT_DIR");
+    if (!dir.isEmpty()) QFile::copy(pdf, QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("overview-print.pdf")));
   }
 
   // The overview and the print dialog in a light and a dark scheme, for 3 x 3 and 9 x 9 files.
