@@ -15,7 +15,6 @@
 #include "edit/scheme_chooser.h"
 #include "fuzz_support.h"
 #include "puzzlefile/startup.h"
-#include "puzzlefile/writer.h"
 
 namespace {
 
@@ -136,9 +135,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   next.Port = &nextPort;
   next.AppPath = dir;
   StartUp(next);
-  // A name the configuration's field cannot hold (a line break, or a double quote where quotes
-  // are needed) is not compared.
-  if (!TitleFitsFile(s.ColourSchemeFile)) return 0;
   if (next.ColourSchemeFile != s.ColourSchemeFile) Finding("the chosen scheme does not come back after Exit");
   if (nextPort.notFound != 0 || Loaded(next) != keptColours) Finding("the next start does not load the chosen colours");
   if (next.CellColourOn != s.CellColourOn) Finding("the cell colour option does not come back after Exit");

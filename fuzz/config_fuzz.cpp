@@ -11,7 +11,6 @@
 #include "core/config.h"
 #include "core/text_value.h"
 #include "fuzz_support.h"
-#include "puzzlefile/writer.h"
 
 namespace {
 
@@ -86,8 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Finding("the settings as read do not come back as written");
   }
 
-  // Names as the chooser and the file picker may make them: anything but a line break. Names
-  // the quoted field cannot hold (a double quote where quotes are needed) are not compared.
+  // Names as the chooser and the file picker may make them: anything but a line break.
   std::string_view rest = bytes;
   Settings raw;
   raw.scheme = std::string(TakeLine(rest));
@@ -97,7 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Settings expected = raw;
   if (expected.interval < 10 || expected.interval > 20000) expected.interval = 4000;
   const Settings back = RoundTrip(raw);
-  if (!TitleFitsFile(raw.scheme)) expected.scheme = back.scheme;
   if (back != expected) Finding("settings written do not come back as written");
   return 0;
 }

@@ -18,11 +18,11 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QMouseEvent>
-#include <cmath>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <QElapsedTimer>
+#include <cmath>
 #include <exception>
 
 #include "controls/box_control.h"
@@ -61,7 +61,7 @@ namespace {
 
 // The board view starts just above the frame around the board.
 constexpr int kBoardTop = 840;
-constexpr int kClientWidth = 6250 - 120;   // the fixed window less its side borders
+constexpr int kClientWidth = 6250 - 120;   // the start window less its side borders
 constexpr int kClientHeight = 7880 - 705;  // less the caption bar, the menu bar and the borders
 
 // The status line: one line under the board, or two when its text needs them (it then
