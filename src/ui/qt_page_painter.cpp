@@ -24,6 +24,8 @@ QPageLayout::Orientation OrientationOf(int orientation) {
 }  // namespace
 
 QtPagePainter::~QtPagePainter() {
+  // A job dropped before its end is abandoned.
+  if (painter_.isActive() && printer_ && !ended_) printer_->abort();
   if (painter_.isActive()) painter_.end();
   // A document that was never handed over leaves no file: QSaveFile drops its temporary file.
 }
@@ -148,6 +150,8 @@ bool QtPagePainter::EndDoc() {
   // A PDF always holds a page; a printer is sent nothing when nothing was drawn.
   if (!begun_ && pdf_ && !failed_) Ready();
   ended_ = true;
+  // A job that failed on the way is abandoned, not sent half done.
+  if (failed_ && printer_ && painter_.isActive()) printer_->abort();
   if (painter_.isActive() && !painter_.end()) failed_ = true;
   CheckDevice();
   if (file_) {
