@@ -25,10 +25,13 @@
 #include <cmath>
 #include <exception>
 
+#include "controls/about_window.h"
 #include "controls/box_control.h"
+#include "controls/help_window.h"
 #include "controls/twips.h"
 #include "core/board.h"
 #include "core/config.h"
+#include "core/text_file.h"
 #include "core/text_value.h"
 #include "edit/cell_edit.h"
 #include "edit/scheme_chooser.h"
@@ -50,6 +53,7 @@
 #include "ui/menu_table.h"
 #include "ui/qt_port.h"
 #include "ui/qt_text.h"
+#include "ui/sort_form.h"
 
 #ifndef MELNOKA_SOURCE_DATA_DIR
 #define MELNOKA_SOURCE_DATA_DIR ""
@@ -138,7 +142,22 @@ void CopyShippedFiles(const QString& dataDir, const std::string& appPath) {
   bool firstStart = true;
   for (const char* name : {"all.col", "puzzles.fut", "Melnoka.htm", "Melnoka.cfg"})
     if (QFileInfo::exists(QDir(target).filePath(QString::fromLatin1(name)))) firstStart = false;
-  for (const char* name : {"all.col", "puzzles.fut", "Melnoka.htm"}) {
+  // The help page is the program's, not the user's: a copy that differs from the shipped page
+  // (an older version's) is replaced, whole or not at all.
+  {
+    QFile from(QDir(dataDir).filePath(QStringLiteral("Melnoka.htm")));
+    const std::string to = appPath + "Melnoka.htm";
+    if (from.open(QIODevice::ReadOnly)) {
+      const QByteArray shipped = from.readAll();
+      QFile have(QString::fromStdString(to));
+      const bool same = have.open(QIODevice::ReadOnly) && have.readAll() == shipped;
+      have.close();
+      if (!same)
+        ReplaceFileAtomically(to, std::string_view(shipped.constData(), static_cast<std::size_t>(shipped.size())),
+                              NewFileAccess::OwnerReadWrite);
+    }
+  }
+  for (const char* name : {"all.col", "puzzles.fut"}) {
     const QString from = QDir(dataDir).filePath(QString::fromLatin1(name));
     const QString to = QDir(target).filePath(QString::fromLatin1(name));
     if (QFileInfo::exists(to) || !QFileInfo::exists(from)) continue;
@@ -180,6 +199,7 @@ MainWindow::~MainWindow() {
   form5_ = nullptr;
   delete form2_;
   form2_ = nullptr;
+  delete form4_;
   s_->Port = &NullPort();
 }
 
@@ -423,6 +443,9 @@ void MainWindow::BindCommands() {
     if (!form5_) form5_ = new Form5(*s_, PrinterChoice::Program(), this);
     mnuprintfile_Click(*s_, *form5_, PrinterChoice::Program());
   };
+  commands_["mnusortpuz"] = [this] { mnusortpuz_Click(*s_, this); };
+  commands_["mnuhelp"] = [this] { mnuhelp_Click(*s_, form4_, this); };
+  commands_["mnuabout"] = [this] { mnuabout_Click(*s_, dataDir_, this); };
   commands_["mnuviewall"] = [this] {
     if (!form2_) form2_ = new Form2(*s_, PrinterChoice::Program(), dataDir_, this);
     form2_->Open();

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QRect>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -31,6 +32,7 @@ class BoardView;
 class BoxControl;
 class Form2;
 class Form3;
+class Form4;
 class Form5;
 class QtPort;
 
@@ -132,6 +134,7 @@ class MainWindow : public QMainWindow {
   Form3* form3_ = nullptr;
   Form5* form5_ = nullptr;
   Form2* form2_ = nullptr;
+  QPointer<Form4> form4_;  // the help window, while it exists
   QString dataDir_;
   std::map<std::string, QAction*> actions_;
   std::map<std::string, QMenu*> menus_;
@@ -152,8 +155,9 @@ class MainWindow : public QMainWindow {
 // share folder beside the program, else the source tree's data folder.
 QString ShippedDataDir();
 
-// Copies "all.col", "puzzles.fut" and "Melnoka.htm" from dataDir into appPath where a file of
-// that name is missing; never overwrites. A folder that held none of them nor a configuration
+// Copies "all.col" and "puzzles.fut" from dataDir into appPath where a file of that name is
+// missing (never overwriting the user's), and "Melnoka.htm" wherever the copy there differs from
+// the shipped page. A folder that held none of them nor a configuration
 // (a first start) also gets the default "Melnoka.cfg".
 void CopyShippedFiles(const QString& dataDir, const std::string& appPath);
 

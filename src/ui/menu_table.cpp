@@ -109,7 +109,7 @@ std::string MenuKey(const MenuEntry& item) {
 }
 
 bool MenuItemLater(const std::string& key) {
-  static const std::set<std::string> later = {"mnusortpuz", "mnuhelp", "mnuabout"};
+  static const std::set<std::string> later = {};
   return later.count(key) > 0;
 }
 

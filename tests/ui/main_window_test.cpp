@@ -663,8 +663,8 @@ class MainWindowTest : public QObject {
     for (const char* hidden : {"mnurightclick", "mnurightclickA", "mnurightclickB"})
       QVERIFY(!w->menuBar()->actions().contains(w->Menu(hidden)->menuAction()));
 
-    // Only the items whose commands come later are disabled (the digits above the grid size
-    // are hidden); there are no shortcuts or checks.
+    // No item is disabled (the digits above the grid size are hidden); there are no shortcuts
+    // or checks.
     QStringList disabled;
     for (const MenuEntry& item : MenuTable()) {
       QAction* a = w->Action(MenuKey(item));
@@ -681,7 +681,7 @@ class MainWindowTest : public QObject {
       if (w->Menu(key) || caption == "-" || caption == "Cancel" || melnoka::ui::MenuItemLater(key)) continue;
       QVERIFY2(w->HasCommand(key), key.c_str());
     }
-    QCOMPARE(disabled, QStringList({"mnuhelp", "mnuabout", "mnusortpuz"}));
+    QCOMPARE(disabled, QStringList());
   }
 
   void rightClickOpensTheMenuOfTheCellKind() {
@@ -806,6 +806,11 @@ class MainWindowTest : public QObject {
     connect(w->Action("mnuhelp"), &QAction::triggered, this, [&] { help = true; });
     QTest::keyClick(w->Board, Qt::Key_F1);
     QCOMPARE(help, w->Action("mnuhelp")->isEnabled());
+    // The help window came up beside the main window; back to the main window.
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t->isVisible() && t->windowTitle() == QStringLiteral("Melnoka v2.0 Help")) t->close();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
 
     // Escape stops a running command as the Cancel button does, and does nothing otherwise.
     QTest::keyClick(w->Board, Qt::Key_Escape);

@@ -1,0 +1,49 @@
+// The about window (AboutForm): the program's name, version and terms, and the offer to open
+// the download page of the puzzle collection.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QString>
+
+#include "core/program_state.h"
+
+namespace melnoka::ui {
+
+class AboutForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  // dataDir holds the program's picture (icons/melnoka.png).
+  AboutForm(melnoka::ProgramState& s, const QString& dataDir, QWidget* parent = nullptr);
+
+  // Colours the window from the scheme (also done each time it becomes active).
+  void ApplyScheme();
+
+  QPlainTextEdit* AboutText = nullptr;
+  QPushButton* Command1 = nullptr;  // the download offer
+  QPushButton* AboutOk = nullptr;
+  QLabel* Image1 = nullptr;
+
+ public slots:
+  void Command1_MouseUp();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  melnoka::ProgramState& s_;
+};
+
+// The text of the about window.
+QString AboutTextFor(const melnoka::ProgramState& s);
+
+// Melnoka > About: the window, modally; then pending events run.
+void mnuabout_Click(melnoka::ProgramState& s, const QString& dataDir, QWidget* owner);
+
+}  // namespace melnoka::ui

@@ -1,0 +1,208 @@
+// The help window and the about window: Back and Forward only on an anchor address, the page
+// from its start on every activation, outside links to the desktop, the resize rule, every
+// anchor of the shipped page resolving, the shipped page replacing an older copy; the about
+// window's texts, ways of closing and the download question.
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "controls/about_window.h"
+#include "controls/desktop_open.h"
+#include "controls/help_window.h"
+#include "support/scripted_port.h"
+#include "support/temp_folder.h"
+#include "ui/main_window.h"
+
+using melnoka::ProgramState;
+using melnoka::RGB;
+using melnoka::testing::ReadBytes;
+using melnoka::testing::ScriptedPort;
+using melnoka::testing::TempFolder;
+using melnoka::testing::WriteBytes;
+using melnoka::ui::AboutForm;
+using melnoka::ui::Form4;
+
+namespace {
+
+QString DataDir() { return QString::fromLocal8Bit(qgetenv("MELNOKA_DATA_DIR")); }
+
+QString ShippedPage() { return DataDir() + QStringLiteral("/Melnoka.htm"); }
+
+QString Where(const Form4& f) { return f.WebBrowser1->source().fragment(); }
+
+}  // namespace
+
+class HelpAboutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    tmp = std::make_unique<TempFolder>();
+    port = ScriptedPort();
+    s = std::make_unique<ProgramState>();
+    s->Port = &port;
+    s->AppPath = tmp->dir();
+    opened.clear();
+    melnoka::ui::SetDesktopOpenHook([this](const QUrl& u) {
+      opened << u.toString();
+      return true;
+    });
+  }
+  void cleanup() { melnoka::ui::SetDesktopOpenHook({}); }
+
+  void backAndForwardActOnlyOnAnAnchorAddress() {
+    melnoka::ui::CopyShippedFiles(DataDir(), s->AppPath);
+    QPointer<Form4> f;
+    melnoka::ui::mnuhelp_Click(*s, f, nullptr);
+    QVERIFY(f);
+    QCOMPARE(f->windowTitle(), QStringLiteral("Melnoka v2.0 Help"));
+    QCOMPARE(f->WebBrowser1->source(), QUrl::fromLocalFile(QString::fromStdString(s->AppPath + "Melnoka.htm")));
+    // On the page itself Back does nothing, though the history holds an earlier entry.
+    f->Navigate();
+    f->Command1->click();
+    QCOMPARE(Where(*f), QString());
+    QVERIFY(!f->WebBrowser1->source().isEmpty());
+
+    emit f->WebBrowser1->anchorClicked(QUrl(QStringLiteral("#sort")));
+    emit f->WebBrowser1->anchorClicked(QUrl(QStringLiteral("#cli")));
+    QCOMPARE(Where(*f), QStringLiteral("cli"));
+    f->Command1->click();
+    QCOMPARE(Where(*f), QStringLiteral("sort"));
+    f->Command2->click();
+    QCOMPARE(Where(*f), QStringLiteral("cli"));
+    f->Command1->click();
+    f->Command1->click();
+    QCOMPARE(Where(*f), QString());
+    f->Command2->click();  // back on the page: Forward does nothing either
+    QCOMPARE(Where(*f), QString());
+
+    // An outside link goes to the desktop; the page stays.
+    emit f->WebBrowser1->anchorClicked(QUrl(QStringLiteral("https://example.org/x")));
+    QCOMPARE(opened, QStringList{"https://example.org/x"});
+    QCOMPARE(Where(*f), QString());
+
+    // Exit hides; the close box discards.
+    f->Command3->click();
+    QVERIFY(f && !f->isVisible());
+    melnoka::ui::mnuhelp_Click(*s, f, nullptr);
+    QVERIFY(f->isVisible());
+    f->close();
+    QTRY_VERIFY(!f);
+  }
+
+  void everyActivationShowsThePageFromItsStart() {
+    melnoka::ui::CopyShippedFiles(DataDir(), s->AppPath);
+    QWidget other;
+    other.show();
+    QPointer<Form4> f;
+    melnoka::ui::mnuhelp_Click(*s, f, nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    emit f->WebBrowser1->anchorClicked(QUrl(QStringLiteral("#files")));
+    QVERIFY(f->WebBrowser1->verticalScrollBar()->value() > 0);
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QCOMPARE(Where(*f), QString());
+    QCOMPARE(f->WebBrowser1->verticalScrollBar()->value(), 0);
+    delete f;
+  }
+
+  void browserFollowsTheResizeRule() {
+    Form4 f(*s);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.resize(700, 600);
+    QTRY_COMPARE(f.WebBrowser1->width(), f.frameGeometry().width() - 8);  // 120 twips
+    QCOMPARE(f.WebBrowser1->height(), f.frameGeometry().height() - 32 - f.WebBrowser1->y());  // 480 twips
+  }
+
+  void everyAnchorOfTheShippedPageResolves() {
+    QFile file(ShippedPage());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    QTextDocument doc;
+    doc.setHtml(html);
+    QSet<QString> names;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        for (const QString& n : it.fragment().charFormat().anchorNames()) names << n;
+    QStringList links;
+    QRegularExpression href(QStringLiteral("href=\"#([^\"]+)\""));
+    for (auto m = href.globalMatch(html); m.hasNext();) links << m.next().captured(1);
+    QVERIFY(links.size() > 12);
+    for (const QString& l : links) QVERIFY2(names.contains(l), qPrintable(l));
+    // The contents link to every section.
+    QVERIFY(names.contains(QStringLiteral("top")));
+  }
+
+  void theShippedPageReplacesAnOlderCopyOnly() {
+    const std::string page = s->AppPath + "Melnoka.htm";
+    const std::string col = s->AppPath + "all.col";
+    WriteBytes(page, "an older page");
+    WriteBytes(col, "mine.col\n");
+    melnoka::ui::CopyShippedFiles(DataDir(), s->AppPath);
+    QFile shipped(ShippedPage());
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QCOMPARE(QByteArray::fromStdString(ReadBytes(page)), shipped.readAll());
+    QCOMPARE(ReadBytes(col), std::string("mine.col\n"));  // the user's schemes stay
+  }
+
+  void aboutWindow() {
+    s->DownloadAddress = "https://example.org/puzzles";
+    s->SchemeColours[0] = RGB(200, 10, 10);
+    s->SchemeColours[2] = RGB(10, 20, 30);
+    {
+      AboutForm a(*s, DataDir());
+      QCOMPARE(a.windowTitle(), QStringLiteral("About Melnoka v2.0"));
+      QCOMPARE(a.Command1->text(), QStringLiteral("Download 25,000 puzzles (size 3x3 to 9x9)"));
+      QCOMPARE(a.AboutOk->text(), QStringLiteral("OK"));
+      QVERIFY(a.AboutText->toPlainText().startsWith(QStringLiteral("Melnoka v2.0")));
+      QVERIFY(a.AboutText->toPlainText().contains(QStringLiteral("https://example.org/puzzles")));
+      QVERIFY(!a.Image1->pixmap().isNull());
+      a.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&a));
+      QCOMPARE(a.palette().color(QPalette::Window), QColor(10, 20, 30));
+      QCOMPARE(a.AboutText->palette().color(QPalette::Base), QColor(10, 20, 30));
+      QCOMPARE(a.AboutOk->palette().color(QPalette::Button), QColor(200, 10, 10));
+
+      port.answers = {false, true};
+      QTest::mouseClick(a.Command1, Qt::LeftButton);
+      QVERIFY(opened.isEmpty());
+      QTest::mouseClick(a.Command1, Qt::LeftButton);
+      QCOMPARE(port.questions, (std::vector<std::string>(2, "Download 25,000 puzzles of size 3x3 to 9x9")));
+      QCOMPARE(opened, QStringList{"https://example.org/puzzles"});
+      QVERIFY(a.isVisible());
+      // Escape closes, wherever the focus is.
+      a.Command1->setFocus();
+      QTest::keyClick(a.Command1, Qt::Key_Escape);
+      QVERIFY(!a.isVisible());
+    }
+    {
+      AboutForm a(*s, DataDir());
+      a.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&a));
+      QTest::mousePress(a.AboutText->viewport(), Qt::LeftButton);
+      QVERIFY(!a.isVisible());
+    }
+    {
+      AboutForm a(*s, DataDir());
+      a.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&a));
+      a.AboutOk->click();
+      QVERIFY(!a.isVisible());
+    }
+  }
+
+ private:
+  std::unique_ptr<TempFolder> tmp;
+  ScriptedPort port;
+  std::unique_ptr<ProgramState> s;
+  QStringList opened;
+};
+
+QTEST_MAIN(HelpAboutTest)
+#include "help_about_test.moc"
