@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A stored key is the criterion's value and the record's lines, each ending in CR LF, so the
-// record is written out as it stands. For comparing, the LF of each line end is skipped: the parts
-// then order as the keys "value CR header CR title CR ..." do.
+// A record's key is the criterion's value, a CR, and the record's lines. The record is kept in
+// the form it is written, each line ending in CR LF; for comparing, the LF of each line end is
+// skipped, so the parts order as the keys "value CR header CR title CR ..." do.
 //
 // Keys compare by byte after folding ASCII letters to lower case: the same order on every
 // machine and in every locale.
@@ -35,30 +35,36 @@ struct FoldTable {
 };
 const FoldTable kFold;
 
-// The folded bytes of a key from position `at`, line feeds skipped, one at a time.
+// The folded bytes of a key, one at a time: the value, a CR, then the record without its LFs.
 class KeyBytes {
  public:
-  explicit KeyBytes(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+  KeyBytes(std::string_view value, std::string_view record)
+      : p_(value.data()), end_(value.data() + value.size()), record_(record) {}
   // The next byte, or -1 at the end.
   int Next() {
-    while (p_ < end_ && *p_ == '\n') ++p_;
-    if (p_ == end_) return -1;
-    return kFold.to[static_cast<unsigned char>(*p_++)];
+    for (;;) {
+      if (p_ < end_) {
+        const char c = *p_++;
+        if (part_ == 2 && c == '\n') continue;
+        return kFold.to[static_cast<unsigned char>(c)];
+      }
+      if (part_ == 0) {
+        part_ = 1;
+        return '\r';
+      }
+      if (part_ == 2) return -1;
+      part_ = 2;
+      p_ = record_.data();
+      end_ = record_.data() + record_.size();
+    }
   }
 
  private:
   const char* p_;
   const char* end_;
+  std::string_view record_;
+  int part_ = 0;  // 0 the value, 1 the CR after it, 2 the record
 };
-
-int CompareKeys(std::string_view a, std::string_view b) {
-  KeyBytes x(a), y(b);
-  for (;;) {
-    const int u = x.Next(), v = y.Next();
-    if (u != v) return u < v ? -1 : 1;
-    if (u < 0) return 0;
-  }
-}
 
 // A whole number with at least `width` digits after its sign: 7 as "07", -1 as "-00001".
 std::string Padded(std::int64_t n, std::size_t width) {
@@ -107,14 +113,14 @@ class KeyStore {
 constexpr std::size_t kHead = 24;
 
 struct SortKey {
-  std::array<unsigned char, kHead> head{};  // folded, line feeds skipped; 0 after the end
+  std::array<unsigned char, kHead> head{};  // the first bytes as they compare
   std::uint32_t headLength = 0;
-  std::uint32_t recordAt = 0;     // where the record's lines begin in text
   std::uint32_t headerLength = 0;  // the header line with its CR LF
-  std::string_view text;           // value CR LF, then the record's lines, each ending in CR LF
+  std::string_view value;          // the criterion's value
+  std::string_view record;         // the record's lines, each ending in CR LF
 
   void MakeHead() {
-    KeyBytes bytes(text);
+    KeyBytes bytes(value, record);
     for (headLength = 0; headLength < kHead; ++headLength) {
       const int c = bytes.Next();
       if (c < 0) break;
@@ -123,14 +129,86 @@ struct SortKey {
   }
 };
 
+int CompareKeys(const SortKey& a, const SortKey& b) {
+  KeyBytes x(a.value, a.record), y(b.value, b.record);
+  for (;;) {
+    const int u = x.Next(), v = y.Next();
+    if (u != v) return u < v ? -1 : 1;
+    if (u < 0) return 0;
+  }
+}
+
 bool KeyLess(const SortKey& a, const SortKey& b) {
   const std::size_t n = std::min(a.headLength, b.headLength);
   const int c = std::memcmp(a.head.data(), b.head.data(), n);
   if (c != 0) return c < 0;
   // Alike so far: when one key ended inside the head, the shorter one is the smaller.
   if (n < kHead) return a.headLength < b.headLength;
-  return CompareKeys(a.text, b.text) < 0;
+  return CompareKeys(a, b) < 0;
 }
+
+// The whole source in memory, read by lines as the reader of puzzle files reads them: a line ends
+// at LF, a CR before the LF is dropped, a last line without LF is a line too.
+class SourceLines {
+ public:
+  bool Load(const std::string& name) {
+    std::FILE* f = std::fopen(name.c_str(), "rb");
+    if (!f) return false;
+    // Straight into one buffer, growing it only when the file has grown meanwhile.
+    const std::int64_t length = FileLength(name);
+    std::size_t have = 0;
+    data_.resize(length > 0 ? static_cast<std::size_t>(length) + 1 : 1 << 16);
+    bool ok = true;
+    for (;;) {
+      const std::size_t room = data_.size() - have;
+      const std::size_t got = std::fread(data_.data() + have, 1, room, f);
+      have += got;
+      if (got < room) {
+        ok = !std::ferror(f);
+        break;
+      }
+      data_.resize(data_.size() * 2);
+    }
+    data_.resize(have);
+    std::fclose(f);
+    return ok;
+  }
+
+  // The number of lines whose first character is "#".
+  std::int64_t Headers() const {
+    std::int64_t n = 0;
+    for (std::size_t at = 0; at < data_.size(); ++at) {
+      const char* hit = static_cast<const char*>(std::memchr(data_.data() + at, '#', data_.size() - at));
+      if (!hit) break;
+      at = static_cast<std::size_t>(hit - data_.data());
+      if (at == 0 || data_[at - 1] == '\n') ++n;
+    }
+    return n;
+  }
+
+  bool AtEnd() const { return pos_ >= data_.size(); }
+  std::size_t Position() const { return pos_; }
+  std::string_view Bytes(std::size_t from, std::size_t to) const {
+    return std::string_view(data_).substr(from, to - from);
+  }
+
+  // The next line; false at the end. crlf tells whether it ended in CR LF, as the output does.
+  bool Next(std::string_view& line, bool& crlf) {
+    if (pos_ >= data_.size()) return false;
+    const char* begin = data_.data() + pos_;
+    const char* nl = static_cast<const char*>(std::memchr(begin, '\n', data_.size() - pos_));
+    const char* end = nl ? nl : data_.data() + data_.size();
+    pos_ = static_cast<std::size_t>(end - data_.data()) + (nl ? 1 : 0);
+    crlf = nl && end > begin && end[-1] == '\r';
+    if (end > begin && end[-1] == '\r') --end;
+    line = std::string_view(begin, static_cast<std::size_t>(end - begin));
+    return true;
+  }
+
+ private:
+  std::string data_;
+  std::size_t pos_ = 0;
+};
 
 // Writes the output in large pieces rather than line by line.
 class OutputBuffer {
@@ -221,17 +299,11 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
     return SortResult::Cancelled;
   };
 
-  // 5: are there records at all?
+  // 5: are there records at all? The source is read once, and both passes go over it in memory.
   BusyPointer(s, true);
-  LineReader in;
-  if (!in.Open(source)) return fail();
-  std::int64_t headers = 0;
-  {
-    std::string_view line;
-    while (in.NextLineStartingWith('#', line)) ++headers;
-    if (in.Failed()) return fail();
-  }
-  in.Close();
+  SourceLines in;
+  if (!in.Load(source)) return fail();
+  const std::int64_t headers = in.Headers();
   if (headers == 0) {
     BusyPointer(s, false);
     port.MessageOk("There are no puzzles in this file");
@@ -246,59 +318,58 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
     d.Check1 = true;  // a random order of numbers always renumbers
     changed();
   }
-  if (!in.Open(source)) return fail();
-  KeyStore store;
+  KeyStore store;  // the values, and the records that are not written as they stand
   std::vector<SortKey> keys;
   keys.reserve(static_cast<std::size_t>(std::min<std::int64_t>(headers, 1 << 24)));
-  std::string lines;  // the record's lines, each ending in CR LF
+  std::string lines;  // a record rewritten: each line ending in CR LF, the info line in the current form
+  std::vector<std::string_view> parts;
   std::string_view line;
-  // The next line of the record; false when the file ends inside it, or for a line too long
-  // to be kept whole (it would come out shorter).
-  auto take = [&] { return in.ReadLine(line) && !in.LineCut(); };
-  auto keep = [&](std::string_view l) {
-    lines.append(l);
-    lines += "\r\n";
-  };
-  for (;;) {
-    if (!in.ReadLine(line)) {
-      if (in.Failed()) return fail();
-      break;
+  bool crlf = false;
+  while (!in.AtEnd()) {
+    const std::size_t start = in.Position();
+    parts.clear();
+    bool asItStands = true;
+    // The header, the title and the info line, then the rows the info line's size asks for; the
+    // file may not end before them.
+    std::size_t want = 3;
+    for (std::size_t k = 0; k < want; ++k) {
+      if (!in.Next(line, crlf)) return fail();
+      parts.push_back(line);
+      asItStands = asItStands && crlf;
+      if (k == 2) {
+        const bool current = HasInnerBlank(line);
+        asItStands = asItStands && current;
+        const int size = current ? DigitValue(line[0]) : 5;
+        // The reader takes no other sizes either; the rows of such a record cannot be told apart.
+        if (size < 3 || size > 9) return fail();
+        want += static_cast<std::size_t>(2 * size - 1);
+      }
     }
-    if (in.LineCut()) return fail();
-    lines.clear();
-    keep(line);
-    const std::size_t titleAt = lines.size();
-    if (!take()) return fail();
-    keep(line);
-    const std::size_t infoAt = lines.size();
-    if (!take()) return fail();
-    const std::string info = CurrentInfoLine(line);
-    keep(info);
-    const int size = HasInnerBlank(info) ? DigitValue(info[0]) : 5;
-    // The reader takes no other sizes either; the rows of such a record cannot be told apart.
-    if (size < 3 || size > 9) return fail();
-    for (int r = 0; r < 2 * size - 1; ++r) {
-      if (!take()) return fail();
-      keep(line);
-    }
+    const std::string info = CurrentInfoLine(parts[2]);
 
-    const std::string_view header(lines.data(), titleAt - 2);
-    const std::string_view title(lines.data() + titleAt, infoAt - titleAt - 2);
+    SortKey key;
+    if (asItStands) {
+      key.record = in.Bytes(start, in.Position());
+    } else {
+      lines.clear();
+      for (std::size_t k = 0; k < parts.size(); ++k) {
+        lines.append(k == 2 ? std::string_view(info) : parts[k]);
+        lines += "\r\n";
+      }
+      key.record = store.Add(lines, {});
+    }
+    key.headerLength = static_cast<std::uint32_t>(parts[0].size() + 2);
+
     std::int64_t number = 0;
     if (criterion == 2) {
       if (randomNumbers) {
         s.Rng.ReseedFromClock();
         number = static_cast<std::int64_t>(std::floor(s.Rng.Uniform() * 99999.0)) - 1;
       } else {
-        number = ValWhole(header.substr(1));
+        number = ValWhole(parts[0].substr(std::min<std::size_t>(1, parts[0].size())));
       }
     }
-    std::string prefix = SortKeyPrefix(criterion, title, info, number);
-    prefix += "\r\n";
-    SortKey key;
-    key.text = store.Add(prefix, lines);
-    key.recordAt = static_cast<std::uint32_t>(prefix.size());
-    key.headerLength = static_cast<std::uint32_t>(titleAt);
+    key.value = store.Add(SortKeyPrefix(criterion, parts[1], info, number), {});
     key.MakeHead();
     keys.push_back(key);
 
@@ -307,13 +378,17 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
     port.DoEvents();
     if (d.CancelRequested) return cancelled();
   }
-  in.Close();
 
   // 7 and 8: the order. Equal keys keep the order of the file, in either direction.
+  // The positions are sorted rather than the keys themselves, which are large to move.
+  std::vector<std::uint32_t> order(keys.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
   if (d.Option2 == 1) {
-    std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) { return KeyLess(b, a); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](std::uint32_t a, std::uint32_t b) { return KeyLess(keys[b], keys[a]); });
   } else {
-    std::stable_sort(keys.begin(), keys.end(), KeyLess);
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](std::uint32_t a, std::uint32_t b) { return KeyLess(keys[a], keys[b]); });
   }
 
   // 9: the numbering.
@@ -334,16 +409,16 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
   OutputBuffer buffer(out);
   std::int64_t written = 0;
   const std::int64_t total = static_cast<std::int64_t>(keys.size());
-  for (const SortKey& key : keys) {
+  for (const std::uint32_t at : order) {
+    const SortKey& key = keys[at];
     ++written;
     d.Label2 = DecimalText(total - written);
     changed();
-    const std::string_view record = key.text.substr(key.recordAt);
     if (d.Check1) {
       buffer.Add("#" + DecimalText(next++) + "\r\n");
-      buffer.Add(record.substr(key.headerLength));
+      buffer.Add(key.record.substr(key.headerLength));
     } else {
-      buffer.Add(record);
+      buffer.Add(key.record);
     }
     port.DoEvents();
     if (d.CancelRequested) return cancelled();
