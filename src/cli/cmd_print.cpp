@@ -153,6 +153,10 @@ int Print(const Args& args) {
     grids = PrintRangePages(s, *p, range);
   }
   const std::int32_t wanted = a.currentPage ? 2 : a.to - a.from + 1;
+  if (p->Failed()) {
+    std::fprintf(stderr, "%s\n", p->Failure().c_str());
+    return 1;
+  }
   if (grids < wanted) {
     // A record that cannot be read leaves no half document behind.
     std::fprintf(stderr, "Error reading puzzle#%s in file: %s\n", WithBlank(a.from + grids).c_str(),

@@ -1,8 +1,8 @@
 // melnoka-cli sort: the sorter of File > Sort for scripts, with the dialog's choices as options.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "cli/args.h"
 #include "cli/args.h"
 #include "cli/cli_commands.h"
 #include "core/board.h"
@@ -125,7 +125,7 @@ int Sort(const Args& args) {
   const SortResult result = SortPuzzleFile(s, d);
   if (result == SortResult::Sorted) {
     std::printf("%s\n", Lines(port.message).c_str());
-    return 0;
+    return OutputWritten("sort") ? 0 : 1;
   }
   if (port.declined) {
     std::fprintf(stderr, "melnoka-cli sort: %s exists; --force replaces it\n", d.Text1.c_str());

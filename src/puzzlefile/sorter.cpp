@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -19,10 +20,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Inside a stored key the parts are separated by LF, which no line can hold; for comparing,
-// LF counts as CR, so the parts order as the keys "value CR header CR title CR ..." do.
-constexpr char kPartEnd = '\n';
-
+// A stored key is the criterion's value and the record's lines, each ending in CR LF, so the
+// record is written out as it stands. For comparing, the LF of each line end is skipped: the parts
+// then order as the keys "value CR header CR title CR ..." do.
+//
 // Keys compare by byte after folding ASCII letters to lower case: the same order on every
 // machine and in every locale.
 struct FoldTable {
@@ -30,20 +31,33 @@ struct FoldTable {
   FoldTable() {
     for (int c = 0; c < 256; ++c) to[c] = static_cast<unsigned char>(c);
     for (int c = 'A'; c <= 'Z'; ++c) to[c] = static_cast<unsigned char>(c - 'A' + 'a');
-    to[static_cast<unsigned char>(kPartEnd)] = '\r';
   }
 };
 const FoldTable kFold;
 
-int CompareKeys(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const unsigned char x = kFold.to[static_cast<unsigned char>(a[i])];
-    const unsigned char y = kFold.to[static_cast<unsigned char>(b[i])];
-    if (x != y) return x < y ? -1 : 1;
+// The folded bytes of a key from position `at`, line feeds skipped, one at a time.
+class KeyBytes {
+ public:
+  explicit KeyBytes(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+  // The next byte, or -1 at the end.
+  int Next() {
+    while (p_ < end_ && *p_ == '\n') ++p_;
+    if (p_ == end_) return -1;
+    return kFold.to[static_cast<unsigned char>(*p_++)];
   }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
+
+ private:
+  const char* p_;
+  const char* end_;
+};
+
+int CompareKeys(std::string_view a, std::string_view b) {
+  KeyBytes x(a), y(b);
+  for (;;) {
+    const int u = x.Next(), v = y.Next();
+    if (u != v) return u < v ? -1 : 1;
+    if (u < 0) return 0;
+  }
 }
 
 // A whole number with at least `width` digits after its sign: 7 as "07", -1 as "-00001".
@@ -88,18 +102,42 @@ class KeyStore {
   std::size_t used_ = 0, size_ = 0;
 };
 
+// The first bytes of a key as they compare, kept beside it: most comparisons end there without
+// reaching into the stored keys, which lie all over memory.
+constexpr std::size_t kHead = 24;
+
 struct SortKey {
-  std::string_view text;    // prefix, then header, title, info line and rows, each ending a part
-  std::uint32_t prefix = 0;  // length of the criterion's value
+  std::array<unsigned char, kHead> head{};  // folded, line feeds skipped; 0 after the end
+  std::uint32_t headLength = 0;
+  std::uint32_t recordAt = 0;     // where the record's lines begin in text
+  std::uint32_t headerLength = 0;  // the header line with its CR LF
+  std::string_view text;           // value CR LF, then the record's lines, each ending in CR LF
+
+  void MakeHead() {
+    KeyBytes bytes(text);
+    for (headLength = 0; headLength < kHead; ++headLength) {
+      const int c = bytes.Next();
+      if (c < 0) break;
+      head[headLength] = static_cast<unsigned char>(c);
+    }
+  }
 };
+
+bool KeyLess(const SortKey& a, const SortKey& b) {
+  const std::size_t n = std::min(a.headLength, b.headLength);
+  const int c = std::memcmp(a.head.data(), b.head.data(), n);
+  if (c != 0) return c < 0;
+  // Alike so far: when one key ended inside the head, the shorter one is the smaller.
+  if (n < kHead) return a.headLength < b.headLength;
+  return CompareKeys(a.text, b.text) < 0;
+}
 
 // Writes the output in large pieces rather than line by line.
 class OutputBuffer {
  public:
   explicit OutputBuffer(AtomicFileWriter& out) : out_(out) { buffer_.reserve(kFlushAt + 4096); }
-  void Line(std::string_view line) {
-    buffer_.append(line);
-    buffer_.append("\r\n");
+  void Add(std::string_view bytes) {
+    buffer_.append(bytes);
     if (buffer_.size() >= kFlushAt) Flush();
   }
   void Flush() {
@@ -212,40 +250,40 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
   KeyStore store;
   std::vector<SortKey> keys;
   keys.reserve(static_cast<std::size_t>(std::min<std::int64_t>(headers, 1 << 24)));
-  std::string lines;  // the record's lines, each ending a part
-  std::size_t titleAt = 0, infoAt = 0;
+  std::string lines;  // the record's lines, each ending in CR LF
   std::string_view line;
   // The next line of the record; false when the file ends inside it, or for a line too long
   // to be kept whole (it would come out shorter).
   auto take = [&] { return in.ReadLine(line) && !in.LineCut(); };
+  auto keep = [&](std::string_view l) {
+    lines.append(l);
+    lines += "\r\n";
+  };
   for (;;) {
     if (!in.ReadLine(line)) {
       if (in.Failed()) return fail();
       break;
     }
     if (in.LineCut()) return fail();
-    lines.assign(line);
-    lines += kPartEnd;
-    titleAt = lines.size();
+    lines.clear();
+    keep(line);
+    const std::size_t titleAt = lines.size();
     if (!take()) return fail();
-    lines.append(line);
-    lines += kPartEnd;
-    infoAt = lines.size();
+    keep(line);
+    const std::size_t infoAt = lines.size();
     if (!take()) return fail();
     const std::string info = CurrentInfoLine(line);
-    lines.append(info);
+    keep(info);
     const int size = HasInnerBlank(info) ? DigitValue(info[0]) : 5;
     // The reader takes no other sizes either; the rows of such a record cannot be told apart.
     if (size < 3 || size > 9) return fail();
     for (int r = 0; r < 2 * size - 1; ++r) {
       if (!take()) return fail();
-      lines += kPartEnd;
-      lines.append(line);
+      keep(line);
     }
-    lines += kPartEnd;
 
-    const std::string_view header(lines.data(), titleAt - 1);
-    const std::string_view title(lines.data() + titleAt, infoAt - titleAt - 1);
+    const std::string_view header(lines.data(), titleAt - 2);
+    const std::string_view title(lines.data() + titleAt, infoAt - titleAt - 2);
     std::int64_t number = 0;
     if (criterion == 2) {
       if (randomNumbers) {
@@ -256,10 +294,12 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
       }
     }
     std::string prefix = SortKeyPrefix(criterion, title, info, number);
-    prefix += kPartEnd;
+    prefix += "\r\n";
     SortKey key;
-    key.text = store.Add(prefix, std::string_view(lines).substr(0, lines.size() - 1));
-    key.prefix = static_cast<std::uint32_t>(prefix.size() - 1);
+    key.text = store.Add(prefix, lines);
+    key.recordAt = static_cast<std::uint32_t>(prefix.size());
+    key.headerLength = static_cast<std::uint32_t>(titleAt);
+    key.MakeHead();
     keys.push_back(key);
 
     d.Label2 = DecimalText(static_cast<std::int64_t>(keys.size()));
@@ -271,11 +311,9 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
 
   // 7 and 8: the order. Equal keys keep the order of the file, in either direction.
   if (d.Option2 == 1) {
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const SortKey& a, const SortKey& b) { return CompareKeys(b.text, a.text) < 0; });
+    std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) { return KeyLess(b, a); });
   } else {
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const SortKey& a, const SortKey& b) { return CompareKeys(a.text, b.text) < 0; });
+    std::stable_sort(keys.begin(), keys.end(), KeyLess);
   }
 
   // 9: the numbering.
@@ -300,16 +338,12 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
     ++written;
     d.Label2 = DecimalText(total - written);
     changed();
-    std::string_view rest = key.text.substr(key.prefix + 1);
-    for (bool first = true;; first = false) {
-      const std::size_t end = rest.find(kPartEnd);
-      if (first && d.Check1) {
-        buffer.Line("#" + DecimalText(next++));
-      } else {
-        buffer.Line(rest.substr(0, end));
-      }
-      if (end == std::string_view::npos) break;
-      rest.remove_prefix(end + 1);
+    const std::string_view record = key.text.substr(key.recordAt);
+    if (d.Check1) {
+      buffer.Add("#" + DecimalText(next++) + "\r\n");
+      buffer.Add(record.substr(key.headerLength));
+    } else {
+      buffer.Add(record);
     }
     port.DoEvents();
     if (d.CancelRequested) return cancelled();

@@ -11,8 +11,9 @@
 namespace melnoka::ui {
 
 PrinterChoice& PrinterChoice::Program() {
-  static PrinterChoice choice;
-  return choice;
+  // Never destroyed: a printer object must not outlive the application object it was made under.
+  static PrinterChoice* choice = new PrinterChoice;
+  return *choice;
 }
 
 QString PrinterChoice::PdfEntry() { return QStringLiteral("Print to PDF file\u2026"); }

@@ -61,7 +61,7 @@ std::unique_ptr<QtPagePainter> QtPagePainter::ToPdf(const std::string& fileName,
 void QtPagePainter::SetOrientation(int orientation) {
   orientation_ = orientation;
   // Before the first page this sets up the document; later it takes effect from the next page.
-  device_->setPageOrientation(OrientationOf(orientation));
+  if (device_) device_->setPageOrientation(OrientationOf(orientation));
 }
 
 void QtPagePainter::CheckDevice() {
@@ -70,7 +70,7 @@ void QtPagePainter::CheckDevice() {
 }
 
 bool QtPagePainter::Ready() {
-  if (failed_ || ended_) return false;
+  if (failed_ || ended_ || !device_) return false;
   if (!begun_) {
     if (!painter_.begin(device_)) {
       failed_ = true;
@@ -94,6 +94,7 @@ bool QtPagePainter::Ready() {
 
 void QtPagePainter::SetScale(double scale, int width, int height) {
   unitScale_ = scale;
+  if (!device_) return;  // a document that could not be opened draws nothing
   // The whole unit area fits the printable area, in proportion so that boxes stay square and
   // texts keep their shape; it stands at the top, centred across.
   const QRectF area = device_->pageLayout().paintRectPixels(device_->logicalDpiX());

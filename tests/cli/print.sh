@@ -69,6 +69,11 @@ grep -qF "Error reading puzzle# 2 in file: $TMP/cut.fut" "$TMP/err" || fail "mes
 $CLI print "$TMP/p.fut" --pdf "$TMP/keep.pdf" --force --to 1 >/dev/null 2>&1 || fail "--force did not replace"
 [ "$(pages "$TMP/keep.pdf")" = 1 ] || fail "the replaced file is not the new document"
 
+# A file that cannot be written names itself.
+$CLI print "$TMP/p.fut" --pdf "$TMP/no/such/folder/x.pdf" >/dev/null 2>"$TMP/err"
+[ $? -eq 1 ] || fail "a PDF in a missing folder did not fail"
+grep -qF "Error writing to file: $TMP/no/such/folder/x.pdf" "$TMP/err" || fail "message: $(cat "$TMP/err")"
+
 # Bad arguments (2) and files that do not hold puzzles (1).
 while read -r want args; do
   # shellcheck disable=SC2086
