@@ -122,7 +122,7 @@ void ReadConfig(ProgramState& s) {
 bool WriteDefaultConfig(const std::string& appPath) {
   return ReplaceFileAtomically(appPath + kConfigName,
                                TimeStamp() + "\r\ndefault.col\r\n 0 \r\n" + appPath + "puzzles.fut\r\n4000\r\n",
-                               NewFileAccess::OwnerReadWrite);
+                               NewFileAccess::OwnerReadWriteReplacingUnreadable);
 }
 
 void WriteConfig(ProgramState& s) {

@@ -256,7 +256,7 @@ AtomicFileWriter::AtomicFileWriter(const std::string& target, NewFileAccess acce
   }
   // The rename would replace a file the user may not write (only the folder's permission counts
   // for it): such a file is left alone, as an append to it is refused.
-  if (fs::exists(st) && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+  if (fs::exists(st) && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 && !ReplacesUnreadable()) {
     error_ = errno;
     return;
   }
@@ -266,6 +266,13 @@ AtomicFileWriter::AtomicFileWriter(const std::string& target, NewFileAccess acce
     return;
   }
   ok_ = true;
+}
+
+bool AtomicFileWriter::ReplacesUnreadable() const {
+  if (access_ != NewFileAccess::OwnerReadWriteReplacingUnreadable) return false;
+  struct stat st {};
+  return ::stat(target_.c_str(), &st) == 0 && st.st_uid == ::geteuid() &&
+         ::faccessat(AT_FDCWD, target_.c_str(), R_OK, AT_EACCESS) != 0;
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -297,7 +304,7 @@ bool AtomicFileWriter::Commit() {
   std::error_code ec;
   const fs::file_status old = fs::status(target_, ec);
   if (!ec && fs::exists(old)) fs::permissions(temp_, old.permissions(), ec);
-  if (access_ == NewFileAccess::OwnerReadWrite)
+  if (access_ != NewFileAccess::AsTheOldFile)
     fs::permissions(temp_, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
   fs::rename(temp_, target_, ec);
   if (ec) {

@@ -72,6 +72,9 @@ class LineReader {
 enum class NewFileAccess {
   AsTheOldFile,     // the permissions of the file it replaces
   OwnerReadWrite,   // those, and always readable and writable by its owner (the program's own files)
+  // As OwnerReadWrite, and an old file of this user's that cannot even be read is replaced too:
+  // the program's own file that is of no use to anyone as it is (a configuration of mode 000).
+  OwnerReadWriteReplacingUnreadable,
 };
 
 // Writes content to a new temporary file in the folder of `target` and renames it over
@@ -100,6 +103,7 @@ class AtomicFileWriter {
 
  private:
   void Fail(int error);
+  bool ReplacesUnreadable() const;  // the old file is this user's and cannot be read
 
   std::string target_, temp_;
   NewFileAccess access_;

@@ -53,6 +53,8 @@ Form2::Form2(melnoka::ProgramState& s, PrinterChoice& printers, const QString& d
     : QDialog(parent), s_(s), printers_(printers) {
   setObjectName(QStringLiteral("Form2"));
   setModal(true);
+  // A fixed window with the close box alone in its title bar.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
   setFont(QFont(QStringLiteral("Courier New")));
   setMouseTracking(true);

@@ -175,6 +175,26 @@ TEST_F(ConfigTest, AWrittenConfigurationIsReadableAndWritableByItsOwner) {
   }
 }
 
+// A configuration of mode 000 is of no use as it is: it is replaced with the defaults, and the
+// new file can be read at the next start, also by a user without special rights.
+TEST_F(ConfigTest, AConfigurationThatCannotBeReadIsReplacedByAReadableOne) {
+  namespace fs = std::filesystem;
+  OpenToEverybody(tmp.dir());
+  const OtherUserRun run = AsPlainUser([&]() -> std::string {
+    WriteConfigLines("777");
+    fs::permissions(cfg(), fs::perms::none, fs::perm_options::replace);
+    ReadConfig(s);
+    const std::string said = "Configuration file:\r\n" + cfg() + "\r\ncould not be accessed, new file will be created";
+    if (port.messages != std::vector<std::string>{said}) return "not the message of a new file";
+    if ((fs::status(cfg()).permissions() & fs::perms::owner_read) == fs::perms::none) return "still unreadable";
+    port.messages.clear();
+    ReadConfig(s);
+    return port.messages.empty() ? "" : "the next start fails again";
+  });
+  if (!run.ran) GTEST_SKIP() << "skipped: cannot run as a user without special rights";
+  EXPECT_EQ(run.failure, "");
+}
+
 TEST_F(ConfigTest, AConfigurationTheUserMayNotWriteIsLeftAlone) {
   OpenToEverybody(tmp.dir());
   WriteConfigLines("777");
