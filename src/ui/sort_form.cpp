@@ -1,5 +1,6 @@
 #include "ui/sort_form.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
@@ -161,10 +162,20 @@ void SortForm::PickFile(FNDialog* picker, const QString& title, const QString& m
 void SortForm::Command1_MouseUp() {
   if (sorting_) return;  // the button is served again while a sort lets events run
   melnoka::SortDialogState d = Settings();
-  d.Changed = [this, &d] {
-    Label2->setText(QString::fromStdString(d.Label2));
-    Check1->setChecked(d.Check1);
-    Text3->setText(QString::fromStdString(d.Text3));
+  // The count changes with every record, far more often than a screen can show it: the label
+  // takes a new count once a frame has passed (and always its first and its last), so the
+  // pending events served after each record are not each a repaint.
+  QElapsedTimer shown;
+  d.Changed = [this, &d, &shown] {
+    const QString count = QString::fromStdString(d.Label2);
+    const bool last = d.Label2.empty() || d.Label2 == "0";
+    if (count != Label2->text() && (!shown.isValid() || shown.elapsed() >= 40 || last)) {
+      Label2->setText(count);
+      shown.restart();
+    }
+    if (Check1->isChecked() != d.Check1) Check1->setChecked(d.Check1);
+    const QString start = QString::fromStdString(d.Text3);
+    if (Text3->text() != start) Text3->setText(start);
   };
   sorting_ = true;
   running_ = &d;

@@ -119,10 +119,14 @@ class SortFormTest : public QObject {
     f.Option1[2]->setChecked(true);
     f.Option2[2]->setChecked(true);
     f.Text3->setText(QStringLiteral("0"));
+    // Events are served after every record; the count shows its first value, new values once a
+    // frame has passed, and the last.
     QStringList progress;
     port.onDoEvents = [&] { progress << f.Label2->text(); };
     QTest::mouseClick(f.Command1, Qt::LeftButton);
-    QCOMPARE(progress, (QStringList{"1", "2", "3", "4", "5", "4", "3", "2", "1", "0"}));
+    QCOMPARE(progress.size(), 10);
+    QCOMPARE(progress.front(), QStringLiteral("1"));
+    QCOMPARE(progress.back(), QStringLiteral("0"));
     QVERIFY(f.Check1->isChecked());
     QCOMPARE(f.Text3->text(), QStringLiteral("1"));
     QVERIFY(f.Label2->text().isEmpty());
