@@ -4,32 +4,12 @@
 #include <system_error>
 
 #include "core/busy.h"
+#include "core/current_folder.h"
 #include "puzzlefile/writer.h"
 
 namespace melnoka {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// The file picker may change the process's current folder; the command puts it back.
-class CurrentFolderKept {
- public:
-  CurrentFolderKept() { saved_ = fs::current_path(ec_); }
-  ~CurrentFolderKept() {
-    if (ec_) return;
-    std::error_code ec;
-    fs::current_path(saved_, ec);
-  }
-  CurrentFolderKept(const CurrentFolderKept&) = delete;
-  CurrentFolderKept& operator=(const CurrentFolderKept&) = delete;
-
- private:
-  fs::path saved_;
-  std::error_code ec_;
-};
-
-}  // namespace
 
 void RunExportCommand(ProgramState& s, const ExportCommand& command,
                       const std::function<bool(const std::string& name)>& write) {

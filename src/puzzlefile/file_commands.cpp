@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/busy.h"
+#include "core/current_folder.h"
 #include "core/text_file.h"
 #include "core/text_value.h"
 #include "puzzlefile/reader.h"
@@ -17,22 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file picker may change the process's current folder; every command puts it back.
-class CurrentFolderKept {
- public:
-  CurrentFolderKept() { saved_ = fs::current_path(ec_); }
-  ~CurrentFolderKept() {
-    if (ec_) return;
-    std::error_code ec;
-    fs::current_path(saved_, ec);
-  }
-  CurrentFolderKept(const CurrentFolderKept&) = delete;
-  CurrentFolderKept& operator=(const CurrentFolderKept&) = delete;
-
- private:
-  fs::path saved_;
-  std::error_code ec_;
-};
 
 std::string AskFile(ProgramState& s, const std::string& title, const std::string& types, const std::string& mode) {
   FilePickerSettings picker;
