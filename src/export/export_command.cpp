@@ -1,15 +1,10 @@
 #include "export/export_command.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "core/busy.h"
 #include "core/current_folder.h"
 #include "puzzlefile/writer.h"
 
 namespace melnoka {
-
-namespace fs = std::filesystem;
 
 void RunExportCommand(ProgramState& s, const ExportCommand& command,
                       const std::function<bool(const std::string& name)>& write) {

@@ -17,8 +17,6 @@ namespace melnoka {
 namespace fs = std::filesystem;
 
 namespace {
-
-
 std::string AskFile(ProgramState& s, const std::string& title, const std::string& types, const std::string& mode) {
   FilePickerSettings picker;
   picker.Title = title;
