@@ -7,9 +7,7 @@ TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-record() {  # header title: the 3 x 3 example under that header and title, CR LF line ends
-  printf '%s\r\n%s\r\n3 2 1\r\n.<...|1<2.3\r\n.....|.....\r\n..3..|2.3.1\r\n....^|....^\r\n.....|3.1.2\r\n' "$1" "$2"
-}
+. "$(dirname "$0")/../support/cli_record.sh"
 { record '#1' 'First'; record '#2' 'Second'; } >"$TMP/p.fut"
 
 # Numbers are decimal digits only, within the argument's range; a refusal names the argument,

@@ -6,9 +6,7 @@ TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-record() {  # header title: the 3 x 3 example under that header and title, CR LF line ends
-  printf '%s\r\n%s\r\n3 2 1\r\n.<...|1<2.3\r\n.....|.....\r\n..3..|2.3.1\r\n....^|....^\r\n.....|3.1.2\r\n' "$1" "$2"
-}
+. "$(dirname "$0")/../support/cli_record.sh"
 headers() { grep -a '^#' "$1" | tr -d '\r' | tr '\n' ' '; }
 
 { record '#12' 'b'; record '#9' 'C'; record '#30' 'a'; } >"$TMP/in.fut"
