@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/text_file.h"
 
 namespace melnoka {
 
@@ -31,7 +32,7 @@ struct SortDialogState {
 enum class SortResult {
   Refused,    // a check before the sort said no (the dialog stays open for correction)
   NoPuzzles,  // the source holds no header line
-  Failed,     // "Unable to sort file:"; the output file is as it was
+  Failed,     // "Unable to sort file:" and why; the output file is as it was
   Cancelled,  // stopped by Cancel; nothing written, nothing said
   Sorted,
 };
@@ -44,10 +45,6 @@ std::string SortKeyPrefix(int criterion, std::string_view title, std::string_vie
 // The info line as the sorted file carries it: a line without an inner blank (the legacy form)
 // becomes "5 " and the trimmed line.
 std::string CurrentInfoLine(std::string_view info);
-
-// True when the two names are one file: the same text, or the same file on disk (another
-// spelling of the path, a link). Names that differ in letter case alone are different files.
-bool SameFile(const std::string& a, const std::string& b);
 
 // The Sort button: checks, reads, orders and writes, talking through the state's port and
 // showing its progress in d.Label2. The random order draws from the state's random source.

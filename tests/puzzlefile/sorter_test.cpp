@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "file_fixture.h"
 
 namespace melnoka::testing {
@@ -194,30 +196,55 @@ TEST_F(SorterTest, ASourceWithoutHeadersHasNoPuzzles) {
   EXPECT_FALSE(port.busy);
 }
 
-TEST_F(SorterTest, AFailedSortLeavesTheOutputAsItWasAndNoTemporaryFile) {
+TEST_F(SorterTest, AFailedSortSaysWhyAndLeavesTheOutputAsItWasAndNoTemporaryFile) {
   const std::string old = Records(1);
   std::string cut = Records(3);
   cut.resize(cut.size() - 30);  // the last record ends inside its rows
+  const std::string out = tmp.file("out.fut");
+  fs::create_directory(tmp.file("folder"));
+  ASSERT_EQ(::mkfifo(tmp.file("pipe").c_str(), 0644), 0);
   struct Case {
-    std::string name, input, output;
+    std::string name, source, input, output;
     bool protect;
+    std::string reason;  // the line after the source's name
   } cases[] = {
-      {"source ends inside a record", cut, tmp.file("out.fut"), false},
-      {"a size the board cannot take", Record("#1", "T", "2 0 0"), tmp.file("out.fut"), false},
-      {"a write-protected output", Records(2), tmp.file("out.fut"), true},
-      {"a folder that does not exist", Records(2), tmp.file("nowhere/out.fut"), false},
+      {"source ends inside a record", "", cut, out, false, "Error reading puzzle# 3"},
+      {"a size the board cannot take", "", Record("#1", "T", "2 0 0"), out, false, "Error reading puzzle# 1"},
+      // The reader would take the line starting with "#" as the next record's header.
+      {"a row that is a header", "", Record("#1").substr(0, 27) + Records(1), out, false,
+       "Error reading puzzle# 1"},
+      {"a write-protected output", "", Records(2), out, true, out + ": It is write-protected"},
+      {"a folder that does not exist", "", Records(2), tmp.file("nowhere/out.fut"), false,
+       tmp.file("nowhere/out.fut") + ": No such file or folder"},
+      {"an output that is a folder", "", Records(2), tmp.file("folder"), false, tmp.file("folder") + ": It is a folder"},
+      {"an output that is a pipe", "", Records(2), tmp.file("pipe"), false, tmp.file("pipe") + ": It is not a regular file"},
+      // A pipe without a writer and an endless device are turned away at once.
+      {"a source that is a pipe", tmp.file("pipe"), "", out, false,
+       "It is a pipe: sorting needs a file that can be read twice"},
+      {"a source that is a device", "/dev/zero", "", out, false, "It is not a regular file"},
+      {"a source that is a folder", tmp.file("folder"), "", out, false, "It is a folder"},
   };
   for (const Case& c : cases) {
-    WriteBytes(tmp.file("out.fut"), old);
-    fs::permissions(tmp.file("out.fut"), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
-    if (c.protect) fs::permissions(tmp.file("out.fut"), fs::perms::owner_read, fs::perm_options::replace);
+    WriteBytes(out, old);
+    fs::permissions(out, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    if (c.protect) fs::permissions(out, fs::perms::owner_read, fs::perm_options::replace);
     port.messages.clear();
     port.answers = {true};
     d.Text1 = c.output;
-    EXPECT_EQ(Sort(c.input), SortResult::Failed) << c.name;
-    EXPECT_EQ(port.messages, std::vector<std::string>{"Unable to sort file:\r\n" + d.Text2}) << c.name;
-    EXPECT_EQ(ReadBytes(tmp.file("out.fut")), old) << c.name;
-    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"in.fut", "out.fut"})) << c.name;
+    SortResult result;
+    if (c.source.empty()) {
+      d.Text2 = tmp.file("in.fut");
+      result = Sort(c.input);
+    } else {
+      d.Text2 = c.source;
+      result = SortPuzzleFile(s, d);
+    }
+    EXPECT_EQ(result, SortResult::Failed) << c.name;
+    EXPECT_EQ(port.messages, std::vector<std::string>{"Unable to sort file:\r\n" + d.Text2 + "\r\n" + c.reason})
+        << c.name;
+    EXPECT_EQ(ReadBytes(out), old) << c.name;
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"folder", "in.fut", "out.fut", "pipe"})) << c.name;
+    EXPECT_TRUE(fs::is_fifo(tmp.file("pipe"))) << c.name;
     EXPECT_FALSE(port.busy);
   }
 }
