@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <new>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -107,6 +108,17 @@ class MappedSource {
   std::size_t size_ = 0;
 };
 
+// Asks for memory that is about to be read, where the compiler can: the records and their keys
+// are visited in an order the processor cannot guess.
+inline void Prefetch(const void* at) {
+#if defined(__GNUC__)
+  __builtin_prefetch(at);
+#else
+  (void)at;
+#endif
+}
+constexpr std::size_t kAhead = 8;  // records looked ahead
+
 // Where the line starting at `at` ends: the offset after its LF, or the end of the data.
 std::size_t NextLine(const char* data, std::size_t size, std::size_t at) {
   const void* nl = std::memchr(data + at, '\n', size - at);
@@ -118,6 +130,55 @@ std::size_t TextEnd(const char* data, std::size_t at, std::size_t next) {
   if (next > at && data[next - 1] == '\n') --next;
   if (next > at && data[next - 1] == '\r') --next;
   return next;
+}
+
+constexpr std::size_t kNoRows = SIZE_MAX;
+
+// Passes `count` row lines from `at` and gives the start of the line after them; kNoRows when the
+// file ends first or one of them starts with "#". crlf is cleared unless each ends in CR LF.
+// The rows are short and many, so their line ends are found eight bytes at a time.
+std::size_t PassRows(const char* data, std::size_t size, std::size_t at, int count, bool& crlf) {
+  if (count <= 0) return at;
+  if (at >= size || data[at] == '#') return kNoRows;
+  std::size_t lineStart = at;
+  // One line end at q: false when the rows are over or the next one cannot be a row.
+  auto lineEnd = [&](std::size_t q, std::size_t& result) {
+    crlf = crlf && q > lineStart && data[q - 1] == '\r';
+    lineStart = q + 1;
+    if (--count == 0) {
+      result = lineStart;
+      return false;
+    }
+    if (lineStart >= size || data[lineStart] == '#') {
+      result = kNoRows;
+      return false;
+    }
+    return true;
+  };
+  constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
+  constexpr std::uint64_t kLf = 0x0a0a0a0a0a0a0a0aULL;
+  std::size_t i = at, result = kNoRows;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, data + i, 8);
+    const std::uint64_t x = w ^ kLf;
+    // The high bit of each byte that is a LF, and of no other.
+    std::uint64_t m = ~(((x & kLow7) + kLow7) | x | kLow7);
+    while (m != 0) {
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(m) : 63 - std::countl_zero(m);
+      m &= ~(std::uint64_t{0x80} << (bit & ~7));
+      const std::size_t byte = static_cast<std::size_t>(std::endian::native == std::endian::little ? bit >> 3 : 7 - (bit >> 3));
+      if (!lineEnd(i + byte, result)) return result;
+    }
+  }
+  for (; i < size; ++i)
+    if (data[i] == '\n' && !lineEnd(i, result)) return result;
+  // The file ends inside the last row: a line all the same, without a line end.
+  if (count == 1 && lineStart < size) {
+    crlf = false;
+    return size;
+  }
+  return kNoRows;
 }
 
 // The first line at or after `at` that starts with "#" (a header line), or size.
@@ -145,9 +206,11 @@ struct SortKey {
   bool legacy = false;      // the info line is the legacy one
   bool asItStands = false;  // every line ends in CR LF and the info line is current: written as it is
   std::uint8_t valueLength = 0;
-  std::uint8_t headLength = 0;
   char value[12] = {};  // the criterion's value; the title itself (not kept here) for criterion 0
-  std::array<unsigned char, 16> head{};  // the first bytes of the key as they compare
+  // The bytes of the key after those all keys share, as they compare: 16 of them in two words,
+  // the first byte highest, and how many there were (fewer when the key ended).
+  std::uint8_t headLength = 0;
+  std::uint64_t headHigh = 0, headLow = 0;
 };
 
 // The records' keys, in blocks that never move as the list grows.
@@ -237,17 +300,41 @@ class KeyBytes {
 // into the source, which lies all over memory.
 class KeyOrder {
  public:
-  KeyOrder(const char* data, const KeyList& keys, bool byTitle, const std::string& store)
-      : data_(data), keys_(keys), byTitle_(byTitle), store_(store) {}
+  static constexpr int kHead = 16;
+
+  // shared: the number of bytes every key starts with alike.
+  KeyOrder(const char* data, const KeyList& keys, bool byTitle, const std::string& store, std::size_t shared)
+      : data_(data), keys_(keys), byTitle_(byTitle), store_(store), shared_(shared) {}
+
+  KeyBytes Bytes(const SortKey& k) const { return KeyBytes(data_, k, byTitle_, store_); }
+
+  // Fills in the head of k: its bytes after the shared ones.
+  void MakeHead(SortKey& k) const {
+    KeyBytes bytes = Bytes(k);
+    for (std::size_t i = 0; i < shared_; ++i) bytes.Next();
+    k.headHigh = k.headLow = 0;
+    for (k.headLength = 0; k.headLength < kHead; ++k.headLength) {
+      const int c = bytes.Next();
+      if (c < 0) break;
+      std::uint64_t& word = k.headLength < 8 ? k.headHigh : k.headLow;
+      word |= static_cast<std::uint64_t>(c) << (8 * (7 - k.headLength % 8));
+    }
+  }
+
   bool operator()(std::uint32_t a, std::uint32_t b) const {
     const SortKey& x = keys_[a];
     const SortKey& y = keys_[b];
-    const std::size_t n = std::min(x.headLength, y.headLength);
-    const int c = std::memcmp(x.head.data(), y.head.data(), n);
-    if (c != 0) return c < 0;
-    // Alike so far: when one key ended inside the head, the shorter one is the smaller.
-    if (n < x.head.size()) return x.headLength < y.headLength;
-    KeyBytes u(data_, x, byTitle_, store_), v(data_, y, byTitle_, store_);
+    // A key that ended inside its head has zeros after its end, so the words order it before
+    // every longer one, or tie with it only when the longer one goes on with zeros: then the
+    // shorter is the smaller.
+    if (x.headHigh != y.headHigh) return x.headHigh < y.headHigh;
+    if (x.headLow != y.headLow) return x.headLow < y.headLow;
+    if (x.headLength != y.headLength || x.headLength < kHead) return x.headLength < y.headLength;
+    KeyBytes u = Bytes(x), v = Bytes(y);
+    for (std::size_t i = 0; i < shared_ + kHead; ++i) {
+      u.Next();
+      v.Next();
+    }
     for (;;) {
       const int p = u.Next(), q = v.Next();
       if (p != q) return p < q;
@@ -260,7 +347,29 @@ class KeyOrder {
   const KeyList& keys_;
   bool byTitle_;
   const std::string& store_;
+  std::size_t shared_;
 };
+
+// The number of bytes all the keys start with alike (at most `limit`).
+std::size_t SharedStart(const char* data, const KeyList& keys, bool byTitle, const std::string& store,
+                        std::size_t limit) {
+  if (keys.size() < 2) return 0;
+  std::vector<int> first;
+  KeyBytes f(data, keys[0], byTitle, store);
+  for (std::size_t i = 0; i < limit; ++i) {
+    const int c = f.Next();
+    if (c < 0) break;
+    first.push_back(c);
+  }
+  std::size_t shared = first.size();
+  for (std::size_t k = 1; k < keys.size() && shared > 0; ++k) {
+    KeyBytes b(data, keys[k], byTitle, store);
+    std::size_t i = 0;
+    while (i < shared && b.Next() == first[i]) ++i;
+    shared = i;
+  }
+  return shared;
+}
 
 // The sorted output, gathered as pieces that are written straight from the source; the few
 // bytes that are not in it as they are written (new headers, rewritten lines) are copied into
@@ -387,9 +496,30 @@ class Sorting {
 
     // 7 and 8: the order. Equal keys keep the order of the file; descending walks the
     // ascending order from its end, so equal keys come out in reverse file order.
+    const bool byTitle = criterion_ == 0;
+    const KeyOrder less(data_, keys_, byTitle, store_, SharedStart(data_, keys_, byTitle, store_, 4096));
+    // The positions are sorted with the first bytes of their heads beside them, so most
+    // comparisons never leave this array; equal keys go by their position, which keeps the order
+    // of the file as a stable sort would.
+    struct Slot {
+      std::uint64_t high;
+      std::uint32_t at;
+    };
+    std::vector<Slot> slots(keys_.size());
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+      if (i + kAhead < keys_.size()) Prefetch(data_ + keys_[i + kAhead].start);
+      less.MakeHead(keys_[i]);
+      slots[i] = {keys_[i].headHigh, static_cast<std::uint32_t>(i)};
+    }
+    std::sort(slots.begin(), slots.end(), [&less](const Slot& a, const Slot& b) {
+      if (a.high != b.high) return a.high < b.high;
+      if (less(a.at, b.at)) return true;
+      return !less(b.at, a.at) && a.at < b.at;
+    });
     std::vector<std::uint32_t> order(keys_.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
-    std::stable_sort(order.begin(), order.end(), KeyOrder(data_, keys_, criterion_ == 0, store_));
+    for (std::size_t i = 0; i < slots.size(); ++i) order[i] = slots[i].at;
+    slots.clear();
+    slots.shrink_to_fit();
     if (d_.Option2 == 1) std::reverse(order.begin(), order.end());
 
     // 9: the numbering.
@@ -407,8 +537,9 @@ class Sorting {
     OutputPieces pieces(out_);
     std::int64_t written = 0;
     const std::int64_t total = static_cast<std::int64_t>(keys_.size());
-    for (const std::uint32_t i : order) {
-      const SortKey& key = keys_[i];
+    for (std::size_t j = 0; j < order.size(); ++j) {
+      if (j + kAhead < order.size()) Prefetch(&keys_[order[j + kAhead]]);
+      const SortKey& key = keys_[order[j]];
       ++written;
       d_.Label2 = DecimalText(total - written);
       Changed();
@@ -474,8 +605,8 @@ class Sorting {
     const int n = current ? DigitValue(info[0]) : 5;
     // The reader takes no other sizes either; the rows of such a record cannot be told apart.
     if (n < 3 || n > 9) return false;
-    for (int r = 0; r < 2 * n - 1; ++r)
-      if (!pass(false)) return false;
+    p = PassRows(data_, size_, p, 2 * n - 1, crlf);
+    if (p == kNoRows) return false;
     if (p - at > UINT32_MAX) throw std::bad_alloc();  // a record of more than 4 GB is not kept
     key.titleAt = static_cast<std::uint32_t>(titleAt - at);
     key.infoAt = static_cast<std::uint32_t>(infoAt - at);
@@ -506,12 +637,6 @@ class Sorting {
       const std::string value = SortKeyPrefix(criterion_, {}, current ? info : std::string_view(currentInfo), number);
       key.valueLength = static_cast<std::uint8_t>(std::min(value.size(), sizeof key.value));
       std::memcpy(key.value, value.data(), key.valueLength);
-    }
-    KeyBytes bytes(data_, key, criterion_ == 0, store_);
-    for (key.headLength = 0; key.headLength < key.head.size(); ++key.headLength) {
-      const int c = bytes.Next();
-      if (c < 0) break;
-      key.head[key.headLength] = static_cast<unsigned char>(c);
     }
     return true;
   }
