@@ -258,14 +258,14 @@ std::string AutoTitleAt(const ProgramState& s, int level, std::time_t moment) {
   return "Auto (" + name + ") " + stamp;
 }
 
-void mnunewpuzx_Click(ProgramState& s) {
+void CreateSinglePuzzle(ProgramState& s) {
   // The overlay belongs to the puzzle that is about to go.
   EndSolutionView(s);
-  s.pb.clear();
+  s.StatusLine.clear();
   s.CancelRequested = NO;
   const int n = s.GridSize;
   BeginBusy(s, "Creating Puzzle\r\nSize=" + WithBlank(n) + "x" + DecimalText(n));
-  s.pb = "Creating New Puzzle";
+  s.StatusLine = "Creating New Puzzle";
   s.ClueMode = kClueModeLevel;
   s.Level = 1;
   // One run of attempts now and then finds no puzzle on the large sizes: another run is
@@ -276,8 +276,8 @@ void mnunewpuzx_Click(ProgramState& s) {
     result = CreatePuzzle(s);
   }
   if (result == 99) {
-    s.label3 = AutoTitle(s, s.Level);
-    s.pb = "New puzzle created";
+    s.TitleText = AutoTitle(s, s.Level);
+    s.StatusLine = "New puzzle created";
     s.PuzInfo[0] = DecimalText(s.GridSize);
     s.PuzInfo[1] = DecimalText(s.ConstraintTotal);
     s.PuzInfo[2] = DecimalText(s.ClueTotal);

@@ -41,7 +41,7 @@ bool CheckPrintRange(ProgramState& s, const PrintDialogFields& fields, PrintRang
   return true;
 }
 
-void mnuprintcurrent_Click(ProgramState& s, const PrintTarget& target) {
+void PrintCurrentPuzzle(ProgramState& s, const PrintTarget& target) {
   if (!s.port().AskYesNo("Print Puzzle and its solution?")) return;
   std::unique_ptr<PagePainter> p = target ? target() : nullptr;
   if (!p) return;
@@ -97,7 +97,7 @@ bool PrintPuzzlesFromFile(ProgramState& s, PagePainter& p, const PrintRange& ran
   PrintRangePages(s, p, range);
   const bool handedOver = p.EndDoc();
   s.CancelRequested = NO;
-  s.pb.clear();
+  s.StatusLine.clear();
   std::string title;
   bool failed = false;
   ReadPuzzle(s, file, now == -1 ? 1 : now, title, failed);

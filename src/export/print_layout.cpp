@@ -112,7 +112,7 @@ void PrintCurrentPage(ProgramState& s, PagePainter& p) {
   const float S = s.GridSize > 7 ? 1.0f : 0.8f;
   p.SetScale(S, kPortraitWidth, kPageHeight);
   s.PrintScale = S;
-  const std::string title = s.Label4 + " " + s.label3;
+  const std::string title = s.HeaderNumberText + " " + s.TitleText;
   PrintPuzzleGrid(s, p, "Puzzle#" + title, 1100, 700, NO);
   PrintPuzzleGrid(s, p, "Solution#" + title, 1100, Scaled(8750, S), YES);
 }

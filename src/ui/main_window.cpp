@@ -193,13 +193,13 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
   // The dialogs hold the program state: they go before it does.
-  delete form3_;
-  form3_ = nullptr;
-  delete form5_;
-  form5_ = nullptr;
-  delete form2_;
-  form2_ = nullptr;
-  delete form4_;
+  delete creationDialog_;
+  creationDialog_ = nullptr;
+  delete printDialog_;
+  printDialog_ = nullptr;
+  delete overview_;
+  overview_ = nullptr;
+  delete helpWindow_;
   s_->Port = &NullPort();
 }
 
@@ -210,16 +210,16 @@ void MainWindow::BuildComponents() {
   central->installEventFilter(this);
   setCentralWidget(central);
 
-  Board = new BoardView(*s_, kBoardTop, central);
-  Board->setObjectName(QStringLiteral("Board"));
-  Place(Board, 0, kBoardTop, kClientWidth, 6780 - kBoardTop);
-  connect(Board, &BoardView::CellRightPressed, this, &MainWindow::OpenCellMenu);
-  connect(Board, &BoardView::CellMouseMoved, this, [this](int i) {
+  boardView = new BoardView(*s_, kBoardTop, central);
+  boardView->setObjectName(QStringLiteral("boardView"));
+  Place(boardView, 0, kBoardTop, kClientWidth, 6780 - kBoardTop);
+  connect(boardView, &BoardView::CellRightPressed, this, &MainWindow::OpenCellMenu);
+  connect(boardView, &BoardView::CellMouseMoved, this, [this](int i) {
     if (depth_ > 0 && !s_->PausedSolveRunning) return;
-    Cell_MouseMove(*s_, i);
+    DescribeCell(*s_, i);
     SyncFromModel();
   });
-  connect(Board, &BoardView::BackgroundReleased, this, &MainWindow::Resume);
+  connect(boardView, &BoardView::BackgroundReleased, this, &MainWindow::Resume);
 
   // The navigation bar: element 3 first, then 0, 4, 2, 1 from left to right. The faces go
   // by place, |<, <, random, >, >| from left to right, as the pause text of a demonstration
@@ -238,73 +238,73 @@ void MainWindow::BuildComponents() {
     return b;
   };
   for (int i = 0; i < 5; ++i) {
-    arrows[i] = makeButton("arrows", tips[i], icons[i], faces[i]);
-    arrows[i]->setProperty("Index", i);
-    Place(arrows[i], lefts[i], 30, 390, 360);
-    connect(arrows[i], &BoxControl::MouseUp, this, [this, i](int, int, double, double) {
+    navigationButtons[i] = makeButton("navigationButtons", tips[i], icons[i], faces[i]);
+    navigationButtons[i]->setProperty("Index", i);
+    Place(navigationButtons[i], lefts[i], 30, 390, 360);
+    connect(navigationButtons[i], &BoxControl::MouseUp, this, [this, i](int, int, double, double) {
       // The buttons also set the pause of a running demonstration, so they act during one.
       if (depth_ > 0 && !s_->PausedSolveRunning) return;
       if (ending_) return;
       if (depth_ > 0) {
-        arrows_MouseUp(*s_, i);
+        OnNavigationButton(*s_, i);
         SyncFromModel();
       } else {
-        RunCommand([this, i] { arrows_MouseUp(*s_, i); });
+        RunCommand([this, i] { OnNavigationButton(*s_, i); });
       }
     });
   }
-  SetColx = makeButton("SetColx", "Set the selected color scheme and close this option", "confirm", "OK");
-  Place(SetColx, 4950, 30, 360, 360);
-  connect(SetColx, &BoxControl::MouseUp, this, [this](int, int, double, double) {
-    RunCommand([this] { SetColx_MouseUp(*s_); });
+  schemeConfirmButton = makeButton("schemeConfirmButton", "Set the selected color scheme and close this option", "confirm", "OK");
+  Place(schemeConfirmButton, 4950, 30, 360, 360);
+  connect(schemeConfirmButton, &BoxControl::MouseUp, this, [this](int, int, double, double) {
+    RunCommand([this] { ConfirmScheme(*s_); });
   });
-  UndoMan = makeButton("UndoMan", "Undo", "undo", "U");
-  Place(UndoMan, 5355, 30, 360, 360);
-  connect(UndoMan, &BoxControl::MouseUp, this, [this](int, int, double, double) { Undo(); });
-  cmdcancel = makeButton("cmdcancel", "Cancel", "cancel", "X");
-  Place(cmdcancel, 5730, 30, 360, 360);
+  undoButton = makeButton("undoButton", "Undo", "undo", "U");
+  Place(undoButton, 5355, 30, 360, 360);
+  connect(undoButton, &BoxControl::MouseUp, this, [this](int, int, double, double) { Undo(); });
+  cancelButton = makeButton("cancelButton", "Cancel", "cancel", "X");
+  Place(cancelButton, 5730, 30, 360, 360);
   // Cancel acts in the middle of a running command: that is what it is for.
-  connect(cmdcancel, &BoxControl::MouseUp, this, [this](int, int, double, double) { Cancel(); });
+  connect(cancelButton, &BoxControl::MouseUp, this, [this](int, int, double, double) { Cancel(); });
 
-  Label2 = new QLabel(QStringLiteral("Puzzle#"), central);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Place(Label2, 2100, 90, 750, 255);
+  puzzleNumberCaption = new QLabel(QStringLiteral("Puzzle#"), central);
+  puzzleNumberCaption->setObjectName(QStringLiteral("puzzleNumberCaption"));
+  puzzleNumberCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Place(puzzleNumberCaption, 2100, 90, 750, 255);
 
-  PuzNumNow = new QLineEdit(central);
-  PuzNumNow->setObjectName(QStringLiteral("PuzNumNow"));
-  Place(PuzNumNow, 2895, 60, 1020, 320);
-  connect(PuzNumNow, &QLineEdit::textEdited, this, [this](const QString& t) { s_->PuzNumNow = FromQt(t); });
-  connect(PuzNumNow, &QLineEdit::returnPressed, this, [this] {
-    s_->PuzNumNow = FromQt(PuzNumNow->text());
-    RunCommand([this] { PuzNumNow_KeyPress(*s_, 13); });
+  puzzleNumberBox = new QLineEdit(central);
+  puzzleNumberBox->setObjectName(QStringLiteral("puzzleNumberBox"));
+  Place(puzzleNumberBox, 2895, 60, 1020, 320);
+  connect(puzzleNumberBox, &QLineEdit::textEdited, this, [this](const QString& t) { s_->PuzzleNumberText = FromQt(t); });
+  connect(puzzleNumberBox, &QLineEdit::returnPressed, this, [this] {
+    s_->PuzzleNumberText = FromQt(puzzleNumberBox->text());
+    RunCommand([this] { OnPuzzleNumberKey(*s_, 13); });
   });
 
   // The overview window asks for a puzzle through this hidden button and its tag.
   Command2 = new QPushButton(QStringLiteral("TriggerPuzLoad"), central);
   Command2->setObjectName(QStringLiteral("Command2"));
   Command2->hide();
-  connect(Command2, &QPushButton::clicked, this, [this] { RunCommand([this] { Command2_Click(*s_); }); });
+  connect(Command2, &QPushButton::clicked, this, [this] { RunCommand([this] { ShowPickedPuzzle(*s_); }); });
 
-  puznumber = new QLabel(QStringLiteral("of"), central);
-  puznumber->setObjectName(QStringLiteral("puznumber"));
-  puznumber->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  puznumber->setIndent(TwipsToPixels(90));
-  Place(puznumber, 3915, 75, 1410, 315);
+  countLabel = new QLabel(QStringLiteral("of"), central);
+  countLabel->setObjectName(QStringLiteral("countLabel"));
+  countLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  countLabel->setIndent(TwipsToPixels(90));
+  Place(countLabel, 3915, 75, 1410, 315);
 
-  Combo1 = new QComboBox(central);
-  Combo1->setObjectName(QStringLiteral("Combo1"));
-  Place(Combo1, 2016, 65, 2880, 320);
-  Combo1->hide();
-  connect(Combo1, &QComboBox::activated, this, [this](int index) {
-    const std::string entry = FromQt(Combo1->itemText(index));
-    RunCommand([this, entry] { Combo1_Click(*s_, entry); });
+  schemeChooser = new QComboBox(central);
+  schemeChooser->setObjectName(QStringLiteral("schemeChooser"));
+  Place(schemeChooser, 2016, 65, 2880, 320);
+  schemeChooser->hide();
+  connect(schemeChooser, &QComboBox::activated, this, [this](int index) {
+    const std::string entry = FromQt(schemeChooser->itemText(index));
+    RunCommand([this, entry] { ChooseScheme(*s_, entry); });
   });
 
-  label3 = new QLineEdit(central);
-  label3->setObjectName(QStringLiteral("label3"));
-  Place(label3, 45, 420, 4890, 345);
-  connect(label3, &QLineEdit::textEdited, this, [this](const QString& t) { s_->label3 = FromQt(t); });
+  titleBox = new QLineEdit(central);
+  titleBox->setObjectName(QStringLiteral("titleBox"));
+  Place(titleBox, 45, 420, 4890, 345);
+  connect(titleBox, &QLineEdit::textEdited, this, [this](const QString& t) { s_->TitleText = FromQt(t); });
 
   const int infoLefts[3] = {4980, 5350, 5730};
   const char* infoTips[3] = {"Grid Size", "No of Constraints", "No of Clues"};
@@ -322,36 +322,36 @@ void MainWindow::BuildComponents() {
     Place(PuzInfo[i], infoLefts[i], 420, 390, 345);
   }
 
-  pb = new QLabel(central);
-  pb->setObjectName(QStringLiteral("pb"));
-  pb->setAlignment(Qt::AlignCenter);
-  pb->setWordWrap(true);
-  pb->setAutoFillBackground(true);
-  Place(pb, kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight);
+  statusLine = new QLabel(central);
+  statusLine->setObjectName(QStringLiteral("statusLine"));
+  statusLine->setAlignment(Qt::AlignCenter);
+  statusLine->setWordWrap(true);
+  statusLine->setAutoFillBackground(true);
+  Place(statusLine, kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight);
 
-  Frame1 = new QFrame(central);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  Frame1->setFrameShape(QFrame::StyledPanel);
-  Frame1->setAutoFillBackground(true);
-  Place(Frame1, 36, 398, 6100, 6300);
-  busylabel = new QLabel(Frame1);
-  busylabel->setObjectName(QStringLiteral("busylabel"));
-  busylabel->setAlignment(Qt::AlignCenter);
-  busylabel->setWordWrap(true);
-  QFont bf = busylabel->font();
+  busyOverlay = new QFrame(central);
+  busyOverlay->setObjectName(QStringLiteral("busyOverlay"));
+  busyOverlay->setFrameShape(QFrame::StyledPanel);
+  busyOverlay->setAutoFillBackground(true);
+  Place(busyOverlay, 36, 398, 6100, 6300);
+  busyLabel = new QLabel(busyOverlay);
+  busyLabel->setObjectName(QStringLiteral("busyLabel"));
+  busyLabel->setAlignment(Qt::AlignCenter);
+  busyLabel->setWordWrap(true);
+  QFont bf = busyLabel->font();
   bf.setPointSizeF(bf.pointSizeF() * 1.3);
   bf.setBold(true);
-  busylabel->setFont(bf);
-  Place(busylabel, 50, 2400, 6000, 1500);
-  Frame1->hide();
-  Frame1->raise();
+  busyLabel->setFont(bf);
+  Place(busyLabel, 50, 2400, 6000, 1500);
+  busyOverlay->hide();
+  busyOverlay->raise();
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setSingleShot(true);
-  connect(Timer1, &QTimer::timeout, this, [this] {
+  pauseTimer = new QTimer(this);
+  pauseTimer->setObjectName(QStringLiteral("pauseTimer"));
+  pauseTimer->setSingleShot(true);
+  connect(pauseTimer, &QTimer::timeout, this, [this] {
     if (ending_) return;
-    Timer1_Timer(*s_);
+    OnPauseTimer(*s_);
     SyncFromModel();
   });
 }
@@ -405,50 +405,50 @@ QMenu* MainWindow::Menu(const std::string& name) const {
 
 void MainWindow::BindCommands() {
   ProgramState& s = *s_;
-  commands_["mnucolx"] = [&s] { mnucolx_Click(s); };
-  commands_["mnycellcolor"] = [&s] { mnycellcolor_Click(s); };
-  commands_["mnuclrgrid"] = [&s] { mnuclrgrid_Click(s); };
-  commands_["mnucleargridx"] = [&s] { mnucleargridx_Click(s); };
-  commands_["mnuclearallnum"] = [&s] { mnuclearallnum_Click(s); };
-  for (int i = 0; i <= 6; ++i) commands_["mnunewx(" + std::to_string(i) + ")"] = [&s, i] { mnunewx_Click(s, i); };
-  for (int i = 0; i <= 13; ++i) commands_["mnurc(" + std::to_string(i) + ")"] = [&s, i] { mnurc_Click(s, i); };
+  commands_["colourScheme"] = [&s] { ToggleSchemeChooser(s); };
+  commands_["cellColour"] = [&s] { ToggleCellColour(s); };
+  commands_["clearGrid"] = [&s] { ClearGrid(s); };
+  commands_["clearConstraints"] = [&s] { ClearConstraints(s); };
+  commands_["clearNumbers"] = [&s] { ClearNumbers(s); };
+  for (int i = 0; i <= 6; ++i) commands_["newGrid(" + std::to_string(i) + ")"] = [&s, i] { NewGrid(s, i); };
+  for (int i = 0; i <= 13; ++i) commands_["numberEntry(" + std::to_string(i) + ")"] = [&s, i] { OnNumberMenu(s, i); };
   for (int i = 0; i <= 4; ++i) {
-    commands_["mnurcA(" + std::to_string(i) + ")"] = [&s, i] { mnurcA_Click(s, i); };
-    commands_["mnurcB(" + std::to_string(i) + ")"] = [&s, i] { mnurcB_Click(s, i); };
+    commands_["horizontalSign(" + std::to_string(i) + ")"] = [&s, i] { OnHorizontalSignMenu(s, i); };
+    commands_["verticalSign(" + std::to_string(i) + ")"] = [&s, i] { OnVerticalSignMenu(s, i); };
   }
-  commands_["cmdexit"] = [this] { EndProgram(); };
-  commands_["mnuload"] = [&s] { mnuload_Click(s); };
-  commands_["mnusaveas"] = [&s] { mnusaveas_Click(s); };
-  commands_["mnubackup"] = [&s] { mnubackup_Click(s); };
-  commands_["mnureload"] = [&s] { mnureload_Click(s); };
-  commands_["mnuappend"] = [&s] { mnuappend_Click(s); };
-  commands_["mnudelete"] = [&s] { mnudelete_Click(s); };
-  commands_["mnusaveassli"] = [&s] { mnusaveassli_Click(s); };
-  commands_["mnusavetxt"] = [&s] { mnusavetxt_Click(s); };
-  commands_["mnusavexls"] = [&s] { mnusavexls_Click(s); };
-  commands_["mnupuzimage"] = [this] { mnupuzimage_Click(*s_, *this); };
-  commands_["mnunewpuzx"] = [&s] { mnunewpuzx_Click(s); };
-  commands_["mnumultipuzx"] = [this] {
-    if (!form3_) form3_ = new Form3(*s_, this);
-    RunMultiplePuzzles(*s_, *form3_);
+  commands_["exit"] = [this] { EndProgram(); };
+  commands_["load"] = [&s] { LoadFile(s); };
+  commands_["copy"] = [&s] { CopyPuzzleFile(s); };
+  commands_["backup"] = [&s] { BackupFile(s); };
+  commands_["reload"] = [&s] { ReloadPuzzle(s); };
+  commands_["append"] = [&s] { AppendPuzzle(s); };
+  commands_["delete"] = [&s] { DeletePuzzle(s); };
+  commands_["saveAsPuzzle"] = [&s] { SavePuzzleAs(s); };
+  commands_["saveAsText"] = [&s] { SaveTextFile(s); };
+  commands_["saveAsXls"] = [&s] { SaveXlsFile(s); };
+  commands_["saveAsBitmap"] = [this] { SaveBitmap(*s_, *this); };
+  commands_["singlePuzzle"] = [&s] { CreateSinglePuzzle(s); };
+  commands_["multiplePuzzles"] = [this] {
+    if (!creationDialog_) creationDialog_ = new CreationDialog(*s_, this);
+    RunMultiplePuzzles(*s_, *creationDialog_);
   };
-  commands_["mnuautosol"] = [&s] { mnuautosol_Click(s); };
-  commands_["mnuautosolpause"] = [&s] { mnuautosolpause_Click(s); };
-  commands_["mnuviewsol"] = [&s] { mnuviewsol_Click(s); };
-  commands_["mnuverify"] = [&s] { mnuverify_Click(s); };
-  commands_["mnuprintcurrent"] = [&s] {
-    mnuprintcurrent_Click(s, [&s]() -> std::unique_ptr<PagePainter> { return PrinterChoice::Program().Open(s); });
+  commands_["autoSolve"] = [&s] { SolveAtOnce(s); };
+  commands_["autoSolveWithPause"] = [&s] { SolveWithPauses(s); };
+  commands_["viewSolution"] = [&s] { ShowSolution(s); };
+  commands_["verify"] = [&s] { VerifyBoard(s); };
+  commands_["printCurrent"] = [&s] {
+    PrintCurrentPuzzle(s, [&s]() -> std::unique_ptr<PagePainter> { return PrinterChoice::Program().Open(s); });
   };
-  commands_["mnuprintfile"] = [this] {
-    if (!form5_) form5_ = new Form5(*s_, PrinterChoice::Program(), this);
-    mnuprintfile_Click(*s_, *form5_, PrinterChoice::Program());
+  commands_["printFromFile"] = [this] {
+    if (!printDialog_) printDialog_ = new PrintDialog(*s_, PrinterChoice::Program(), this);
+    PrintFromFile(*s_, *printDialog_, PrinterChoice::Program());
   };
-  commands_["mnusortpuz"] = [this] { mnusortpuz_Click(*s_, this); };
-  commands_["mnuhelp"] = [this] { mnuhelp_Click(*s_, form4_, this); };
-  commands_["mnuabout"] = [this] { mnuabout_Click(*s_, dataDir_, this); };
-  commands_["mnuviewall"] = [this] {
-    if (!form2_) form2_ = new Form2(*s_, PrinterChoice::Program(), dataDir_, this);
-    form2_->Open();
+  commands_["sort"] = [this] { SortFile(*s_, this); };
+  commands_["help"] = [this] { ShowHelp(*s_, helpWindow_, this); };
+  commands_["about"] = [this] { ShowAbout(*s_, dataDir_, this); };
+  commands_["view"] = [this] {
+    if (!overview_) overview_ = new OverviewWindow(*s_, PrinterChoice::Program(), dataDir_, this);
+    overview_->Open();
   };
 }
 
@@ -479,12 +479,12 @@ bool MainWindow::RunCommand(const std::function<void()>& command) {
 
 void MainWindow::OpenCellMenu(int index, const QPoint& globalPos) {
   if (ending_ || depth_ > 0) return;
-  const CellMenu kind = Cell_RightClick(*s_, index);
+  const CellMenu kind = CellMenuFor(*s_, index);
   QMenu* menu = nullptr;
   switch (kind) {
-    case CellMenu::Number: menu = menus_.at("mnurightclick"); break;
-    case CellMenu::Horizontal: menu = menus_.at("mnurightclickA"); break;
-    case CellMenu::Vertical: menu = menus_.at("mnurightclickB"); break;
+    case CellMenu::Number: menu = menus_.at("numberMenu"); break;
+    case CellMenu::Horizontal: menu = menus_.at("horizontalSignMenu"); break;
+    case CellMenu::Vertical: menu = menus_.at("verticalSignMenu"); break;
     case CellMenu::None: return;
   }
   SyncFromModel();
@@ -511,11 +511,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == centralWidget() && event->type() == QEvent::MouseButtonRelease) Resume();
   if (watched == centralWidget() && event->type() == QEvent::Resize) Relayout();
-  if (watched == Board && event->type() == QEvent::KeyPress && BoardKey(static_cast<QKeyEvent*>(event))) return true;
-  if (watched == Board && event->type() == QEvent::MouseButtonPress && !ending_ && depth_ == 0) {
+  if (watched == boardView && event->type() == QEvent::KeyPress && BoardKey(static_cast<QKeyEvent*>(event))) return true;
+  if (watched == boardView && event->type() == QEvent::MouseButtonPress && !ending_ && depth_ == 0) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     // A left click selects the cell for the keyboard.
-    if (mouse->button() == Qt::LeftButton) Select(Board->CellAt(mouse->position()));
+    if (mouse->button() == Qt::LeftButton) Select(boardView->CellAt(mouse->position()));
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -529,8 +529,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   port_->BeginClosing();
   s_->CancelRequested = YES;
   s_->ResumeSignal = true;
-  s_->Timer1.Enabled = false;
-  Timer1->stop();
+  s_->PauseTimer.Enabled = false;
+  pauseTimer->stop();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible()) w->close();
   if (depth_ > 0)
@@ -562,17 +562,17 @@ void MainWindow::ApplyColours() {
   coloursApplied_ = true;
   const auto& c = s_->WindowColours;
   Paint(centralWidget(), Rgb(c[2]));
-  Paint(label3, Rgb(c[5]));
-  for (auto* b : arrows) b->setPicBack(Rgb(c[3]));
-  for (auto* b : {cmdcancel, UndoMan, SetColx}) b->setPicBack(Rgb(c[3]));
-  Paint(PuzNumNow, Rgb(c[3]));
-  Paint(puznumber, Rgb(c[2]));
-  Paint(Label2, Rgb(c[2]));
-  Paint(busylabel, Rgb(c[2]));
-  Paint(Frame1, Rgb(c[2]));
-  Paint(pb, Rgb(c[3]));
+  Paint(titleBox, Rgb(c[5]));
+  for (auto* b : navigationButtons) b->setPicBack(Rgb(c[3]));
+  for (auto* b : {cancelButton, undoButton, schemeConfirmButton}) b->setPicBack(Rgb(c[3]));
+  Paint(puzzleNumberBox, Rgb(c[3]));
+  Paint(countLabel, Rgb(c[2]));
+  Paint(puzzleNumberCaption, Rgb(c[2]));
+  Paint(busyLabel, Rgb(c[2]));
+  Paint(busyOverlay, Rgb(c[2]));
+  Paint(statusLine, Rgb(c[3]));
   for (auto* l : PuzInfo) Paint(l, Rgb(c[5]));
-  Paint(Combo1, Rgb(c[5]));
+  Paint(schemeChooser, Rgb(c[5]));
 }
 
 void MainWindow::SyncFromModel() {
@@ -580,65 +580,65 @@ void MainWindow::SyncFromModel() {
   const QString caption = ToQt(s.WindowCaption);
   if (windowTitle() != caption) setWindowTitle(caption);
   ApplyColours();
-  SetTextIfChanged(label3, ToQt(s.label3));
-  SetTextIfChanged(PuzNumNow, ToQt(s.PuzNumNow));
-  SetTextIfChanged(puznumber, ToQt(s.puznumber));
+  SetTextIfChanged(titleBox, ToQt(s.TitleText));
+  SetTextIfChanged(puzzleNumberBox, ToQt(s.PuzzleNumberText));
+  SetTextIfChanged(countLabel, ToQt(s.CountText));
   for (int i = 0; i < 3; ++i) SetTextIfChanged(PuzInfo[i], ToQt(s.PuzInfo[i]));
-  if (pb->text() != ToQt(s.pb)) {
-    pb->setText(ToQt(s.pb));
+  if (statusLine->text() != ToQt(s.StatusLine)) {
+    statusLine->setText(ToQt(s.StatusLine));
     FitStatusLine();
   }
-  SetTextIfChanged(busylabel, Shown(s.busylabel));
-  if (Frame1->isVisible() != s.Frame1Visible) {
-    Frame1->setVisible(s.Frame1Visible);
-    if (s.Frame1Visible) Frame1->raise();
+  SetTextIfChanged(busyLabel, Shown(s.BusyText));
+  if (busyOverlay->isVisible() != s.BusyOverlayVisible) {
+    busyOverlay->setVisible(s.BusyOverlayVisible);
+    if (s.BusyOverlayVisible) busyOverlay->raise();
   }
-  PuzNumNow->setVisible(s.PuzNumNowVisible);
-  puznumber->setVisible(s.puznumberVisible);
-  SetColx->setVisible(s.SetColxVisible);
+  puzzleNumberBox->setVisible(s.PuzzleNumberVisible);
+  countLabel->setVisible(s.CountVisible);
+  schemeConfirmButton->setVisible(s.SchemeConfirmVisible);
 
   // The scheme chooser: its entries and its text.
   QStringList names;
   for (const auto& n : s.SchemeNames) names << ToQt(n);
   QStringList have;
-  for (int i = 0; i < Combo1->count(); ++i) have << Combo1->itemText(i);
-  Combo1->blockSignals(true);
+  for (int i = 0; i < schemeChooser->count(); ++i) have << schemeChooser->itemText(i);
+  schemeChooser->blockSignals(true);
   if (names != have) {
-    Combo1->clear();
-    Combo1->addItems(names);
+    schemeChooser->clear();
+    schemeChooser->addItems(names);
   }
   const QString choice = ToQt(s.SchemeChoice);
-  const int at = Combo1->findText(choice);
-  if (Combo1->currentIndex() != at) Combo1->setCurrentIndex(at);
-  if (at < 0 && Combo1->placeholderText() != choice) Combo1->setPlaceholderText(choice);
-  Combo1->blockSignals(false);
-  Combo1->setVisible(s.Combo1Visible);
+  const int at = schemeChooser->findText(choice);
+  if (schemeChooser->currentIndex() != at) schemeChooser->setCurrentIndex(at);
+  if (at < 0 && schemeChooser->placeholderText() != choice) schemeChooser->setPlaceholderText(choice);
+  schemeChooser->blockSignals(false);
+  schemeChooser->setVisible(s.SchemeChooserVisible);
 
   for (int d = 1; d <= 9; ++d)
-    if (QAction* a = Action("mnurc(" + std::to_string(d) + ")")) a->setVisible(s.MenuDigitVisible[d]);
+    if (QAction* a = Action("numberEntry(" + std::to_string(d) + ")")) a->setVisible(s.MenuDigitVisible[d]);
 
   // The timer runs while the model has it on and no signal is pending; each start is a new
   // interval, as when the demonstration switches it on for a step.
-  const bool run = s.Timer1.Enabled && !s.ResumeSignal && !ending_;
-  if (!run && Timer1->isActive()) Timer1->stop();
-  if (run && !Timer1->isActive()) Timer1->start(std::max(1, s.Timer1.Interval));
+  const bool run = s.PauseTimer.Enabled && !s.ResumeSignal && !ending_;
+  if (!run && pauseTimer->isActive()) pauseTimer->stop();
+  if (run && !pauseTimer->isActive()) pauseTimer->start(std::max(1, s.PauseTimer.Interval));
 
   // While a command runs only Cancel and the demonstration's controls are meant to act.
   if (depth_ > 0 && menuBar()->isEnabled()) menuBar()->setEnabled(false);
   // The board is repainted only when something it shows has changed, so a paced wait
   // really sleeps.
   if (!boardDrawn_ || !SameLabels(drawnCells_, s.Cell) || drawnLastCell_ != s.LastCell ||
-      drawnFrame_.Left != s.Shape1.Left || drawnFrame_.Top != s.Shape1.Top ||
-      drawnFrame_.Width != s.Shape1.Width || drawnFrame_.Height != s.Shape1.Height ||
-      drawnFrame_.BorderColor != s.Shape1.BorderColor || drawnColours_ != s.WindowColours) {
+      drawnFrame_.Left != s.BoardFrame.Left || drawnFrame_.Top != s.BoardFrame.Top ||
+      drawnFrame_.Width != s.BoardFrame.Width || drawnFrame_.Height != s.BoardFrame.Height ||
+      drawnFrame_.BorderColor != s.BoardFrame.BorderColor || drawnColours_ != s.WindowColours) {
     drawnCells_ = s.Cell;
     // A board of another size has other cells: the keyboard starts afresh on it.
-    if (drawnLastCell_ != s.LastCell) Board->setSelected(-1);
+    if (drawnLastCell_ != s.LastCell) boardView->setSelected(-1);
     drawnLastCell_ = s.LastCell;
-    drawnFrame_ = s.Shape1;
+    drawnFrame_ = s.BoardFrame;
     drawnColours_ = s.WindowColours;
     boardDrawn_ = true;
-    Board->update();
+    boardView->update();
   }
 }
 
@@ -667,19 +667,19 @@ void MainWindow::Relayout() {
     }
   }
   const int icon = static_cast<int>(std::lround(16 * scale_));
-  for (BoxControl* b : {arrows[0], arrows[1], arrows[2], arrows[3], arrows[4], SetColx, UndoMan, cmdcancel})
+  for (BoxControl* b : {navigationButtons[0], navigationButtons[1], navigationButtons[2], navigationButtons[3], navigationButtons[4], schemeConfirmButton, undoButton, cancelButton})
     if (!b->Picture().isNull() && b->PictureSize() != QSize(icon, icon)) b->setPicture(b->Picture(), QSize(icon, icon));
-  puznumber->setIndent(static_cast<int>(std::lround(TwipsToPixels(90) * scale_)));
-  Board->setScale(scale_);
+  countLabel->setIndent(static_cast<int>(std::lround(TwipsToPixels(90) * scale_)));
+  boardView->setScale(scale_);
   FitStatusLine();
 }
 
 void MainWindow::FitStatusLine() {
-  const QString text = pb->text();
+  const QString text = statusLine->text();
   double points = 0;
   for (const PlacedWidget& p : placed_)
-    if (p.widget == pb) points = p.points;
-  QFont f = pb->font();
+    if (p.widget == statusLine) points = p.points;
+  QFont f = statusLine->font();
   if (points > 0) f.setPointSizeF(points * scale_);
   const int margin = static_cast<int>(std::lround(4 * scale_));
   const QRect one = Scaled(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight, scale_, offset_);
@@ -695,22 +695,22 @@ void MainWindow::FitStatusLine() {
       f.setPointSizeF(f.pointSizeF() - 0.5);
     }
   }
-  if (pb->geometry() != at) pb->setGeometry(at);
-  if (pb->font() != f) pb->setFont(f);
-  pb->setContentsMargins(margin, 0, margin, 0);
+  if (statusLine->geometry() != at) statusLine->setGeometry(at);
+  if (statusLine->font() != f) statusLine->setFont(f);
+  statusLine->setContentsMargins(margin, 0, margin, 0);
 }
 
-int MainWindow::SelectedCell() const { return Board->Selected(); }
+int MainWindow::SelectedCell() const { return boardView->Selected(); }
 
 void MainWindow::Select(int index) {
   const ProgramState& s = *s_;
   if (index < 0 || index > s.LastCell || s.CellKind[index] < 1 || s.CellKind[index] > 3) return;
-  Board->setSelected(index);
+  boardView->setSelected(index);
 }
 
 void MainWindow::MoveSelection(int rows, int cols) {
   const ProgramState& s = *s_;
-  int at = Board->Selected();
+  int at = boardView->Selected();
   if (at < 0 || at > s.LastCell) {
     Select(0);
     return;
@@ -739,7 +739,7 @@ bool MainWindow::BoardKey(QKeyEvent* key) {
     case Qt::Key_Down: MoveSelection(1, 0); return true;
     default: break;
   }
-  const int i = Board->Selected();
+  const int i = boardView->Selected();
   const ProgramState& s = *s_;
   if (i < 0 || i > s.LastCell) return false;
   const QString text = key->text();
@@ -751,32 +751,32 @@ bool MainWindow::BoardKey(QKeyEvent* key) {
   switch (s.CellKind[i]) {
     case 1:
       if (clear)
-        item = "mnurc(0)";
+        item = "numberEntry(0)";
       else if (ch >= '1' && ch <= '9' && ch.digitValue() <= s.GridSize)
-        item = "mnurc(" + std::to_string(ch.digitValue()) + ")";
+        item = "numberEntry(" + std::to_string(ch.digitValue()) + ")";
       else if (ch == 'h' || ch == 'H')
-        item = "mnurc(11)";
+        item = "numberEntry(11)";
       break;
     case 2:
       if (clear)
-        item = "mnurcA(0)";
+        item = "horizontalSign(0)";
       else if (ch == '>')
-        item = "mnurcA(1)";
+        item = "horizontalSign(1)";
       else if (ch == '<')
-        item = "mnurcA(2)";
+        item = "horizontalSign(2)";
       break;
     case 3:
       if (clear)
-        item = "mnurcB(0)";
+        item = "verticalSign(0)";
       else if (ch == '^')
-        item = "mnurcB(1)";
+        item = "verticalSign(1)";
       else if (ch == 'v' || ch == 'V')
-        item = "mnurcB(2)";
+        item = "verticalSign(2)";
       break;
     default: break;
   }
   if (item.empty()) return false;
-  Cell_RightClick(*s_, i);
+  CellMenuFor(*s_, i);
   if (QAction* a = Action(item)) a->trigger();
   return true;
 }
@@ -785,13 +785,13 @@ void MainWindow::Undo() {
   RunCommand([this] {
     // Undo acts on the puzzle, never on the solution laid over it.
     EndSolutionView(*s_);
-    UndoMan_MouseUp(*s_);
+    UndoLastEdit(*s_);
   });
 }
 
 void MainWindow::Cancel() {
   if (ending_) return;
-  cmdcancel_MouseUp(*s_);
+  CancelRun(*s_);
   SyncFromModel();
 }
 
@@ -802,9 +802,9 @@ void MainWindow::BuildShortcuts() {
   };
   add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Undo(); });
   // Through the menu items themselves: a disabled item does nothing.
-  add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Action("mnuload")->trigger(); });
-  add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Action("cmdexit")->trigger(); });
-  add(QKeySequence(Qt::Key_F1), [this] { Action("mnuhelp")->trigger(); });
+  add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Action("load")->trigger(); });
+  add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Action("exit")->trigger(); });
+  add(QKeySequence(Qt::Key_F1), [this] { Action("help")->trigger(); });
   // Escape stops a running command as the Cancel button does; with none running it does nothing.
   add(QKeySequence(Qt::Key_Escape), [this] {
     if (depth_ > 0) Cancel();
@@ -813,7 +813,7 @@ void MainWindow::BuildShortcuts() {
 
 void MainWindow::Start(const std::string& appPath, const QString& dataDir) {
   dataDir_ = dataDir;
-  for (BoxControl* b : {arrows[0], arrows[1], arrows[2], arrows[3], arrows[4], SetColx, UndoMan, cmdcancel}) {
+  for (BoxControl* b : {navigationButtons[0], navigationButtons[1], navigationButtons[2], navigationButtons[3], navigationButtons[4], schemeConfirmButton, undoButton, cancelButton}) {
     const QString file =
         QDir(dataDir_).filePath(QStringLiteral("icons/%1.svg").arg(b->property("iconName").toString()));
     if (QFileInfo::exists(file)) {
@@ -821,7 +821,7 @@ void MainWindow::Start(const std::string& appPath, const QString& dataDir) {
       b->setPicture(QIcon(file), QSize(16, 16));
       // The navigation and undo icons are drawn in one colour and take the caption colour of
       // the face; Cancel and the confirmation keep their red and green.
-      b->setMonochromePicture(b != SetColx && b != cmdcancel);
+      b->setMonochromePicture(b != schemeConfirmButton && b != cancelButton);
     }
   }
   ProgramState& s = *s_;

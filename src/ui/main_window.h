@@ -30,10 +30,10 @@ namespace melnoka::ui {
 
 class BoardView;
 class BoxControl;
-class Form2;
-class Form3;
-class Form4;
-class Form5;
+class OverviewWindow;
+class CreationDialog;
+class HelpWindow;
+class PrintDialog;
 class QtPort;
 
 class MainWindow : public QMainWindow {
@@ -54,7 +54,7 @@ class MainWindow : public QMainWindow {
   // Draws every widget from the display model.
   void SyncFromModel();
 
-  // The action of a menu item by its key ("mnuload", "mnunewx(3)"), and a menu by name.
+  // The action of a menu item by its key ("load", "newGrid(3)"), and a menu by name.
   QAction* Action(const std::string& key) const;
   QMenu* Menu(const std::string& name) const;
   // True when choosing the item runs a command.
@@ -77,21 +77,21 @@ class MainWindow : public QMainWindow {
   std::function<QAction*(QMenu*, const QPoint&)> popup;
 
   // Components, under the names the program knows them by.
-  std::array<BoxControl*, 5> arrows{};
-  BoxControl* SetColx = nullptr;
-  BoxControl* UndoMan = nullptr;
-  BoxControl* cmdcancel = nullptr;
-  QLabel* Label2 = nullptr;
-  QLineEdit* PuzNumNow = nullptr;
-  QLabel* puznumber = nullptr;
-  QLineEdit* label3 = nullptr;
+  std::array<BoxControl*, 5> navigationButtons{};
+  BoxControl* schemeConfirmButton = nullptr;
+  BoxControl* undoButton = nullptr;
+  BoxControl* cancelButton = nullptr;
+  QLabel* puzzleNumberCaption = nullptr;
+  QLineEdit* puzzleNumberBox = nullptr;
+  QLabel* countLabel = nullptr;
+  QLineEdit* titleBox = nullptr;
   std::array<QLabel*, 3> PuzInfo{};
-  QComboBox* Combo1 = nullptr;
-  QLabel* pb = nullptr;
-  QFrame* Frame1 = nullptr;
-  QLabel* busylabel = nullptr;
-  BoardView* Board = nullptr;
-  QTimer* Timer1 = nullptr;
+  QComboBox* schemeChooser = nullptr;
+  QLabel* statusLine = nullptr;
+  QFrame* busyOverlay = nullptr;
+  QLabel* busyLabel = nullptr;
+  BoardView* boardView = nullptr;
+  QTimer* pauseTimer = nullptr;
   QPushButton* Command2 = nullptr;
 
  protected:
@@ -131,10 +131,10 @@ class MainWindow : public QMainWindow {
   QPoint offset_;
   std::unique_ptr<ProgramState> s_;
   std::unique_ptr<QtPort> port_;
-  Form3* form3_ = nullptr;
-  Form5* form5_ = nullptr;
-  Form2* form2_ = nullptr;
-  QPointer<Form4> form4_;  // the help window, while it exists
+  CreationDialog* creationDialog_ = nullptr;
+  PrintDialog* printDialog_ = nullptr;
+  OverviewWindow* overview_ = nullptr;
+  QPointer<HelpWindow> helpWindow_;  // the help window, while it exists
   QString dataDir_;
   std::map<std::string, QAction*> actions_;
   std::map<std::string, QMenu*> menus_;

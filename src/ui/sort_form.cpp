@@ -35,115 +35,115 @@ QGroupBox* FileFrame(const QString& title, const QString& tip, QLineEdit*& box, 
 
 }  // namespace
 
-SortForm::SortForm(melnoka::ProgramState& s, QWidget* parent) : QDialog(parent), s_(s) {
+SortDialog::SortDialog(melnoka::ProgramState& s, QWidget* parent) : QDialog(parent), s_(s) {
   setWindowTitle(QStringLiteral("Sort Puzzle File"));
   setModal(true);
 
-  SourceFrame = FileFrame(QStringLiteral("Source Puzzles File"), QStringLiteral("File name of the source puzzles"),
-                          Text2, gf2, this);
-  OutputFrame = FileFrame(QStringLiteral("Output File Name"), QStringLiteral("Sorted output will be stored in this file"),
-                          Text1, gf1, this);
-  Text2->setText(FromBytes(s_.PuzzleFile));
+  sourceFrame = FileFrame(QStringLiteral("Source Puzzles File"), QStringLiteral("File name of the source puzzles"),
+                          sourceFileBox, sourcePicker, this);
+  outputFrame = FileFrame(QStringLiteral("Output File Name"), QStringLiteral("Sorted output will be stored in this file"),
+                          outputFileBox, outputPicker, this);
+  sourceFileBox->setText(FromBytes(s_.PuzzleFile));
 
-  CriteriaFrame = new QGroupBox(QStringLiteral("Sort Criteria"), this);
-  CriteriaFrame->setToolTip(QStringLiteral("Specify the sort criteria"));
+  criterionFrame = new QGroupBox(QStringLiteral("Sort Criteria"), this);
+  criterionFrame->setToolTip(QStringLiteral("Specify the sort criteria"));
   {
-    auto* column = new QVBoxLayout(CriteriaFrame);
+    auto* column = new QVBoxLayout(criterionFrame);
     const char* captions[4] = {"Header", "No of Inequalities", "Puzzle Number", "Grid Size"};
     for (int i = 0; i < 4; ++i) {
-      Option1[i] = new QRadioButton(QString::fromLatin1(captions[i]), CriteriaFrame);
-      column->addWidget(Option1[i]);
+      criterionButtons[i] = new QRadioButton(QString::fromLatin1(captions[i]), criterionFrame);
+      column->addWidget(criterionButtons[i]);
     }
-    Option1[0]->setChecked(true);
+    criterionButtons[0]->setChecked(true);
   }
 
-  OrderFrame = new QGroupBox(QStringLiteral("Sort Order"), this);
-  OrderFrame->setToolTip(QStringLiteral("Specify the sort order, random sort will reseqence the puzzle numbers"));
+  orderFrame = new QGroupBox(QStringLiteral("Sort Order"), this);
+  orderFrame->setToolTip(QStringLiteral("Specify the sort order, random sort will reseqence the puzzle numbers"));
   {
-    auto* column = new QVBoxLayout(OrderFrame);
+    auto* column = new QVBoxLayout(orderFrame);
     const char* captions[3] = {"Ascending", "Descending", "Random"};
     for (int i = 0; i < 3; ++i) {
-      Option2[i] = new QRadioButton(QString::fromLatin1(captions[i]), OrderFrame);
-      column->addWidget(Option2[i]);
+      orderButtons[i] = new QRadioButton(QString::fromLatin1(captions[i]), orderFrame);
+      column->addWidget(orderButtons[i]);
     }
-    Option2[0]->setChecked(true);
+    orderButtons[0]->setChecked(true);
     column->addStretch(1);
   }
 
-  NumbersFrame = new QGroupBox(QStringLiteral("Puzzle#s"), this);
-  NumbersFrame->setToolTip(QStringLiteral("Specify whether to resequence puzzle numbers"));
-  Check1 = new QCheckBox(QStringLiteral("Resequence"), NumbersFrame);
-  Label1 = new QLabel(QStringLiteral("Start#"), NumbersFrame);
-  Text3 = new QLineEdit(QStringLiteral("1"), NumbersFrame);
-  Text3->setFixedWidth(Text3->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 14);
+  numbersFrame = new QGroupBox(QStringLiteral("Puzzle#s"), this);
+  numbersFrame->setToolTip(QStringLiteral("Specify whether to resequence puzzle numbers"));
+  renumberBox = new QCheckBox(QStringLiteral("Resequence"), numbersFrame);
+  firstNumberLabel = new QLabel(QStringLiteral("Start#"), numbersFrame);
+  firstNumberBox = new QLineEdit(QStringLiteral("1"), numbersFrame);
+  firstNumberBox->setFixedWidth(firstNumberBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 14);
   {
-    auto* column = new QVBoxLayout(NumbersFrame);
-    column->addWidget(Check1);
+    auto* column = new QVBoxLayout(numbersFrame);
+    column->addWidget(renumberBox);
     auto* row = new QHBoxLayout;
-    row->addWidget(Label1);
-    row->addWidget(Text3);
+    row->addWidget(firstNumberLabel);
+    row->addWidget(firstNumberBox);
     row->addStretch(1);
     column->addLayout(row);
     column->addStretch(1);
   }
 
-  Command1 = new QPushButton(QStringLiteral("Sort"), this);
-  Command1->setToolTip(QStringLiteral("Proceed with sort"));
-  Command1->setDefault(true);
-  Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-  Command2->setToolTip(QStringLiteral("Take no action and exit"));
-  Command2->setAutoDefault(false);
-  Label2 = new QLabel(this);
-  Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
+  sortButton = new QPushButton(QStringLiteral("Sort"), this);
+  sortButton->setToolTip(QStringLiteral("Proceed with sort"));
+  sortButton->setDefault(true);
+  cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  cancelButton->setToolTip(QStringLiteral("Take no action and exit"));
+  cancelButton->setAutoDefault(false);
+  progressLabel = new QLabel(this);
+  progressLabel->setMinimumWidth(progressLabel->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(SourceFrame, 0, 0, 1, 3);
-  grid->addWidget(OutputFrame, 1, 0, 1, 3);
-  grid->addWidget(CriteriaFrame, 2, 0);
-  grid->addWidget(OrderFrame, 2, 1);
-  grid->addWidget(NumbersFrame, 2, 2);
+  grid->addWidget(sourceFrame, 0, 0, 1, 3);
+  grid->addWidget(outputFrame, 1, 0, 1, 3);
+  grid->addWidget(criterionFrame, 2, 0);
+  grid->addWidget(orderFrame, 2, 1);
+  grid->addWidget(numbersFrame, 2, 2);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Label2);
+  buttons->addWidget(progressLabel);
   buttons->addStretch(1);
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
+  buttons->addWidget(sortButton);
+  buttons->addWidget(cancelButton);
   grid->addLayout(buttons, 3, 0, 1, 3);
   grid->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(Command1, &QPushButton::clicked, this, &SortForm::Command1_MouseUp);
-  connect(Command2, &QPushButton::clicked, this, &SortForm::Command2_Click);
-  connect(gf1, &FNDialog::MouseUp, this, [this] {
-    PickFile(gf1, QStringLiteral("Select sort output file"), QStringLiteral("SAVE"), Text1);
+  connect(sortButton, &QPushButton::clicked, this, &SortDialog::StartSort);
+  connect(cancelButton, &QPushButton::clicked, this, &SortDialog::CancelSort);
+  connect(outputPicker, &FNDialog::MouseUp, this, [this] {
+    PickFile(outputPicker, QStringLiteral("Select sort output file"), QStringLiteral("SAVE"), outputFileBox);
   });
-  connect(gf2, &FNDialog::MouseUp, this, [this] {
-    PickFile(gf2, QStringLiteral("Select sort input file"), QStringLiteral("OPEN"), Text2);
+  connect(sourcePicker, &FNDialog::MouseUp, this, [this] {
+    PickFile(sourcePicker, QStringLiteral("Select sort input file"), QStringLiteral("OPEN"), sourceFileBox);
   });
   // A picker opened from the keyboard (space on its button) acts like a release on it.
-  connect(gf1, &FNDialog::Click, this, [this] {
-    if (gf1->LastClickFromKeyboard())
-      PickFile(gf1, QStringLiteral("Select sort output file"), QStringLiteral("SAVE"), Text1);
+  connect(outputPicker, &FNDialog::Click, this, [this] {
+    if (outputPicker->LastClickFromKeyboard())
+      PickFile(outputPicker, QStringLiteral("Select sort output file"), QStringLiteral("SAVE"), outputFileBox);
   });
-  connect(gf2, &FNDialog::Click, this, [this] {
-    if (gf2->LastClickFromKeyboard())
-      PickFile(gf2, QStringLiteral("Select sort input file"), QStringLiteral("OPEN"), Text2);
+  connect(sourcePicker, &FNDialog::Click, this, [this] {
+    if (sourcePicker->LastClickFromKeyboard())
+      PickFile(sourcePicker, QStringLiteral("Select sort input file"), QStringLiteral("OPEN"), sourceFileBox);
   });
 }
 
-melnoka::SortDialogState SortForm::Settings() const {
+melnoka::SortDialogState SortDialog::Settings() const {
   melnoka::SortDialogState d;
-  d.Text1 = ToBytes(Text1->text());
-  d.Text2 = ToBytes(Text2->text());
+  d.outputFile = ToBytes(outputFileBox->text());
+  d.sourceFile = ToBytes(sourceFileBox->text());
   for (int i = 0; i < 4; ++i)
-    if (Option1[i]->isChecked()) d.Option1 = i;
+    if (criterionButtons[i]->isChecked()) d.criterion = i;
   for (int i = 0; i < 3; ++i)
-    if (Option2[i]->isChecked()) d.Option2 = i;
-  d.Check1 = Check1->isChecked();
-  d.Text3 = Text3->text().toStdString();
-  d.Label2 = Label2->text().toStdString();
+    if (orderButtons[i]->isChecked()) d.order = i;
+  d.renumber = renumberBox->isChecked();
+  d.firstNumber = firstNumberBox->text().toStdString();
+  d.progress = progressLabel->text().toStdString();
   return d;
 }
 
-void SortForm::PickFile(FNDialog* picker, const QString& title, const QString& mode, QLineEdit* into) {
+void SortDialog::PickFile(FNDialog* picker, const QString& title, const QString& mode, QLineEdit* into) {
   if (sorting_) return;
   std::error_code ec;
   const std::filesystem::path before = std::filesystem::current_path(ec);
@@ -159,7 +159,7 @@ void SortForm::PickFile(FNDialog* picker, const QString& title, const QString& m
   }
 }
 
-void SortForm::Command1_MouseUp() {
+void SortDialog::StartSort() {
   if (sorting_) return;  // the button is served again while a sort lets events run
   melnoka::SortDialogState d = Settings();
   // The count changes with every record, far more often than a screen can show it: the label
@@ -167,15 +167,15 @@ void SortForm::Command1_MouseUp() {
   // pending events served after each record are not each a repaint.
   QElapsedTimer shown;
   d.Changed = [this, &d, &shown] {
-    const QString count = QString::fromStdString(d.Label2);
-    const bool last = d.Label2.empty() || d.Label2 == "0";
-    if (count != Label2->text() && (!shown.isValid() || shown.elapsed() >= 40 || last)) {
-      Label2->setText(count);
+    const QString count = QString::fromStdString(d.progress);
+    const bool last = d.progress.empty() || d.progress == "0";
+    if (count != progressLabel->text() && (!shown.isValid() || shown.elapsed() >= 40 || last)) {
+      progressLabel->setText(count);
       shown.restart();
     }
-    if (Check1->isChecked() != d.Check1) Check1->setChecked(d.Check1);
-    const QString start = QString::fromStdString(d.Text3);
-    if (Text3->text() != start) Text3->setText(start);
+    if (renumberBox->isChecked() != d.renumber) renumberBox->setChecked(d.renumber);
+    const QString start = QString::fromStdString(d.firstNumber);
+    if (firstNumberBox->text() != start) firstNumberBox->setText(start);
   };
   sorting_ = true;
   running_ = &d;
@@ -184,48 +184,48 @@ void SortForm::Command1_MouseUp() {
   sorting_ = false;
 }
 
-void SortForm::Command2_Click() {
+void SortDialog::CancelSort() {
   // While a sort runs, Cancel stops it where it is: nothing is written.
   if (running_) running_->CancelRequested = true;
   hide();
   QDialog::reject();
 }
 
-void SortForm::reject() {
+void SortDialog::reject() {
   // Closing the window and Escape count as Cancel.
-  Command2_Click();
+  CancelSort();
 }
 
-void SortForm::ApplyScheme() {
+void SortDialog::ApplyScheme() {
   const QColor back = ToQColor(s_.SchemeColours[2]);
   const QColor field = ToQColor(s_.SchemeColours[5]);
   const QColor button = ToQColor(s_.SchemeColours[0]);
   PaintWidget(this, back, PaintAs::Surface);
-  for (QWidget* w : std::initializer_list<QWidget*>{SourceFrame, OutputFrame, CriteriaFrame, OrderFrame, NumbersFrame,
-                                                    Check1, Label1, Label2})
+  for (QWidget* w : std::initializer_list<QWidget*>{sourceFrame, outputFrame, criterionFrame, orderFrame, numbersFrame,
+                                                    renumberBox, firstNumberLabel, progressLabel})
     PaintWidget(w, back, PaintAs::Surface);
-  for (QRadioButton* option : Option1) PaintWidget(option, back, PaintAs::Surface);
-  for (QRadioButton* option : Option2) PaintWidget(option, back, PaintAs::Surface);
-  for (QLineEdit* box : {Text1, Text2, Text3}) PaintWidget(box, field, PaintAs::Field);
-  for (QPushButton* b : {Command1, Command2}) PaintWidget(b, button, PaintAs::Button);
-  for (FNDialog* picker : {gf1, gf2}) {
+  for (QRadioButton* option : criterionButtons) PaintWidget(option, back, PaintAs::Surface);
+  for (QRadioButton* option : orderButtons) PaintWidget(option, back, PaintAs::Surface);
+  for (QLineEdit* box : {outputFileBox, sourceFileBox, firstNumberBox}) PaintWidget(box, field, PaintAs::Field);
+  for (QPushButton* b : {sortButton, cancelButton}) PaintWidget(b, button, PaintAs::Button);
+  for (FNDialog* picker : {outputPicker, sourcePicker}) {
     picker->setBackColor(button);
-    PaintWidget(picker->Command1, button, PaintAs::Button);
+    PaintWidget(picker->pushButton, button, PaintAs::Button);
   }
 }
 
-void SortForm::changeEvent(QEvent* event) {
+void SortDialog::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) ApplyScheme();
   QDialog::changeEvent(event);
 }
 
-void SortForm::showEvent(QShowEvent* event) {
+void SortDialog::showEvent(QShowEvent* event) {
   ApplyScheme();
   QDialog::showEvent(event);
 }
 
-void mnusortpuz_Click(melnoka::ProgramState& s, QWidget* owner) {
-  SortForm form(s, owner);
+void SortFile(melnoka::ProgramState& s, QWidget* owner) {
+  SortDialog form(s, owner);
   form.exec();
   s.port().DoEvents();
 }

@@ -40,7 +40,7 @@ TEST_P(PauseLine, IsLimited) {
   WriteConfigLines(GetParam().line);
   ReadConfig(s);
   EXPECT_TRUE(port.messages.empty());
-  EXPECT_EQ(s.Timer1.Interval, GetParam().interval);
+  EXPECT_EQ(s.PauseTimer.Interval, GetParam().interval);
   EXPECT_EQ(s.ColourSchemeFile, "ocean.col");
   EXPECT_EQ(s.CellColourOn, YES);
   EXPECT_EQ(s.PuzzleFile, "/puzzles/mine.fut");
@@ -58,7 +58,7 @@ TEST_F(ConfigTest, LineEndsOfEitherKindRead) {
   EXPECT_EQ(s.ColourSchemeFile, "forest.col");
   EXPECT_EQ(s.CellColourOn, NO);
   EXPECT_EQ(s.PuzzleFile, "C:\\old\\puzzles.fut");
-  EXPECT_EQ(s.Timer1.Interval, 1500);
+  EXPECT_EQ(s.PauseTimer.Interval, 1500);
 }
 
 // Missing, or shorter than five lines: the message, defaults, and a fresh file that reads back.
@@ -84,7 +84,7 @@ TEST_F(ConfigTest, AFileThatCannotBeReadIsMadeAfresh) {
   port.messages.clear();
   ReadConfig(s);
   EXPECT_TRUE(port.messages.empty());
-  EXPECT_EQ(s.Timer1.Interval, 4000);
+  EXPECT_EQ(s.PauseTimer.Interval, 4000);
 }
 
 TEST_F(ConfigTest, AFolderThatCannotBeMadeSaysSoInsteadOfPromisingAFile) {
@@ -101,7 +101,7 @@ TEST_F(ConfigTest, WriteConfigWritesFiveLinesAndReadsBack) {
   s.ColourSchemeFile = "ocean.col";
   s.CellColourOn = YES;
   s.PuzzleFile = "/p/q.fut";
-  s.Timer1.Interval = 20001;  // out of range: the default is kept instead
+  s.PauseTimer.Interval = 20001;  // out of range: the default is kept instead
   WriteConfig(s);
   const std::string text = ReadBytes(cfg());
   ASSERT_GE(text.size(), 21u);
@@ -115,7 +115,7 @@ TEST_F(ConfigTest, WriteConfigWritesFiveLinesAndReadsBack) {
   EXPECT_TRUE(port.messages.empty());
   EXPECT_EQ(back.PuzzleFile, "/p/q.fut");
   EXPECT_EQ(back.CellColourOn, YES);
-  EXPECT_EQ(back.Timer1.Interval, 4000);
+  EXPECT_EQ(back.PauseTimer.Interval, 4000);
   // Nothing but the configuration is left in the folder.
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.dir())) ++entries;

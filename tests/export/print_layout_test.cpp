@@ -291,22 +291,22 @@ TEST_F(PrintTest, CurrentPuzzleCommandAsksFirst) {
     return std::make_unique<RecordingPainter>();
   };
   port.answers = {false};
-  mnuprintcurrent_Click(s, target);
+  PrintCurrentPuzzle(s, target);
   EXPECT_EQ(opened, 0);
   EXPECT_TRUE(port.messages.empty());
 
   port.answers = {true};
-  mnuprintcurrent_Click(s, [] { return std::unique_ptr<PagePainter>(); });  // no document: nothing more
+  PrintCurrentPuzzle(s, [] { return std::unique_ptr<PagePainter>(); });  // no document: nothing more
   EXPECT_TRUE(port.messages.empty());
 
   port.answers = {true};
-  mnuprintcurrent_Click(s, target);
+  PrintCurrentPuzzle(s, target);
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(port.questions.back(), "Print Puzzle and its solution?");
   EXPECT_EQ(port.messages, std::vector<std::string>{"Done"});
 
   port.answers = {true};
-  mnuprintcurrent_Click(s, [] {
+  PrintCurrentPuzzle(s, [] {
     auto r = std::make_unique<RecordingPainter>();
     r->failEnd = true;
     return std::unique_ptr<PagePainter>(std::move(r));
