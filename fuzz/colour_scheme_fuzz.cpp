@@ -59,7 +59,7 @@ void CheckColours(const ProgramState& s) {
     const Colour want = s.CellKind[i] == 1 ? s.NumberCellColour : s.SchemeColours[2];
     if (s.Cell[i].BackColor != want) Finding("a cell does not have the scheme's colour");
   }
-  const Colour number = s.CellColourOn == YES ? s.SchemeColours[5] : s.SchemeColours[2];
+  const Colour number = s.CellColourOn == kCellColourOn ? s.SchemeColours[5] : s.SchemeColours[2];
   if (s.NumberCellColour != number) Finding("number cells do not follow the cell colour option");
 }
 

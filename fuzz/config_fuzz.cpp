@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::CountingPort again(t);
     Fresh(t, again);
     ReadConfig(t);
-    const Settings defaults{"default.col", t.AppPath + "puzzles.fut", NO, 4000};
+    const Settings defaults{"default.col", t.AppPath + "puzzles.fut", kCellColourOff, 4000};
     if (again.messages != 0 || Of(t) != defaults) Finding("the fresh configuration does not read as the defaults");
   } else if (RoundTrip(Of(s)) != Of(s)) {
     Finding("the settings as read do not come back as written");

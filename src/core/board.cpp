@@ -25,7 +25,7 @@ void SetStartupValues(ProgramState& s) {
   s.PauseTimer.Interval = 4000;
   s.PauseTimer.Enabled = false;
   s.PausedSolveRunning = false;
-  s.CellColourOn = NO;
+  s.CellColourOn = kCellColourOff;
   s.LayoutBuiltFor = -1;
   s.ErrorCellColour = RGB(150, 50, 50);
   s.StepCellColour = RGB(10, 200, 10);

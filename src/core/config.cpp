@@ -107,7 +107,7 @@ void ReadConfig(ProgramState& s) {
   if (ok) return;
 
   s.ColourSchemeFile = "default.col";
-  s.CellColourOn = NO;
+  s.CellColourOn = kCellColourOff;
   // The remembered puzzle file, if it was read, stays; start-up falls back to the default one.
   // The fresh file is written first, so the message can say whether there is one now.
   std::error_code ec;

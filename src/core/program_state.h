@@ -14,8 +14,9 @@
 
 namespace melnoka {
 
-inline constexpr int YES = 1;
-inline constexpr int NO = 0;
+// The cell colour option as Melnoka.cfg stores it.
+inline constexpr std::int32_t kCellColourOn = 1;
+inline constexpr std::int32_t kCellColourOff = 0;
 inline constexpr int kCellSlots = 291;  // indices 0..290, room for the 17 x 17 layout of a 9 x 9 grid
 
 // An RGB colour, stored as 0xRRGGBB.
@@ -88,7 +89,7 @@ struct ProgramState {
   std::string ColourSchemeFile = "default.col";
   // The maker's download address (about window, footers of exported drawings).
   std::string DownloadAddress = kDefaultDownloadAddress;
-  std::int32_t CellColourOn = NO;
+  std::int32_t CellColourOn = kCellColourOff;
   Colour NumberCellColour = RGB(255, 255, 255);
   // The built-in colours, those of the shipped "default" scheme: a scheme that cannot be
   // found, or is found only in part, leaves the rest of these in force.
@@ -104,7 +105,7 @@ struct ProgramState {
   bool SolutionShown = false;
   bool PausedSolveRunning = false;
   bool ResumeSignal = false;
-  std::int32_t CancelRequested = NO;
+  bool CancelRequested = false;
   // The print scale of the last page set up; printed fonts are sized from it.
   float PrintScale = 1.0f;
 
@@ -145,7 +146,6 @@ struct ProgramState {
     int FontSize = 8;
   };
   std::deque<UndoCell> UndoCells;
-  std::string Command2Tag;
   std::string MenuCell;
   std::array<bool, 10> MenuDigitVisible{};  // number entries 1..9 of the cell menu
   std::vector<std::string> SchemeNames;      // the entries of the scheme chooser

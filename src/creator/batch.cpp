@@ -94,7 +94,7 @@ bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M
     s.ClueMode = choice.ClueMode;
     s.Level = choice.Level;
     const int result = CreatePuzzle(s);
-    if (s.CancelRequested == YES) return false;
+    if (s.CancelRequested) return false;
     if (result == 99) return true;
   }
 }
@@ -128,7 +128,7 @@ int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const Cr
 
   s.StatusLine = "Creating New Puzzle";
   s.BusyOverlayVisible = true;
-  s.CancelRequested = NO;
+  s.CancelRequested = false;
 
   int added = 0;
   for (int k = 1; k <= M; ++k) {
@@ -149,7 +149,7 @@ int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const Cr
     s.StatusLine = BatchStatus(s, k);
   }
 
-  s.CancelRequested = NO;
+  s.CancelRequested = false;
   s.StatusLine.clear();
   std::string readTitle;
   bool failed = false;

@@ -198,7 +198,7 @@ int LevelFor(int N, int ClueTotal) {
 void RemoveSurplusSigns(ProgramState& s) {
   for (const std::string& entry : s.SignCandidates) {
     s.port().DoEvents();
-    if (s.CancelRequested == YES) return;
+    if (s.CancelRequested) return;
     for (int i = 0; i <= s.LastCell; ++i) {
       if (s.CellKind[i] == 1 && (s.GivenValue[i] == 0 || s.CellText[i].size() > 1)) s.CellText[i].clear();
     }
@@ -221,16 +221,16 @@ int CreatePuzzle(ProgramState& s) {
   if (s.LayoutBuiltFor != s.GridSize) BuildBoard(s);
   bool made = false;
   for (int attempt = 0; attempt < kAttempts && !made; ++attempt) {
-    if (s.CancelRequested == YES) return Cancelled(s);
+    if (s.CancelRequested) return Cancelled(s);
     s.port().DoEvents();
     made = Attempt(s) == 99;
   }
-  if (!made) return s.CancelRequested == YES ? Cancelled(s) : -1;
+  if (!made) return s.CancelRequested ? Cancelled(s) : -1;
 
   s.SavedNumbers = SaveNumbers(s);
   EmptyOpenCells(s, true);
   RemoveSurplusSigns(s);
-  if (s.CancelRequested == YES) return Cancelled(s);
+  if (s.CancelRequested) return Cancelled(s);
 
   int signs = 0;
   for (int i = 0; i <= s.LastCell; ++i)
@@ -262,7 +262,7 @@ void CreateSinglePuzzle(ProgramState& s) {
   // The overlay belongs to the puzzle that is about to go.
   EndSolutionView(s);
   s.StatusLine.clear();
-  s.CancelRequested = NO;
+  s.CancelRequested = false;
   const int n = s.GridSize;
   BeginBusy(s, "Creating Puzzle\r\nSize=" + WithBlank(n) + "x" + DecimalText(n));
   s.StatusLine = "Creating New Puzzle";
@@ -271,7 +271,7 @@ void CreateSinglePuzzle(ProgramState& s) {
   // One run of attempts now and then finds no puzzle on the large sizes: another run is
   // started, up to ten in all, before the command gives up. Cancel ends it at once.
   int result = -1;
-  for (int run = 0; run < kSinglePuzzleRuns && result != 99 && s.CancelRequested != YES; ++run) {
+  for (int run = 0; run < kSinglePuzzleRuns && result != 99 && !s.CancelRequested; ++run) {
     s.Level = 1;
     result = CreatePuzzle(s);
   }

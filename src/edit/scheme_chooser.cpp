@@ -30,7 +30,7 @@ void ConfirmScheme(ProgramState& s) {
 }
 
 void ToggleCellColour(ProgramState& s) {
-  s.CellColourOn = s.CellColourOn == YES ? NO : YES;
+  s.CellColourOn = s.CellColourOn == kCellColourOn ? kCellColourOff : kCellColourOn;
   ApplyCellColours(s);
 }
 

@@ -132,8 +132,7 @@ bool OverviewMouseUp(ProgramState& s, OverviewState& o, int button, std::string&
   }
   if (button == 2) {
     // The main window shows the puzzle as the overview asks, without a question about edits.
-    s.Command2Tag = WithBlank(p);
-    ShowPickedPuzzle(s);
+    ShowPickedPuzzle(s, p);
     return true;
   }
   return false;

@@ -55,7 +55,7 @@ void PrintCurrentPuzzle(ProgramState& s, const PrintTarget& target) {
 std::int32_t PrintRangePages(ProgramState& s, PagePainter& p, const PrintRange& range) {
   const GridsLayout& layout = LayoutFor(range.PerPage);
   const std::string prefix = range.Which == 1 ? "Sol" : "Puz";
-  const std::int32_t which = range.Which == 1 ? YES : NO;
+  const bool showSolution = range.Which == 1;
   p.SetOrientation(layout.Orientation);
   std::int32_t drawn = 0;
   int slot = 0;
@@ -74,7 +74,7 @@ std::int32_t PrintRangePages(ProgramState& s, PagePainter& p, const PrintRange& 
     if (failed) break;
     std::int32_t x = 0, y = 0;
     GridPosition(layout, slot, s.PrintScale, x, y);
-    PrintPuzzleGrid(s, p, prefix + title, x, y, which);
+    PrintPuzzleGrid(s, p, prefix + title, x, y, showSolution);
     ++drawn;
     if (p.Failed()) break;
     if (++slot == layout.PerPage) {
@@ -82,7 +82,7 @@ std::int32_t PrintRangePages(ProgramState& s, PagePainter& p, const PrintRange& 
       p.NewPage();
       // A full page is a fixed point where the window may handle its events (and Cancel act).
       s.port().DoEvents();
-      if (s.CancelRequested == YES) break;
+      if (s.CancelRequested) break;
     }
   }
   return drawn;
@@ -93,10 +93,10 @@ bool PrintPuzzlesFromFile(ProgramState& s, PagePainter& p, const PrintRange& ran
   const std::string file = s.PuzzleFile;
   const std::int32_t now = s.PuzzleNow;
   s.SolutionShown = false;
-  s.CancelRequested = NO;
+  s.CancelRequested = false;
   PrintRangePages(s, p, range);
   const bool handedOver = p.EndDoc();
-  s.CancelRequested = NO;
+  s.CancelRequested = false;
   s.StatusLine.clear();
   std::string title;
   bool failed = false;

@@ -91,7 +91,7 @@ void CopyPuzzleFile(ProgramState& s) {
     s.port().MessageOk("A puzzle file cannot be copied onto itself:\r\n" + target);
     return;
   }
-  if (ConfirmOverwrite(s, target) == NO) return;
+  if (!ConfirmOverwrite(s, target)) return;
   BusyPointer(s, true);
   const bool ok = CopyFileWhole(s.PuzzleFile, target);
   BusyPointer(s, false);

@@ -80,8 +80,8 @@ void OnPuzzleNumberKey(ProgramState& s, int keyAscii) {
   if (k >= 1 && k <= s.PuzzleCount) ShowOrGoBack(s, k, old);
 }
 
-void ShowPickedPuzzle(ProgramState& s) {
-  const std::int32_t k = ValWhole(s.Command2Tag);
+void ShowPickedPuzzle(ProgramState& s, std::int32_t position) {
+  const std::int32_t k = position;
   std::string title;
   bool failed = false;
   const std::string file = s.PuzzleFile;

@@ -12,7 +12,7 @@ void OnNavigationButton(ProgramState& s, int index);
 // A key typed into the position box; only Enter (13) acts.
 void OnPuzzleNumberKey(ProgramState& s, int keyAscii);
 
-// Shows the position the overview window put into Command2Tag.
-void ShowPickedPuzzle(ProgramState& s);
+// Shows the puzzle at `position` that the overview window picked.
+void ShowPickedPuzzle(ProgramState& s, std::int32_t position);
 
 }  // namespace melnoka

@@ -279,7 +279,7 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
     port.MessageOk("Input file does not exist");
     return SortResult::Refused;
   }
-  if (ConfirmOverwrite(s, d.outputFile) == NO) return SortResult::Refused;
+  if (!ConfirmOverwrite(s, d.outputFile)) return SortResult::Refused;
   if (SameFile(d.outputFile, d.sourceFile)) {
     port.MessageOk("Input and output files cannot be same");
     return SortResult::Refused;

@@ -11,7 +11,7 @@ namespace melnoka {
 
 void SolveAtOnce(ProgramState& s) {
   s.SolveInterrupted = false;
-  s.CancelRequested = NO;
+  s.CancelRequested = false;
   s.StatusLine = "Solving...";
   s.SavedNumbers = SaveNumbers(s);
   PrepareSolve(s);
@@ -115,7 +115,7 @@ void CancelRun(ProgramState& s) {
     s.StatusLine.clear();
     return;
   }
-  s.CancelRequested = YES;
+  s.CancelRequested = true;
   s.port().DoEvents();
 }
 

@@ -49,7 +49,7 @@ bool RunQuick(ProgramState& s, int& result) {
   QuickBoard q;
   if (!LoadQuickBoard(s, q)) return false;
   for (;;) {
-    if (s.CancelRequested == YES) {
+    if (s.CancelRequested) {
       StoreQuickBoard(q, s);
       result = -1;
       return true;
@@ -101,7 +101,7 @@ int RunSolver(ProgramState& s) {
   int result = 0;
   if (!paused && RunQuick(s, result)) return result;
   for (;;) {
-    if (s.CancelRequested == YES) return -1;
+    if (s.CancelRequested) return -1;
     s.ChangeCount = 0;
     s.port().DoEvents();
     // A paused solve that Cancel ended between two steps stops here, leaving the board to Cancel.

@@ -281,10 +281,6 @@ void MainWindow::BuildComponents() {
   });
 
   // The overview window asks for a puzzle through this hidden button and its tag.
-  Command2 = new QPushButton(QStringLiteral("TriggerPuzLoad"), central);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  Command2->hide();
-  connect(Command2, &QPushButton::clicked, this, [this] { RunCommand([this] { ShowPickedPuzzle(*s_); }); });
 
   countLabel = new QLabel(QStringLiteral("of"), central);
   countLabel->setObjectName(QStringLiteral("countLabel"));
@@ -527,7 +523,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   if (ending_) return;
   ending_ = true;
   port_->BeginClosing();
-  s_->CancelRequested = YES;
+  s_->CancelRequested = true;
   s_->ResumeSignal = true;
   s_->PauseTimer.Enabled = false;
   pauseTimer->stop();

@@ -92,7 +92,6 @@ class MainWindow : public QMainWindow {
   QLabel* busyLabel = nullptr;
   BoardView* boardView = nullptr;
   QTimer* pauseTimer = nullptr;
-  QPushButton* Command2 = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

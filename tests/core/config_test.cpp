@@ -42,7 +42,7 @@ TEST_P(PauseLine, IsLimited) {
   EXPECT_TRUE(port.messages.empty());
   EXPECT_EQ(s.PauseTimer.Interval, GetParam().interval);
   EXPECT_EQ(s.ColourSchemeFile, "ocean.col");
-  EXPECT_EQ(s.CellColourOn, YES);
+  EXPECT_EQ(s.CellColourOn, kCellColourOn);
   EXPECT_EQ(s.PuzzleFile, "/puzzles/mine.fut");
 }
 
@@ -56,7 +56,7 @@ TEST_F(ConfigTest, LineEndsOfEitherKindRead) {
   ReadConfig(s);
   EXPECT_TRUE(port.messages.empty());
   EXPECT_EQ(s.ColourSchemeFile, "forest.col");
-  EXPECT_EQ(s.CellColourOn, NO);
+  EXPECT_EQ(s.CellColourOn, kCellColourOff);
   EXPECT_EQ(s.PuzzleFile, "C:\\old\\puzzles.fut");
   EXPECT_EQ(s.PauseTimer.Interval, 1500);
 }
@@ -78,7 +78,7 @@ TEST_F(ConfigTest, AFileThatCannotBeReadIsMadeAfresh) {
   EXPECT_EQ(port.messages, std::vector<std::string>{message});
   EXPECT_EQ(s.PuzzleFile, "/kept.fut");
   EXPECT_EQ(s.ColourSchemeFile, "default.col");
-  EXPECT_EQ(s.CellColourOn, NO);
+  EXPECT_EQ(s.CellColourOn, kCellColourOff);
 
   // The fresh file reads without a message, "4000" without its blank included.
   port.messages.clear();
@@ -99,7 +99,7 @@ TEST_F(ConfigTest, AFolderThatCannotBeMadeSaysSoInsteadOfPromisingAFile) {
 
 TEST_F(ConfigTest, WriteConfigWritesFiveLinesAndReadsBack) {
   s.ColourSchemeFile = "ocean.col";
-  s.CellColourOn = YES;
+  s.CellColourOn = kCellColourOn;
   s.PuzzleFile = "/p/q.fut";
   s.PauseTimer.Interval = 20001;  // out of range: the default is kept instead
   WriteConfig(s);
@@ -114,7 +114,7 @@ TEST_F(ConfigTest, WriteConfigWritesFiveLinesAndReadsBack) {
   ReadConfig(back);
   EXPECT_TRUE(port.messages.empty());
   EXPECT_EQ(back.PuzzleFile, "/p/q.fut");
-  EXPECT_EQ(back.CellColourOn, YES);
+  EXPECT_EQ(back.CellColourOn, kCellColourOn);
   EXPECT_EQ(back.PauseTimer.Interval, 4000);
   // Nothing but the configuration is left in the folder.
   int entries = 0;

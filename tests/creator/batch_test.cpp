@@ -185,12 +185,12 @@ TEST_F(BatchRun, CancelKeepsTheRecordsAlreadyWritten) {
   ASSERT_EQ(ValidateCreation(st, choice), "");
   int trialsOnThird = 0;
   port_.onDoEvents = [&] {
-    if (s_->WindowCaption == "New 3 of 4" && ++trialsOnThird == 20) s_->CancelRequested = YES;
+    if (s_->WindowCaption == "New 3 of 4" && ++trialsOnThird == 20) s_->CancelRequested = true;
   };
   EXPECT_EQ(RunBatchCreation(*s_, st, choice), 2);
   EXPECT_EQ(port_.messages, std::vector<std::string>{" 2 Puzzles added to file: " + file});
   EXPECT_EQ(CountPuzzles(*s_, file), 2);
-  EXPECT_EQ(s_->CancelRequested, NO);
+  EXPECT_FALSE(s_->CancelRequested);
 }
 
 TEST_F(BatchRun, CancelledDisplayRunCountsNoPuzzleAndReadsTheShownPuzzleBack) {
@@ -199,7 +199,7 @@ TEST_F(BatchRun, CancelledDisplayRunCountsNoPuzzleAndReadsTheShownPuzzleBack) {
   st.OutputFile = file;
   CreationChoice choice;
   ASSERT_EQ(ValidateCreation(st, choice), "");
-  port_.onDoEvents = [&] { s_->CancelRequested = YES; };
+  port_.onDoEvents = [&] { s_->CancelRequested = true; };
   EXPECT_EQ(RunBatchCreation(*s_, st, choice), 0);
   EXPECT_EQ(port_.messages, std::vector<std::string>{"Puzzle creation cancelled"});
   EXPECT_EQ(CountPuzzles(*s_, file), 2);

@@ -271,7 +271,7 @@ TEST(CreatePuzzle, CancelAtAnyPollPointGivesNoPuzzle) {
     s->BusyPointer = true;
     s->Cell[0].Caption = "5";
     port.onDoEvents = [&] {
-      if (port.doEventsCalls == after) s->CancelRequested = YES;
+      if (port.doEventsCalls == after) s->CancelRequested = true;
     };
     EXPECT_EQ(CreatePuzzle(*s), -1) << after;
     EXPECT_FALSE(s->BusyOverlayVisible);
@@ -293,7 +293,7 @@ TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
     testing::ScriptedPort port;
     s->Port = &port;
     s->StatusLine = "old";
-    s->CancelRequested = YES;  // left over from an earlier command
+    s->CancelRequested = true;  // left over from an earlier command
     s->SolutionShown = true;   // the overlay of the puzzle before
     s->UndoList.push_front("0002");  // an edit of the board before
     s->UndoCells.push_front({2, true, 13});
@@ -352,7 +352,7 @@ TEST(SinglePuzzle, CancelSaysNoPuzzleWasMade) {
   auto s = NewState(6, 1);
   testing::ScriptedPort port;
   s->Port = &port;
-  port.onDoEvents = [&] { s->CancelRequested = YES; };
+  port.onDoEvents = [&] { s->CancelRequested = true; };
   CreateSinglePuzzle(*s);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Could not create a unique puzzle"});
   EXPECT_FALSE(s->BusyOverlayVisible);

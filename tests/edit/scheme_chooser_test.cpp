@@ -79,11 +79,11 @@ TEST_F(SchemeChooser, CellColourGivesNumberCellsEntryFiveAndBack) {
   ChooseScheme(s, "default");
   const int number = 0, sign = 1;
   ToggleCellColour(s);
-  EXPECT_EQ(s.CellColourOn, YES);
+  EXPECT_EQ(s.CellColourOn, kCellColourOn);
   EXPECT_EQ(s.Cell[number].BackColor, RGB(200, 200, 5));
   EXPECT_EQ(s.Cell[sign].BackColor, RGB(200, 200, 2));
   ToggleCellColour(s);
-  EXPECT_EQ(s.CellColourOn, NO);
+  EXPECT_EQ(s.CellColourOn, kCellColourOff);
   EXPECT_EQ(s.Cell[number].BackColor, RGB(200, 200, 2));
 }
 

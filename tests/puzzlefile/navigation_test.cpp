@@ -138,12 +138,10 @@ TEST_F(NavigationTest, EnterOnAPositionThatFailsGoesBack) {
 
 TEST_F(NavigationTest, TheOverviewsRequestShowsItsPosition) {
   Open(Records(4), 1);
-  s.Command2Tag = "4";
-  ShowPickedPuzzle(s);
+  ShowPickedPuzzle(s, 4);
   EXPECT_EQ(s.TitleText, "P4");
   EXPECT_EQ(port.doEventsCalls, 1);
-  s.Command2Tag = "9";  // no check and no message
-  ShowPickedPuzzle(s);
+  ShowPickedPuzzle(s, 9);  // no check and no message
   EXPECT_TRUE(BoardEmpty());
   EXPECT_TRUE(port.messages.empty());
 }

@@ -73,7 +73,7 @@ TEST_F(StartUpTest, WithConfiguration) {
   EXPECT_TRUE(port.messages.empty());
   EXPECT_EQ(fresh.ColourSchemeFile, "dark.col");
   EXPECT_EQ(fresh.SchemeChoice, "dark");
-  EXPECT_EQ(fresh.CellColourOn, YES);
+  EXPECT_EQ(fresh.CellColourOn, kCellColourOn);
   EXPECT_EQ(fresh.PauseTimer.Interval, 250);
   EXPECT_EQ(fresh.PuzzleFile, tmp.file("puzzles.fut"));
   EXPECT_EQ(fresh.TitleText, "P1");

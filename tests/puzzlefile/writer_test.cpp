@@ -156,12 +156,12 @@ TEST_F(WriterTest, ConfirmOverwriteAsksOnlyAboutFilesWithContent) {
   const std::string full = tmp.file("full.fut"), empty = tmp.file("empty.fut");
   WriteBytes(full, kExample);
   WriteBytes(empty, "");
-  EXPECT_EQ(ConfirmOverwrite(s, tmp.file("missing.fut")), YES);
-  EXPECT_EQ(ConfirmOverwrite(s, empty), YES);
+  EXPECT_TRUE(ConfirmOverwrite(s, tmp.file("missing.fut")));
+  EXPECT_TRUE(ConfirmOverwrite(s, empty));
   EXPECT_TRUE(port.questions.empty());
   port.answers = {true, false};
-  EXPECT_EQ(ConfirmOverwrite(s, full), YES);
-  EXPECT_EQ(ConfirmOverwrite(s, full), NO);
+  EXPECT_TRUE(ConfirmOverwrite(s, full));
+  EXPECT_FALSE(ConfirmOverwrite(s, full));
   EXPECT_EQ(port.questions, (std::vector<std::string>{"OverWrite file: " + full + " ?", "OverWrite file: " + full + " ?"}));
 }
 

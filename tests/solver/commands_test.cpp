@@ -82,7 +82,7 @@ TEST(CheckBoard, SignsFromTheLastPreparation) {
 TEST(AutoSolve, SolvesByTheSignsAlone) {
   Board b(3);
   AllTrueSigns(b, kSolution3);
-  b.s.CancelRequested = YES;  // a stray Cancel before the command does not stop it
+  b.s.CancelRequested = true;  // a stray Cancel before the command does not stop it
   b.s.BusyPointer = true;
   SolveAtOnce(b.s);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Done"}));
@@ -91,7 +91,7 @@ TEST(AutoSolve, SolvesByTheSignsAlone) {
   EXPECT_EQ(b.s.Cell[At(b.s, 3, 3)].Caption, "2");
   EXPECT_TRUE(b.s.Cell[At(b.s, 3, 3)].FontBold);
   EXPECT_FALSE(b.s.BusyPointer);
-  EXPECT_EQ(b.s.CancelRequested, NO);
+  EXPECT_FALSE(b.s.CancelRequested);
   EXPECT_GE(b.port.doEventsCalls, 2);  // once per pass
 }
 
@@ -153,7 +153,7 @@ TEST(AutoSolve, CancelDuringTheSolve) {
   SolveAtOnce(b.s);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"This is not a valid puzzle"}));
   EXPECT_EQ(SaveNumbers(b.s), "1,,,,,,,,,,,,,,,,");
-  EXPECT_EQ(b.s.CancelRequested, YES);
+  EXPECT_TRUE(b.s.CancelRequested);
 }
 
 TEST(CancelButton, OutsideAPausedSolve) {
@@ -161,9 +161,9 @@ TEST(CancelButton, OutsideAPausedSolve) {
   b.s.StatusLine = "Canceling...";
   CancelRun(b.s);
   EXPECT_EQ(b.s.StatusLine, "");
-  EXPECT_EQ(b.s.CancelRequested, NO);
+  EXPECT_FALSE(b.s.CancelRequested);
   CancelRun(b.s);
-  EXPECT_EQ(b.s.CancelRequested, YES);
+  EXPECT_TRUE(b.s.CancelRequested);
   EXPECT_EQ(b.port.doEventsCalls, 1);
 }
 
@@ -214,7 +214,7 @@ TEST(PausedSolve, FailedSolveRestoresTheModelButNotTheLabels) {
 TEST(PausedSolve, CancelDuringAStep) {
   Board b(4);
   b.given(1, 1, 1);
-  b.s.CellColourOn = YES;
+  b.s.CellColourOn = kCellColourOn;
   b.s.SchemeColours[5] = RGB(1, 2, 3);
   b.s.SolutionShown = true;
   int waits = 0;

@@ -814,7 +814,7 @@ class MainWindowTest : public QObject {
 
     // Escape stops a running command as the Cancel button does, and does nothing otherwise.
     QTest::keyClick(w->boardView, Qt::Key_Escape);
-    QCOMPARE(s.CancelRequested, melnoka::NO);
+    QVERIFY(!s.CancelRequested);
     w->Action("newGrid(6)")->trigger();  // 9 x 9
     int calls = 0;
     port->onDoEvents = [&] {
