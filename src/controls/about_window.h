@@ -1,4 +1,4 @@
-// The about window (AboutWindow): the program's name, version and terms, and the offer to open
+// The about window: the program's name, version and terms, and the offer to open
 // the download page of the puzzle collection.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The help window (HelpWindow): the program's help page in a rich-text browser, with Back, Forward
+// The help window: the program's help page in a rich-text browser, with Back, Forward
 // and Exit. It stays beside the main window; every activation shows the page from its start.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The creation dialog of "Multiple Puzzles" (window CreationDialog): grid size, how the givens
+// The creation dialog of "Multiple Puzzles": grid size, how the givens
 // are chosen, a common title, how many puzzles and the output file. Its answer is its answer,
 // "Y" for create and "X" for cancelled; the accepted settings go to the batch run.
 #pragma once

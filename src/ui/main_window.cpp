@@ -43,7 +43,7 @@
 #include "puzzlefile/startup.h"
 #include "creator/generator.h"
 #include "solver/commands.h"
-#include "export/print_commands.h"
+#include "print/print_commands.h"
 #include "ui/creation_dialog.h"
 #include "ui/bitmap_export.h"
 #include "ui/overview_window.h"
@@ -53,7 +53,7 @@
 #include "ui/menu_table.h"
 #include "ui/qt_port.h"
 #include "ui/qt_text.h"
-#include "ui/sort_form.h"
+#include "ui/sort_dialog.h"
 
 #ifndef MELNOKA_SOURCE_DATA_DIR
 #define MELNOKA_SOURCE_DATA_DIR ""
@@ -205,7 +205,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildComponents() {
   auto* central = new QWidget(this);
-  central->setObjectName(QStringLiteral("Form1"));
+  central->setObjectName(QStringLiteral("central"));
   central->setMinimumSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
   central->installEventFilter(this);
   setCentralWidget(central);

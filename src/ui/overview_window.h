@@ -1,4 +1,4 @@
-// The overview window (OverviewWindow): four thumbnails a page of the current puzzle file on a drawing
+// The overview window: four thumbnails a page of the current puzzle file on a drawing
 // that persists, seven box buttons to page through, print or close, and clicks that show a
 // puzzle's title or pick it for the main window. Modal.
 #pragma once
@@ -9,7 +9,7 @@
 #include <array>
 
 #include "core/program_state.h"
-#include "export/overview_pages.h"
+#include "overview/overview_pages.h"
 
 class QLabel;
 

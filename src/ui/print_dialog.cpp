@@ -11,7 +11,7 @@
 #include "controls/fn_dialog.h"
 #include "controls/scheme_colour.h"
 #include "core/text_value.h"
-#include "export/print_layout.h"
+#include "print/print_layout.h"
 #include "puzzlefile/reader.h"
 #include "ui/printer_choice.h"
 
@@ -207,7 +207,7 @@ void PrintDialog::Print() {
   const int perPage = PerPage();
   printers_.SetOrientation(melnoka::LayoutFor(perPage).Orientation);
   melnoka::PrintDialogFields fields;
-  fields.FileNow = ToBytes(fileBox->text());
+  fields.File = ToBytes(fileBox->text());
   fields.From = fromBox->text().toStdString();
   fields.To = toBox->text().toStdString();
   fields.Solutions = whatButtons[1]->isChecked();

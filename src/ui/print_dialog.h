@@ -1,4 +1,4 @@
-// The print dialog of "Puzzles from File" (window PrintDialog): the puzzle file, the range of
+// The print dialog of "Puzzles from File": the puzzle file, the range of
 // positions, puzzles or solutions, grids a page and the printer. Its answer is a print range
 // or "cancelled".
 #pragma once
@@ -13,7 +13,7 @@
 #include <array>
 
 #include "core/program_state.h"
-#include "export/print_commands.h"
+#include "print/print_commands.h"
 
 namespace melnoka::ui {
 

@@ -1,4 +1,4 @@
-#include "export/overview_pages.h"
+#include "overview/overview_pages.h"
 
 #include "core/busy.h"
 #include "core/text_file.h"

@@ -1,8 +1,8 @@
-#include "export/print_commands.h"
+#include "print/print_commands.h"
 
 #include "core/busy.h"
 #include "core/text_value.h"
-#include "export/print_layout.h"
+#include "print/print_layout.h"
 #include "puzzlefile/reader.h"
 #include "puzzlefile/record_stream.h"
 
@@ -22,9 +22,9 @@ void Report(ProgramState& s, PagePainter& p, bool handedOver) {
 std::string NoPuzzlesMessage(const std::string& file) { return "No puzzles in this file: " + file; }
 
 bool CheckPrintRange(ProgramState& s, const PrintDialogFields& fields, PrintRange& range) {
-  const std::int32_t count = CountPuzzles(s, fields.FileNow);
+  const std::int32_t count = CountPuzzles(s, fields.File);
   if (count <= 0) {
-    s.port().MessageOk(NoPuzzlesMessage(fields.FileNow));
+    s.port().MessageOk(NoPuzzlesMessage(fields.File));
     return false;
   }
   const double first = Val(fields.From);
@@ -33,7 +33,7 @@ bool CheckPrintRange(ProgramState& s, const PrintDialogFields& fields, PrintRang
     s.port().MessageOk("Invalid from or to puzzle number");
     return false;
   }
-  range.File = fields.FileNow;
+  range.File = fields.File;
   range.First = RoundWhole(first);
   range.Last = RoundWhole(last);
   range.Which = fields.Solutions ? 1 : 0;

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "core/board.h"
-#include "export/print_commands.h"
-#include "export/print_layout.h"
-#include "export/recording_painter.h"
+#include "print/print_commands.h"
+#include "print/print_layout.h"
+#include "support/recording_painter.h"
 #include "puzzlefile/reader.h"
 #include "support/scripted_port.h"
 #include "support/temp_folder.h"

@@ -1,4 +1,4 @@
-// The sort dialog of File > Sort (window SortDialog): the source and output files, the criterion,
+// The sort dialog of File > Sort: the source and output files, the criterion,
 // the order, renumbering, and the Sort and Cancel buttons. The sort itself is the engine's.
 #pragma once
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "export/page_painter.h"
+#include "print/page_painter.h"
 
 namespace melnoka {
 
@@ -23,7 +23,7 @@ struct PrintRange {
 
 // The dialog's controls as they stand when "Print" is pressed.
 struct PrintDialogFields {
-  std::string FileNow;
+  std::string File;
   std::string From;  // Text1
   std::string To;    // Text2
   bool Solutions = false;

@@ -1,4 +1,4 @@
-#include "ui/sort_form.h"
+#include "ui/sort_dialog.h"
 
 #include <QElapsedTimer>
 #include <QEvent>

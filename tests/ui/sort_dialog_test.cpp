@@ -8,7 +8,7 @@
 #include "controls/scheme_colour.h"
 #include "support/scripted_port.h"
 #include "support/temp_folder.h"
-#include "ui/sort_form.h"
+#include "ui/sort_dialog.h"
 
 using melnoka::ProgramState;
 using melnoka::RGB;
@@ -29,7 +29,7 @@ std::string Record(int n) {
 
 }  // namespace
 
-class SortFormTest : public QObject {
+class SortDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -173,5 +173,5 @@ class SortFormTest : public QObject {
   std::unique_ptr<ProgramState> s;
 };
 
-QTEST_MAIN(SortFormTest)
-#include "sort_form_test.moc"
+QTEST_MAIN(SortDialogTest)
+#include "sort_dialog_test.moc"

@@ -1,4 +1,4 @@
-#include "export/print_layout.h"
+#include "print/print_layout.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "export/page_painter.h"
+#include "print/page_painter.h"
 
 namespace melnoka {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "core/board.h"
-#include "export/overview_pages.h"
-#include "export/recording_painter.h"
+#include "overview/overview_pages.h"
+#include "support/recording_painter.h"
 #include "puzzlefile/reader.h"
 #include "support/scripted_port.h"
 #include "support/temp_folder.h"
