@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QIcon>
@@ -15,72 +14,37 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QShortcut>
+#include <QWindow>
 #include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
-#include <QWindow>
 #include <QElapsedTimer>
-#include <cmath>
 #include <exception>
 
 #include "controls/about_window.h"
 #include "controls/box_control.h"
 #include "controls/help_window.h"
 #include "controls/twips.h"
-#include "core/board.h"
-#include "core/config.h"
-#include "core/text_file.h"
-#include "core/text_value.h"
 #include "edit/cell_edit.h"
 #include "edit/scheme_chooser.h"
-#include "edit/undo.h"
-#include "export/sheet_export.h"
-#include "export/text_export.h"
-#include "puzzlefile/file_commands.h"
 #include "puzzlefile/navigation.h"
 #include "puzzlefile/startup.h"
-#include "creator/generator.h"
 #include "solver/commands.h"
-#include "print/print_commands.h"
 #include "ui/creation_dialog.h"
 #include "ui/bitmap_export.h"
 #include "ui/overview_window.h"
 #include "ui/print_dialog.h"
 #include "ui/printer_choice.h"
 #include "ui/board_view.h"
-#include "ui/menu_table.h"
 #include "ui/qt_port.h"
 #include "ui/qt_text.h"
-#include "ui/sort_dialog.h"
-
-#ifndef MELNOKA_SOURCE_DATA_DIR
-#define MELNOKA_SOURCE_DATA_DIR ""
-#endif
+#include "ui/form_geometry.h"
 
 namespace melnoka::ui {
 
 namespace {
 
-// The board view starts just above the frame around the board.
-constexpr int kBoardTop = 840;
-constexpr int kClientWidth = 6250 - 120;   // the start window less its side borders
-constexpr int kClientHeight = 7880 - 705;  // less the caption bar, the menu bar and the borders
-
-// The status line: one line under the board, or two when its text needs them (it then
-// reaches up into the space below the largest board).
-constexpr int kStatusLeft = 24, kStatusTop = 6792, kStatusWidth = 6108, kStatusHeight = 264;
-constexpr int kStatusTwoLinesTop = 6700, kStatusTwoLinesHeight = 450;
-
-// Pixels at a scale, with both edges rounded so neighbours meet without gaps.
-QRect Scaled(int left, int top, int width, int height, double scale, QPoint offset = {}) {
-  const double k = scale / kTwipsPerPixel;
-  const int x0 = static_cast<int>(std::lround(left * k)), y0 = static_cast<int>(std::lround(top * k));
-  const int x1 = static_cast<int>(std::lround((left + width) * k));
-  const int y1 = static_cast<int>(std::lround((top + height) * k));
-  return QRect(offset.x() + x0, offset.y() + y0, x1 - x0, y1 - y0);
-}
+using namespace form;
 
 QColor Rgb(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
@@ -124,53 +88,6 @@ void SetTextIfChanged(QLineEdit* e, const QString& t) {
 }
 
 }  // namespace
-
-QString ShippedDataDir() {
-  const QByteArray env = qgetenv("MELNOKA_DATA_DIR");
-  if (!env.isEmpty()) return QString::fromLocal8Bit(env);
-  const QString installed = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../share/melnoka");
-  if (QFileInfo(installed + "/all.col").exists()) return QDir::cleanPath(installed);
-  return QString::fromUtf8(MELNOKA_SOURCE_DATA_DIR);
-}
-
-void CopyShippedFiles(const QString& dataDir, const std::string& appPath) {
-  if (dataDir.isEmpty()) return;
-  const QString target = QString::fromStdString(appPath);
-  QDir().mkpath(target);
-  // A folder that holds none of the program's files is a first start: it gets the default
-  // configuration too, so a new user is not told that one could not be accessed.
-  bool firstStart = true;
-  for (const char* name : {"all.col", "puzzles.fut", "Melnoka.htm", "Melnoka.cfg"})
-    if (QFileInfo::exists(QDir(target).filePath(QString::fromLatin1(name)))) firstStart = false;
-  // The help page is the program's, not the user's: a copy that differs from the shipped page
-  // (an older version's) is replaced, whole or not at all.
-  {
-    QFile from(QDir(dataDir).filePath(QStringLiteral("Melnoka.htm")));
-    const std::string to = appPath + "Melnoka.htm";
-    if (from.open(QIODevice::ReadOnly)) {
-      const QByteArray shipped = from.readAll();
-      QFile have(QString::fromStdString(to));
-      const bool same = have.open(QIODevice::ReadOnly) && have.readAll() == shipped;
-      have.close();
-      if (!same)
-        ReplaceFileAtomically(to, std::string_view(shipped.constData(), static_cast<std::size_t>(shipped.size())),
-                              NewFileAccess::OwnerReadWrite);
-    }
-  }
-  for (const char* name : {"all.col", "puzzles.fut"}) {
-    const QString from = QDir(dataDir).filePath(QString::fromLatin1(name));
-    const QString to = QDir(target).filePath(QString::fromLatin1(name));
-    if (QFileInfo::exists(to) || !QFileInfo::exists(from)) continue;
-    // Through a temporary name, so a copy cut short never passes for the real file.
-    const QString part = to + QStringLiteral(".part");
-    QFile::remove(part);
-    if (QFile::copy(from, part)) {
-      QFile(part).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-      if (!QFile::rename(part, to)) QFile::remove(part);
-    }
-  }
-  if (firstStart) WriteDefaultConfig(appPath);
-}
 
 MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
     : QMainWindow(parent), s_(std::make_unique<ProgramState>()) {
@@ -352,102 +269,6 @@ void MainWindow::BuildComponents() {
   });
 }
 
-void MainWindow::BuildMenus() {
-  for (const MenuEntry& item : MenuTable()) {
-    const std::string key = MenuKey(item);
-    const QString caption = QString::fromUtf8(item.caption);
-    const bool isMenu = std::any_of(MenuTable().begin(), MenuTable().end(),
-                                    [&](const MenuEntry& c) { return key == c.parent; });
-    QMenu* parentMenu = nullptr;
-    if (*item.parent) parentMenu = menus_.at(item.parent);
-    if (isMenu) {
-      auto* menu = new QMenu(caption, this);
-      menu->setObjectName(QString::fromStdString(key));
-      menus_[key] = menu;
-      if (parentMenu)
-        actions_[key] = parentMenu->addMenu(menu);
-      else if (!item.hidden)
-        actions_[key] = menuBar()->addMenu(menu);
-      else
-        actions_[key] = menu->menuAction();
-      actions_[key]->setObjectName(QString::fromStdString(key));
-      continue;
-    }
-    QAction* a = nullptr;
-    if (std::string(item.caption) == "-") {
-      a = parentMenu->addSeparator();
-    } else {
-      a = parentMenu->addAction(caption);
-      connect(a, &QAction::triggered, this, [this, key] {
-        auto it = commands_.find(key);
-        if (it != commands_.end() && it->second) RunCommand(it->second);
-      });
-    }
-    a->setObjectName(QString::fromStdString(key));
-    if (MenuItemLater(key)) a->setEnabled(false);
-    actions_[key] = a;
-  }
-}
-
-QAction* MainWindow::Action(const std::string& key) const {
-  auto it = actions_.find(key);
-  return it == actions_.end() ? nullptr : it->second;
-}
-
-QMenu* MainWindow::Menu(const std::string& name) const {
-  auto it = menus_.find(name);
-  return it == menus_.end() ? nullptr : it->second;
-}
-
-void MainWindow::BindCommands() {
-  ProgramState& s = *s_;
-  commands_["colourScheme"] = [&s] { ToggleSchemeChooser(s); };
-  commands_["cellColour"] = [&s] { ToggleCellColour(s); };
-  commands_["clearGrid"] = [&s] { ClearGrid(s); };
-  commands_["clearConstraints"] = [&s] { ClearConstraints(s); };
-  commands_["clearNumbers"] = [&s] { ClearNumbers(s); };
-  for (int i = 0; i <= 6; ++i) commands_["newGrid(" + std::to_string(i) + ")"] = [&s, i] { NewGrid(s, i); };
-  for (int i = 0; i <= 13; ++i) commands_["numberEntry(" + std::to_string(i) + ")"] = [&s, i] { OnNumberMenu(s, i); };
-  for (int i = 0; i <= 4; ++i) {
-    commands_["horizontalSign(" + std::to_string(i) + ")"] = [&s, i] { OnHorizontalSignMenu(s, i); };
-    commands_["verticalSign(" + std::to_string(i) + ")"] = [&s, i] { OnVerticalSignMenu(s, i); };
-  }
-  commands_["exit"] = [this] { EndProgram(); };
-  commands_["load"] = [&s] { LoadFile(s); };
-  commands_["copy"] = [&s] { CopyPuzzleFile(s); };
-  commands_["backup"] = [&s] { BackupFile(s); };
-  commands_["reload"] = [&s] { ReloadPuzzle(s); };
-  commands_["append"] = [&s] { AppendPuzzle(s); };
-  commands_["delete"] = [&s] { DeletePuzzle(s); };
-  commands_["saveAsPuzzle"] = [&s] { SavePuzzleAs(s); };
-  commands_["saveAsText"] = [&s] { SaveTextFile(s); };
-  commands_["saveAsXls"] = [&s] { SaveXlsFile(s); };
-  commands_["saveAsBitmap"] = [this] { SaveBitmap(*s_, *this); };
-  commands_["singlePuzzle"] = [&s] { CreateSinglePuzzle(s); };
-  commands_["multiplePuzzles"] = [this] {
-    if (!creationDialog_) creationDialog_ = new CreationDialog(*s_, this);
-    RunMultiplePuzzles(*s_, *creationDialog_);
-  };
-  commands_["autoSolve"] = [&s] { SolveAtOnce(s); };
-  commands_["autoSolveWithPause"] = [&s] { SolveWithPauses(s); };
-  commands_["viewSolution"] = [&s] { ShowSolution(s); };
-  commands_["verify"] = [&s] { VerifyBoard(s); };
-  commands_["printCurrent"] = [&s] {
-    PrintCurrentPuzzle(s, [&s]() -> std::unique_ptr<PagePainter> { return PrinterChoice::Program().Open(s); });
-  };
-  commands_["printFromFile"] = [this] {
-    if (!printDialog_) printDialog_ = new PrintDialog(*s_, PrinterChoice::Program(), this);
-    PrintFromFile(*s_, *printDialog_, PrinterChoice::Program());
-  };
-  commands_["sort"] = [this] { SortFile(*s_, this); };
-  commands_["help"] = [this] { ShowHelp(*s_, helpWindow_, this); };
-  commands_["about"] = [this] { ShowAbout(*s_, dataDir_, this); };
-  commands_["view"] = [this] {
-    if (!overview_) overview_ = new OverviewWindow(*s_, PrinterChoice::Program(), dataDir_, this);
-    overview_->Open();
-  };
-}
-
 bool MainWindow::RunCommand(const std::function<void()>& command) {
   if (ending_ || depth_ > 0) return false;
   struct Depth {
@@ -471,25 +292,6 @@ bool MainWindow::RunCommand(const std::function<void()>& command) {
   }
   SyncFromModel();
   return true;
-}
-
-void MainWindow::OpenCellMenu(int index, const QPoint& globalPos) {
-  if (ending_ || depth_ > 0) return;
-  const CellMenu kind = CellMenuFor(*s_, index);
-  QMenu* menu = nullptr;
-  switch (kind) {
-    case CellMenu::Number: menu = menus_.at("numberMenu"); break;
-    case CellMenu::Horizontal: menu = menus_.at("horizontalSignMenu"); break;
-    case CellMenu::Vertical: menu = menus_.at("verticalSignMenu"); break;
-    case CellMenu::None: return;
-  }
-  SyncFromModel();
-  popup(menu, globalPos);
-  // The chosen item has run by now (through its action); pending events run after the menu.
-  if (!ending_ && depth_ == 0) {
-    QCoreApplication::processEvents();
-    SyncFromModel();
-  }
 }
 
 bool MainWindow::Resume() {
@@ -638,175 +440,6 @@ void MainWindow::SyncFromModel() {
   }
 }
 
-void MainWindow::Place(QWidget* w, int left, int top, int width, int height) {
-  placed_.push_back({w, QRect(left, top, width, height), w->font().pointSizeF()});
-  w->setGeometry(Scaled(left, top, width, height, scale_, w->parentWidget() == centralWidget() ? offset_ : QPoint()));
-}
-
-void MainWindow::Relayout() {
-  QWidget* central = centralWidget();
-  const double baseWidth = TwipsToPixels(kClientWidth), baseHeight = TwipsToPixels(kClientHeight);
-  scale_ = std::max(1.0, std::min(central->width() / baseWidth, central->height() / baseHeight));
-  // The form keeps its proportions and sits in the middle of a window of other proportions.
-  offset_ = QPoint(static_cast<int>((central->width() - baseWidth * scale_) / 2),
-                   static_cast<int>((central->height() - baseHeight * scale_) / 2));
-  for (const PlacedWidget& p : placed_) {
-    const QRect& r = p.twips;
-    p.widget->setGeometry(Scaled(r.x(), r.y(), r.width(), r.height(), scale_,
-                                 p.widget->parentWidget() == central ? offset_ : QPoint()));
-    if (p.points > 0) {
-      QFont f = p.widget->font();
-      if (std::abs(f.pointSizeF() - p.points * scale_) > 0.01) {
-        f.setPointSizeF(p.points * scale_);
-        p.widget->setFont(f);
-      }
-    }
-  }
-  const int icon = static_cast<int>(std::lround(16 * scale_));
-  for (BoxControl* b : {navigationButtons[0], navigationButtons[1], navigationButtons[2], navigationButtons[3], navigationButtons[4], schemeConfirmButton, undoButton, cancelButton})
-    if (!b->Picture().isNull() && b->PictureSize() != QSize(icon, icon)) b->setPicture(b->Picture(), QSize(icon, icon));
-  countLabel->setIndent(static_cast<int>(std::lround(TwipsToPixels(90) * scale_)));
-  boardView->setScale(scale_);
-  FitStatusLine();
-}
-
-void MainWindow::FitStatusLine() {
-  const QString text = statusLine->text();
-  double points = 0;
-  for (const PlacedWidget& p : placed_)
-    if (p.widget == statusLine) points = p.points;
-  QFont f = statusLine->font();
-  if (points > 0) f.setPointSizeF(points * scale_);
-  const int margin = static_cast<int>(std::lround(4 * scale_));
-  const QRect one = Scaled(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight, scale_, offset_);
-  QRect at = one;
-  if (QFontMetrics(f).horizontalAdvance(text) > one.width() - 2 * margin) {
-    // Two lines, in a smaller font when even they are not enough: nothing written here may
-    // be lost to the user.
-    at = Scaled(kStatusLeft, kStatusTwoLinesTop, kStatusWidth, kStatusTwoLinesHeight, scale_, offset_);
-    const QRect room = at.adjusted(margin, 0, -margin, 0);
-    while (f.pointSizeF() > 5) {
-      const QRect need = QFontMetrics(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
-      if (need.width() <= room.width() && need.height() <= room.height()) break;
-      f.setPointSizeF(f.pointSizeF() - 0.5);
-    }
-  }
-  if (statusLine->geometry() != at) statusLine->setGeometry(at);
-  if (statusLine->font() != f) statusLine->setFont(f);
-  statusLine->setContentsMargins(margin, 0, margin, 0);
-}
-
-int MainWindow::SelectedCell() const { return boardView->Selected(); }
-
-void MainWindow::Select(int index) {
-  const ProgramState& s = *s_;
-  if (index < 0 || index > s.LastCell || s.CellKind[index] < 1 || s.CellKind[index] > 3) return;
-  boardView->setSelected(index);
-}
-
-void MainWindow::MoveSelection(int rows, int cols) {
-  const ProgramState& s = *s_;
-  int at = boardView->Selected();
-  if (at < 0 || at > s.LastCell) {
-    Select(0);
-    return;
-  }
-  const int L = s.LayoutSize;
-  int r = s.CellRow[at], c = s.CellCol[at];
-  // One step over number and sign cells; a corner between four signs is stepped over.
-  for (int step = 0; step < 2; ++step) {
-    const int nr = r + rows, nc = c + cols;
-    if (nr < 1 || nr > L || nc < 1 || nc > L) return;
-    r = nr;
-    c = nc;
-    if (r % 2 == 1 || c % 2 == 1) break;
-  }
-  if (r % 2 == 0 && c % 2 == 0) return;
-  Select(s.CellIndex[r][c]);
-}
-
-bool MainWindow::BoardKey(QKeyEvent* key) {
-  if (ending_ || depth_ > 0 || s_->PausedSolveRunning) return false;
-  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  switch (key->key()) {
-    case Qt::Key_Left: MoveSelection(0, -1); return true;
-    case Qt::Key_Right: MoveSelection(0, 1); return true;
-    case Qt::Key_Up: MoveSelection(-1, 0); return true;
-    case Qt::Key_Down: MoveSelection(1, 0); return true;
-    default: break;
-  }
-  const int i = boardView->Selected();
-  const ProgramState& s = *s_;
-  if (i < 0 || i > s.LastCell) return false;
-  const QString text = key->text();
-  const QChar ch = text.size() == 1 ? text[0] : QChar();
-  const bool clear = key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace || ch == '0';
-  // Each key chooses the item of the cell's own menu, so it runs the same command, with the
-  // same checks, messages and undo entry.
-  std::string item;
-  switch (s.CellKind[i]) {
-    case 1:
-      if (clear)
-        item = "numberEntry(0)";
-      else if (ch >= '1' && ch <= '9' && ch.digitValue() <= s.GridSize)
-        item = "numberEntry(" + std::to_string(ch.digitValue()) + ")";
-      else if (ch == 'h' || ch == 'H')
-        item = "numberEntry(11)";
-      break;
-    case 2:
-      if (clear)
-        item = "horizontalSign(0)";
-      else if (ch == '>')
-        item = "horizontalSign(1)";
-      else if (ch == '<')
-        item = "horizontalSign(2)";
-      break;
-    case 3:
-      if (clear)
-        item = "verticalSign(0)";
-      else if (ch == '^')
-        item = "verticalSign(1)";
-      else if (ch == 'v' || ch == 'V')
-        item = "verticalSign(2)";
-      break;
-    default: break;
-  }
-  if (item.empty()) return false;
-  CellMenuFor(*s_, i);
-  if (QAction* a = Action(item)) a->trigger();
-  return true;
-}
-
-void MainWindow::Undo() {
-  RunCommand([this] {
-    // Undo acts on the puzzle, never on the solution laid over it.
-    EndSolutionView(*s_);
-    UndoLastEdit(*s_);
-  });
-}
-
-void MainWindow::Cancel() {
-  if (ending_) return;
-  CancelRun(*s_);
-  SyncFromModel();
-}
-
-void MainWindow::BuildShortcuts() {
-  auto add = [this](const QKeySequence& keys, std::function<void()> act) {
-    auto* shortcut = new QShortcut(keys, this);
-    connect(shortcut, &QShortcut::activated, this, std::move(act));
-  };
-  add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Undo(); });
-  // Through the menu items themselves: a disabled item does nothing.
-  add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Action("load")->trigger(); });
-  add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Action("exit")->trigger(); });
-  add(QKeySequence(Qt::Key_F1), [this] { Action("help")->trigger(); });
-  // Escape stops a running command as the Cancel button does; with none running it does nothing.
-  add(QKeySequence(Qt::Key_Escape), [this] {
-    if (depth_ > 0) Cancel();
-  });
-}
-
 void MainWindow::Start(const std::string& appPath, const QString& dataDir) {
   dataDir_ = dataDir;
   for (BoxControl* b : {navigationButtons[0], navigationButtons[1], navigationButtons[2], navigationButtons[3], navigationButtons[4], schemeConfirmButton, undoButton, cancelButton}) {
@@ -837,5 +470,4 @@ void MainWindow::Start(const std::string& appPath, const QString& dataDir) {
   RunCommand([&s] { StartUp(s); });
   SyncFromModel();
 }
-
 }  // namespace melnoka::ui
