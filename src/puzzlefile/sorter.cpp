@@ -462,7 +462,7 @@ class Sorting {
   // Sorted when the output is in place; otherwise what went wrong.
   SortFailure Run() {
     bool isPipe = false;
-    const int opened = in_.Open(d_.Text2, isPipe);
+    const int opened = in_.Open(d_.sourceFile, isPipe);
     if (opened != 0) {
       if (isPipe) return {SortResult::Failed, "It is a pipe: sorting needs a file that can be read twice"};
       return {SortResult::Failed, FailureReason(opened)};
@@ -473,10 +473,10 @@ class Sorting {
     if (at >= size_) return {SortResult::NoPuzzles, ""};
 
     // 6: every record the reader sees by its position, with its key.
-    criterion_ = std::clamp(d_.Option1, 0, 3);
-    const bool randomNumbers = criterion_ == 2 && d_.Option2 == 2;
-    if (randomNumbers && !d_.Check1) {
-      d_.Check1 = true;  // a random order of numbers always renumbers
+    criterion_ = std::clamp(d_.criterion, 0, 3);
+    const bool randomNumbers = criterion_ == 2 && d_.order == 2;
+    if (randomNumbers && !d_.renumber) {
+      d_.renumber = true;  // a random order of numbers always renumbers
       Changed();
     }
     while (at < size_) {
@@ -487,7 +487,7 @@ class Sorting {
       // Lines after the rows that are not a header belong to no record (empty lines at the
       // end, notes between records): the reader passes over them too.
       at = NextHeader(data_, size_, key.start + key.end);
-      d_.Label2 = DecimalText(static_cast<std::int64_t>(keys_.size()));
+      d_.progress = DecimalText(static_cast<std::int64_t>(keys_.size()));
       Changed();
       s_.port().DoEvents();
       if (d_.CancelRequested) return {SortResult::Cancelled, ""};
@@ -520,14 +520,14 @@ class Sorting {
     for (std::size_t i = 0; i < slots.size(); ++i) order[i] = slots[i].at;
     slots.clear();
     slots.shrink_to_fit();
-    if (d_.Option2 == 1) std::reverse(order.begin(), order.end());
+    if (d_.order == 1) std::reverse(order.begin(), order.end());
 
     // 9: the numbering.
     std::int64_t next = 0;
-    if (d_.Check1) {
-      next = ValWhole(d_.Text3);
+    if (d_.renumber) {
+      next = ValWhole(d_.firstNumber);
       if (next < 1) {
-        d_.Text3 = "1";
+        d_.firstNumber = "1";
         Changed();
         next = 1;
       }
@@ -541,10 +541,10 @@ class Sorting {
       if (j + kAhead < order.size()) Prefetch(&keys_[order[j + kAhead]]);
       const SortKey& key = keys_[order[j]];
       ++written;
-      d_.Label2 = DecimalText(total - written);
+      d_.progress = DecimalText(total - written);
       Changed();
       std::size_t from = 0;
-      if (d_.Check1) {
+      if (d_.renumber) {
         pieces.Copied("#" + DecimalText(next++) + "\r\n");
         from = key.titleAt;
       }
@@ -574,7 +574,7 @@ class Sorting {
     // A name that was free when the sort began and is taken now: the other file is kept, and
     // the sort is refused as one to an existing file is.
     const SortResult result = out_.Error() == EEXIST ? SortResult::Refused : SortResult::Failed;
-    return {result, d_.Text1 + ": " + FailureReason(out_.Error())};
+    return {result, d_.outputFile + ": " + FailureReason(out_.Error())};
   }
 
   // The record at `at` (a header line): header, title, info line and the rows its size asks
@@ -678,25 +678,25 @@ SortResult SortChecked(ProgramState& s, SortDialogState& d) {
   UserPort& port = s.port();
 
   // 1 to 4: the checks that leave the dialog open for correction.
-  if (Trim(d.Text1).empty()) {
+  if (Trim(d.outputFile).empty()) {
     port.MessageOk("Specify output file name");
     return SortResult::Refused;
   }
-  if (!FileExists(d.Text2)) {
+  if (!FileExists(d.sourceFile)) {
     port.MessageOk("Input file does not exist");
     return SortResult::Refused;
   }
   // A name that is free now is only ever created: were another file to take it meanwhile,
   // nobody would have been asked about replacing that one.
-  const TargetMode mode = TargetModeNow(d.Text1);
-  if (ConfirmOverwrite(s, d.Text1) == NO) return SortResult::Refused;
-  if (SameFile(d.Text1, d.Text2)) {
+  const TargetMode mode = TargetModeNow(d.outputFile);
+  if (!ConfirmOverwrite(s, d.outputFile)) return SortResult::Refused;
+  if (SameFile(d.outputFile, d.sourceFile)) {
     port.MessageOk("Input and output files cannot be same");
     return SortResult::Refused;
   }
 
-  const std::string source = d.Text2;
-  const std::string output = d.Text1;
+  const std::string source = d.sourceFile;
+  const std::string output = d.outputFile;
   // Room for the message is made before the sort, so it can be said however the sort ends.
   std::string message;
   message.reserve(source.size() + 2 * output.size() + 256);
@@ -719,7 +719,7 @@ SortResult SortChecked(ProgramState& s, SortDialogState& d) {
   switch (end.result) {
     case SortResult::Sorted:
       // 11
-      d.Label2.clear();
+      d.progress.clear();
       if (d.Changed) d.Changed();
       message += DecimalText(written);
       message += " puzzles sorted to file:\r\n";
@@ -730,7 +730,7 @@ SortResult SortChecked(ProgramState& s, SortDialogState& d) {
       port.MessageOk("There are no puzzles in this file");
       break;
     case SortResult::Cancelled:
-      d.Label2.clear();
+      d.progress.clear();
       if (d.Changed) d.Changed();
       break;
     default:
@@ -755,7 +755,7 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
     // Everything the sort held (its output file too, which never got a name) is given back by
     // now, so the message can be made.
     BusyPointer(s, false);
-    s.port().MessageOk("Unable to sort file:\r\n" + d.Text2 + "\r\n" + d.Text1 + ": " + FailureReason(ENOMEM));
+    s.port().MessageOk("Unable to sort file:\r\n" + d.sourceFile + "\r\n" + d.outputFile + ": " + FailureReason(ENOMEM));
     return SortResult::Failed;
   }
 }
