@@ -21,6 +21,9 @@ int Sort(const Args& args);
 int Export(const Args& args);
 int Print(const Args& args);
 
+// A message of the program with its CR LF line breaks as plain line ends.
+std::string PlainLines(const std::string& text);
+
 // True when args asks for help ("--help" or "-h").
 bool WantsHelp(const Args& args);
 
@@ -31,6 +34,12 @@ bool Readable(const std::string& file);
 // standard input for "-". Anything else (a folder, a device, a socket) is refused at once with a
 // message naming it; false then, the message printed.
 bool OpenInput(const char* command, const std::string& file, LineReader& in);
+// Why FILE cannot be read, in the words of a reason line; a pipe is named as one, as COMMAND
+// needs a file it can read more than once.
+std::string UnreadableReason(const char* command, const std::string& file);
+// True, having said "Input and output files cannot be same", when OUT is the command's input
+// FILE: the same name, another spelling, a link, or the file behind standard input for "-".
+bool RefusedAsOwnInput(const char* command, const std::string& file, const std::string& out);
 bool OpenInput(const char* command, const std::string& file, RecordStream& stream);
 
 }  // namespace melnoka::cli

@@ -106,8 +106,11 @@ int Export(const Args& args) {
     std::fputs(kExportUsage, stderr);
     return 2;
   }
+  if (RefusedAsOwnInput("export", a.file, a.out)) return 2;
   RecordStream stream;
   if (!OpenInput("export", a.file, stream)) return 1;
+  // With no file of that name now, none is replaced later either (another run may make one).
+  const TargetMode mode = TargetModeNow(a.out);
   if (!a.force && FileExists(a.out)) {
     std::fprintf(stderr, "melnoka-cli export: the file exists (--force replaces it): %s\n", a.out.c_str());
     return 1;
@@ -146,17 +149,18 @@ int Export(const Args& args) {
 
   const std::int32_t number = ValWhole(s.PuzzleNumberText);
   bool wrote = false;
+  int error = 0;
   if (a.format == "--text") {
-    wrote = WritePuzzleText(s, s.TitleText, number, a.out);
+    wrote = WritePuzzleText(s, s.TitleText, number, a.out, mode, &error);
   } else if (a.format == "--xls") {
-    wrote = WritePuzzleSheet(s, s.TitleText, number, a.out);
+    wrote = WritePuzzleSheet(s, s.TitleText, number, a.out, mode, &error);
   } else {
 #if MELNOKA_CLI_QT
-    wrote = ui::SaveBoardBitmap(s, 1.0, a.out);
+    wrote = ui::SaveBoardBitmap(s, 1.0, a.out, mode, &error);
 #endif
   }
   if (!wrote) {
-    std::fprintf(stderr, "Error writing to file: %s\n", a.out.c_str());
+    std::fprintf(stderr, "%s\n", PlainLines(WriteFailureMessage(a.out, error)).c_str());
     return 1;
   }
   return 0;

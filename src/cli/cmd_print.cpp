@@ -105,9 +105,13 @@ int Print(const Args& args) {
     return 2;
   }
   if (!Readable(a.file)) {
-    std::fprintf(stderr, "melnoka-cli print: cannot read file: %s\n", a.file.c_str());
+    std::fprintf(stderr, "melnoka-cli print: cannot read file: %s\n%s\n", a.file.c_str(),
+                 UnreadableReason("print", a.file).c_str());
     return 1;
   }
+  if (RefusedAsOwnInput("print", a.file, a.out)) return 2;
+  // With no file of that name now, none is replaced later either (another run may make one).
+  const TargetMode mode = TargetModeNow(a.out);
   if (FileExists(a.out) && !a.force) {
     std::fprintf(stderr, "melnoka-cli print: %s exists (--force replaces it)\n", a.out.c_str());
     return 1;
@@ -139,7 +143,7 @@ int Print(const Args& args) {
       std::fprintf(stderr, "Error reading puzzle#%s in file: %s\n", WithBlank(a.current).c_str(), a.file.c_str());
       return 1;
     }
-    p = ui::QtPagePainter::ToPdf(a.out, paper, kPortrait);
+    p = ui::QtPagePainter::ToPdf(a.out, paper, kPortrait, mode);
     PrintCurrentPage(s, *p);
     grids = 2;
   } else {
@@ -149,12 +153,12 @@ int Print(const Args& args) {
     range.Last = a.to;
     range.Which = a.solutions ? 1 : 0;
     range.PerPage = a.perPage;
-    p = ui::QtPagePainter::ToPdf(a.out, paper, LayoutFor(a.perPage).Orientation);
+    p = ui::QtPagePainter::ToPdf(a.out, paper, LayoutFor(a.perPage).Orientation, mode);
     grids = PrintRangePages(s, *p, range);
   }
   const std::int32_t wanted = a.currentPage ? 2 : a.to - a.from + 1;
   if (p->Failed()) {
-    std::fprintf(stderr, "%s\n", p->Failure().c_str());
+    std::fprintf(stderr, "%s\n", PlainLines(p->Failure()).c_str());
     return 1;
   }
   if (grids < wanted) {
@@ -164,7 +168,7 @@ int Print(const Args& args) {
     return 1;
   }
   if (!p->EndDoc()) {
-    std::fprintf(stderr, "%s\n", p->Failure().c_str());
+    std::fprintf(stderr, "%s\n", PlainLines(p->Failure()).c_str());
     return 1;
   }
   std::printf("%s: %d grids on %d pages\n", a.out.c_str(), grids, p->PagesStarted());

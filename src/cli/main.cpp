@@ -1,9 +1,11 @@
 // melnoka-cli: the engine of the desktop program for scripts.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +42,38 @@ void ReportInput(const char* command, const std::string& file) {
 }
 
 }  // namespace
+
+std::string PlainLines(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != '\r') out += c;
+  return out;
+}
+
+std::string UnreadableReason(const char* command, const std::string& file) {
+  struct stat st;
+  if (::stat(file.c_str(), &st) != 0) return FailureReason(errno);
+  if (S_ISFIFO(st.st_mode)) return std::string("It is a pipe: ") + command + " needs a file that can be read twice";
+  if (S_ISDIR(st.st_mode)) return FailureReason(EISDIR);
+  if (!S_ISREG(st.st_mode)) return FailureReason(kNotRegularFile);
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return FailureReason(errno);
+  ::close(fd);
+  return FailureReason(EIO);
+}
+
+bool RefusedAsOwnInput(const char* command, const std::string& file, const std::string& out) {
+  bool same = false;
+  if (file == "-") {
+    struct stat in, target;
+    same = ::fstat(STDIN_FILENO, &in) == 0 && ::stat(out.c_str(), &target) == 0 && S_ISREG(in.st_mode) &&
+           in.st_dev == target.st_dev && in.st_ino == target.st_ino;
+  } else {
+    same = SameFile(file, out);
+  }
+  if (same) std::fprintf(stderr, "melnoka-cli %s: Input and output files cannot be same\n", command);
+  return same;
+}
 
 bool OpenInput(const char* command, const std::string& file, LineReader& in) {
   if (file == "-" ? in.OpenStandardInput() : in.OpenStream(file)) return true;

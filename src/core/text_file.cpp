@@ -713,6 +713,12 @@ std::string FailureReason(int error) {
   }
 }
 
+std::string WriteFailureMessage(const std::string& name, int error) {
+  std::string message = "Error writing to file: " + name;
+  if (error != 0) message += "\r\n" + FailureReason(error);
+  return message;
+}
+
 std::string FirstField(std::string_view line) {
   std::size_t b = 0;
   while (b < line.size() && (line[b] == ' ' || line[b] == '\t')) ++b;

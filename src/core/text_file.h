@@ -176,6 +176,10 @@ bool AppendWhole(const std::string& name, std::string_view bytes, int* error = n
 // on the device", "Permission denied", "It is a folder", "The file is too large", ...).
 std::string FailureReason(int error);
 
+// The message of a write that failed: "Error writing to file: NAME", and the reason on the next
+// line when the failure has one (error is not 0).
+std::string WriteFailureMessage(const std::string& name, int error);
+
 // The first comma-delimited field of a line: leading blanks and tabs skipped; a field that opens
 // with a double quote runs to the next double quote and is taken without the quotes; any other
 // field runs to the first comma, its trailing blanks and tabs dropped.
