@@ -249,6 +249,71 @@ TEST_F(SorterTest, AFailedSortSaysWhyAndLeavesTheOutputAsItWasAndNoTemporaryFile
   }
 }
 
+// The records are those the reader sees by their positions: lines before the first header,
+// notes between records and empty lines at the end are no part of any record, and the output
+// reads back record for record.
+TEST_F(SorterTest, SortsTheRecordsTheReaderSees) {
+  const std::string b = Record("#2", "b"), a = Record("#1", "a"), c = Record("#3", "c");
+  struct Case {
+    std::string name, input;
+  } cases[] = {
+      {"lines before the first header", "A note\r\n\r\n  about these\r\n" + b + a + c},
+      {"empty lines at the end", b + a + c + "\r\n\r\n"},
+      {"an empty line at the end, LF", b + a + c + "\n"},
+      {"a note between records", b + "a note\r\n" + a + "\r\n" + c},
+  };
+  for (const Case& k : cases) {
+    port.answers = {true};
+    port.messages.clear();
+    d.criterion = 0;
+    EXPECT_EQ(Sort(k.input), SortResult::Sorted) << k.name;
+    EXPECT_EQ(Output(), a + b + c) << k.name;
+    EXPECT_EQ(port.messages, std::vector<std::string>{"3 puzzles sorted to file:\r\n" + d.outputFile}) << k.name;
+  }
+}
+
+// Descending is ascending walked from its end: records whose keys are equal (titles that differ
+// in letter case alone) come out in reverse file order. A key ends with its last row, so a
+// record whose last row is a prefix of another's comes first (a tab sorts below the line end).
+TEST_F(SorterTest, DescendingReversesAscendingAndAKeyEndsWithItsLastRow) {
+  const std::string upper = Record("#1", "ALPHA"), lower = Record("#1", "alpha"), beta = Record("#1", "beta");
+  std::string longer = Record("#1", "gamma");
+  longer.insert(longer.size() - 2, "\t");
+  const std::string shorter = Record("#1", "gamma");
+  struct Case {
+    std::string input;
+    int order;
+    std::string output;
+  } cases[] = {
+      {upper + beta + lower, 0, upper + lower + beta},
+      {upper + beta + lower, 1, beta + lower + upper},
+      {longer + shorter, 0, shorter + longer},
+      {longer + shorter, 1, longer + shorter},
+  };
+  for (const Case& c : cases) {
+    port.answers = {true};
+    d.criterion = 0;
+    d.order = c.order;
+    EXPECT_EQ(Sort(c.input), SortResult::Sorted);
+    EXPECT_EQ(Output(), c.output) << "order " << c.order;
+  }
+}
+
+// Two sorts to one name that was free: the one that finishes second finds the name taken and
+// keeps the other's file, refused as a sort to an existing file is.
+TEST_F(SorterTest, AnOutputMadeMeanwhileIsKeptAndTheSortRefused) {
+  fs::remove(d.outputFile);
+  port.onDoEvents = [&] {
+    if (port.doEventsCalls == 1) WriteBytes(d.outputFile, "the other sort's output");
+  };
+  EXPECT_EQ(Sort(Records(3)), SortResult::Refused);
+  EXPECT_EQ(ReadBytes(d.outputFile), "the other sort's output");
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Unable to sort file:\r\n" + d.sourceFile + "\r\n" +
+                                                    d.outputFile + ": The file exists"});
+  EXPECT_TRUE(port.questions.empty());
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"in.fut", "out.fut"}));
+}
+
 TEST_F(SorterTest, ProgressCountsUpWhileReadingAndDownWhileWriting) {
   std::vector<std::string> shown;
   d.Changed = [&] { shown.push_back(d.progress); };
