@@ -72,6 +72,21 @@ TEST_P(ExportCommandTest, AsksBeforeReplacingAFile) {
   EXPECT_FALSE(port.busy);
 }
 
+// The puzzle file the board came from, by name or through a link, is refused before anything
+// is asked, and stays as it was.
+TEST_P(ExportCommandTest, RefusesThePuzzleFileItself) {
+  const std::string puzzles = tmp.file("example.fut"), link = tmp.file("link.fut");
+  fs::create_symlink(puzzles, link);
+  for (const std::string& name : {puzzles, tmp.dir() + "./example.fut", link}) {
+    port.messages.clear();
+    port.fileNames = {name};
+    Run();
+    EXPECT_EQ(port.messages, std::vector<std::string>{"Input and output files cannot be same"}) << name;
+    EXPECT_TRUE(port.questions.empty());
+    EXPECT_EQ(ReadBytes(puzzles), kExample);
+  }
+}
+
 // A folder that is not there, a device, and a target that is a folder: the failure message
 // with its reason, and nothing else happens.
 TEST_P(ExportCommandTest, ReportsAFileThatCannotBeWritten) {
