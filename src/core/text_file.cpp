@@ -468,13 +468,31 @@ void AtomicFileWriter::Fail(int error) {
   error_ = keep;
 }
 
-bool AtomicFileWriter::FlushBuffer() {
-  if (buffer_.empty()) return Ok();
-  struct iovec piece {buffer_.data(), buffer_.size()};
-  if (!WriteAll(fd_, &piece, 1)) {
+bool AtomicFileWriter::Put(struct iovec* pieces, int count) {
+  std::uint64_t total = 0;
+  for (int i = 0; i < count; ++i) total += pieces[i].iov_len;
+  if (!WriteAll(fd_, pieces, count)) {
     Fail(errno);
     return false;
   }
+  written_ += total;
+#if defined(__linux__)
+  // The disk starts on what is written while the rest is still being made, so the sync before
+  // the file takes its place has little left to wait for.
+  constexpr std::uint64_t kStartWritingEvery = 8 * 1024 * 1024;
+  if (written_ - handedToDisk_ >= kStartWritingEvery) {
+    ::sync_file_range(fd_, static_cast<off_t>(handedToDisk_), static_cast<off_t>(written_ - handedToDisk_),
+                      SYNC_FILE_RANGE_WRITE);
+    handedToDisk_ = written_;
+  }
+#endif
+  return true;
+}
+
+bool AtomicFileWriter::FlushBuffer() {
+  if (buffer_.empty()) return Ok();
+  struct iovec piece {buffer_.data(), buffer_.size()};
+  if (!Put(&piece, 1)) return false;
   buffer_.clear();
   return true;
 }
@@ -492,12 +510,12 @@ void AtomicFileWriter::Write(std::string_view bytes) {
     return;
   }
   struct iovec piece {const_cast<char*>(bytes.data()), bytes.size()};
-  if (!WriteAll(fd_, &piece, 1)) Fail(errno);
+  Put(&piece, 1);
 }
 
 void AtomicFileWriter::WriteV(struct iovec* pieces, int count) {
   if (!Ok() || count <= 0 || !FlushBuffer()) return;
-  if (!WriteAll(fd_, pieces, count)) Fail(errno);
+  Put(pieces, count);
 }
 
 bool AtomicFileWriter::Commit() {

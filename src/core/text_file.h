@@ -147,6 +147,7 @@ class AtomicFileWriter {
   void Open();
   void Fail(int error);
   bool FlushBuffer();
+  bool Put(struct iovec* pieces, int count);  // writes them all; false (and failed) when it cannot
   bool Refused();  // the target as it is now may not be replaced (error_ then says why)
   bool PutInPlace();
   bool ReplacesUnreadable() const;  // the old file is this user's and cannot be read
@@ -156,6 +157,7 @@ class AtomicFileWriter {
   int fd_ = -1;
   int error_ = 0;
   int slot_ = -1;  // in the list of named files removed on a signal
+  std::uint64_t written_ = 0, handedToDisk_ = 0;
   std::string buffer_;
 };
 

@@ -392,19 +392,28 @@ class OutputPieces {
   }
   void Copied(std::string_view bytes) {
     if (bytes.empty()) return;
-    if (used_ + bytes.size() > kCopied || pieces_.size() == kPieces) Flush();
-    if (bytes.size() > kCopied) {  // a line longer than the buffer goes out on its own
+    char* at = Room(bytes.size());
+    if (!at) {  // a line longer than the buffer goes out on its own
       out_.Write(bytes);
       return;
     }
-    char* at = copied_.get() + used_;
     std::memcpy(at, bytes.data(), bytes.size());
-    used_ += bytes.size();
+    Took(bytes.size());
+  }
+  // Room in the buffer for n bytes that are to be copied there, or nullptr when n is more
+  // than it holds (then nothing is waiting in it). Took(k) then takes the first k of them.
+  char* Room(std::size_t n) {
+    if (used_ + n > kCopied || pieces_.size() == kPieces) Flush();
+    return n <= kCopied ? copied_.get() + used_ : nullptr;
+  }
+  void Took(std::size_t n) {
+    char* at = copied_.get() + used_;
+    used_ += n;
     if (!pieces_.empty() && lastCopied_ && static_cast<char*>(pieces_.back().iov_base) + pieces_.back().iov_len == at) {
-      pieces_.back().iov_len += bytes.size();
+      pieces_.back().iov_len += n;
       return;
     }
-    pieces_.push_back({at, bytes.size()});
+    pieces_.push_back({at, n});
     lastCopied_ = true;
   }
   void Flush() {
@@ -642,16 +651,35 @@ class Sorting {
   }
 
   // A record that is not written as it stands: each line with CR LF, the info line in the
-  // current form.
+  // current form. Its lines are copied, so the record goes out as one piece rather than two for
+  // each of its lines.
   void WriteRewritten(OutputPieces& pieces, const SortKey& key, std::size_t from) const {
     const char* base = data_ + key.start;
+    // Most such records have LF line ends alone: they are copied into the buffer in one go,
+    // each line end becoming CR LF (at most twice the bytes).
+    char* out = key.legacy ? nullptr : pieces.Room(2 * (key.end - from) + 2);
+    if (out) {
+      char* o = out;
+      std::size_t at = from;
+      while (at < key.end) {
+        const std::size_t next = NextLine(base, key.end, at);
+        const std::size_t text = TextEnd(base, at, next) - at;
+        std::memcpy(o, base + at, text);
+        o[text] = '\r';
+        o[text + 1] = '\n';
+        o += text + 2;
+        at = next;
+      }
+      pieces.Took(static_cast<std::size_t>(o - out));
+      return;
+    }
     std::size_t at = from;
     while (at < key.end) {
       const std::size_t next = NextLine(base, key.end, at);
       if (at == key.infoAt && key.legacy) {
         pieces.Copied(std::string_view(store_.data() + key.legacyAt, key.legacyLength));
       } else {
-        pieces.FromSource(base + at, TextEnd(base, at, next) - at);
+        pieces.Copied(std::string_view(base + at, TextEnd(base, at, next) - at));
       }
       pieces.Copied("\r\n");
       at = next;
