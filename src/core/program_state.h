@@ -125,7 +125,7 @@ struct ProgramState {
   // ---- display model of the main window -----------------------------------------------
   std::array<Label, kCellSlots> Cell;
   Frame Shape1;
-  std::string WindowCaption = "Melnoka 2.0";
+  std::string WindowCaption = std::string("Melnoka ") + kVersion;
   std::string label3;     // title box
   std::string PuzNumNow;  // position box
   std::string puznumber = "of";
