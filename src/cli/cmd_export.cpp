@@ -145,18 +145,18 @@ int Export(const Args& args) {
     return 1;
   }
 
-  const std::int32_t number = ValWhole(s.PuzNumNow);
+  const std::int32_t number = ValWhole(s.PuzzleNumberText);
   bool wrote = false;
   if (a.format == "--text" && toStandardOutput) {
     // Whether it all got there is the caller's check of standard output.
-    const std::string text = PuzzleText(s, s.label3, number);
+    const std::string text = PuzzleText(s, s.TitleText, number);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
   }
   if (a.format == "--text") {
-    wrote = WritePuzzleText(s, s.label3, number, a.out);
+    wrote = WritePuzzleText(s, s.TitleText, number, a.out);
   } else if (a.format == "--xls") {
-    wrote = WritePuzzleSheet(s, s.label3, number, a.out);
+    wrote = WritePuzzleSheet(s, s.TitleText, number, a.out);
   } else {
 #if MELNOKA_CLI_QT
     wrote = ui::SaveBoardBitmap(s, 1.0, a.out);

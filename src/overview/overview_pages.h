@@ -53,8 +53,8 @@ OverviewAction OverviewButton(ProgramState& s, OverviewState& o, int index);
 // The pointer moved to (X, Y), in twips from the top left of the window's surface.
 void OverviewMouseMove(OverviewState& o, double X, double Y);
 
-// A mouse button (1 left, 2 right) released on the surface. Label1 receives what the window
+// A mouse button (1 left, 2 right) released on the surface. shown receives what the window
 // shows; true when the window is to close (a right-button pick, which the main window shows).
-bool OverviewMouseUp(ProgramState& s, OverviewState& o, int button, std::string& Label1);
+bool OverviewMouseUp(ProgramState& s, OverviewState& o, int button, std::string& shown);
 
 }  // namespace melnoka
