@@ -271,6 +271,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(QString::fromStdString(w->state().Cell[At(2, 2)].Caption), QStringLiteral("3"));
   }
 
+  // The file the program is started on is opened as File > Load opens it: its first puzzle,
+  // or the message and the file before it kept.
+  void theFileGivenAtStartIsLoaded() {
+    OpenWithThreePuzzles();
+    WriteFile(app + "other.fut", kThreePuzzles);
+    w->OpenFile((app + "other.fut").toStdString());
+    QCOMPARE(w->windowTitle(), app + "other.fut");
+    QCOMPARE(w->puzzleNumberBox->text(), QStringLiteral("1"));
+    QVERIFY(port->messages.empty());
+    WriteFile(app + "garbage.fut", "no puzzle here\r\n");
+    w->OpenFile((app + "garbage.fut").toStdString());
+    QCOMPARE(port->messages, std::vector<std::string>{"Error reading puzzle# 1"});
+    QCOMPARE(w->windowTitle(), app + "other.fut");
+    QCOMPARE(QString::fromStdString(w->state().PuzzleFile), app + "other.fut");
+  }
+
   void navigationWrapsAndAsksBeforeDiscardingChanges() {
     OpenWithThreePuzzles();
     QTest::mouseClick(w->navigationButtons[0], Qt::LeftButton);  // previous, from the first
