@@ -96,7 +96,7 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   s_->Port = port_.get();
   onQuit = [] { QCoreApplication::quit(); };
   popup = [](QMenu* menu, const QPoint& pos) { return menu->exec(pos); };
-  setWindowTitle(QStringLiteral("Melnoka 2.0"));
+  setWindowTitle(QString::fromStdString(s_->WindowCaption));
   BuildComponents();
   BuildMenus();
   BindCommands();

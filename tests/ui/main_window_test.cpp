@@ -34,6 +34,7 @@
 #include "support/scripted_port.h"
 #include "ui/board_view.h"
 #include "ui/creation_dialog.h"
+#include "core/build_settings.h"
 #include "ui/main_window.h"
 #include "ui/menu_table.h"
 
@@ -824,7 +825,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(help, w->Action("help")->isEnabled());
     // The help window came up beside the main window; back to the main window.
     for (QWidget* t : QApplication::topLevelWidgets())
-      if (t->isVisible() && t->windowTitle() == QStringLiteral("Melnoka v2.0 Help")) t->close();
+      if (t->isVisible() && t->windowTitle() == QStringLiteral("Melnoka v%1 Help").arg(QLatin1String(melnoka::kVersion))) t->close();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 
