@@ -75,7 +75,10 @@ for args in "sort $F OUT --by size" "export $F 1 --text OUT" "print $F --pdf OUT
   [ $rc -eq 2 ] || fail "$c over an existing OUT exited $rc"
   echo keep | cmp -s - "$TMP/out.keep" || fail "$c changed the existing OUT"
   grep -q "^melnoka-cli $c: .*--force" "$TMP/err" || fail "$c: $(cat "$TMP/err")"
-  $CLI ${args/OUT/$TMP/out.keep} -f >/dev/null 2>"$TMP/err" || fail "$c -f: $(cat "$TMP/err")"
+  if ! $CLI ${args/OUT/$TMP/out.keep} -f >/dev/null 2>"$TMP/err"; then
+    grep -q "this build has no Qt" "$TMP/err" && continue  # a build without Qt prints nothing
+    fail "$c -f: $(cat "$TMP/err")"
+  fi
   echo keep | cmp -s - "$TMP/out.keep" && fail "$c -f did not replace OUT"
 done
 
