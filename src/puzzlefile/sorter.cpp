@@ -280,6 +280,24 @@ class KeyBytes {
     }
   }
 
+  // Passes, in both, the bytes ahead that are the same in both and cannot differ once folded:
+  // eight at a time, in the same kind of part, with no line end among them (the one place
+  // where equal bytes may still give different key bytes).
+  static void PassAlike(KeyBytes& u, KeyBytes& v) {
+    if (u.raw_ != v.raw_ || u.part_ != v.part_) return;
+    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL, kLf = 0x0a0a0a0a0a0a0a0aULL;
+    while (u.end_ - u.p_ >= 8 && v.end_ - v.p_ >= 8) {
+      std::uint64_t a, b;
+      std::memcpy(&a, u.p_, 8);
+      std::memcpy(&b, v.p_, 8);
+      if (a != b) return;
+      const std::uint64_t x = a ^ kLf;
+      if (u.raw_ && ~(((x & kLow7) + kLow7) | x | kLow7) != 0) return;
+      u.p_ += 8;
+      v.p_ += 8;
+    }
+  }
+
  private:
   void Set(const char* b, const char* e, bool raw) {
     p_ = rawStart_ = b;
@@ -321,26 +339,34 @@ class KeyOrder {
     }
   }
 
-  bool operator()(std::uint32_t a, std::uint32_t b) const {
+  // Below 0, 0 or above 0 as the key of record a sorts before, with or after that of b.
+  int Compare(std::uint32_t a, std::uint32_t b) const {
     const SortKey& x = keys_[a];
     const SortKey& y = keys_[b];
     // A key that ended inside its head has zeros after its end, so the words order it before
     // every longer one, or tie with it only when the longer one goes on with zeros: then the
     // shorter is the smaller.
-    if (x.headHigh != y.headHigh) return x.headHigh < y.headHigh;
-    if (x.headLow != y.headLow) return x.headLow < y.headLow;
-    if (x.headLength != y.headLength || x.headLength < kHead) return x.headLength < y.headLength;
+    if (x.headHigh != y.headHigh) return x.headHigh < y.headHigh ? -1 : 1;
+    if (x.headLow != y.headLow) return x.headLow < y.headLow ? -1 : 1;
+    if (x.headLength != y.headLength) return x.headLength < y.headLength ? -1 : 1;
+    if (x.headLength < kHead) return 0;
+    // The same bytes throughout (a record that is in the file twice): the same key.
+    if (x.end == y.end && x.legacy == y.legacy && x.valueLength == y.valueLength &&
+        std::memcmp(x.value, y.value, x.valueLength) == 0 &&
+        std::memcmp(data_ + x.start, data_ + y.start, x.end) == 0 &&
+        (!x.legacy || (x.legacyLength == y.legacyLength &&
+                       std::memcmp(store_.data() + x.legacyAt, store_.data() + y.legacyAt, x.legacyLength) == 0)))
+      return 0;
+    // From the start: the bytes every key shares and the heads are passed quickly, as alike.
     KeyBytes u = Bytes(x), v = Bytes(y);
-    for (std::size_t i = 0; i < shared_ + kHead; ++i) {
-      u.Next();
-      v.Next();
-    }
     for (;;) {
+      KeyBytes::PassAlike(u, v);
       const int p = u.Next(), q = v.Next();
-      if (p != q) return p < q;
-      if (p < 0) return false;
+      if (p != q) return p < q ? -1 : 1;
+      if (p < 0) return 0;
     }
   }
+  bool operator()(std::uint32_t a, std::uint32_t b) const { return Compare(a, b) < 0; }
 
  private:
   const char* data_;
@@ -522,14 +548,10 @@ class Sorting {
     }
     std::sort(slots.begin(), slots.end(), [&less](const Slot& a, const Slot& b) {
       if (a.high != b.high) return a.high < b.high;
-      if (less(a.at, b.at)) return true;
-      return !less(b.at, a.at) && a.at < b.at;
+      const int c = less.Compare(a.at, b.at);
+      return c != 0 ? c < 0 : a.at < b.at;
     });
-    std::vector<std::uint32_t> order(keys_.size());
-    for (std::size_t i = 0; i < slots.size(); ++i) order[i] = slots[i].at;
-    slots.clear();
-    slots.shrink_to_fit();
-    if (d_.order == 1) std::reverse(order.begin(), order.end());
+    if (d_.order == 1) std::reverse(slots.begin(), slots.end());
 
     // 9: the numbering.
     std::int64_t next = 0;
@@ -546,9 +568,9 @@ class Sorting {
     OutputPieces pieces(out_);
     std::int64_t written = 0;
     const std::int64_t total = static_cast<std::int64_t>(keys_.size());
-    for (std::size_t j = 0; j < order.size(); ++j) {
-      if (j + kAhead < order.size()) Prefetch(&keys_[order[j + kAhead]]);
-      const SortKey& key = keys_[order[j]];
+    for (std::size_t j = 0; j < slots.size(); ++j) {
+      if (j + kAhead < slots.size()) Prefetch(&keys_[slots[j + kAhead].at]);
+      const SortKey& key = keys_[slots[j].at];
       ++written;
       d_.progress = DecimalText(total - written);
       Changed();
