@@ -181,15 +181,15 @@ std::size_t PassRows(const char* data, std::size_t size, std::size_t at, int cou
   return kNoRows;
 }
 
-// The first line at or after `at` that starts with "#" (a header line), or size.
+// The first line at or after `at` (the start of a line) that starts with "#" (a header line),
+// or size.
 std::size_t NextHeader(const char* data, std::size_t size, std::size_t at) {
-  while (at < size) {
-    if (data[at] == '#') return at;
+  if (at >= size || data[at] == '#') return std::min(at, size);
+  for (++at; at < size; ++at) {
     const void* hit = std::memchr(data + at, '#', size - at);
     if (!hit) return size;
     at = static_cast<std::size_t>(static_cast<const char*>(hit) - data);
     if (data[at - 1] == '\n') return at;
-    ++at;
   }
   return size;
 }

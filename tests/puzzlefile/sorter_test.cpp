@@ -261,6 +261,7 @@ TEST_F(SorterTest, SortsTheRecordsTheReaderSees) {
       {"empty lines at the end", b + a + c + "\r\n\r\n"},
       {"an empty line at the end, LF", b + a + c + "\n"},
       {"a note between records", b + "a note\r\n" + a + "\r\n" + c},
+      {"a \"#\" inside a line is no header", "x##y\r\n" + b + "a ##2 note\r\n" + a + c},
   };
   for (const Case& k : cases) {
     port.answers = {true};
