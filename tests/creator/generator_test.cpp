@@ -297,6 +297,7 @@ TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
     s->SolutionShown = true;   // the overlay of the puzzle before
     s->UndoList.push_front("0002");  // an edit of the board before
     s->UndoCells.push_front({2, true, 13});
+    port.answers = {true};  // "Discard all changes?"
     std::string busyText;
     bool busyShown = false;
     port.onDoEvents = [&] {

@@ -340,7 +340,11 @@ TEST_F(FileCommandsTest, ReloadDiscardsTheChanges) {
   Open(3, 3);
   s.Cell[0].Caption = s.CellText[0] = "2";
   s.UndoList.push_front("x");
+  port.answers = {false, true};
+  ReloadPuzzle(s);  // No keeps the changed board
+  EXPECT_EQ(s.CellText[0], "2");
   ReloadPuzzle(s);
+  EXPECT_EQ(port.questions, (std::vector<std::string>{"Discard all changes?", "Discard all changes?"}));
   EXPECT_EQ(s.CellText[0], "");
   EXPECT_TRUE(s.UndoList.empty());
   EXPECT_EQ(s.TitleText, "P3");
