@@ -62,7 +62,7 @@ Colour PlayerColourOn(const ProgramState& s, Colour back) {
   // The givens are black or near white: a clearly coloured text stands apart from them.
   const Colour given = GivenTextColour(back);
   auto fits = [&](Colour c) {
-    return Saturation(c) >= 0.3 && ContrastRatio(c, back) >= 4.5 && Distance(c, given) >= 80;
+    return Saturation(c) >= 0.45 && ContrastRatio(c, back) >= 4.5 && Distance(c, given) >= 80;
   };
   if (fits(s.SchemeColours[1])) return s.SchemeColours[1];
   static const Colour onLight[] = {RGB(0, 90, 200), RGB(170, 40, 40), RGB(0, 110, 60)};

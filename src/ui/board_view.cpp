@@ -35,7 +35,7 @@ namespace {
 // A candidate list: each digit at a place of its own in a grid of rows across the cell (the
 // digits of a 9 x 9 in two rows of five), in the largest font that keeps every digit inside.
 void DrawCandidates(QPainter& p, const QRectF& cell, const QString& digits, int n, const QFont& base) {
-  const QRectF room = cell.adjusted(3, 3, -3, -3);
+  const QRectF room = cell.adjusted(3.5, 3.5, -3.5, -3.5);
   QFont font = base;
   font.setBold(false);
   font.setPointSizeF(10);
@@ -48,7 +48,7 @@ void DrawCandidates(QPainter& p, const QRectF& cell, const QString& digits, int 
   double bestSize = 0;
   for (int rows = 1; rows <= 3; ++rows) {
     const int cols = (n + rows - 1) / rows;
-    const double size = 10 * std::min(room.width() / cols / (digitWidth * 1.2), room.height() / rows / digitHeight);
+    const double size = 10 * std::min(room.width() / cols / (digitWidth * 1.08), room.height() / rows / digitHeight);
     if (size > bestSize) {
       bestSize = size;
       bestRows = rows;
