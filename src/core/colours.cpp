@@ -66,7 +66,7 @@ Colour PlayerColourOn(const ProgramState& s, Colour back) {
   };
   if (fits(s.SchemeColours[1])) return s.SchemeColours[1];
   static const Colour onLight[] = {RGB(0, 90, 200), RGB(170, 40, 40), RGB(0, 110, 60)};
-  static const Colour onDark[] = {RGB(130, 200, 255), RGB(255, 210, 80), RGB(255, 250, 150)};
+  static const Colour onDark[] = {RGB(130, 200, 255), RGB(255, 210, 80), RGB(255, 255, 120)};
   const bool dark = given != RGB(0, 0, 0);
   Colour best = dark ? onDark[0] : onLight[0];
   for (Colour c : dark ? onDark : onLight) {

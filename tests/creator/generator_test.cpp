@@ -349,6 +349,18 @@ TEST(SinglePuzzle, ARunThatFindsNothingIsFollowedByOthersUpToTen) {
   EXPECT_EQ(port.messages, std::vector<std::string>{"Could not create a unique puzzle"});
 }
 
+TEST(SinglePuzzle, AChangedBoardIsKeptOnNo) {
+  auto s = NewState(4, 1);
+  testing::ScriptedPort port;
+  s->Port = &port;
+  s->UndoList.push_front("0002");
+  s->CellText[0] = "2";
+  port.answers = {false};
+  CreateSinglePuzzle(*s);
+  EXPECT_EQ(port.log, std::vector<std::string>{"ask: Discard all changes?"});
+  EXPECT_EQ(s->CellText[0], "2");
+}
+
 TEST(SinglePuzzle, CancelSaysNoPuzzleWasMade) {
   auto s = NewState(6, 1);
   testing::ScriptedPort port;

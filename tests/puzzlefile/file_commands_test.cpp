@@ -59,6 +59,14 @@ TEST_F(FileCommandsTest, LoadReadsTheFirstPuzzleAndKeepsTheCurrentFolder) {
   EXPECT_FALSE(wander.busy);
 }
 
+TEST_F(FileCommandsTest, LoadOnAChangedBoardAsksFirst) {
+  s.UndoList.push_front("0001");
+  port.answers = {false};
+  LoadFile(s);  // No: not even a file is asked for
+  EXPECT_EQ(port.log, std::vector<std::string>{"ask: Discard all changes?"});
+  EXPECT_EQ(s.UndoList.size(), 1u);
+}
+
 TEST_F(FileCommandsTest, LoadOfAnUnreadableFilePutsTheCurrentFileBack) {
   const std::string current = Open(3, 2);
   WriteBytes(tmp.file("bad.fut"), "no header here\r\n");
