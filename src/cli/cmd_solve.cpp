@@ -40,11 +40,11 @@ class StepPort : public ResultPort {
   explicit StepPort(ProgramState& s) : s_(s) {}
   void WaitForEvents() override {
     // The timer runs during a step's wait, not during the wait before the first step.
-    if (s_.Timer1.Enabled) {
+    if (s_.PauseTimer.Enabled) {
       int target = -1;
       for (int i = 0; i <= s_.LastCell; ++i)
         if (s_.Cell[i].BackColor == s_.StepCellColour) target = i;
-      std::printf("%s\t%d\n", s_.pb.c_str(), target);
+      std::printf("%s\t%d\n", s_.StatusLine.c_str(), target);
     }
     ResumeRequested(s_);
   }
@@ -96,8 +96,8 @@ struct Solver {
       return;
     }
     port.message.clear();
-    mnuautosol_Click(s);
-    job.line = DecimalText(job.record.Number) + "\t" + s.Label4 + "\t" + port.message;
+    SolveAtOnce(s);
+    job.line = DecimalText(job.record.Number) + "\t" + s.HeaderNumberText + "\t" + port.message;
     if (port.message == "Done") {
       const std::string comparison = Comparison(s);
       job.line += "\t" + comparison;
@@ -334,7 +334,7 @@ int Steps(const Args& args) {
     ReportReadError(n, file);
     return 1;
   }
-  mnuautosolpause_Click(s);
+  SolveWithPauses(s);
   std::printf("%s\n", port.message.c_str());
   return OutputWritten("steps") ? 0 : 1;
 }

@@ -161,7 +161,7 @@ void ReadConfig(ProgramState& s) {
     ok = false;
   }
   if (ok && in.ReadLine(line)) {
-    s.Timer1.Interval = LimitInterval(ValWhole(line));
+    s.PauseTimer.Interval = LimitInterval(ValWhole(line));
   } else {
     ok = false;
   }
@@ -171,7 +171,7 @@ void ReadConfig(ProgramState& s) {
   if (ok && wrong.empty()) return;
 
   s.ColourSchemeFile = "default.col";
-  s.CellColourOn = NO;
+  s.CellColourOn = kCellColourOff;
   // The remembered puzzle file, if it was read, stays; start-up falls back to the default one.
   if (!wrong.empty()) {
     s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, options will not be saved\r\n" +
@@ -197,7 +197,7 @@ bool WriteDefaultConfig(const std::string& appPath) {
 
 void WriteConfig(ProgramState& s) {
   const std::string name = s.AppPath + kConfigName;
-  int interval = s.Timer1.Interval;
+  int interval = s.PauseTimer.Interval;
   if (interval < 10 || interval > 20000) interval = 4000;
   const std::string content = TimeStamp() + "\r\n" + SchemeLine(s.ColourSchemeFile) + "\r\n" + WithBlank(s.CellColourOn) +
                               " \r\n" + s.PuzzleFile + "\r\n" + WithBlank(interval) + "\r\n";

@@ -34,7 +34,7 @@ bool IsHeader(std::string_view line) { return !line.empty() && line[0] == '#'; }
 std::int32_t AppendBoard(ProgramState& s, const std::string& target) {
   BusyPointer(s, true);
   RecordNumbering numbering(target);
-  const std::string title = s.label3;
+  const std::string title = s.TitleText;
   const std::int32_t n = WriteNumberedPuzzle(s, title, numbering);
   if (n == 0) BusyPointer(s, false);
   return n;
@@ -61,7 +61,7 @@ bool CopyFileWhole(const std::string& source, const std::string& target) {
   return ok && out.Commit();
 }
 
-void mnuload_Click(ProgramState& s) {
+void LoadFile(ProgramState& s) {
   const std::string name = AskFile(s, "Melnoka", "*.fut;*.txt;*.dat", "OPEN");
   if (name.empty()) return;
   BusyPointer(s, true);
@@ -80,7 +80,7 @@ void mnuload_Click(ProgramState& s) {
   BusyPointer(s, false);
 }
 
-void mnusaveas_Click(ProgramState& s) {
+void CopyPuzzleFile(ProgramState& s) {
   const std::string target = AskFile(s, "Melnoka", "*.fut;*.txt;*.dat", "SAVE");
   if (target.empty()) return;
   std::error_code ec;
@@ -88,7 +88,7 @@ void mnusaveas_Click(ProgramState& s) {
     s.port().MessageOk("A puzzle file cannot be copied onto itself:\r\n" + target);
     return;
   }
-  if (ConfirmOverwrite(s, target) == NO) return;
+  if (!ConfirmOverwrite(s, target)) return;
   BusyPointer(s, true);
   const bool ok = CopyFileWhole(s.PuzzleFile, target);
   BusyPointer(s, false);
@@ -99,7 +99,7 @@ void mnusaveas_Click(ProgramState& s) {
   }
 }
 
-void mnubackup_Click(ProgramState& s) {
+void BackupFile(ProgramState& s) {
   const std::string target = BackupName(s.PuzzleFile);
   BusyPointer(s, true);
   // No free backup name (all 99 taken, or a name without "."): nothing is copied.
@@ -112,19 +112,19 @@ void mnubackup_Click(ProgramState& s) {
   }
 }
 
-void mnureload_Click(ProgramState& s) {
+void ReloadPuzzle(ProgramState& s) {
   std::string title;
   bool failed = false;
   const std::string file = s.PuzzleFile;
   ReadPuzzle(s, file, s.PuzzleNow, title, failed);
 }
 
-void mnuappend_Click(ProgramState& s) {
+void AppendPuzzle(ProgramState& s) {
   const std::string target = AskFile(s, "Add Puzzle to File", "*.fut", "SAVE");
   if (target.empty()) return;
   const std::int32_t n = AppendBoard(s, target);
   if (n == 0) return;
-  const std::int32_t k = ValWhole(s.PuzNumNow);
+  const std::int32_t k = ValWhole(s.PuzzleNumberText);
   std::string title;
   bool failed = false;
   const std::string file = s.PuzzleFile;
@@ -134,7 +134,7 @@ void mnuappend_Click(ProgramState& s) {
   s.port().MessageOk("Puzzle#" + WithBlank(n) + " appended to file " + target);
 }
 
-void mnusaveassli_Click(ProgramState& s) {
+void SavePuzzleAs(ProgramState& s) {
   const std::string target = AskFile(s, "Melnoka", "*.fut", "SAVE");
   if (target.empty()) return;
   const std::int32_t n = AppendBoard(s, target);
@@ -143,9 +143,9 @@ void mnusaveassli_Click(ProgramState& s) {
   s.port().MessageOk("Puzzle#" + WithBlank(n) + " saved in file " + target);
 }
 
-void mnudelete_Click(ProgramState& s) {
+void DeletePuzzle(ProgramState& s) {
   if (!s.port().AskYesNo("Delete current puzzle from file?")) return;
-  std::int32_t k = ValWhole(s.PuzNumNow);
+  std::int32_t k = ValWhole(s.PuzzleNumberText);
   const std::string file = s.PuzzleFile;
 
   // The new content goes to a temporary file beside the puzzle file and replaces it whole, so
@@ -194,7 +194,7 @@ void mnudelete_Click(ProgramState& s) {
   }
 
   if (k == s.PuzzleCount) k = k - 1;  // the last puzzle went: show the one before it
-  s.PuzNumNow = DecimalText(k);
+  s.PuzzleNumberText = DecimalText(k);
   std::string title;
   bool failed = false;
   ReadPuzzle(s, file, k, title, failed);

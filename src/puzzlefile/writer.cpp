@@ -235,10 +235,10 @@ std::int32_t WriteNumberedPuzzle(ProgramState& s, const std::string& Title, Reco
   return numbering.Append(s.port(), PuzzleRecordBody(s, Title));
 }
 
-int ConfirmOverwrite(ProgramState& s, const std::string& FileName) {
+bool ConfirmOverwrite(ProgramState& s, const std::string& FileName) {
   const std::int64_t length = FileLength(FileName);
-  if (length > 0 && !s.port().AskYesNo("OverWrite file: " + FileName + " ?")) return NO;
-  return YES;
+  if (length > 0 && !s.port().AskYesNo("OverWrite file: " + FileName + " ?")) return false;
+  return true;
 }
 
 bool FileExists(const std::string& FileName) {

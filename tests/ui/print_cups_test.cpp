@@ -22,7 +22,7 @@
 #include <unistd.h>
 
 #include "core/board.h"
-#include "export/print_commands.h"
+#include "print/print_commands.h"
 #include "puzzlefile/reader.h"
 #include "support/scripted_port.h"
 #include "ui/printer_choice.h"
@@ -171,7 +171,7 @@ class PrintCupsTest : public QObject {
   void PrintCurrent() {
     port.messages.clear();
     port.answers = {true};
-    melnoka::mnuprintcurrent_Click(*s, [this]() -> std::unique_ptr<melnoka::PagePainter> { return printers.Open(*s); });
+    melnoka::PrintCurrentPuzzle(*s, [this]() -> std::unique_ptr<melnoka::PagePainter> { return printers.Open(*s); });
   }
 
   QStringList Pdfs() const { return QDir(server->Out()).entryList({"*.pdf"}, QDir::Files); }

@@ -1,0 +1,16 @@
+// The files that ship with the program and the copies of them in the user's data folder.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace melnoka::ui {
+
+// Where the files that ship with the program are: $MELNOKA_DATA_DIR, else the installed
+// share folder beside the program, else the source tree's data folder.
+QString ShippedDataDir();
+
+// The shipped files into the data folder appPath, as the engine's CopyShippedFiles puts them.
+void CopyShippedFiles(const QString& dataDir, const std::string& appPath);
+
+}  // namespace melnoka::ui
