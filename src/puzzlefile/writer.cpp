@@ -85,9 +85,12 @@ std::string PuzzleRecordBody(const ProgramState& s, const std::string& Title) {
 
 namespace {
 
-bool TitleAccepted(ProgramState& s, const std::string& Title, std::int32_t Number, const std::string& FileName) {
+// The checks before an append; the record's number (a function giving it, as it may take a
+// count of the file) is asked for only when there is something to say.
+template <class NumberOf>
+bool TitleAccepted(ProgramState& s, const std::string& Title, const NumberOf& Number, const std::string& FileName) {
   if (TitleFitsFile(Title)) return true;
-  s.port().MessageOk("Puzzle#" + WithBlank(Number) + " not written to file: " + FileName +
+  s.port().MessageOk("Puzzle#" + WithBlank(Number()) + " not written to file: " + FileName +
                      "\r\nIts title cannot be stored as it stands: a title with a comma, or one that starts "
                      "with a blank, \"#\" or a double quote, must not hold a double quote, and no title "
                      "may hold a line break.");
@@ -96,9 +99,10 @@ bool TitleAccepted(ProgramState& s, const std::string& Title, std::int32_t Numbe
 
 // Only a regular file takes records: opening a named pipe to write would wait for a reader,
 // and a device would swallow them.
-bool TakesRecords(UserPort& port, std::int32_t Number, const std::string& FileName) {
+template <class NumberOf>
+bool TakesRecords(UserPort& port, const NumberOf& Number, const std::string& FileName) {
   if (!NotRegularFile(FileName) || std::filesystem::is_directory(FileName)) return true;
-  port.MessageOk("Error writing puzzle#" + WithBlank(Number) + " to file: " + FileName +
+  port.MessageOk("Error writing puzzle#" + WithBlank(Number()) + " to file: " + FileName +
                  "\r\nIt is not a regular file");
   return false;
 }
@@ -156,14 +160,14 @@ std::int32_t CountHeadersBetween(int fd, std::int64_t from, std::int64_t size, s
 }  // namespace
 
 bool WritePuzzle(ProgramState& s, const std::string& Title, std::int32_t Number, const std::string& FileName) {
-  if (!TitleAccepted(s, Title, Number, FileName)) return false;
+  if (!TitleAccepted(s, Title, [Number] { return Number; }, FileName)) return false;
   return AppendRecord(s.port(), PuzzleRecord(s, Title, Number), Number, FileName);
 }
 
 bool AppendRecord(UserPort& port, const std::string& record, std::int32_t Number, const std::string& FileName) {
   // The whole record goes out in one write, and a failed write is cut back, so the file never
   // ends in half a record.
-  if (!TakesRecords(port, Number, FileName)) return false;
+  if (!TakesRecords(port, [Number] { return Number; }, FileName)) return false;
   int error = 0;
   if (AppendWhole(FileName, record, &error)) return true;
   AppendFailed(port, Number, FileName, error);
@@ -206,7 +210,7 @@ std::int32_t RecordNumbering::Expected() {
 }
 
 std::int32_t RecordNumbering::Append(UserPort& port, std::string_view body) {
-  if (!TakesRecords(port, Expected(), file_)) return 0;
+  if (!TakesRecords(port, [this] { return Expected(); }, file_)) return 0;
   std::int32_t number = 0;
   bool readable = true;
   auto make = [&](const AppendTarget& target) {
@@ -231,7 +235,7 @@ std::int32_t RecordNumbering::Append(UserPort& port, std::string_view body) {
 }
 
 std::int32_t WriteNumberedPuzzle(ProgramState& s, const std::string& Title, RecordNumbering& numbering) {
-  if (!TitleAccepted(s, Title, numbering.Expected(), numbering.File())) return 0;
+  if (!TitleAccepted(s, Title, [&numbering] { return numbering.Expected(); }, numbering.File())) return 0;
   return numbering.Append(s.port(), PuzzleRecordBody(s, Title));
 }
 
