@@ -64,6 +64,10 @@ bool CopyFileWhole(const std::string& source, const std::string& target) {
 void LoadFile(ProgramState& s) {
   const std::string name = AskFile(s, "Melnoka", "*.fut;*.txt;*.dat", "OPEN");
   if (name.empty()) return;
+  LoadNamedFile(s, name);
+}
+
+void LoadNamedFile(ProgramState& s, const std::string& name) {
   BusyPointer(s, true);
   const std::int32_t keptNow = s.PuzzleNow;
   const std::string keptFile = s.PuzzleFile;

@@ -27,6 +27,7 @@
 #include "controls/twips.h"
 #include "edit/cell_edit.h"
 #include "edit/scheme_chooser.h"
+#include "puzzlefile/file_commands.h"
 #include "puzzlefile/navigation.h"
 #include "puzzlefile/startup.h"
 #include "solver/commands.h"
@@ -95,7 +96,7 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   s_->Port = port_.get();
   onQuit = [] { QCoreApplication::quit(); };
   popup = [](QMenu* menu, const QPoint& pos) { return menu->exec(pos); };
-  setWindowTitle(QStringLiteral("Melnoka 2.0"));
+  setWindowTitle(QString::fromStdString(s_->WindowCaption));
   BuildComponents();
   // The labels show titles, file names and counts: as they stand, never taken for markup.
   for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
@@ -471,5 +472,10 @@ void MainWindow::Start(const std::string& appPath, const QString& dataDir) {
   }
   RunCommand([&s] { StartUp(s); });
   SyncFromModel();
+}
+
+void MainWindow::OpenFile(const std::string& file) {
+  ProgramState& s = *s_;
+  RunCommand([&s, &file] { LoadNamedFile(s, file); });
 }
 }  // namespace melnoka::ui
