@@ -98,6 +98,8 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   popup = [](QMenu* menu, const QPoint& pos) { return menu->exec(pos); };
   setWindowTitle(QString::fromStdString(s_->WindowCaption));
   BuildComponents();
+  // The labels show titles, file names and counts: as they stand, never taken for markup.
+  for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   BuildMenus();
   BindCommands();
   BuildShortcuts();
