@@ -200,8 +200,6 @@ void MainWindow::BuildComponents() {
     RunCommand([this] { OnPuzzleNumberKey(*s_, 13); });
   });
 
-  // The overview window asks for a puzzle through this hidden button and its tag.
-
   countLabel = new QLabel(QStringLiteral("of"), central);
   countLabel->setObjectName(QStringLiteral("countLabel"));
   countLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
