@@ -29,6 +29,7 @@
 #include "edit/cell_edit.h"
 #include "edit/progress.h"
 #include "edit/scheme_chooser.h"
+#include "puzzlefile/file_commands.h"
 #include "puzzlefile/navigation.h"
 #include "puzzlefile/startup.h"
 #include "solver/commands.h"
@@ -97,8 +98,10 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   s_->Port = port_.get();
   onQuit = [] { QCoreApplication::quit(); };
   popup = [](QMenu* menu, const QPoint& pos) { return menu->exec(pos); };
-  setWindowTitle(QStringLiteral("Melnoka 2.0"));
+  setWindowTitle(QString::fromStdString(s_->WindowCaption));
   BuildComponents();
+  // The labels show titles, file names and counts: as they stand, never taken for markup.
+  for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   BuildMenus();
   BindCommands();
   BuildShortcuts();
@@ -198,8 +201,6 @@ void MainWindow::BuildComponents() {
     s_->PuzzleNumberText = FromQt(puzzleNumberBox->text());
     RunCommand([this] { OnPuzzleNumberKey(*s_, 13); });
   });
-
-  // The overview window asks for a puzzle through this hidden button and its tag.
 
   countLabel = new QLabel(QStringLiteral("of"), central);
   countLabel->setObjectName(QStringLiteral("countLabel"));
@@ -525,5 +526,10 @@ void MainWindow::Start(const std::string& appPath, const QString& dataDir) {
     StartUp(s);
   });
   SyncFromModel();
+}
+
+void MainWindow::OpenFile(const std::string& file) {
+  ProgramState& s = *s_;
+  RunCommand([&s, &file] { LoadNamedFile(s, file); });
 }
 }  // namespace melnoka::ui
