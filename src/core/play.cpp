@@ -55,6 +55,7 @@ void StartPlaying(ProgramState& s, const ProgramState::PuzzleKey& key) {
 
 void StartEditing(ProgramState& s) {
   s.EditingPuzzle = true;
+  s.StatusLine.clear();
   s.PlayedPuzzle = {};
   ++s.BoardSerial;
   s.PlaySolvedAfter = -1;

@@ -121,6 +121,8 @@ void TogglePencilMark(ProgramState& s, int i, int digit) {
     if (c == d ? !had : had) marks.push_back(c);
   }
   ApplyToNumberCell(s, i, marks);
+  // Marks are never a given, not even while the puzzle is edited.
+  if (marks.size() >= 2) s.GivenValue[i] = 0;
 }
 
 void OnHorizontalSignMenu(ProgramState& s, int item) { SignMenu(s, item, 2, ">", "<"); }

@@ -142,6 +142,12 @@ TEST_F(Play, PencilMarksGoInAndOutThroughTheUndoList) {
   UndoLastEdit(s);
   EXPECT_EQ(s.CellText[i], "123");
   EXPECT_EQ(s.PlayerText[i], "123");
+  // While the puzzle is edited marks are no givens either; a single digit is.
+  ToggleEditPuzzle(s);
+  TogglePencilMark(s, At(1, 1), 1);
+  EXPECT_EQ(s.GivenValue[At(1, 1)], 1);
+  TogglePencilMark(s, At(1, 1), 2);
+  EXPECT_EQ(s.GivenValue[At(1, 1)], 0);
 }
 
 TEST_F(Play, RedoPutsBackWhatUndoTookUntilTheNextChange) {
