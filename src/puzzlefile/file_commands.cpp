@@ -7,6 +7,7 @@
 
 #include "core/busy.h"
 #include "core/current_folder.h"
+#include "core/play.h"
 #include "core/text_file.h"
 #include "core/text_value.h"
 #include "puzzlefile/reader.h"
@@ -62,6 +63,7 @@ bool CopyFileWhole(const std::string& source, const std::string& target) {
 }
 
 void LoadFile(ProgramState& s) {
+  if (!MayReplaceBoard(s)) return;
   const std::string name = AskFile(s, "Melnoka", "*.fut;*.txt;*.dat", "OPEN");
   if (name.empty()) return;
   LoadNamedFile(s, name);
@@ -117,6 +119,7 @@ void BackupFile(ProgramState& s) {
 }
 
 void ReloadPuzzle(ProgramState& s) {
+  if (!MayReplaceBoard(s)) return;
   std::string title;
   bool failed = false;
   const std::string file = s.PuzzleFile;
@@ -149,6 +152,8 @@ void SavePuzzleAs(ProgramState& s) {
 
 void DeletePuzzle(ProgramState& s) {
   if (!s.port().AskYesNo("Delete current puzzle from file?")) return;
+  // The puzzle goes from the file, and what was played of it with it.
+  s.DiscardProgress = true;
   std::int32_t k = ValWhole(s.PuzzleNumberText);
   const std::string file = s.PuzzleFile;
 

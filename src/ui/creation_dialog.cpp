@@ -1,5 +1,7 @@
 #include "ui/creation_dialog.h"
 
+#include "core/play.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -312,7 +314,7 @@ void CreationDialog::Create() {
 }
 
 int RunMultiplePuzzles(melnoka::ProgramState& s, CreationDialog& dialog) {
-  if (!dialog.Ask()) return 0;
+  if (!melnoka::MayReplaceBoard(s) || !dialog.Ask()) return 0;
   return melnoka::RunBatchCreation(s, dialog.Settings(), dialog.Choice());
 }
 

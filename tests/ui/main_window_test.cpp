@@ -680,13 +680,13 @@ class MainWindowTest : public QObject {
     for (const char* hidden : {"numberMenu", "horizontalSignMenu", "verticalSignMenu"})
       QVERIFY(!w->menuBar()->actions().contains(w->Menu(hidden)->menuAction()));
 
-    // No item is disabled (the digits above the grid size are hidden); there are no shortcuts
-    // or checks.
+    // Only Redo may be disabled (the digits above the grid size are hidden); there are no shortcuts,
+    // and only the two switches of play are checks.
     QStringList disabled;
     for (const MenuEntry& item : MenuTable()) {
       QAction* a = w->Action(MenuKey(item));
       QVERIFY(a);
-      QVERIFY(!a->isCheckable());
+      QCOMPARE(a->isCheckable(), MenuKey(item) == "editPuzzle" || MenuKey(item) == "playClock");
       QVERIFY(a->shortcut().isEmpty());
       if (a->isVisible() && !a->isEnabled()) disabled << QString::fromStdString(MenuKey(item));
     }
@@ -698,7 +698,8 @@ class MainWindowTest : public QObject {
       if (w->Menu(key) || caption == "-" || caption == "Cancel" || melnoka::ui::MenuItemLater(key)) continue;
       QVERIFY2(w->HasCommand(key), key.c_str());
     }
-    QCOMPARE(disabled, QStringList());
+    // Redo is off while there is nothing to put back.
+    QCOMPARE(disabled, QStringList({"redo"}));
   }
 
   void rightClickOpensTheMenuOfTheCellKind() {
