@@ -11,6 +11,7 @@
 #include "controls/help_window.h"
 #include "edit/cell_edit.h"
 #include "edit/scheme_chooser.h"
+#include "edit/undo.h"
 #include "export/sheet_export.h"
 #include "export/text_export.h"
 #include "puzzlefile/file_commands.h"
@@ -27,9 +28,10 @@
 namespace melnoka::ui {
 
 void MainWindow::BuildMenus() {
+  std::map<std::string, std::string> taken;  // the mnemonic letters used, by menu
   for (const MenuEntry& item : MenuTable()) {
     const std::string key = MenuKey(item);
-    const QString caption = QString::fromUtf8(item.caption);
+    const QString caption = QString::fromUtf8(WithMnemonic(item.caption, taken[item.parent]).c_str());
     const bool isMenu = std::any_of(MenuTable().begin(), MenuTable().end(),
                                     [&](const MenuEntry& c) { return key == c.parent; });
     QMenu* parentMenu = nullptr;
@@ -77,6 +79,11 @@ void MainWindow::BindCommands() {
   ProgramState& s = *s_;
   commands_["colourScheme"] = [&s] { ToggleSchemeChooser(s); };
   commands_["cellColour"] = [&s] { ToggleCellColour(s); };
+  commands_["undo"] = [&s] {
+    // Undo acts on the puzzle, never on the solution laid over it.
+    EndSolutionView(s);
+    UndoLastEdit(s);
+  };
   commands_["clearGrid"] = [&s] { ClearGrid(s); };
   commands_["clearConstraints"] = [&s] { ClearConstraints(s); };
   commands_["clearNumbers"] = [&s] { ClearNumbers(s); };
@@ -102,8 +109,14 @@ void MainWindow::BindCommands() {
     if (!creationDialog_) creationDialog_ = new CreationDialog(*s_, this);
     RunMultiplePuzzles(*s_, *creationDialog_);
   };
-  commands_["autoSolve"] = [&s] { SolveAtOnce(s); };
-  commands_["autoSolveWithPause"] = [&s] { SolveWithPauses(s); };
+  commands_["autoSolve"] = [this] {
+    SolveAtOnce(*s_);
+    NoteSolverNumbers();
+  };
+  commands_["autoSolveWithPause"] = [this] {
+    SolveWithPauses(*s_);
+    NoteSolverNumbers();
+  };
   commands_["viewSolution"] = [&s] { ShowSolution(s); };
   commands_["verify"] = [&s] { VerifyBoard(s); };
   commands_["printCurrent"] = [&s] {
@@ -120,6 +133,15 @@ void MainWindow::BindCommands() {
     if (!overview_) overview_ = new OverviewWindow(*s_, PrinterChoice::Program(), dataDir_, this);
     overview_->Open();
   };
+}
+
+void MainWindow::NoteSolverNumbers() {
+  const ProgramState& s = *s_;
+  for (int i = 0; i <= s.LastCell && i < kCellSlots; ++i) {
+    const std::string& caption = s.Cell[i].Caption;
+    const bool digit = caption.size() == 1 && caption[0] >= '1' && caption[0] <= '9';
+    if (s.CellKind[i] == 1 && s.GivenValue[i] == 0 && digit) solverNumbers_[i] = caption;
+  }
 }
 
 void MainWindow::OpenCellMenu(int index, const QPoint& globalPos) {

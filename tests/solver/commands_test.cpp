@@ -178,7 +178,7 @@ TEST(PausedSolve, DemonstratesEveryStep) {
   b.port.onWait = [&] {
     if (!b.s.PauseTimer.Enabled) {
       ++startWaits;
-      EXPECT_EQ(b.s.StatusLine, "Press SpaceBar to continue, Pause Interval: |<Max, >|Min, <larger, >smaller, ><4 secs");
+      EXPECT_EQ(b.s.StatusLine, "Press SpaceBar to continue, Pause Interval: |<Min, >|Max, <larger, >smaller, ?4 secs");
       EXPECT_EQ(b.s.PauseTimer.Interval, 4000);
     }
     stepHook();

@@ -31,6 +31,7 @@
 #include "core/board.h"
 #include "creator/generator.h"
 #include "edit/cell_edit.h"
+#include "puzzlefile/navigation.h"
 #include "support/scripted_port.h"
 #include "ui/board_view.h"
 #include "ui/creation_dialog.h"
@@ -828,7 +829,7 @@ class MainWindowTest : public QObject {
   // The status line never cuts what is written there: a second line, or a smaller font.
   void theStatusLineShowsItsWholeText_data() {
     QTest::addColumn<QString>("text");
-    QTest::newRow("paced solve") << "Press SpaceBar to continue, Pause Interval: |<Max, >|Min, <larger, >smaller, ><4 secs";
+    QTest::newRow("paced solve") << "Press SpaceBar to continue, Pause Interval: |<Min, >|Max, <larger, >smaller, ?4 secs";
     QTest::newRow("batch") << "Puzzle# 12, Size= 9x9, Constraints= 104, Clues=  24, Level= VeryEasy";
     QTest::newRow("step") << "Remove naked triples 2, 4, 6 from column 7 except rows 1, 5, 8, new candidate: 13579";
     QTest::newRow("short") << "Solved";
@@ -849,8 +850,11 @@ class MainWindowTest : public QObject {
     QVERIFY(w->statusLine->geometry().top() * melnoka::ui::kTwipsPerPixel >= 6690);
   }
 
-  void navigationFacesGoByPlace() {
-    Open();
+  // Left to right First, Previous, Random, Next, Last: each face, tooltip and move agree, and
+  // during a demonstration each sets the pause its hint names.
+  void navigationFacesMatchTheirMoves() {
+    OpenWithThreePuzzles();
+    auto& s = w->state();
     std::array<melnoka::ui::BoxControl*, 5> byPlace = w->navigationButtons;
     std::sort(byPlace.begin(), byPlace.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
     QStringList faces, tips;
@@ -859,7 +863,26 @@ class MainWindowTest : public QObject {
       tips << b->ToolTipText();
     }
     QCOMPARE(faces, QStringList({"first", "previous", "random", "next", "last"}));
-    QCOMPARE(tips, QStringList({"Last puzzle", "Previous puzzle", "Random puzzle", "Next puzzle", "First puzzle"}));
+    QCOMPARE(tips, QStringList({"First puzzle", "Previous puzzle", "Random puzzle", "Next puzzle", "Last puzzle"}));
+    struct Move {
+      int place, from, to;
+    };
+    for (const Move& m : {Move{0, 2, 1}, Move{1, 2, 1}, Move{3, 2, 3}, Move{4, 2, 3}, Move{1, 1, 3}}) {
+      s.PuzzleNumberText = std::to_string(m.from);
+      QVERIFY(w->RunCommand([&] { melnoka::OnPuzzleNumberKey(s, 13); }));
+      QCOMPARE(s.PuzzleNow, m.from);
+      QTest::mouseClick(byPlace[m.place], Qt::LeftButton);
+      QCOMPARE(s.PuzzleNow, m.to);
+    }
+    // The pause: |< the shortest, >| the longest, < longer, > shorter, ? four seconds.
+    s.PausedSolveRunning = true;
+    const int pauses[5] = {10, 210, 4000, 3800, 20000};
+    for (int place = 0; place < 5; ++place) {
+      s.PauseTimer.Interval = place == 1 ? 10 : 4000;
+      QTest::mouseClick(byPlace[place], Qt::LeftButton);
+      QCOMPARE(s.PauseTimer.Interval, pauses[place]);
+    }
+    s.PausedSolveRunning = false;
   }
 
   // A larger window is a larger form: the board, the bars and their texts grow by one factor,
