@@ -136,8 +136,9 @@ QPointF BoardView::CentringShift() const {
   const Frame& largest = LargestBoardFrame();
   if (f.Width <= 0 || f.Height <= 0 || f.Width >= largest.Width) return {};
   const double k = kTwipsPerPixel;
-  return QPointF((largest.Left + largest.Width / 2.0 - f.Left - f.Width / 2.0) / k,
-                 (largest.Top + largest.Height / 2.0 - f.Top - f.Height / 2.0) / k);
+  // Whole pixels, so the board is drawn exactly as unmoved, only elsewhere.
+  return QPointF(std::round((largest.Left + largest.Width / 2.0 - f.Left - f.Width / 2.0) / k),
+                 std::round((largest.Top + largest.Height / 2.0 - f.Top - f.Height / 2.0) / k));
 }
 
 QRectF BoardView::CellRect(int i) const {

@@ -31,7 +31,9 @@ void MainWindow::BuildMenus() {
   std::map<std::string, std::string> taken;  // the mnemonic letters used, by menu
   for (const MenuEntry& item : MenuTable()) {
     const std::string key = MenuKey(item);
-    const QString caption = QString::fromUtf8(WithMnemonic(item.caption, taken[item.parent]).c_str());
+    // A context menu's own caption is never shown.
+    const std::string shown = item.hidden ? item.caption : WithMnemonic(item.caption, taken[item.parent]);
+    const QString caption = QString::fromUtf8(shown.c_str());
     const bool isMenu = std::any_of(MenuTable().begin(), MenuTable().end(),
                                     [&](const MenuEntry& c) { return key == c.parent; });
     QMenu* parentMenu = nullptr;

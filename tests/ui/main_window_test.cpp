@@ -645,9 +645,10 @@ class MainWindowTest : public QObject {
 
   void menuTreeFollowsTheTable() {
     Open();
+    // The captions carry a mnemonic: Alt and the underlined letter open a menu.
     QStringList bar;
     for (QAction* a : w->menuBar()->actions()) bar << a->text();
-    QCOMPARE(bar, QStringList({"Melnoka", "File", "Puzzle", "Create", "Edit", "Solve", "Print"}));
+    QCOMPARE(bar, QStringList({"&Melnoka", "&File", "&Puzzle", "&Create", "&Edit", "&Solve", "P&rint"}));
 
     // Every menu lists its items in the order of the table, with their captions.
     std::map<std::string, QStringList> expected;
@@ -658,22 +659,27 @@ class MainWindowTest : public QObject {
       QVERIFY2(menu, parent.c_str());
       QStringList got;
       for (QAction* a : menu->actions())
-        got << a->objectName() + "=" + (a->isSeparator() ? QStringLiteral("-") : a->text());
+        got << a->objectName() + "=" + (a->isSeparator() ? QStringLiteral("-") : QString(a->text()).remove('&'));
       QCOMPARE(got, items);
     }
     for (const char* hidden : {"numberMenu", "horizontalSignMenu", "verticalSignMenu"})
       QVERIFY(!w->menuBar()->actions().contains(w->Menu(hidden)->menuAction()));
 
-    // No item is disabled (the digits above the grid size are hidden); there are no shortcuts
-    // or checks.
-    QStringList disabled;
+    // No item is disabled (the digits above the grid size are hidden) or checked; the items
+    // with keys show them.
+    QStringList disabled, keys;
     for (const MenuEntry& item : MenuTable()) {
       QAction* a = w->Action(MenuKey(item));
       QVERIFY(a);
       QVERIFY(!a->isCheckable());
-      QVERIFY(a->shortcut().isEmpty());
+      if (!a->shortcut().isEmpty()) keys << a->objectName() + "=" + a->shortcut().toString();
       if (a->isVisible() && !a->isEnabled()) disabled << QString::fromStdString(MenuKey(item));
     }
+    keys.sort();
+    QStringList expectedKeys({"exit=Ctrl+Q", "help=F1", "load=Ctrl+O", "undo=Ctrl+Z"});
+    if (w->Action("redo")) expectedKeys << "redo=Ctrl+Shift+Z";
+    expectedKeys.sort();
+    QCOMPARE(keys, expectedKeys);
     // Every other item reaches a command, except the separators and the "Cancel" items that
     // only close their menu.
     for (const MenuEntry& item : MenuTable()) {
@@ -745,25 +751,34 @@ class MainWindowTest : public QObject {
       int cell;            // the cell selected before the key
       const char* item;    // the menu item it chooses, "" for none
       int selectedAfter;   // -1: unchanged
+      Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     };
     const int L = s.LayoutSize;
     const int n = At(1, 1), h = At(1, 1) + 1, v = At(1, 1) + L;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     const Step steps[] = {
         {Qt::Key_3, "3", n, "numberEntry(3)", -1},        {Qt::Key_H, "h", n, "numberEntry(11)", -1},
         {Qt::Key_Delete, "", n, "numberEntry(0)", -1},     {Qt::Key_0, "0", n, "numberEntry(0)", -1},
         {Qt::Key_7, "7", n, "", -1},                 // not on a 4 x 4 board
         {Qt::Key_Left, "", n, "", n},                // the edge
-        {Qt::Key_Right, "", n, "", h},               {Qt::Key_Less, "<", h, "horizontalSign(2)", -1},
+        {Qt::Key_Right, "", n, "", At(1, 2)},        // a plain arrow: number cell to number cell
+        {Qt::Key_Down, "", At(1, 2), "", At(2, 2)},  {Qt::Key_Up, "", At(2, 2), "", At(1, 2)},
+        {Qt::Key_Left, "", At(1, 2), "", n},
+        {Qt::Key_Right, "", n, "", h, shift},        // Shift: onto the sign between
+        {Qt::Key_Less, "<", h, "horizontalSign(2)", -1},
         {Qt::Key_Greater, ">", h, "horizontalSign(1)", -1},  {Qt::Key_Backspace, "", h, "horizontalSign(0)", -1},
         {Qt::Key_3, "3", h, "", -1},                 // no digit on a sign
-        {Qt::Key_Down, "", h, "", At(2, 1) + 1},     // over the corner to the next sign
-        {Qt::Key_Up, "", At(2, 1) + 1, "", h},       {Qt::Key_Left, "", h, "", n},
-        {Qt::Key_Down, "", n, "", v},                {Qt::Key_AsciiCircum, "^", v, "verticalSign(1)", -1},
+        {Qt::Key_Down, "", h, "", At(2, 1) + 1, shift},  // over the corner to the next sign
+        {Qt::Key_Up, "", At(2, 1) + 1, "", h},       // a plain arrow across a sign: the next sign
+        {Qt::Key_Right, "", h, "", At(1, 2)},        // along it: the number cell beyond
+        {Qt::Key_Left, "", At(1, 2), "", n},         {Qt::Key_Down, "", n, "", v, shift},
+        {Qt::Key_AsciiCircum, "^", v, "verticalSign(1)", -1},
         {Qt::Key_V, "v", v, "verticalSign(2)", -1},        {Qt::Key_Delete, "", v, "verticalSign(0)", -1},
+        {Qt::Key_Down, "", v, "", At(2, 1)},
     };
     for (const Step& step : steps) {
       QCOMPARE(w->SelectedCell(), step.cell);
-      QKeyEvent press(QEvent::KeyPress, step.key, Qt::NoModifier, QString::fromLatin1(step.text));
+      QKeyEvent press(QEvent::KeyPress, step.key, step.modifiers, QString::fromLatin1(step.text));
       chosen.clear();
       const int before = w->SelectedCell();
       QCoreApplication::sendEvent(w->boardView, &press);
