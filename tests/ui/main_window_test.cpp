@@ -799,6 +799,76 @@ class MainWindowTest : public QObject {
     QCOMPARE(s.UndoList.size(), std::size_t(1));
   }
 
+  // At start and after every read the keyboard is on the board, on its top-left number cell,
+  // whichever way the puzzle was read.
+  void theKeyboardStartsOnTheBoardAfterEveryRead() {
+    OpenWithThreePuzzles();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto& s = w->state();
+    QCOMPARE(w->SelectedCell(), At(1, 1));
+    QVERIFY(w->boardView->hasFocus());
+    const std::vector<std::pair<const char*, std::function<void()>>> reads = {
+        {"Enter in the Puzzle# box", [&] {
+           w->puzzleNumberBox->setFocus();
+           w->puzzleNumberBox->setText("3");
+           QTest::keyClick(w->puzzleNumberBox, Qt::Key_Return);
+         }},
+        {"a navigation button", [&] { QTest::mouseClick(w->navigationButtons[1], Qt::LeftButton); }},
+        {"Reload", [&] { w->Action("reload")->trigger(); }},
+        {"New Grid", [&] { w->Action("newGrid(2)")->trigger(); }},
+    };
+    for (const auto& [how, read] : reads) {
+      QTest::keyClick(w->boardView, Qt::Key_Right);
+      QVERIFY(w->SelectedCell() != At(1, 1));
+      w->titleBox->setFocus();
+      read();
+      QVERIFY2(w->boardView->hasFocus(), how);
+      QVERIFY2(w->SelectedCell() == At(1, 1), how);
+    }
+    (void)s;
+  }
+
+  // Tab goes round the board, the navigation bar left to right, the Puzzle# box, Undo and
+  // Cancel and the title; a focused button takes the space bar as a click and shows a ring.
+  void tabGoesRoundTheWindow() {
+    OpenWithThreePuzzles();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto& s = w->state();
+    QWidget* board = w->boardView;
+    QList<QWidget*> expected = {w->navigationButtons[1], w->navigationButtons[0], w->navigationButtons[4],
+                                w->navigationButtons[2], w->navigationButtons[3], w->puzzleNumberBox,
+                                w->undoButton,           w->cancelButton,         w->titleBox,
+                                board};
+    QList<QWidget*> got;
+    for (int i = 0; i < expected.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      got << QApplication::focusWidget();
+    }
+    QCOMPARE(got, expected);
+    // The focused button's ring: its face differs from the same button without the keyboard.
+    auto* next = w->navigationButtons[2];
+    const QImage plain = next->grab().toImage();
+    next->setFocus(Qt::TabFocusReason);
+    QVERIFY(next->grab().toImage() != plain);
+    QTest::keyClick(next, Qt::Key_Space);
+    QCOMPARE(s.PuzzleNow, 2);
+    QVERIFY(board->hasFocus());  // the read puts the keyboard back on the board
+  }
+
+  // Alt and a menu's underlined letter open it.
+  void altAndTheLetterOpenAMenu() {
+    Open();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTimer::singleShot(0, this, [this] {
+      QTest::keyClick(w.get(), Qt::Key_F, Qt::AltModifier);
+    });
+    QTRY_VERIFY(w->Menu("fileMenu")->isVisible());
+    w->Menu("fileMenu")->close();
+  }
+
   void standardShortcutsReachTheirCommands() {
     Open();
     w->Action("newGrid(1)")->trigger();
