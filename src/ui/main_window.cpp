@@ -24,6 +24,7 @@
 #include "controls/about_window.h"
 #include "controls/box_control.h"
 #include "controls/help_window.h"
+#include "controls/program_settings.h"
 #include "controls/twips.h"
 #include "edit/cell_edit.h"
 #include "edit/scheme_chooser.h"
@@ -104,6 +105,8 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   // then scales with it.
   resize(sizeHint());
   setMinimumSize(sizeHint());
+  // Where the window was left the last time, and at that size.
+  restoreGeometry(ProgramSettings().value(QStringLiteral("window/geometry")).toByteArray());
   qApp->installEventFilter(this);
 }
 
@@ -365,6 +368,7 @@ void MainWindow::EndProgram() {
 
 void MainWindow::EndNow() {
   quitPending_ = false;
+  ProgramSettings().setValue(QStringLiteral("window/geometry"), saveGeometry());
   hide();
   if (onQuit) onQuit();
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -127,6 +128,7 @@ class MainWindowTest : public QObject {
     home = std::make_unique<QTemporaryDir>();
     QVERIFY(home->isValid());
     qputenv("XDG_DATA_HOME", home->path().toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home->path() + "/config");
     app = home->path() + "/app/";
     QDir().mkpath(app);
     if (prepare) prepare(app);
@@ -323,6 +325,33 @@ class MainWindowTest : public QObject {
     const std::string written = ReadFile(app + "Melnoka.cfg");
     QVERIFY(FirstLine(written) != "marker");
     QVERIFY(written.find((app + "three.fut").toStdString()) != std::string::npos);
+  }
+
+  // The window comes back where it was left and at its size, through the close box or Exit;
+  // Melnoka.cfg keeps its lines.
+  void theWindowRemembersItsPlaceAndSize() {
+    OpenWithThreePuzzles();
+    const QString settings = home->path() + "/config";
+    const QSize bigger = w->size() + QSize(120, 90);
+    w->resize(bigger);
+    QTRY_COMPARE(w->size(), bigger);
+    const std::string config = ReadFile(app + "Melnoka.cfg");
+    w->close();
+    QCOMPARE(ReadFile(app + "Melnoka.cfg"), config);
+    w = std::make_unique<MainWindow>(port.get());
+    QCOMPARE(w->size(), bigger);
+    // Exit writes the place as well.
+    w->onQuit = [] {};
+    w->Start(app.toStdString(), melnoka::ui::ShippedDataDir());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->resize(bigger + QSize(10, 10));
+    QTRY_COMPARE(w->size(), bigger + QSize(10, 10));
+    port->answers = {true};
+    w->Action("exit")->trigger();
+    w = std::make_unique<MainWindow>(port.get());
+    QCOMPARE(w->size(), bigger + QSize(10, 10));
+    QVERIFY(QFileInfo::exists(settings + "/Melnoka/Melnoka.conf"));
   }
 
   void closeBoxEndsWithoutWritingTheConfiguration() {
