@@ -68,17 +68,16 @@ void LoadFile(ProgramState& s) {
   const std::string name = AskFile(s, "Melnoka", "*.fut;*.txt;*.dat", "OPEN");
   if (name.empty()) return;
   BusyPointer(s, true);
-  const std::int32_t keptNow = s.PuzzleNow;
-  const std::string keptFile = s.PuzzleFile;
-  const std::int32_t keptCount = s.PuzzleCount;
+  // A file that yields no puzzle changes nothing: the window goes on showing the puzzle and
+  // the file it showed, with the player's work on it, rather than the old file's title and
+  // counts over an emptied board.
+  const ProgramState kept = s;
   std::string title;
   bool failed = false;
   ReadPuzzle(s, name, 1, title, failed);
   if (failed) {
+    s = kept;
     s.port().MessageOk("Error reading puzzle#" + WithBlank(1));
-    s.PuzzleNow = keptNow;
-    s.PuzzleFile = keptFile;
-    s.PuzzleCount = keptCount;
   }
   BusyPointer(s, false);
 }
