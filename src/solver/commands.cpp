@@ -89,7 +89,7 @@ void VerifyBoard(ProgramState& s) {
     return;
   }
   if (CheckBoard(s) == 99)
-    s.port().MessageOk("Puzzle appears to been solved");
+    s.port().MessageOk("Puzzle appears to have been solved");
   else
     s.port().MessageOk("Puzzle appears valid but solution not completed yet");
 }
