@@ -43,7 +43,7 @@ extern "C" void OnInterrupt(int signal) {
 const char* kUsage =
     "usage: melnoka-cli create --out FILE [--size 3..9|random]\n"
     "         [--clues none|fixed:D|exactly:K|upto:K|level:VeryEasy|Easy|Hard|VeryHard|random]\n"
-    "         [--count M] [--title T] [--jobs J] [--seed S]\n"
+    "         [--count M] [--title T] [-j|--jobs J] [--seed S]\n"
     "Creates M puzzles (default 1) and appends them to FILE. Size and clues default to random.\n"
     "With --seed the same command gives the same puzzles for any number of jobs.\n";
 
@@ -57,7 +57,7 @@ class CliPort : public SilentPort {
     // The program's messages break their lines with CR LF; a terminal wants LF alone.
     std::string lines = text;
     for (std::size_t at; (at = lines.find("\r\n")) != std::string::npos;) lines.erase(at, 1);
-    std::fprintf(stderr, "melnoka-cli: %s\n", lines.c_str());
+    std::fprintf(stderr, "melnoka-cli create: %s\n", lines.c_str());
   }
   void DoEvents() override {
     if (s_ && gInterrupted.load(std::memory_order_relaxed)) s_->CancelRequested = true;
@@ -133,10 +133,19 @@ int Create(const Args& args) {
   bool seeded = false;
   std::uint64_t seed = 0;
   bool haveOut = false;
-  for (std::size_t a = 0; a < args.size(); ++a) {
-    const std::string& opt = args[a];
-    if (a + 1 >= args.size()) return UsageError("missing value after " + opt);
-    const std::string& v = args[++a];
+  ParsedArgs parsed;
+  const std::string why = ParseArgs(args,
+                                    {{"--out", 0, true},
+                                     {"--size", 0, true},
+                                     {"--clues", 0, true},
+                                     {"--count", 0, true},
+                                     {"--title", 0, true},
+                                     {"--jobs", 'j', true},
+                                     {"--seed", 0, true}},
+                                    parsed);
+  if (!why.empty()) return UsageError(why);
+  if (!parsed.plain.empty()) return UsageError("unexpected argument '" + parsed.plain[0] + "'");
+  for (const auto& [opt, v] : parsed.options) {
     if (opt == "--size") {
       if (v == "random" || v == "Random") {
         st.SizeChoice = "Random";
@@ -146,8 +155,8 @@ int Create(const Args& args) {
         return UsageError("--size must be 3..9 or random, not '" + v + "'");
       }
     } else if (opt == "--clues") {
-      const std::string why = ParseClues(v, st);
-      if (!why.empty()) return UsageError(why);
+      const std::string refused = ParseClues(v, st);
+      if (!refused.empty()) return UsageError(refused);
     } else if (opt == "--count") {
       // 0 passes the number rule so that the creation check gives its own message for it.
       std::int32_t m = 0;
@@ -164,8 +173,6 @@ int Create(const Args& args) {
     } else if (opt == "--seed") {
       if (!ParseWholeNumber(v, 0, UINT64_MAX, seed)) return UsageError(NumberRefused("--seed", v, 0, UINT64_MAX));
       seeded = true;
-    } else {
-      return UsageError("unknown option " + opt);
     }
   }
   if (!haveOut) return UsageError("--out FILE is needed");
@@ -330,7 +337,7 @@ int Create(const Args& args) {
         const double secs = std::chrono::duration<double>(now - t0).count();
         const double rate = secs > 0 ? written / secs : 0;
         const double left = rate > 0 ? (M - written) / rate : 0;
-        std::fprintf(stderr, "\r%d of %d puzzles, %.1f/s, %s left   ", written, M, rate, Clock(left).c_str());
+        std::fprintf(stderr, "\rmelnoka-cli create: %d of %d puzzles, %.1f/s, %s left   ", written, M, rate, Clock(left).c_str());
         std::fflush(stderr);
         progressShown = true;
       }

@@ -128,7 +128,7 @@ struct ProgramState {
   // ---- display model of the main window -----------------------------------------------
   std::array<Label, kCellSlots> Cell;
   Frame BoardFrame;
-  std::string WindowCaption = "Melnoka 2.0";
+  std::string WindowCaption = std::string("Melnoka ") + kVersion;
   std::string TitleText;     // title box
   std::string PuzzleNumberText;  // position box
   std::string CountText = "of";

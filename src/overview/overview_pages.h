@@ -46,7 +46,7 @@ std::string OverviewTitle(const ProgramState& s);
 // What a button of the window asks for.
 enum class OverviewAction { Nothing, Redraw, Close, Print };
 
-// arrows(index) released: 0 previous, 1 first, 2 next, 3 last, 4 random, 5 close, 6 print.
+// Button `index` released: 0 previous, 1 first, 2 next, 3 last, 4 random, 5 close, 6 print.
 // The page buttons move only when the file holds five puzzles or more.
 OverviewAction OverviewButton(ProgramState& s, OverviewState& o, int index);
 

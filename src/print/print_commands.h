@@ -24,8 +24,8 @@ struct PrintRange {
 // The dialog's controls as they stand when "Print" is pressed.
 struct PrintDialogFields {
   std::string File;
-  std::string From;  // Text1
-  std::string To;    // Text2
+  std::string From;  // the From box
+  std::string To;    // the To box
   bool Solutions = false;
   int PerPage = 1;
 };

@@ -67,6 +67,10 @@ bool CopyFileWhole(const std::string& source, const std::string& target) {
 void LoadFile(ProgramState& s) {
   const std::string name = AskFile(s, "Melnoka", "*.fut;*.txt;*.dat", "OPEN");
   if (name.empty()) return;
+  LoadNamedFile(s, name);
+}
+
+void LoadNamedFile(ProgramState& s, const std::string& name) {
   BusyPointer(s, true);
   // A file that yields no puzzle changes nothing: the window goes on showing the puzzle and
   // the file it showed, with the player's work on it, rather than the old file's title and

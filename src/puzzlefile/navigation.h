@@ -6,7 +6,7 @@
 
 namespace melnoka {
 
-// A mouse button released over arrows(index): 0 previous, 1 first, 2 next, 3 last, 4 random.
+// A mouse button released over navigation button `index`: 0 previous, 1 first, 2 next, 3 last, 4 random.
 void OnNavigationButton(ProgramState& s, int index);
 
 // A key typed into the position box; only Enter (13) acts.

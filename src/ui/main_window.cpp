@@ -28,6 +28,7 @@
 #include "controls/twips.h"
 #include "edit/cell_edit.h"
 #include "edit/scheme_chooser.h"
+#include "puzzlefile/file_commands.h"
 #include "puzzlefile/navigation.h"
 #include "puzzlefile/startup.h"
 #include "solver/commands.h"
@@ -96,7 +97,7 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   s_->Port = port_.get();
   onQuit = [] { QCoreApplication::quit(); };
   popup = [](QMenu* menu, const QPoint& pos) { return menu->exec(pos); };
-  setWindowTitle(QStringLiteral("Melnoka 2.0"));
+  setWindowTitle(QString::fromStdString(s_->WindowCaption));
   BuildComponents();
   BuildMenus();
   BindCommands();
@@ -495,5 +496,10 @@ void MainWindow::Start(const std::string& appPath, const QString& dataDir) {
   }
   RunCommand([&s] { StartUp(s); });
   SyncFromModel();
+}
+
+void MainWindow::OpenFile(const std::string& file) {
+  ProgramState& s = *s_;
+  RunCommand([&s, &file] { LoadNamedFile(s, file); });
 }
 }  // namespace melnoka::ui

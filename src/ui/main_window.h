@@ -51,6 +51,8 @@ class MainWindow : public QMainWindow {
   // The start-up sequence with the given data folder; on a first start the folder receives
   // the files that ship with the program (dataDir), where a file of that name is missing.
   void Start(const std::string& appPath, const QString& dataDir);
+  // The puzzle file the program was started on, opened as File > Load opens it.
+  void OpenFile(const std::string& file);
 
   // Draws every widget from the display model.
   void SyncFromModel();

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "core/build_settings.h"
 #include "ui/qt_text.h"
 
 namespace melnoka::ui {
@@ -48,7 +49,7 @@ std::unique_ptr<QtPagePainter> QtPagePainter::ToPdf(const std::string& fileName,
     return p;
   }
   p->pdf_ = std::make_unique<QPdfWriter>(p->file_.get());
-  p->pdf_->setCreator(QStringLiteral("Melnoka 2.0"));
+  p->pdf_->setCreator(QStringLiteral("Melnoka %1").arg(QLatin1String(melnoka::kVersion)));
   p->pdf_->setTitle(QStringLiteral("Melnoka puzzles"));
   p->pdf_->setResolution(600);
   // The margins a printer keeps clear, so a printed copy of the file looks the same.

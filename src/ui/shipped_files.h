@@ -6,8 +6,8 @@
 
 namespace melnoka::ui {
 
-// Where the files that ship with the program are: $MELNOKA_DATA_DIR, else the installed
-// share folder beside the program, else the source tree's data folder.
+// Where the files that ship with the program are: $MELNOKA_DATA_DIR, else the folder this
+// build installs them to.
 QString ShippedDataDir();
 
 // Copies "all.col" and "puzzles.fut" from dataDir into appPath where a file of that name is

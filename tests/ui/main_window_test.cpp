@@ -36,6 +36,7 @@
 #include "support/scripted_port.h"
 #include "ui/board_view.h"
 #include "ui/creation_dialog.h"
+#include "core/build_settings.h"
 #include "ui/main_window.h"
 #include "ui/menu_table.h"
 
@@ -272,6 +273,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(w->state().PauseTimer.Interval, 1500);
     QCOMPARE(w->schemeChooser->currentText(), QStringLiteral("default"));
     QCOMPARE(QString::fromStdString(w->state().Cell[At(2, 2)].Caption), QStringLiteral("3"));
+  }
+
+  // The file the program is started on is opened as File > Load opens it: its first puzzle,
+  // or the message and the file before it kept.
+  void theFileGivenAtStartIsLoaded() {
+    OpenWithThreePuzzles();
+    WriteFile(app + "other.fut", kThreePuzzles);
+    w->OpenFile((app + "other.fut").toStdString());
+    QCOMPARE(w->windowTitle(), app + "other.fut");
+    QCOMPARE(w->puzzleNumberBox->text(), QStringLiteral("1"));
+    QVERIFY(port->messages.empty());
+    WriteFile(app + "garbage.fut", "no puzzle here\r\n");
+    w->OpenFile((app + "garbage.fut").toStdString());
+    QCOMPARE(port->messages, std::vector<std::string>{"Error reading puzzle# 1"});
+    QCOMPARE(w->windowTitle(), app + "other.fut");
+    QCOMPARE(QString::fromStdString(w->state().PuzzleFile), app + "other.fut");
   }
 
   void navigationWrapsAndAsksBeforeDiscardingChanges() {
@@ -923,7 +940,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(help, w->Action("help")->isEnabled());
     // The help window came up beside the main window; back to the main window.
     for (QWidget* t : QApplication::topLevelWidgets())
-      if (t->isVisible() && t->windowTitle() == QStringLiteral("Melnoka v2.0 Help")) t->close();
+      if (t->isVisible() && t->windowTitle() == QStringLiteral("Melnoka v%1 Help").arg(QLatin1String(melnoka::kVersion))) t->close();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 
