@@ -281,10 +281,10 @@ void BoxControl::paintEvent(QPaintEvent*) {
   }
   if (hasFocus() && focusPolicy() & Qt::TabFocus) {
     // The keyboard is here: a dotted ring inside the frame, in the caption colour.
-    QPen ring(CaptionPen(), 1, Qt::DotLine);
+    QPen ring(CaptionPen(), 2, Qt::DotLine);
     p.setPen(ring);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(3.5, 3.5, wpx - 8, hpx - 8));
+    p.drawRect(QRectF(4, 4, wpx - 9, hpx - 9));
   }
 }
 

@@ -276,7 +276,8 @@ void BoardView::paintEvent(QPaintEvent*) {
   p.setBrush(Qt::NoBrush);
   // A sign's label reaches into the number cells beside it: its frame keeps to the open
   // space between them.
-  QRectF r = BoardCellRect(s_, originTop_, selected_).adjusted(2.5, 2.5, -2.5, -2.5);
+  // On a number cell it lies over the raised edge, clear of the digits inside.
+  QRectF r = BoardCellRect(s_, originTop_, selected_).adjusted(2, 2, -2, -2);
   if (s_.CellKind[selected_] == 3) {
     r = BoardSignSpace(s_, originTop_, selected_).adjusted(4, 2, -4, -2);
   } else if (s_.CellKind[selected_] == 2 && selected_ >= 1 && selected_ + 1 <= s_.LastCell) {
