@@ -106,7 +106,11 @@ until("after typing 1 the cell reads %r" % name(first), lambda: name(first) in t
 key("ctrl+z")
 until("after Undo the cell reads %r" % name(first), lambda: name(first) == "Row 1, column 1: empty")
 menu_bar = find(app, lambda o: o.getRoleName() == "menu bar")
-has_redo = find(menu_bar, lambda o: (o.name or "").replace("&", "") == "Redo") is not None if menu_bar else False
+def menu_item(caption):
+    return find(menu_bar, lambda o: o.getRoleName() == "menu item" and (o.name or "") == caption) if menu_bar else None
+if menu_item("Undo") is None:
+    fail("the menus offer no Undo item to a screen reader")
+has_redo = menu_item("Redo") is not None
 if has_redo:
     key("ctrl+shift+z")
     until("after Redo the cell reads %r" % name(first), lambda: name(first) in typed)
