@@ -33,13 +33,10 @@ bool IsHeader(std::string_view line) { return !line.empty() && line[0] == '#'; }
 // Returns the record number, or 0 when WritePuzzle failed (it has said why).
 std::int32_t AppendBoard(ProgramState& s, const std::string& target) {
   BusyPointer(s, true);
-  const std::int32_t n = CountPuzzles(s, target) + 1;
-  BusyPointer(s, true);
+  RecordNumbering numbering(target);
   const std::string title = s.TitleText;
-  if (!WritePuzzle(s, title, n, target)) {
-    BusyPointer(s, false);
-    return 0;
-  }
+  const std::int32_t n = WriteNumberedPuzzle(s, title, numbering);
+  if (n == 0) BusyPointer(s, false);
   return n;
 }
 

@@ -99,6 +99,8 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   popup = [](QMenu* menu, const QPoint& pos) { return menu->exec(pos); };
   setWindowTitle(QString::fromStdString(s_->WindowCaption));
   BuildComponents();
+  // The labels show titles, file names and counts: as they stand, never taken for markup.
+  for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   BuildMenus();
   BindCommands();
   BuildShortcuts();
@@ -209,8 +211,6 @@ void MainWindow::BuildComponents() {
     s_->PuzzleNumberText = FromQt(puzzleNumberBox->text());
     RunCommand([this] { OnPuzzleNumberKey(*s_, 13); });
   });
-
-  // The overview window asks for a puzzle through this hidden button and its tag.
 
   countLabel = new QLabel(QStringLiteral("of"), central);
   countLabel->setObjectName(QStringLiteral("countLabel"));

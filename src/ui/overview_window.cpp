@@ -79,6 +79,8 @@ OverviewWindow::OverviewWindow(melnoka::ProgramState& s, PrinterChoice& printers
   }
 
   infoLabel = new QLabel(this);
+  // A puzzle's title is shown as it stands in the file, never as markup.
+  infoLabel->setTextFormat(Qt::PlainText);
   infoLabel->setObjectName(QStringLiteral("infoLabel"));
   infoLabel->setAlignment(Qt::AlignCenter);
   infoLabel->setFont(QFont(QStringLiteral("Arial")));
