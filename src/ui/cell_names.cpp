@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "core/play.h"
+
 namespace melnoka::ui {
 
 namespace {
@@ -20,9 +22,10 @@ std::string DigitsOf(const std::string& caption) {
 
 NumberOwner WhoseNumber(const ProgramState& s, int cell, bool solverFilled) {
   if (s.GivenValue[cell] != 0) return NumberOwner::Given;
-  // A solution laid over the board and a running demonstration show the solver's numbers.
-  if (solverFilled || s.SolutionShown || s.PausedSolveRunning) return NumberOwner::Solved;
-  return NumberOwner::Yours;
+  // The player's numbers are kept apart from the solver's; a solution laid over the board and
+  // what the window saw the solver put there are the solver's.
+  if (!solverFilled && OwnerOf(s, cell) == CellOwner::Player) return NumberOwner::Yours;
+  return NumberOwner::Solved;
 }
 
 std::string CellName(const ProgramState& s, int cell, bool solverFilled) {

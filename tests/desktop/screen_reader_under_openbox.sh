@@ -100,7 +100,7 @@ until("the top-left cell does not have the focus at start",
       lambda: fresh(first).getState().contains(pyatspi.STATE_FOCUSED))
 
 # A number typed, taken back, put back.
-typed = ("Row 1, column 1: 1, yours", "Row 1, column 1: 1, given")
+typed = ("Row 1, column 1: 1, yours",)  # a puzzle read from a file is played: the number is the player's
 key("1")
 until("after typing 1 the cell reads %r" % name(first), lambda: name(first) in typed)
 key("ctrl+z")

@@ -86,6 +86,8 @@ class BoardAccessTest : public QObject {
     for (const Case& c : cases) {
       s.Cell[c.cell].Caption = c.caption;
       s.GivenValue[c.cell] = c.given;
+      // What the player entered is kept as theirs; a given is the puzzle's.
+      s.PlayerText[c.cell] = c.given == 0 && !c.solutionShown ? c.caption : "";
       s.SolutionShown = c.solutionShown;
       QCOMPARE(ChildFor(c.cell)->text(QAccessible::Name), QString::fromLatin1(c.name));
     }
@@ -109,7 +111,7 @@ class BoardAccessTest : public QObject {
     w->Action("autoSolve")->trigger();
     QCOMPARE(ChildFor(At(1, 1))->text(QAccessible::Name), QStringLiteral("Row 1, column 1: 1, given"));
     QCOMPARE(ChildFor(At(3, 3))->text(QAccessible::Name), QStringLiteral("Row 3, column 3: 2, solved"));
-    s.Cell[At(3, 3)].Caption = "1";
+    s.Cell[At(3, 3)].Caption = s.PlayerText[At(3, 3)] = "1";
     QCOMPARE(ChildFor(At(3, 3))->text(QAccessible::Name), QStringLiteral("Row 3, column 3: 1, yours"));
   }
 
