@@ -202,11 +202,10 @@ int Create(const Args& args) {
     std::fprintf(stderr, "melnoka-cli create: not a regular file: %s\n", file.c_str());
     return 1;
   }
-  auto writer = std::make_unique<ProgramState>();
-  SetStartupValues(*writer);
   CliPort writerPort(nullptr);
-  writer->Port = &writerPort;
-  const std::int32_t first = CountPuzzles(*writer, file) + 1;
+  // Each record's number is settled as it is appended, so another run adding to the same file
+  // meanwhile never gets the same numbers.
+  RecordNumbering numbering(file);
   const std::string prefix = "Output File: " + file;
   // Seeded runs stamp automatic titles with the start of the run, so the file does not
   // depend on how the work was spread over the threads.
@@ -270,7 +269,7 @@ int Create(const Args& args) {
         const std::string title = !Trim(st.Title).empty() ? st.Title
                                   : seeded                ? AutoTitleAt(*s, s->Level, started)
                                                           : AutoTitle(*s, s->Level);
-        record = PuzzleRecord(*s, title, first + i);
+        record = PuzzleRecordBody(*s, title);
       }
       bool wakeWriter;
       {
@@ -324,7 +323,7 @@ int Create(const Args& args) {
     // Each record is appended whole on its own, so a stop or a failed write leaves only
     // whole records in the file.
     for (const std::string& record : batch) {
-      if (!AppendRecord(writerPort, record, first + written, file)) {
+      if (numbering.Append(writerPort, record) == 0) {
         writeFailed = true;
         break;
       }

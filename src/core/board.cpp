@@ -10,6 +10,7 @@ void EmptyPosition(ProgramState& s, int i) {
   s.CellText[i].clear();
   s.SmallerNeighbours[i].clear();
   s.GivenValue[i] = 0;
+  s.PlayerText[i].clear();
 }
 
 void FontFollowsCaption(Label& cell) {
@@ -47,6 +48,7 @@ void SetStartupValues(ProgramState& s) {
 }
 
 void BuildBoard(ProgramState& s) {
+  ++s.BoardsBuilt;
   const int n = s.GridSize;
   const int L = 2 * n - 1;
   s.LayoutSize = L;
@@ -155,6 +157,7 @@ void BuildBoard(ProgramState& s) {
 void ClearUndoList(ProgramState& s) {
   s.UndoList.clear();
   s.UndoCells.clear();
+  s.RedoList.clear();
 }
 
 }  // namespace melnoka

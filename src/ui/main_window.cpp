@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QWindow>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QThread>
 #include <QTimer>
 #include <QElapsedTimer>
@@ -24,8 +25,10 @@
 #include "controls/about_window.h"
 #include "controls/box_control.h"
 #include "controls/help_window.h"
+#include "controls/program_settings.h"
 #include "controls/twips.h"
 #include "edit/cell_edit.h"
+#include "edit/progress.h"
 #include "edit/scheme_chooser.h"
 #include "puzzlefile/file_commands.h"
 #include "puzzlefile/navigation.h"
@@ -98,6 +101,8 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   popup = [](QMenu* menu, const QPoint& pos) { return menu->exec(pos); };
   setWindowTitle(QString::fromStdString(s_->WindowCaption));
   BuildComponents();
+  // The labels show titles, file names and counts: as they stand, never taken for markup.
+  for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   BuildMenus();
   BindCommands();
   BuildShortcuts();
@@ -105,6 +110,8 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   // then scales with it.
   resize(sizeHint());
   setMinimumSize(sizeHint());
+  // Where the window was left the last time, and at that size.
+  restoreGeometry(ProgramSettings().value(QStringLiteral("window/geometry")).toByteArray());
   qApp->installEventFilter(this);
 }
 
@@ -138,21 +145,28 @@ void MainWindow::BuildComponents() {
     SyncFromModel();
   });
   connect(boardView, &BoardView::BackgroundReleased, this, &MainWindow::Resume);
+  boardView->solverFilled = [this](int cell) {
+    return !solverNumbers_[cell].empty() && solverNumbers_[cell] == s_->Cell[cell].Caption;
+  };
 
-  // The navigation bar: element 3 first, then 0, 4, 2, 1 from left to right. The faces go
-  // by place, |<, <, random, >, >| from left to right, as the pause text of a demonstration
-  // reads them (the leftmost sets the longest pause, the rightmost the shortest); the
-  // tooltips name what each element does while no demonstration runs.
-  const int lefts[5] = {435, 1605, 1215, 45, 825};
+  // The navigation bar, left to right: First (element 1), Previous (0), Random (4), Next (2),
+  // Last (3). Each face shows what its button does; during a demonstration the same buttons
+  // set the pause, as the demonstration's hint names them.
+  const int lefts[5] = {435, 45, 1215, 1605, 825};
   const char* tips[5] = {"Previous puzzle", "First puzzle", "Next puzzle", "Last puzzle", "Random puzzle"};
-  const char* icons[5] = {"previous", "last", "next", "first", "random"};
-  const char* faces[5] = {"<", ">|", ">", "|<", "?"};
+  const char* icons[5] = {"previous", "first", "next", "last", "random"};
+  const char* faces[5] = {"<", "|<", ">", ">|", "?"};
   auto makeButton = [&](const char* name, const char* tip, const char* icon, const char* face) {
     auto* b = new BoxControl(central);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTipText(QString::fromLatin1(tip));
     b->setCaption(QString::fromLatin1(face));
     b->setProperty("iconName", QString::fromLatin1(icon));
+    // Reached by Tab too, and pressed there by the space bar or Enter as by the mouse.
+    b->setFocusPolicy(Qt::StrongFocus);
+    connect(b, &BoxControl::KeyDown, b, [b](int keyCode, int shift) {
+      if ((keyCode == 32 || keyCode == 13) && shift == 0) emit b->MouseUp(1, 0, 0, 0);
+    });
     return b;
   };
   for (int i = 0; i < 5; ++i) {
@@ -191,14 +205,14 @@ void MainWindow::BuildComponents() {
 
   puzzleNumberBox = new QLineEdit(central);
   puzzleNumberBox->setObjectName(QStringLiteral("puzzleNumberBox"));
+  puzzleNumberBox->setAccessibleName(QStringLiteral("Puzzle#"));
+  puzzleNumberCaption->setBuddy(puzzleNumberBox);
   Place(puzzleNumberBox, 2895, 60, 1020, 320);
   connect(puzzleNumberBox, &QLineEdit::textEdited, this, [this](const QString& t) { s_->PuzzleNumberText = FromQt(t); });
   connect(puzzleNumberBox, &QLineEdit::returnPressed, this, [this] {
     s_->PuzzleNumberText = FromQt(puzzleNumberBox->text());
     RunCommand([this] { OnPuzzleNumberKey(*s_, 13); });
   });
-
-  // The overview window asks for a puzzle through this hidden button and its tag.
 
   countLabel = new QLabel(QStringLiteral("of"), central);
   countLabel->setObjectName(QStringLiteral("countLabel"));
@@ -260,6 +274,31 @@ void MainWindow::BuildComponents() {
   busyOverlay->hide();
   busyOverlay->raise();
 
+  // The play clock sits at the right end of the status line.
+  playClock = new QLabel(central);
+  playClock->setObjectName(QStringLiteral("playClock"));
+  playClock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Place(playClock, kStatusLeft + kStatusWidth - 700, kStatusTop, 640, kStatusHeight);
+  clockTimer = new QTimer(this);
+  clockTimer->setObjectName(QStringLiteral("clockTimer"));
+  clockTimer->setInterval(500);
+  connect(clockTimer, &QTimer::timeout, this, [this] { ShowPlayClock(); });
+  clockTimer->start();
+  conflictTimer = new QTimer(this);
+  conflictTimer->setObjectName(QStringLiteral("conflictTimer"));
+  conflictTimer->setSingleShot(true);
+  conflictTimer->setInterval(1000);
+  connect(conflictTimer, &QTimer::timeout, this, [this] {
+    s_->ConflictMarks.clear();
+    SyncFromModel();
+  });
+  // Tab goes round the board, the navigation bar from left to right, the position box, the
+  // other buttons and the title.
+  QWidget* order[] = {boardView,         navigationButtons[1], navigationButtons[0], navigationButtons[4],
+                      navigationButtons[2], navigationButtons[3], puzzleNumberBox,    schemeChooser,
+                      schemeConfirmButton, undoButton,           cancelButton,         titleBox};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
   pauseTimer = new QTimer(this);
   pauseTimer->setObjectName(QStringLiteral("pauseTimer"));
   pauseTimer->setSingleShot(true);
@@ -279,8 +318,11 @@ bool MainWindow::RunCommand(const std::function<void()>& command) {
   };
   {
     Depth guard(depth_);
+    const BoardBefore before = BeforeCommand(*s_);
     try {
       command();
+      // A board that went keeps its progress; a puzzle shown again gets its own back.
+      AfterCommand(*s_, before);
     } catch (const std::exception& e) {
       // No failure ends the program.
       if (!port_->Closing()) port_->MessageOk(std::string("Unexpected error: ") + e.what());
@@ -350,6 +392,10 @@ void MainWindow::EndProgram() {
 
 void MainWindow::EndNow() {
   quitPending_ = false;
+  // The unfinished puzzle on the board is kept with the others for the next session.
+  KeepProgress(*s_, BeforeCommand(*s_));
+  if (!progressFile.empty()) WriteProgress(*s_, progressFile);
+  ProgramSettings().setValue(QStringLiteral("window/geometry"), saveGeometry());
   hide();
   if (onQuit) onQuit();
 }
@@ -372,6 +418,18 @@ void MainWindow::ApplyColours() {
   Paint(statusLine, Rgb(c[3]));
   for (auto* l : PuzInfo) Paint(l, Rgb(c[5]));
   Paint(schemeChooser, Rgb(c[5]));
+  // The clock lies over the status line: its text in the status line's colour, no background.
+  QPalette clock = playClock->palette();
+  clock.setColor(QPalette::WindowText, statusLine->palette().color(QPalette::WindowText));
+  playClock->setPalette(clock);
+}
+
+void MainWindow::ShowPlayClock() {
+  const bool shown = Action("playClock") && Action("playClock")->isChecked();
+  const QString text = shown ? ToQt(PlayClock(*s_)) : QString();
+  SetTextIfChanged(playClock, text);
+  playClock->setVisible(!text.isEmpty());
+  if (!text.isEmpty()) playClock->raise();
 }
 
 void MainWindow::SyncFromModel() {
@@ -415,12 +473,30 @@ void MainWindow::SyncFromModel() {
 
   for (int d = 1; d <= 9; ++d)
     if (QAction* a = Action("numberEntry(" + std::to_string(d) + ")")) a->setVisible(s.MenuDigitVisible[d]);
+  if (QAction* a = Action("editPuzzle")) a->setChecked(s.EditingPuzzle);
+  if (QAction* a = Action("redo")) a->setEnabled(!s.RedoList.empty());
+  ShowPlayClock();
+  // What a refused digit conflicts with is marked for a moment.
+  if (s.ConflictMarks != drawnConflicts_) {
+    drawnConflicts_ = s.ConflictMarks;
+    if (!drawnConflicts_.empty()) conflictTimer->start();
+    boardView->update();
+  }
+  std::array<CellOwner, kCellSlots> owners{};
+  for (int i = 0; i <= s.LastCell && i < kCellSlots; ++i) owners[i] = OwnerOf(s, i);
 
   // The timer runs while the model has it on and no signal is pending; each start is a new
   // interval, as when the demonstration switches it on for a step.
   const bool run = s.PauseTimer.Enabled && !s.ResumeSignal && !ending_;
   if (!run && pauseTimer->isActive()) pauseTimer->stop();
   if (run && !pauseTimer->isActive()) pauseTimer->start(std::max(1, s.PauseTimer.Interval));
+
+  // A new board (read, made or set up) has the keyboard, on its top-left number cell.
+  if (drawnBoards_ != s.BoardsBuilt) {
+    drawnBoards_ = s.BoardsBuilt;
+    solverNumbers_.fill(std::string());
+    SelectFirstCell();
+  }
 
   // While a command runs only Cancel and the demonstration's controls are meant to act.
   if (depth_ > 0 && menuBar()->isEnabled()) menuBar()->setEnabled(false);
@@ -429,15 +505,16 @@ void MainWindow::SyncFromModel() {
   if (!boardDrawn_ || !SameLabels(drawnCells_, s.Cell) || drawnLastCell_ != s.LastCell ||
       drawnFrame_.Left != s.BoardFrame.Left || drawnFrame_.Top != s.BoardFrame.Top ||
       drawnFrame_.Width != s.BoardFrame.Width || drawnFrame_.Height != s.BoardFrame.Height ||
-      drawnFrame_.BorderColor != s.BoardFrame.BorderColor || drawnColours_ != s.WindowColours) {
+      drawnFrame_.BorderColor != s.BoardFrame.BorderColor || drawnColours_ != s.WindowColours ||
+      drawnOwners_ != owners) {
     drawnCells_ = s.Cell;
-    // A board of another size has other cells: the keyboard starts afresh on it.
-    if (drawnLastCell_ != s.LastCell) boardView->setSelected(-1);
+    drawnOwners_ = owners;
     drawnLastCell_ = s.LastCell;
     drawnFrame_ = s.BoardFrame;
     drawnColours_ = s.WindowColours;
     boardDrawn_ = true;
     boardView->update();
+    boardView->AnnounceChanges();
   }
 }
 
@@ -457,6 +534,7 @@ void MainWindow::Start(const std::string& appPath, const QString& dataDir) {
   ProgramState& s = *s_;
   s.AppPath = appPath;
   CopyShippedFiles(dataDir, appPath);
+  if (progressFile.empty()) progressFile = DefaultProgressFile();
   // A shown window is first placed and mapped by the window manager, so the messages of
   // start-up open over it and stay above it.
   if (isVisible() && windowHandle()) {
@@ -468,7 +546,10 @@ void MainWindow::Start(const std::string& appPath, const QString& dataDir) {
     }
     QCoreApplication::processEvents();
   }
-  RunCommand([&s] { StartUp(s); });
+  RunCommand([this, &s] {
+    ReadProgress(s, progressFile);
+    StartUp(s);
+  });
   SyncFromModel();
 }
 

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <array>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/play.h"
 #include "core/program_state.h"
 #include "ui/shipped_files.h"
 
@@ -74,6 +76,10 @@ class MainWindow : public QMainWindow {
   // True once the program is ending.
   bool Ending() const { return ending_; }
 
+  // Where the progress of unfinished puzzles is kept between sessions ("" keeps none); Start
+  // takes the default when it is empty.
+  std::string progressFile;
+
   // Ends the program; replaceable so tests can watch it.
   std::function<void()> onQuit;
   // Opens a context menu at a screen position and returns the chosen action (tests replace it).
@@ -95,6 +101,9 @@ class MainWindow : public QMainWindow {
   QLabel* busyLabel = nullptr;
   BoardView* boardView = nullptr;
   QTimer* pauseTimer = nullptr;
+  QLabel* playClock = nullptr;  // the time since the puzzle was shown, while it is played
+  QTimer* clockTimer = nullptr;
+  QTimer* conflictTimer = nullptr;  // ends the mark of what a refused digit conflicts with
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -109,16 +118,27 @@ class MainWindow : public QMainWindow {
   void FitStatusLine();
   void BuildShortcuts();
   void Select(int index);
-  void MoveSelection(int rows, int cols);
+  // One cell on in a direction: to the next number cell, or with ontoSigns to the sign between.
+  void MoveSelection(int rows, int cols, bool ontoSigns);
+  // The keyboard on the board, at its top-left number cell.
+  void SelectFirstCell();
   // Keyboard play on the board; true when the key was taken.
   bool BoardKey(QKeyEvent* key);
   void Undo();
+  void Redo();
+  // Draws the play clock, or hides it (Melnoka > Options > Show Play Clock).
+  void ShowPlayClock();
+  // The settings of play, in the program's own settings file.
+  static QVariant PlaySetting(const char* key, const QVariant& otherwise);
+  static void SetPlaySetting(const char* key, const QVariant& value);
   void Cancel();
   void BuildComponents();
   void BuildMenus();
   void BindCommands();
   void ApplyColours();
   void OpenCellMenu(int index, const QPoint& globalPos);
+  // Notes the digits the solver has put on the board, for what the board reads out.
+  void NoteSolverNumbers();
   bool Resume();
   void EndProgram();
   void EndNow();
@@ -145,8 +165,14 @@ class MainWindow : public QMainWindow {
   bool coloursApplied_ = false;
   std::array<Label, kCellSlots> drawnCells_;
   int drawnLastCell_ = -1;
+  std::uint32_t drawnBoards_ = 0;
+  // The digits the solver put in number cells of this board; a cell whose digit has changed
+  // since is no longer the solver's.
+  std::array<std::string, kCellSlots> solverNumbers_;  // the boards built when the board was last drawn
   Frame drawnFrame_;
   std::array<Colour, 14> drawnColours_{};
+  std::array<CellOwner, kCellSlots> drawnOwners_{};
+  std::vector<int> drawnConflicts_;
   bool boardDrawn_ = false;
   int depth_ = 0;
   bool ending_ = false;

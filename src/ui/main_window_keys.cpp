@@ -4,14 +4,35 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QShortcut>
 
 #include "edit/cell_edit.h"
 #include "edit/undo.h"
 #include "solver/commands.h"
 #include "ui/board_view.h"
+#include "ui/menu_table.h"
 
 namespace melnoka::ui {
+
+namespace {
+
+// The digit of a Shift+digit key, 0 for any other key. Shift turns the digit keys into other
+// characters, which depend on the keyboard layout: the key code, the key's place on the
+// keyboard (on X11) and the US characters are tried in turn.
+int ShiftedDigit(const QKeyEvent* key) {
+  if (!(key->modifiers() & Qt::ShiftModifier)) return 0;
+  if (key->key() >= Qt::Key_1 && key->key() <= Qt::Key_9) return key->key() - Qt::Key_0;
+  // X11 key codes 10 to 18 are the digit keys 1 to 9 of the main block.
+  if (QGuiApplication::platformName() == QLatin1String("xcb") && key->nativeScanCode() >= 10 &&
+      key->nativeScanCode() <= 18)
+    return static_cast<int>(key->nativeScanCode()) - 9;
+  const QString text = key->text();
+  const int at = text.size() == 1 ? QStringLiteral("!@#$%^&*(").indexOf(text[0]) : -1;
+  return at >= 0 ? at + 1 : 0;
+}
+
+}  // namespace
 
 int MainWindow::SelectedCell() const { return boardView->Selected(); }
 
@@ -21,7 +42,7 @@ void MainWindow::Select(int index) {
   boardView->setSelected(index);
 }
 
-void MainWindow::MoveSelection(int rows, int cols) {
+void MainWindow::MoveSelection(int rows, int cols, bool ontoSigns) {
   const ProgramState& s = *s_;
   int at = boardView->Selected();
   if (at < 0 || at > s.LastCell) {
@@ -30,31 +51,47 @@ void MainWindow::MoveSelection(int rows, int cols) {
   }
   const int L = s.LayoutSize;
   int r = s.CellRow[at], c = s.CellCol[at];
-  // One step over number and sign cells; a corner between four signs is stepped over.
+  // A plain arrow goes on to the next number cell; with Shift it stops on the sign between.
+  // A corner between four signs is stepped over.
   for (int step = 0; step < 2; ++step) {
     const int nr = r + rows, nc = c + cols;
     if (nr < 1 || nr > L || nc < 1 || nc > L) return;
     r = nr;
     c = nc;
-    if (r % 2 == 1 || c % 2 == 1) break;
+    const bool number = r % 2 == 1 && c % 2 == 1, corner = r % 2 == 0 && c % 2 == 0;
+    if (number || (ontoSigns && !corner)) break;
   }
   if (r % 2 == 0 && c % 2 == 0) return;
   Select(s.CellIndex[r][c]);
 }
 
+void MainWindow::SelectFirstCell() {
+  Select(s_->CellIndex[1][1]);
+  boardView->setFocus(Qt::OtherFocusReason);
+}
+
 bool MainWindow::BoardKey(QKeyEvent* key) {
   if (ending_ || depth_ > 0 || s_->PausedSolveRunning) return false;
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const bool shift = key->modifiers() & Qt::ShiftModifier;
   switch (key->key()) {
-    case Qt::Key_Left: MoveSelection(0, -1); return true;
-    case Qt::Key_Right: MoveSelection(0, 1); return true;
-    case Qt::Key_Up: MoveSelection(-1, 0); return true;
-    case Qt::Key_Down: MoveSelection(1, 0); return true;
+    case Qt::Key_Left: MoveSelection(0, -1, shift); return true;
+    case Qt::Key_Right: MoveSelection(0, 1, shift); return true;
+    case Qt::Key_Up: MoveSelection(-1, 0, shift); return true;
+    case Qt::Key_Down: MoveSelection(1, 0, shift); return true;
     default: break;
   }
   const int i = boardView->Selected();
   const ProgramState& s = *s_;
   if (i < 0 || i > s.LastCell) return false;
+  // Shift+digit on a number cell: a pencil mark, in or out of the cell's candidate list.
+  if (s.CellKind[i] == 1) {
+    const int digit = ShiftedDigit(key);
+    if (digit >= 1 && digit <= s.GridSize) {
+      RunCommand([this, i, digit] { TogglePencilMark(*s_, i, digit); });
+      return true;
+    }
+  }
   const QString text = key->text();
   const QChar ch = text.size() == 1 ? text[0] : QChar();
   const bool clear = key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace || ch == '0';
@@ -94,12 +131,11 @@ bool MainWindow::BoardKey(QKeyEvent* key) {
   return true;
 }
 
-void MainWindow::Undo() {
-  RunCommand([this] {
-    // Undo acts on the puzzle, never on the solution laid over it.
-    EndSolutionView(*s_);
-    UndoLastEdit(*s_);
-  });
+void MainWindow::Undo() { Action("undo")->trigger(); }
+
+void MainWindow::Redo() {
+  // Through the menu item: with nothing to redo it is disabled and does nothing.
+  if (QAction* a = Action("redo")) a->trigger();
 }
 
 void MainWindow::Cancel() {
@@ -109,17 +145,17 @@ void MainWindow::Cancel() {
 }
 
 void MainWindow::BuildShortcuts() {
-  auto add = [this](const QKeySequence& keys, std::function<void()> act) {
-    auto* shortcut = new QShortcut(keys, this);
-    connect(shortcut, &QShortcut::activated, this, std::move(act));
-  };
-  add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Undo(); });
-  // Through the menu items themselves: a disabled item does nothing.
-  add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Action("load")->trigger(); });
-  add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Action("exit")->trigger(); });
-  add(QKeySequence(Qt::Key_F1), [this] { Action("help")->trigger(); });
+  // The menu items carry their keys, so the menus show them and a disabled item does nothing.
+  for (const auto& [key, sequences] : MenuShortcuts())
+    if (QAction* a = Action(key)) {
+      QList<QKeySequence> keys;
+      for (const char* k : sequences) keys << QKeySequence(QString::fromLatin1(k));
+      a->setShortcuts(keys);
+      a->setShortcutContext(Qt::WindowShortcut);
+    }
   // Escape stops a running command as the Cancel button does; with none running it does nothing.
-  add(QKeySequence(Qt::Key_Escape), [this] {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] {
     if (depth_ > 0) Cancel();
   });
 }

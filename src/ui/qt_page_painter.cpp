@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/build_settings.h"
+#include "ui/print_job.h"
 #include "ui/qt_text.h"
 
 namespace melnoka::ui {
@@ -185,8 +186,18 @@ bool QtPagePainter::EndDoc() {
   ended_ = true;
   // A job that failed on the way is abandoned, not sent half done.
   if (failed_ && printer_ && painter_.isActive()) printer_->abort();
+  std::string refusal;
+  if (printer_ && painter_.isActive() && !failed_) {
+    const PrintJobWatch job(printer_->printerName());
+    if (!painter_.end()) failed_ = true;
+    if (!failed_) refusal = job.Refusal();
+  }
   if (painter_.isActive() && !painter_.end()) failed_ = true;
   CheckDevice();
+  if (!refusal.empty()) {
+    failed_ = true;
+    failure_ += "\r\n" + refusal;
+  }
   if (file_) {
     pdf_.reset();  // flushes what the writer still holds
     if (failed_) {
