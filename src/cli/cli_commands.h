@@ -22,6 +22,9 @@ int Sort(const Args& args);
 int Export(const Args& args);
 int Print(const Args& args);
 
+// A message of the program with its CR LF line breaks as plain line ends.
+std::string PlainLines(const std::string& text);
+
 // True when args asks for help ("--help" or "-h").
 bool WantsHelp(const Args& args);
 
@@ -29,8 +32,9 @@ bool WantsHelp(const Args& args);
 bool Readable(const std::string& file);
 
 // Says on standard error that FILE cannot be read, naming the command and the file, with the
-// reason on the next line ("No such file or folder", "Permission denied").
-void ReportUnreadable(const char* command, const std::string& file);
+// reason on the next line ("No such file or folder", "Permission denied"). For a command that
+// needs a file (needsFile), a pipe is named as one.
+void ReportUnreadable(const char* command, const std::string& file, bool needsFile = false);
 
 // "melnoka-cli COMMAND: Error reading puzzle# N in file: FILE", the program's own message for a
 // record that does not read.
@@ -40,6 +44,9 @@ void ReportRecordUnreadable(const char* command, std::int32_t n, const std::stri
 // standard input for "-". Anything else (a folder, a device, a socket) is refused at once with a
 // message naming it; false then, the message printed.
 bool OpenInput(const char* command, const std::string& file, LineReader& in);
+// True, having said "Input and output files cannot be same", when OUT is the command's input
+// FILE: the same name, another spelling, a link, or the file behind standard input for "-".
+bool RefusedAsOwnInput(const char* command, const std::string& file, const std::string& out);
 bool OpenInput(const char* command, const std::string& file, RecordStream& stream);
 
 }  // namespace melnoka::cli

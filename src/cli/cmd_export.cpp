@@ -107,8 +107,11 @@ int Export(const Args& args) {
   const std::string why = Parse(args, a);
   if (!why.empty()) return ArgumentError("export", why, kExportUsage);
   const bool toStandardOutput = a.out == "-";
+  if (!toStandardOutput && RefusedAsOwnInput("export", a.file, a.out)) return 2;
   RecordStream stream;
   if (!OpenInput("export", a.file, stream)) return 1;
+  // With no file of that name now, none is replaced later either (another run may make one).
+  const TargetMode mode = TargetModeNow(a.out);
   if (!a.force && !toStandardOutput && FileExists(a.out)) {
     std::fprintf(stderr, "melnoka-cli export: %s exists; --force replaces it\n", a.out.c_str());
     return 2;
@@ -147,6 +150,7 @@ int Export(const Args& args) {
 
   const std::int32_t number = ValWhole(s.PuzzleNumberText);
   bool wrote = false;
+  int error = 0;
   if (a.format == "--text" && toStandardOutput) {
     // Whether it all got there is the caller's check of standard output.
     const std::string text = PuzzleText(s, s.TitleText, number);
@@ -154,16 +158,16 @@ int Export(const Args& args) {
     return 0;
   }
   if (a.format == "--text") {
-    wrote = WritePuzzleText(s, s.TitleText, number, a.out);
+    wrote = WritePuzzleText(s, s.TitleText, number, a.out, mode, &error);
   } else if (a.format == "--xls") {
-    wrote = WritePuzzleSheet(s, s.TitleText, number, a.out);
+    wrote = WritePuzzleSheet(s, s.TitleText, number, a.out, mode, &error);
   } else {
 #if MELNOKA_CLI_QT
-    wrote = ui::SaveBoardBitmap(s, 1.0, a.out);
+    wrote = ui::SaveBoardBitmap(s, 1.0, a.out, mode, &error);
 #endif
   }
   if (!wrote) {
-    std::fprintf(stderr, "melnoka-cli export: Error writing to file: %s\n", a.out.c_str());
+    std::fprintf(stderr, "melnoka-cli export: %s\n", PlainLines(WriteFailureMessage(a.out, error)).c_str());
     return 1;
   }
   return 0;

@@ -96,9 +96,12 @@ int Print(const Args& args) {
   const std::string why = Parse(args, a);
   if (!why.empty()) return ArgumentError("print", why, kPrintUsage);
   if (!Readable(a.file)) {
-    ReportUnreadable("print", a.file);
+    ReportUnreadable("print", a.file, true);
     return 1;
   }
+  if (RefusedAsOwnInput("print", a.file, a.out)) return 2;
+  // With no file of that name now, none is replaced later either (another run may make one).
+  const TargetMode mode = TargetModeNow(a.out);
   if (FileExists(a.out) && !a.force) {
     std::fprintf(stderr, "melnoka-cli print: %s exists; --force replaces it\n", a.out.c_str());
     return 2;
@@ -130,7 +133,7 @@ int Print(const Args& args) {
       ReportRecordUnreadable("print", a.current, a.file);
       return 1;
     }
-    p = ui::QtPagePainter::ToPdf(a.out, paper, kPortrait);
+    p = ui::QtPagePainter::ToPdf(a.out, paper, kPortrait, mode);
     PrintCurrentPage(s, *p);
     grids = 2;
   } else {
@@ -140,12 +143,12 @@ int Print(const Args& args) {
     range.Last = a.to;
     range.Which = a.solutions ? 1 : 0;
     range.PerPage = a.perPage;
-    p = ui::QtPagePainter::ToPdf(a.out, paper, LayoutFor(a.perPage).Orientation);
+    p = ui::QtPagePainter::ToPdf(a.out, paper, LayoutFor(a.perPage).Orientation, mode);
     grids = PrintRangePages(s, *p, range);
   }
   const std::int32_t wanted = a.currentPage ? 2 : a.to - a.from + 1;
   if (p->Failed()) {
-    std::fprintf(stderr, "melnoka-cli print: %s\n", p->Failure().c_str());
+    std::fprintf(stderr, "melnoka-cli print: %s\n", PlainLines(p->Failure()).c_str());
     return 1;
   }
   if (grids < wanted) {
@@ -154,7 +157,7 @@ int Print(const Args& args) {
     return 1;
   }
   if (!p->EndDoc()) {
-    std::fprintf(stderr, "melnoka-cli print: %s\n", p->Failure().c_str());
+    std::fprintf(stderr, "melnoka-cli print: %s\n", PlainLines(p->Failure()).c_str());
     return 1;
   }
   std::printf("%s: %d grids on %d pages\n", a.out.c_str(), grids, p->PagesStarted());

@@ -42,14 +42,6 @@ class ScriptPort : public SilentPort {
   bool force_;
 };
 
-// A message with its CR LF line breaks as plain line ends.
-std::string Lines(const std::string& text) {
-  std::string out;
-  for (char c : text)
-    if (c != '\r') out += c;
-  return out;
-}
-
 int UsageError(const std::string& why) { return ArgumentError("sort", why, kUsage); }
 
 }  // namespace
@@ -117,14 +109,14 @@ int Sort(const Args& args) {
 
   const SortResult result = SortPuzzleFile(s, d);
   if (result == SortResult::Sorted) {
-    std::printf("%s\n", Lines(port.message).c_str());
+    std::printf("%s\n", PlainLines(port.message).c_str());
     return OutputWritten("sort") ? 0 : 1;
   }
   if (port.declined) {
     std::fprintf(stderr, "melnoka-cli sort: %s exists; --force replaces it\n", d.outputFile.c_str());
     return 2;
   }
-  std::fprintf(stderr, "melnoka-cli sort: %s\n", Lines(port.message).c_str());
+  std::fprintf(stderr, "melnoka-cli sort: %s\n", PlainLines(port.message).c_str());
   return result == SortResult::Refused ? 2 : 1;
 }
 

@@ -33,12 +33,16 @@ bool Readable(const std::string& file) {
   return !in.Failed();
 }
 
-void ReportUnreadable(const char* command, const std::string& file) {
+void ReportUnreadable(const char* command, const std::string& file, bool needsFile) {
   struct stat st;
   const bool standardInput = file == "-";
   int error = 0;
   if ((standardInput ? ::fstat(STDIN_FILENO, &st) : ::stat(file.c_str(), &st)) != 0) {
     error = errno;
+  } else if (needsFile && S_ISFIFO(st.st_mode)) {
+    std::fprintf(stderr, "melnoka-cli %s: cannot read file: %s\nIt is a pipe: %s needs a file that can be read twice\n",
+                 command, file.c_str(), command);
+    return;
   } else if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
     std::fprintf(stderr, "melnoka-cli %s: not a regular file or pipe: %s\n", command, file.c_str());
     return;
@@ -57,6 +61,26 @@ void ReportUnreadable(const char* command, const std::string& file) {
 void ReportRecordUnreadable(const char* command, std::int32_t n, const std::string& file) {
   std::fprintf(stderr, "melnoka-cli %s: Error reading puzzle#%s in file: %s\n", command, WithBlank(n).c_str(),
                file.c_str());
+}
+
+std::string PlainLines(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != '\r') out += c;
+  return out;
+}
+
+bool RefusedAsOwnInput(const char* command, const std::string& file, const std::string& out) {
+  bool same = false;
+  if (file == "-") {
+    struct stat in, target;
+    same = ::fstat(STDIN_FILENO, &in) == 0 && ::stat(out.c_str(), &target) == 0 && S_ISREG(in.st_mode) &&
+           in.st_dev == target.st_dev && in.st_ino == target.st_ino;
+  } else {
+    same = SameFile(file, out);
+  }
+  if (same) std::fprintf(stderr, "melnoka-cli %s: Input and output files cannot be same\n", command);
+  return same;
 }
 
 bool OpenInput(const char* command, const std::string& file, LineReader& in) {

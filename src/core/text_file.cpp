@@ -1,6 +1,9 @@
 #include "core/text_file.h"
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <mutex>
 #include <chrono>
 #include <algorithm>
 #include <cstring>
@@ -9,6 +12,9 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/uio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -205,32 +211,26 @@ bool LineReader::NextLineStartingWith(char first, std::string_view& line) {
 
 namespace {
 
-// A temporary name in the folder of target that nobody uses yet, opened for writing.
-std::FILE* CreateTemporaryBeside(const std::string& target, std::string& tempName) {
-  const fs::path t(target);
-  const fs::path folder = t.parent_path();
+// A hidden name beside target that nobody uses yet: ".NAME.<hex>.tmp". Made by make(name), which
+// returns false with errno EEXIST when the name is taken (then another is tried).
+template <class Make>
+bool TemporaryNameBeside(const std::string& folder, const std::string& target, std::string& tempName, Make&& make) {
   std::random_device rd;
   std::uint64_t x = (static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^
                     static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  const std::string base = fs::path(target).filename().string();
   for (int attempt = 0; attempt < 20; ++attempt) {
     x = x * 6364136223846793005ULL + 1442695040888963407ULL;
     char tag[24];
     std::snprintf(tag, sizeof tag, "%012llx", static_cast<unsigned long long>(x >> 16));
-    std::string name = ".";
-    name += t.filename().string();
-    name += '.';
-    name += tag;
-    name += ".tmp";
-    const fs::path candidate = folder / name;
-    // "x": fails when the name exists, so another file is never taken over.
-    std::FILE* f = std::fopen(candidate.string().c_str(), "wbx");
-    if (f) {
-      tempName = candidate.string();
-      return f;
+    std::string name = folder + "/." + base + "." + tag + ".tmp";
+    if (make(name)) {
+      tempName = std::move(name);
+      return true;
     }
-    if (errno != EEXIST) return nullptr;
+    if (errno != EEXIST) return false;
   }
-  return nullptr;
+  return false;
 }
 
 // The file a name stands for: a link is followed, so the link itself stays a link.
@@ -243,83 +243,361 @@ std::string RealTarget(const std::string& target) {
   return target;
 }
 
+// ---- named temporary files removed when the program is ended by SIGINT or SIGTERM ----------
+//
+// Where a folder cannot hold unnamed files, the temporary file has a name until it is put in
+// place. A signal handler removes the names still listed before the signal takes its course;
+// the list is fixed in size and written with atomics, so the handler may read it at any time.
+// This is process-wide by nature: signals are.
+
+constexpr int kCleanupSlots = 16;
+constexpr std::size_t kCleanupName = 4096;
+char gCleanupNames[kCleanupSlots][kCleanupName];
+std::atomic<bool> gCleanupUsed[kCleanupSlots];
+std::mutex gCleanupMutex;
+int gCleanupCount = 0;
+struct sigaction gPreviousInt {}, gPreviousTerm {};
+bool gHandlesInt = false, gHandlesTerm = false;
+
+void RemoveListedFiles(int sig, siginfo_t* info, void* context) {
+  for (int i = 0; i < kCleanupSlots; ++i)
+    if (gCleanupUsed[i].load()) ::unlink(gCleanupNames[i]);
+  const struct sigaction& previous = sig == SIGINT ? gPreviousInt : gPreviousTerm;
+  if ((previous.sa_flags & SA_SIGINFO) && previous.sa_sigaction) {
+    previous.sa_sigaction(sig, info, context);
+  } else if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN && previous.sa_handler) {
+    previous.sa_handler(sig);
+  } else {
+    // The default: the program ends as it would have without this handler.
+    ::sigaction(sig, &previous, nullptr);
+    ::raise(sig);
+  }
+}
+
+void InstallCleanup(int sig, struct sigaction& previous, bool& handles) {
+  struct sigaction now {};
+  if (::sigaction(sig, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) return;  // ignored stays ignored
+  struct sigaction action {};
+  action.sa_sigaction = RemoveListedFiles;
+  action.sa_flags = SA_SIGINFO | SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  handles = ::sigaction(sig, &action, &previous) == 0;
+}
+
+// The slot the name is listed in, or -1 when the list is full (the file then simply is not
+// removed on a signal).
+int ListForRemoval(const std::string& name) {
+  if (name.size() >= kCleanupName) return -1;
+  std::lock_guard<std::mutex> lock(gCleanupMutex);
+  for (int i = 0; i < kCleanupSlots; ++i) {
+    if (gCleanupUsed[i].load()) continue;
+    std::memcpy(gCleanupNames[i], name.c_str(), name.size() + 1);
+    gCleanupUsed[i].store(true);
+    if (gCleanupCount++ == 0) {
+      InstallCleanup(SIGINT, gPreviousInt, gHandlesInt);
+      InstallCleanup(SIGTERM, gPreviousTerm, gHandlesTerm);
+    }
+    return i;
+  }
+  return -1;
+}
+
+void Unlist(int slot) {
+  if (slot < 0) return;
+  std::lock_guard<std::mutex> lock(gCleanupMutex);
+  gCleanupUsed[slot].store(false);
+  if (--gCleanupCount == 0) {
+    if (gHandlesInt) ::sigaction(SIGINT, &gPreviousInt, nullptr);
+    if (gHandlesTerm) ::sigaction(SIGTERM, &gPreviousTerm, nullptr);
+    gHandlesInt = gHandlesTerm = false;
+  }
+}
+
+// Gives the unnamed file fd the name `name`; false with errno set (EEXIST when it is taken).
+bool LinkUnnamed(int fd, const std::string& name) {
+  char path[64];
+  std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
+  if (::linkat(AT_FDCWD, path, AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+  if (errno != ENOENT) return false;
+  // Without /proc: the direct way, which needs a privilege not every user has.
+  return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // No such rename here: a second link made only if the name is free, then the first one goes.
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    ::unlink(from.c_str());
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  // Not even links (FAT): checked and renamed, which is the best this file system allows.
+  struct stat st;
+  if (::lstat(to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+constexpr std::size_t kWriteBuffer = 256 * 1024;
+
+// Writes all of the pieces, going on after a short write. False with errno set.
+bool WriteAll(int fd, struct iovec* pieces, int count) {
+  while (count > 0) {
+    const ssize_t n = ::writev(fd, pieces, std::min(count, IOV_MAX));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
+    std::size_t done = static_cast<std::size_t>(n);
+    while (count > 0 && done >= pieces->iov_len) {
+      done -= pieces->iov_len;
+      ++pieces;
+      --count;
+    }
+    if (count > 0) {
+      pieces->iov_base = static_cast<char*>(pieces->iov_base) + done;
+      pieces->iov_len -= done;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
+TargetMode TargetModeNow(const std::string& target) {
+  struct stat st;
+  return ::lstat(target.c_str(), &st) == 0 ? TargetMode::ReplaceExisting : TargetMode::CreateNew;
+}
+
 AtomicFileWriter::AtomicFileWriter(const std::string& target, NewFileAccess access)
-    : target_(RealTarget(target)), access_(access) {
-  // A rename would put a plain file in the place of a folder, a device or a pipe.
-  std::error_code ec;
-  const fs::file_status st = fs::status(target_, ec);
-  if (fs::exists(st) && !fs::is_regular_file(st)) {
-    error_ = fs::is_directory(st) ? EISDIR : EINVAL;
+    : AtomicFileWriter(target, Options{access, TargetMode::ReplaceExisting, true}) {}
+
+AtomicFileWriter::AtomicFileWriter(const std::string& target, const Options& options)
+    : target_(RealTarget(target)), options_(options) {
+  const fs::path parent = fs::path(target_).parent_path();
+  folder_ = parent.empty() ? std::string(".") : parent.string();
+  if (Refused()) return;
+  Open();
+}
+
+void AtomicFileWriter::Open() {
+  if (options_.unnamed) {
+    fd_ = ::open(folder_.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (fd_ >= 0) return;
+    // Only a file system without unnamed files falls back to a named one.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+      error_ = errno;
+      return;
+    }
+  }
+  const bool made = TemporaryNameBeside(folder_, target_, temp_, [this](const std::string& name) {
+    fd_ = ::open(name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOCTTY, 0666);
+    return fd_ >= 0;
+  });
+  if (!made) {
+    error_ = errno != 0 ? errno : EEXIST;
+    temp_.clear();
     return;
+  }
+  slot_ = ListForRemoval(temp_);
+}
+
+bool AtomicFileWriter::Refused() {
+  struct stat st;
+  if (::stat(target_.c_str(), &st) != 0) {
+    if (errno == ENOENT) return false;  // a free name (or a link to nowhere, which is replaced)
+    error_ = errno;
+    return true;
+  }
+  if (options_.mode == TargetMode::CreateNew) {
+    error_ = EEXIST;
+    return true;
+  }
+  // A rename would put a plain file in the place of a folder, a device or a pipe.
+  if (!S_ISREG(st.st_mode)) {
+    error_ = S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile;
+    return true;
+  }
+  if (ReplacesUnreadable()) return false;
+  // The owner's own word that the file is not to be changed holds for everyone, root too.
+  if ((st.st_mode & S_IWUSR) == 0) {
+    error_ = kWriteProtected;
+    return true;
   }
   // The rename would replace a file the user may not write (only the folder's permission counts
   // for it): such a file is left alone, as an append to it is refused.
-  if (fs::exists(st) && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 && !ReplacesUnreadable()) {
+  if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
     error_ = errno;
-    return;
+    return true;
   }
-  file_ = CreateTemporaryBeside(target_, temp_);
-  if (!file_) {
-    error_ = errno;
-    return;
-  }
-  ok_ = true;
+  return false;
 }
 
 bool AtomicFileWriter::ReplacesUnreadable() const {
-  if (access_ != NewFileAccess::OwnerReadWriteReplacingUnreadable) return false;
+  if (options_.access != NewFileAccess::OwnerReadWriteReplacingUnreadable) return false;
   struct stat st {};
   return ::stat(target_.c_str(), &st) == 0 && st.st_uid == ::geteuid() &&
          ::faccessat(AT_FDCWD, target_.c_str(), R_OK, AT_EACCESS) != 0;
 }
 
-AtomicFileWriter::~AtomicFileWriter() {
-  if (file_) std::fclose(file_);
-  if (!temp_.empty()) {
-    std::error_code ec;
-    fs::remove(temp_, ec);
-  }
+AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
+
+void AtomicFileWriter::Abandon() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
+  Unlist(slot_);
+  slot_ = -1;
+  buffer_.clear();
+  buffer_.shrink_to_fit();
 }
 
 void AtomicFileWriter::Fail(int error) {
-  if (ok_ && error_ == 0) error_ = error != 0 ? error : EIO;
-  ok_ = false;
+  if (error_ == 0) error_ = error != 0 ? error : EIO;
+  // Nothing of a failed write stays on the disk, not even while its message is shown.
+  const int keep = error_;
+  Abandon();
+  error_ = keep;
+}
+
+bool AtomicFileWriter::Put(struct iovec* pieces, int count) {
+  std::uint64_t total = 0;
+  for (int i = 0; i < count; ++i) total += pieces[i].iov_len;
+  if (!WriteAll(fd_, pieces, count)) {
+    Fail(errno);
+    return false;
+  }
+  written_ += total;
+#if defined(__linux__)
+  // The disk starts on what is written while the rest is still being made, so the sync before
+  // the file takes its place has little left to wait for.
+  constexpr std::uint64_t kStartWritingEvery = 8 * 1024 * 1024;
+  if (written_ - handedToDisk_ >= kStartWritingEvery) {
+    ::sync_file_range(fd_, static_cast<off_t>(handedToDisk_), static_cast<off_t>(written_ - handedToDisk_),
+                      SYNC_FILE_RANGE_WRITE);
+    handedToDisk_ = written_;
+  }
+#endif
+  return true;
+}
+
+bool AtomicFileWriter::FlushBuffer() {
+  if (buffer_.empty()) return Ok();
+  struct iovec piece {buffer_.data(), buffer_.size()};
+  if (!Put(&piece, 1)) return false;
+  buffer_.clear();
+  return true;
 }
 
 void AtomicFileWriter::Write(std::string_view bytes) {
-  if (!file_ || !ok_ || bytes.empty()) return;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail(errno);
+  if (!Ok() || bytes.empty()) return;
+  if (buffer_.capacity() < kWriteBuffer) buffer_.reserve(kWriteBuffer);
+  if (buffer_.size() + bytes.size() <= kWriteBuffer) {
+    buffer_.append(bytes);
+    return;
+  }
+  if (!FlushBuffer()) return;
+  if (bytes.size() < kWriteBuffer) {
+    buffer_.append(bytes);
+    return;
+  }
+  struct iovec piece {const_cast<char*>(bytes.data()), bytes.size()};
+  Put(&piece, 1);
+}
+
+void AtomicFileWriter::WriteV(struct iovec* pieces, int count) {
+  if (!Ok() || count <= 0 || !FlushBuffer()) return;
+  Put(pieces, count);
 }
 
 bool AtomicFileWriter::Commit() {
-  if (!file_) return false;
-  if (std::fflush(file_) != 0 || std::ferror(file_)) Fail(errno);
+  if (!Ok() || !FlushBuffer()) return false;
   // On the disk before it takes the old file's place, so a crash leaves one or the other whole.
-  if (ok_ && ::fsync(fileno(file_)) != 0) Fail(errno);
-  if (std::fclose(file_) != 0) Fail(errno);
-  file_ = nullptr;
-  if (!ok_) return false;
-  std::error_code ec;
-  const fs::file_status old = fs::status(target_, ec);
-  if (!ec && fs::exists(old)) fs::permissions(temp_, old.permissions(), ec);
-  if (access_ != NewFileAccess::AsTheOldFile)
-    fs::permissions(temp_, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-  fs::rename(temp_, target_, ec);
-  if (ec) {
-    Fail(ec.value());
+  if (::fsync(fd_) != 0) {
+    Fail(errno);
+    return false;
+  }
+  struct stat old {};
+  mode_t permissions = 0;
+  if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    permissions = old.st_mode & 07777;
+  } else {
+    struct stat own {};
+    if (::fstat(fd_, &own) == 0) permissions = own.st_mode & 07777;
+  }
+  if (options_.access != NewFileAccess::AsTheOldFile) permissions |= S_IRUSR | S_IWUSR;
+  if (::fchmod(fd_, permissions) != 0) {
+    Fail(errno);
+    return false;
+  }
+  if (!PutInPlace()) return false;
+  const int closed = ::close(fd_);
+  fd_ = -1;
+  Unlist(slot_);
+  slot_ = -1;
+  buffer_.clear();
+  buffer_.shrink_to_fit();
+  if (closed != 0 && errno != EINTR) {
+    error_ = errno;  // the file is in place and was synced: only the report is left
+    return false;
+  }
+  return true;
+}
+
+bool AtomicFileWriter::PutInPlace() {
+  // The target may have changed since the writer was made: the same rules once more.
+  if (Refused()) {
+    Fail(error_);
+    return false;
+  }
+  if (temp_.empty()) {
+    if (options_.mode == TargetMode::CreateNew) {
+      if (!LinkUnnamed(fd_, target_)) {
+        Fail(errno);
+        return false;
+      }
+      return true;
+    }
+    // A link under a passing name, then one rename over the target, which is never missing.
+    if (!TemporaryNameBeside(folder_, target_, temp_, [this](const std::string& name) { return LinkUnnamed(fd_, name); })) {
+      temp_.clear();
+      Fail(errno);
+      return false;
+    }
+    slot_ = ListForRemoval(temp_);
+  }
+  const bool placed = options_.mode == TargetMode::CreateNew ? RenameNoReplace(temp_, target_)
+                                                             : ::rename(temp_.c_str(), target_.c_str()) == 0;
+  if (!placed) {
+    Fail(errno);
     return false;
   }
   temp_.clear();
   return true;
 }
 
-bool ReplaceFileAtomically(const std::string& target, std::string_view content, NewFileAccess access) {
-  AtomicFileWriter w(target, access);
-  if (!w.Ok()) return false;
+bool ReplaceFileAtomically(const std::string& target, std::string_view content, NewFileAccess access, TargetMode mode,
+                           int* error) {
+  AtomicFileWriter w(target, AtomicFileWriter::Options{access, mode, true});
   w.Write(content);
-  return w.Commit();
+  const bool ok = w.Commit();
+  if (!ok && error) *error = w.Error();
+  return ok;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::error_code ec;
+  const bool same = fs::equivalent(a, b, ec);
+  return !ec && same;
 }
 
 namespace {
@@ -452,9 +730,23 @@ std::string FailureReason(int error) {
       return "No such file or folder";
     case ENOTDIR:
       return "A part of the path is not a folder";
+    case EEXIST:
+      return "The file exists";
+    case ENOMEM:
+      return "not enough memory";
+    case kNotRegularFile:
+      return "It is not a regular file";
+    case kWriteProtected:
+      return "It is write-protected";
     default:
       return std::strerror(error);
   }
+}
+
+std::string WriteFailureMessage(const std::string& name, int error) {
+  std::string message = "Error writing to file: " + name;
+  if (error != 0) message += "\r\n" + FailureReason(error);
+  return message;
 }
 
 std::string FirstField(std::string_view line) {

@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct iovec;
 
 namespace melnoka {
 
@@ -77,39 +80,85 @@ enum class NewFileAccess {
   OwnerReadWriteReplacingUnreadable,
 };
 
-// Writes content to a new temporary file in the folder of `target` and renames it over
-// `target`, so `target` is either replaced whole or left exactly as it was. Only a missing
-// target or a regular file that this user may write is replaced: a rename needs only the
-// folder's permission, so a file the user protected (or a folder, device or pipe) is refused
-// here and left byte for byte as it was. False on any failure; no temporary file is left.
+// What happens when a file has the target's name by the time the new one is put in place.
+enum class TargetMode {
+  ReplaceExisting,  // it is replaced (the person was asked, or the file is the program's own)
+  // It is left as it is and the write fails with EEXIST: nobody was asked about replacing it, so a
+  // file made meanwhile by someone else (another run writing to the same name) is never lost.
+  CreateNew,
+};
+
+// The mode for a writer whose overwrite question is being settled now: ReplaceExisting when the
+// name is taken now (also by a dangling link), CreateNew when it is free.
+TargetMode TargetModeNow(const std::string& target);
+
+// Failures of a write that have no errno of their own; FailureReason words them as well.
+inline constexpr int kNotRegularFile = -2;  // a device, pipe or socket has the name
+inline constexpr int kWriteProtected = -3;  // its owner has taken away the write permission
+
+// Writes content to a new temporary file in the folder of `target` and puts it in the target's
+// place, so `target` is either replaced whole or left exactly as it was. Only a missing target
+// or a regular file that may be written is replaced: a rename needs only the folder's
+// permission, so a file whose owner-write bit is off (whoever runs the program, root too), one
+// this user may not write, a folder, a device or a pipe is refused and left byte for byte as it
+// was. False on any failure, with the errno (or a code above) in `error` when given; no
+// temporary file is left.
 bool ReplaceFileAtomically(const std::string& target, std::string_view content,
-                           NewFileAccess access = NewFileAccess::AsTheOldFile);
+                           NewFileAccess access = NewFileAccess::AsTheOldFile,
+                           TargetMode mode = TargetMode::ReplaceExisting, int* error = nullptr);
 
 // The same for content that comes in pieces: Write them, then Commit; a writer that is destroyed
-// without a Commit leaves the target as it was.
+// or abandoned without a Commit leaves the target as it was.
+//
+// The temporary file has no name while it is written (an unnamed file of the target's folder),
+// so a run that is killed leaves nothing behind; it gets the target's name only when whole. On
+// a file system without unnamed files it is a hidden file beside the target instead, removed on
+// any failure, on Abandon, and when the program is ended by SIGINT or SIGTERM.
 class AtomicFileWriter {
  public:
+  struct Options {
+    NewFileAccess access = NewFileAccess::AsTheOldFile;
+    TargetMode mode = TargetMode::ReplaceExisting;
+    // False takes the named temporary file even where unnamed ones can be made (for tests of
+    // the file systems that have none).
+    bool unnamed = true;
+  };
   explicit AtomicFileWriter(const std::string& target, NewFileAccess access = NewFileAccess::AsTheOldFile);
-  ~AtomicFileWriter();  // removes the temporary file unless Commit succeeded
+  AtomicFileWriter(const std::string& target, const Options& options);
+  ~AtomicFileWriter();
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-  bool Ok() const { return file_ != nullptr && ok_; }
+  bool Ok() const { return fd_ >= 0 && error_ == 0; }
   void Write(std::string_view bytes);
-  // Closes the temporary file and renames it over the target. False on any failure.
+  // Writes the pieces in order, straight from where they lie (after what Write still holds).
+  // The pieces are used up: their bases and lengths are changed on the way.
+  void WriteV(struct iovec* pieces, int count);
+  // Makes the file whole on the disk and puts it in the target's place. False on any failure.
   bool Commit();
-  // The errno of the first failure (0 while there is none), for the reason shown with a message.
+  // Drops the temporary file at once; the target stays as it was.
+  void Abandon();
+  // The errno (or a code above) of the first failure, 0 while there is none.
   int Error() const { return error_; }
+  // True when the temporary file has a name in the folder (no unnamed files there).
+  bool Named() const { return !temp_.empty(); }
 
  private:
+  void Open();
   void Fail(int error);
+  bool FlushBuffer();
+  bool Put(struct iovec* pieces, int count);  // writes them all; false (and failed) when it cannot
+  bool Refused();  // the target as it is now may not be replaced (error_ then says why)
+  bool PutInPlace();
   bool ReplacesUnreadable() const;  // the old file is this user's and cannot be read
 
-  std::string target_, temp_;
-  NewFileAccess access_;
-  std::FILE* file_ = nullptr;
-  bool ok_ = false;
+  std::string target_, folder_, temp_;
+  Options options_;
+  int fd_ = -1;
   int error_ = 0;
+  int slot_ = -1;  // in the list of named files removed on a signal
+  std::uint64_t written_ = 0, handedToDisk_ = 0;
+  std::string buffer_;
 };
 
 // How an append puts bytes into its file, as ::write does: the count written, or -1 with errno
@@ -142,6 +191,10 @@ bool AppendWhole(const std::string& name, const std::function<std::string(const 
 // on the device", "Permission denied", "It is a folder", "The file is too large", ...).
 std::string FailureReason(int error);
 
+// The message of a write that failed: "Error writing to file: NAME", and the reason on the next
+// line when the failure has one (error is not 0).
+std::string WriteFailureMessage(const std::string& name, int error);
+
 // The first comma-delimited field of a line: leading blanks and tabs skipped; a field that opens
 // with a double quote runs to the next double quote and is taken without the quotes; any other
 // field runs to the first comma, its trailing blanks and tabs dropped.
@@ -150,6 +203,11 @@ std::string FirstField(std::string_view line);
 // True when FirstField would not read `text` back from a line holding it as it is: it holds a
 // comma, starts with a double quote, or has blanks or tabs at either end.
 bool FieldNeedsQuotes(std::string_view text);
+
+// True when the two names are one file: the same text, or the same file on disk (another
+// spelling of the path, a link, a second hard link). Names that differ in letter case alone are
+// different files.
+bool SameFile(const std::string& a, const std::string& b);
 
 // True when name is there but is not a regular file (a folder, device, socket or pipe, also
 // behind a link): such a file is neither read as puzzles nor written to.

@@ -56,10 +56,12 @@ ExcelFile::~ExcelFile() {
   if (out_) CloseFile();
 }
 
-std::int16_t ExcelFile::CreateFile(const std::string& FileName) {
+std::int16_t ExcelFile::CreateFile(const std::string& FileName, TargetMode mode) {
   if (out_) CloseFile();
-  out_ = std::make_unique<AtomicFileWriter>(FileName);
+  error_ = 0;
+  out_ = std::make_unique<AtomicFileWriter>(FileName, AtomicFileWriter::Options{NewFileAccess::AsTheOldFile, mode, true});
   if (!out_->Ok()) {
+    error_ = out_->Error();
     out_.reset();
     return kExcelWriteFailed;
   }
@@ -71,11 +73,15 @@ std::int16_t ExcelFile::CloseFile() {
   if (!out_) return kExcelNotOpen;
   out_->Write(endRecord_);
   const bool ok = out_->Commit();
+  error_ = out_->Error();
   out_.reset();
   return ok ? kExcelOk : kExcelWriteFailed;
 }
 
-void ExcelFile::Abandon() { out_.reset(); }
+void ExcelFile::Abandon() {
+  if (out_) error_ = out_->Error();
+  out_.reset();
+}
 
 std::int16_t ExcelFile::Record(int number, std::string_view data) {
   if (!out_) return kExcelNotOpen;

@@ -8,9 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/text_file.h"
+
 namespace melnoka {
 
-class AtomicFileWriter;
 
 // Results of the writer's methods.
 inline constexpr std::int16_t kExcelOk = 0;
@@ -39,12 +40,16 @@ class ExcelFile {
 
   // Starts a new sheet for FileName and writes the begin record. An existing file of that name
   // stays as it is until CloseFile puts the new one in its place.
-  std::int16_t CreateFile(const std::string& FileName);
+  // mode says whether a file that has the name by then may be replaced.
+  std::int16_t CreateFile(const std::string& FileName, TargetMode mode = TargetMode::ReplaceExisting);
   // Writes the end record and puts the file in place.
   std::int16_t CloseFile();
   // Drops the sheet being written; the target stays as it was.
   void Abandon();
   bool IsOpen() const { return out_ != nullptr; }
+  // Why the file of the last CreateFile could not be written (an errno or a code of
+  // FailureReason), 0 while it could.
+  int Error() const { return out_ ? out_->Error() : error_; }
 
   // A cell at row lrow and column lcol, both counted from 1. ValueType kExcelInteger writes a
   // 16-bit integer, kExcelNumber an IEEE double, kExcelText a text of at most 255 bytes (longer
@@ -70,6 +75,7 @@ class ExcelFile {
 
   std::string beginRecord_, endRecord_;
   std::unique_ptr<AtomicFileWriter> out_;
+  int error_ = 0;  // of the writer last released
 };
 
 }  // namespace melnoka

@@ -7,7 +7,7 @@
 namespace melnoka {
 
 void RunExportCommand(ProgramState& s, const ExportCommand& command,
-                      const std::function<bool(const std::string& name)>& write) {
+                      const std::function<bool(const std::string& name, TargetMode mode, int& error)>& write) {
   std::string name;
   {
     FilePickerSettings picker;
@@ -19,12 +19,20 @@ void RunExportCommand(ProgramState& s, const ExportCommand& command,
     name = s.port().GetFileName(picker, "SAVE");
   }
   if (name.empty()) return;
+  // The board came from the puzzle file: writing over it would lose every puzzle in it.
+  if (!s.PuzzleFile.empty() && SameFile(name, s.PuzzleFile)) {
+    s.port().MessageOk("Input and output files cannot be same");
+    return;
+  }
+  // A name that is free now is only ever created, never taken from a file made meanwhile.
+  const TargetMode mode = TargetModeNow(name);
   if (!ConfirmOverwrite(s, name)) return;
   if (command.LetEventsRunFirst) s.port().DoEvents();
   BusyPointer(s, true);
-  const bool ok = write(name);
+  int error = 0;
+  const bool ok = write(name, mode, error);
   BusyPointer(s, false);
-  s.port().MessageOk(ok ? command.Saved + name : "Error writing to file: " + name);
+  s.port().MessageOk(ok ? command.Saved + name : WriteFailureMessage(name, error));
 }
 
 }  // namespace melnoka

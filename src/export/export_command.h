@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/text_file.h"
 
 namespace melnoka {
 
@@ -17,9 +18,11 @@ struct ExportCommand {
 };
 
 // Asks for a file (title "Melnoka", the program's folder first); Cancel or No to the overwrite
-// question ends the command silently. Otherwise write(name) makes the file and returns false
-// on any failure, which is reported as "Error writing to file: " and the name.
+// question ends the command silently, and the puzzle file itself is refused. Otherwise
+// write(name, mode, error) makes the file (replacing one that has the name only when mode
+// allows it) and returns false on any failure, which is reported as "Error writing to file: "
+// and the name, with the reason in error on the next line.
 void RunExportCommand(ProgramState& s, const ExportCommand& command,
-                      const std::function<bool(const std::string& name)>& write);
+                      const std::function<bool(const std::string& name, TargetMode mode, int& error)>& write);
 
 }  // namespace melnoka

@@ -19,12 +19,12 @@ std::string PuzzleValue(const ProgramState& s, int i) {
 }  // namespace
 
 bool WritePuzzleSheet(const ProgramState& s, const std::string& Title, std::int32_t Number,
-                      const std::string& FileName) {
+                      const std::string& FileName, TargetMode mode, int* error) {
   const int N = s.GridSize;
   const int L = s.LayoutSize;
   const std::string n = DecimalText(Number);
   ExcelFile sheet;
-  bool ok = sheet.CreateFile(FileName) == kExcelOk;
+  bool ok = sheet.CreateFile(FileName, mode) == kExcelOk;
   auto step = [&ok](std::int16_t result) {
     if (result != kExcelOk) ok = false;
   };
@@ -50,18 +50,19 @@ bool WritePuzzleSheet(const ProgramState& s, const std::string& Title, std::int3
   text(kSheetBoldFont, kSheetLeft, 2 * N + 4, 2, Title);
   for (int i = 1; i <= L; ++i)
     for (int j = 1; j <= L; ++j) text(0, kSheetCentredBoxed, i + 2 * N + 4, j + 1, s.SolutionText[s.CellIndex[i][j]]);
+  if (ok) ok = sheet.CloseFile() == kExcelOk;
   if (!ok) {
     // A sheet cut short never takes the place of the file.
+    if (error) *error = sheet.Error();
     sheet.Abandon();
-    return false;
   }
-  return sheet.CloseFile() == kExcelOk;
+  return ok;
 }
 
 void SaveXlsFile(ProgramState& s) {
   const ExportCommand command{"*.xls", "Excel Files", "Puzzle saved as XLS File:\r\n"};
-  RunExportCommand(s, command, [&s](const std::string& name) {
-    return WritePuzzleSheet(s, s.TitleText, ValWhole(s.PuzzleNumberText), name);
+  RunExportCommand(s, command, [&s](const std::string& name, TargetMode mode, int& error) {
+    return WritePuzzleSheet(s, s.TitleText, ValWhole(s.PuzzleNumberText), name, mode, &error);
   });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/text_file.h"
 
 namespace melnoka {
 
@@ -16,10 +17,12 @@ inline constexpr std::int32_t kSheetCentredBoxed = 122;  // centred, a border on
 
 // Writes the sheet: "Puzzle#" and the number and the title in B1 and B2, the grid from B3 with
 // one boxed cell per layout position, then the same for the stored solution below an empty
-// row. FileName is replaced whole or left as it was. False on any failure (a cell text longer
-// than 255 bytes is one).
+// row. FileName is replaced whole or left as it was (mode as for WritePuzzleText). False on any
+// failure, with the file's reason in error (a cell text longer than 255 bytes fails too, with
+// no reason of the file's: error stays 0).
 bool WritePuzzleSheet(const ProgramState& s, const std::string& Title, std::int32_t Number,
-                      const std::string& FileName);
+                      const std::string& FileName, TargetMode mode = TargetMode::ReplaceExisting,
+                      int* error = nullptr);
 
 // Puzzle > Save As > XLS File.
 void SaveXlsFile(ProgramState& s);

@@ -85,14 +85,14 @@ std::string PuzzleText(const ProgramState& s, const std::string& Title, std::int
 }
 
 bool WritePuzzleText(const ProgramState& s, const std::string& Title, std::int32_t Number,
-                     const std::string& FileName) {
-  return ReplaceFileAtomically(FileName, PuzzleText(s, Title, Number));
+                     const std::string& FileName, TargetMode mode, int* error) {
+  return ReplaceFileAtomically(FileName, PuzzleText(s, Title, Number), NewFileAccess::AsTheOldFile, mode, error);
 }
 
 void SaveTextFile(ProgramState& s) {
   const ExportCommand command{"*.txt", "Text Files", "Puzzle saved as text file:\r\n"};
-  RunExportCommand(s, command, [&s](const std::string& name) {
-    return WritePuzzleText(s, s.TitleText, ValWhole(s.PuzzleNumberText), name);
+  RunExportCommand(s, command, [&s](const std::string& name, TargetMode mode, int& error) {
+    return WritePuzzleText(s, s.TitleText, ValWhole(s.PuzzleNumberText), name, mode, &error);
   });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/text_file.h"
 
 namespace melnoka {
 
@@ -19,9 +20,11 @@ std::string BorderLine(int N);
 // the stored solution, then the footer naming where the program can be had.
 std::string PuzzleText(const ProgramState& s, const std::string& Title, std::int32_t Number);
 
-// Writes PuzzleText to FileName, which is replaced whole or left as it was. False on failure.
+// Writes PuzzleText to FileName, which is replaced whole or left as it was (mode says whether
+// a file that has the name may be replaced). False on failure, with the reason in error.
 bool WritePuzzleText(const ProgramState& s, const std::string& Title, std::int32_t Number,
-                     const std::string& FileName);
+                     const std::string& FileName, TargetMode mode = TargetMode::ReplaceExisting,
+                     int* error = nullptr);
 
 // Puzzle > Save As > Text File.
 void SaveTextFile(ProgramState& s);

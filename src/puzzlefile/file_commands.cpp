@@ -43,10 +43,10 @@ std::int32_t AppendBoard(ProgramState& s, const std::string& target) {
 
 }  // namespace
 
-bool CopyFileWhole(const std::string& source, const std::string& target) {
+bool CopyFileWhole(const std::string& source, const std::string& target, TargetMode mode, int* error) {
   std::FILE* in = OpenRegularFile(source);
   if (!in) return false;
-  AtomicFileWriter out(target);
+  AtomicFileWriter out(target, AtomicFileWriter::Options{NewFileAccess::AsTheOldFile, mode, true});
   std::vector<char> buffer(LineReader::kBufferSize);
   bool ok = out.Ok();
   while (ok) {
@@ -59,7 +59,9 @@ bool CopyFileWhole(const std::string& source, const std::string& target) {
     ok = out.Ok();
   }
   std::fclose(in);
-  return ok && out.Commit();
+  if (ok && out.Commit()) return true;
+  if (error) *error = out.Error();
+  return false;
 }
 
 void LoadFile(ProgramState& s) {
@@ -93,14 +95,16 @@ void CopyPuzzleFile(ProgramState& s) {
     s.port().MessageOk("A puzzle file cannot be copied onto itself:\r\n" + target);
     return;
   }
+  const TargetMode mode = TargetModeNow(target);
   if (!ConfirmOverwrite(s, target)) return;
   BusyPointer(s, true);
-  const bool ok = CopyFileWhole(s.PuzzleFile, target);
+  int error = 0;
+  const bool ok = CopyFileWhole(s.PuzzleFile, target, mode, &error);
   BusyPointer(s, false);
   if (ok) {
     s.port().MessageOk("Puzzle file saved as:\r\n" + target);
   } else {
-    s.port().MessageOk("Error saving to file:\r\n" + target);
+    s.port().MessageOk("Error saving to file:\r\n" + target + (error != 0 ? "\r\n" + FailureReason(error) : ""));
   }
 }
 
@@ -108,7 +112,8 @@ void BackupFile(ProgramState& s) {
   const std::string target = BackupName(s.PuzzleFile);
   BusyPointer(s, true);
   // No free backup name (all 99 taken, or a name without "."): nothing is copied.
-  const bool ok = !target.empty() && CopyFileWhole(s.PuzzleFile, target);
+  // The name was free when chosen; a file that takes it meanwhile is not replaced.
+  const bool ok = !target.empty() && CopyFileWhole(s.PuzzleFile, target, TargetMode::CreateNew);
   BusyPointer(s, false);
   if (ok) {
     s.port().MessageOk("File backed up as:\r\n" + target);

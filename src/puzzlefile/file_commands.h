@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/text_file.h"
 
 namespace melnoka {
 
@@ -20,7 +21,9 @@ void DeletePuzzle(ProgramState& s);      // Puzzle > Delete
 void SavePuzzleAs(ProgramState& s);   // Puzzle > Save As > Melnoka File
 
 // Copies a file byte for byte to target through a temporary file beside it, so target is
-// either the whole copy or what it was before. False on any failure.
-bool CopyFileWhole(const std::string& source, const std::string& target);
+// either the whole copy or what it was before (mode says whether a file of that name may be
+// replaced). False on any failure, with the reason in error when it has one.
+bool CopyFileWhole(const std::string& source, const std::string& target,
+                   TargetMode mode = TargetMode::ReplaceExisting, int* error = nullptr);
 
 }  // namespace melnoka

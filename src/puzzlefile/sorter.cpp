@@ -1,13 +1,24 @@
 #include "puzzlefile/sorter.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <new>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
 
 #include "core/busy.h"
 #include "core/text_file.h"
@@ -20,10 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A record's key is the criterion's value, a CR, and the record's lines. The record is kept in
-// the form it is written, each line ending in CR LF; for comparing, the LF of each line end is
-// skipped, so the parts order as the keys "value CR header CR title CR ..." do.
-//
 // Keys compare by byte after folding ASCII letters to lower case: the same order on every
 // machine and in every locale.
 struct FoldTable {
@@ -34,37 +41,6 @@ struct FoldTable {
   }
 };
 const FoldTable kFold;
-
-// The folded bytes of a key, one at a time: the value, a CR, then the record without its LFs.
-class KeyBytes {
- public:
-  KeyBytes(std::string_view value, std::string_view record)
-      : p_(value.data()), end_(value.data() + value.size()), record_(record) {}
-  // The next byte, or -1 at the end.
-  int Next() {
-    for (;;) {
-      if (p_ < end_) {
-        const char c = *p_++;
-        if (part_ == 2 && c == '\n') continue;
-        return kFold.to[static_cast<unsigned char>(c)];
-      }
-      if (part_ == 0) {
-        part_ = 1;
-        return '\r';
-      }
-      if (part_ == 2) return -1;
-      part_ = 2;
-      p_ = record_.data();
-      end_ = record_.data() + record_.size();
-    }
-  }
-
- private:
-  const char* p_;
-  const char* end_;
-  std::string_view record_;
-  int part_ = 0;  // 0 the value, 1 the CR after it, 2 the record
-};
 
 // A whole number with at least `width` digits after its sign: 7 as "07", -1 as "-00001".
 std::string Padded(std::int64_t n, std::size_t width) {
@@ -84,158 +60,411 @@ std::string SecondField(std::string_view info) {
   return t.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
 }
 
-// The records' keys, kept in large blocks so that growing never copies what is already read.
-class KeyStore {
+// The source file, mapped into memory and read in place: its records are never copied.
+class MappedSource {
  public:
-  static constexpr std::size_t kBlock = 8 * 1024 * 1024;
+  MappedSource() = default;
+  ~MappedSource() {
+    if (data_) ::munmap(const_cast<char*>(data_), size_);
+    if (fd_ >= 0) ::close(fd_);
+  }
+  MappedSource(const MappedSource&) = delete;
+  MappedSource& operator=(const MappedSource&) = delete;
 
-  std::string_view Add(std::string_view a, std::string_view b) {
-    const std::size_t n = a.size() + b.size();
-    if (blocks_.empty() || used_ + n > size_) {
-      size_ = std::max(kBlock, n);
-      blocks_.push_back(std::make_unique<char[]>(size_));
-      used_ = 0;
+  // 0 when mapped, else the errno or kNotRegularFile; a pipe is told apart (isPipe), as it
+  // cannot be sorted but could be given by a script. Throws std::bad_alloc when there is no
+  // room to map it.
+  int Open(const std::string& name, bool& isPipe) {
+    isPipe = false;
+    // Opened without waiting, so a named pipe nobody writes to cannot hold the sort.
+    fd_ = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0) return errno;
+    struct stat st;
+    if (::fstat(fd_, &st) != 0) return errno;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode)) {
+      isPipe = S_ISFIFO(st.st_mode);
+      return kNotRegularFile;
     }
-    char* at = blocks_.back().get() + used_;
-    std::copy(a.begin(), a.end(), at);
-    std::copy(b.begin(), b.end(), at + a.size());
-    used_ += n;
-    return std::string_view(at, n);
+    if (st.st_size == 0) return 0;
+    if (static_cast<std::uint64_t>(st.st_size) > SIZE_MAX) return ENOMEM;
+    size_ = static_cast<std::size_t>(st.st_size);
+    void* at = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_, 0);
+    if (at == MAP_FAILED) {
+      size_ = 0;
+      if (errno == ENOMEM || errno == EAGAIN) throw std::bad_alloc();
+      return errno;
+    }
+    data_ = static_cast<const char*>(at);
+    return 0;
+  }
+
+  const char* Data() const { return data_; }
+  std::size_t Size() const { return size_; }
+
+ private:
+  int fd_ = -1;
+  const char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+// Asks for memory that is about to be read, where the compiler can: the records and their keys
+// are visited in an order the processor cannot guess.
+inline void Prefetch(const void* at) {
+#if defined(__GNUC__)
+  __builtin_prefetch(at);
+#else
+  (void)at;
+#endif
+}
+constexpr std::size_t kAhead = 8;  // records looked ahead
+
+// Where the line starting at `at` ends: the offset after its LF, or the end of the data.
+std::size_t NextLine(const char* data, std::size_t size, std::size_t at) {
+  const void* nl = std::memchr(data + at, '\n', size - at);
+  return nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - data) + 1 : size;
+}
+
+// The first byte after the text of the line [at, next): its LF and a CR before it are not text.
+std::size_t TextEnd(const char* data, std::size_t at, std::size_t next) {
+  if (next > at && data[next - 1] == '\n') --next;
+  if (next > at && data[next - 1] == '\r') --next;
+  return next;
+}
+
+constexpr std::size_t kNoRows = SIZE_MAX;
+
+// Passes `count` row lines from `at` and gives the start of the line after them; kNoRows when the
+// file ends first or one of them starts with "#". crlf is cleared unless each ends in CR LF.
+// The rows are short and many, so their line ends are found eight bytes at a time.
+std::size_t PassRows(const char* data, std::size_t size, std::size_t at, int count, bool& crlf) {
+  if (count <= 0) return at;
+  if (at >= size || data[at] == '#') return kNoRows;
+  std::size_t lineStart = at;
+  // One line end at q: false when the rows are over or the next one cannot be a row.
+  auto lineEnd = [&](std::size_t q, std::size_t& result) {
+    crlf = crlf && q > lineStart && data[q - 1] == '\r';
+    lineStart = q + 1;
+    if (--count == 0) {
+      result = lineStart;
+      return false;
+    }
+    if (lineStart >= size || data[lineStart] == '#') {
+      result = kNoRows;
+      return false;
+    }
+    return true;
+  };
+  constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
+  constexpr std::uint64_t kLf = 0x0a0a0a0a0a0a0a0aULL;
+  std::size_t i = at, result = kNoRows;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, data + i, 8);
+    const std::uint64_t x = w ^ kLf;
+    // The high bit of each byte that is a LF, and of no other.
+    std::uint64_t m = ~(((x & kLow7) + kLow7) | x | kLow7);
+    while (m != 0) {
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(m) : 63 - std::countl_zero(m);
+      m &= ~(std::uint64_t{0x80} << (bit & ~7));
+      const std::size_t byte = static_cast<std::size_t>(std::endian::native == std::endian::little ? bit >> 3 : 7 - (bit >> 3));
+      if (!lineEnd(i + byte, result)) return result;
+    }
+  }
+  for (; i < size; ++i)
+    if (data[i] == '\n' && !lineEnd(i, result)) return result;
+  // The file ends inside the last row: a line all the same, without a line end.
+  if (count == 1 && lineStart < size) {
+    crlf = false;
+    return size;
+  }
+  return kNoRows;
+}
+
+// The first line at or after `at` (the start of a line) that starts with "#" (a header line),
+// or size.
+std::size_t NextHeader(const char* data, std::size_t size, std::size_t at) {
+  if (at >= size || data[at] == '#') return std::min(at, size);
+  for (++at; at < size; ++at) {
+    const void* hit = std::memchr(data + at, '#', size - at);
+    if (!hit) return size;
+    at = static_cast<std::size_t>(static_cast<const char*>(hit) - data);
+    if (data[at - 1] == '\n') return at;
+  }
+  return size;
+}
+
+// One record of the source and what its key is made of. The key is the criterion's value, a
+// CR, and the record's lines (the info line in its current form) with a CR between them; the
+// last row ends the key, so a record whose last row is a prefix of another's sorts first.
+struct SortKey {
+  std::uint64_t start = 0;  // the header's first byte in the source
+  // From start on: the title line, the info line, the first row, the end of the last row's line.
+  std::uint32_t titleAt = 0, infoAt = 0, rowsAt = 0, end = 0;
+  std::uint32_t legacyAt = 0;  // the current form of a legacy info line, in the sorter's text store
+  std::uint16_t legacyLength = 0;
+  bool legacy = false;      // the info line is the legacy one
+  bool asItStands = false;  // every line ends in CR LF and the info line is current: written as it is
+  std::uint8_t valueLength = 0;
+  char value[12] = {};  // the criterion's value; the title itself (not kept here) for criterion 0
+  // The bytes of the key after those all keys share, as they compare: 16 of them in two words,
+  // the first byte highest, and how many there were (fewer when the key ended).
+  std::uint8_t headLength = 0;
+  std::uint64_t headHigh = 0, headLow = 0;
+};
+
+// The records' keys, in blocks that never move as the list grows.
+class KeyList {
+ public:
+  static constexpr std::size_t kShift = 12, kBlock = std::size_t{1} << kShift;
+  SortKey& operator[](std::size_t i) { return blocks_[i >> kShift][i & (kBlock - 1)]; }
+  const SortKey& operator[](std::size_t i) const { return blocks_[i >> kShift][i & (kBlock - 1)]; }
+  std::size_t size() const { return size_; }
+  SortKey& Add() {
+    if ((size_ & (kBlock - 1)) == 0) blocks_.push_back(std::make_unique<SortKey[]>(kBlock));
+    return (*this)[size_++];
   }
 
  private:
-  std::vector<std::unique_ptr<char[]>> blocks_;
-  std::size_t used_ = 0, size_ = 0;
+  std::vector<std::unique_ptr<SortKey[]>> blocks_;
+  std::size_t size_ = 0;
 };
 
-// The first bytes of a key as they compare, kept beside it: most comparisons end there without
-// reaching into the stored keys, which lie all over memory.
-constexpr std::size_t kHead = 24;
+// The folded bytes of one record's key, one at a time.
+class KeyBytes {
+ public:
+  KeyBytes(const char* data, const SortKey& k, bool byTitle, const std::string& store)
+      : data_(data + k.start), key_(k) {
+    if (byTitle) {
+      Set(data_ + k.titleAt, data_ + TextEnd(data_, k.titleAt, k.infoAt), false);
+    } else {
+      Set(k.value, k.value + k.valueLength, false);
+    }
+    legacyText_ = k.legacy ? store.data() + k.legacyAt : nullptr;
+  }
+  // The next byte, or -1 at the end.
+  int Next() {
+    for (;;) {
+      if (p_ < end_) {
+        const char c = *p_++;
+        if (raw_ && c == '\n') {
+          // A line end: one CR between the lines, whether the line ended in CR LF or in LF.
+          const bool afterCr = p_ - 2 >= rawStart_ && p_[-2] == '\r';
+          if (afterCr) continue;
+          return '\r';
+        }
+        return kFold.to[static_cast<unsigned char>(c)];
+      }
+      switch (part_++) {
+        case 0:
+          return '\r';
+        case 1:  // the header and title lines
+          Set(data_, data_ + key_.infoAt, true);
+          break;
+        case 2:  // the info line's text
+          if (legacyText_) {
+            Set(legacyText_, legacyText_ + key_.legacyLength, false);
+          } else {
+            Set(data_ + key_.infoAt, data_ + TextEnd(data_, key_.infoAt, key_.rowsAt), false);
+          }
+          break;
+        case 3:
+          return '\r';
+        case 4:  // the rows, up to the text of the last one
+          Set(data_ + key_.rowsAt, data_ + TextEnd(data_, key_.rowsAt, key_.end), true);
+          break;
+        default:
+          part_ = 5;
+          return -1;
+      }
+    }
+  }
 
-struct SortKey {
-  std::array<unsigned char, kHead> head{};  // the first bytes as they compare
-  std::uint32_t headLength = 0;
-  std::uint32_t headerLength = 0;  // the header line with its CR LF
-  std::string_view value;          // the criterion's value
-  std::string_view record;         // the record's lines, each ending in CR LF
+  // Passes, in both, the bytes ahead that are the same in both and cannot differ once folded:
+  // eight at a time, in the same kind of part, with no line end among them (the one place
+  // where equal bytes may still give different key bytes).
+  static void PassAlike(KeyBytes& u, KeyBytes& v) {
+    if (u.raw_ != v.raw_ || u.part_ != v.part_) return;
+    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL, kLf = 0x0a0a0a0a0a0a0a0aULL;
+    while (u.end_ - u.p_ >= 8 && v.end_ - v.p_ >= 8) {
+      std::uint64_t a, b;
+      std::memcpy(&a, u.p_, 8);
+      std::memcpy(&b, v.p_, 8);
+      if (a != b) return;
+      const std::uint64_t x = a ^ kLf;
+      if (u.raw_ && ~(((x & kLow7) + kLow7) | x | kLow7) != 0) return;
+      u.p_ += 8;
+      v.p_ += 8;
+    }
+  }
 
-  void MakeHead() {
-    KeyBytes bytes(value, record);
-    for (headLength = 0; headLength < kHead; ++headLength) {
+ private:
+  void Set(const char* b, const char* e, bool raw) {
+    p_ = rawStart_ = b;
+    end_ = e;
+    raw_ = raw;
+  }
+  const char* data_;
+  const SortKey& key_;
+  const char* legacyText_ = nullptr;
+  const char* p_ = nullptr;
+  const char* end_ = nullptr;
+  const char* rawStart_ = nullptr;
+  bool raw_ = false;
+  int part_ = 0;
+};
+
+// Orders records by their keys, the heads first: most comparisons end there without reaching
+// into the source, which lies all over memory.
+class KeyOrder {
+ public:
+  static constexpr int kHead = 16;
+
+  // shared: the number of bytes every key starts with alike.
+  KeyOrder(const char* data, const KeyList& keys, bool byTitle, const std::string& store, std::size_t shared)
+      : data_(data), keys_(keys), byTitle_(byTitle), store_(store), shared_(shared) {}
+
+  KeyBytes Bytes(const SortKey& k) const { return KeyBytes(data_, k, byTitle_, store_); }
+
+  // Fills in the head of k: its bytes after the shared ones.
+  void MakeHead(SortKey& k) const {
+    KeyBytes bytes = Bytes(k);
+    for (std::size_t i = 0; i < shared_; ++i) bytes.Next();
+    k.headHigh = k.headLow = 0;
+    for (k.headLength = 0; k.headLength < kHead; ++k.headLength) {
       const int c = bytes.Next();
       if (c < 0) break;
-      head[headLength] = static_cast<unsigned char>(c);
+      std::uint64_t& word = k.headLength < 8 ? k.headHigh : k.headLow;
+      word |= static_cast<std::uint64_t>(c) << (8 * (7 - k.headLength % 8));
     }
   }
-};
 
-int CompareKeys(const SortKey& a, const SortKey& b) {
-  KeyBytes x(a.value, a.record), y(b.value, b.record);
-  for (;;) {
-    const int u = x.Next(), v = y.Next();
-    if (u != v) return u < v ? -1 : 1;
-    if (u < 0) return 0;
-  }
-}
-
-bool KeyLess(const SortKey& a, const SortKey& b) {
-  const std::size_t n = std::min(a.headLength, b.headLength);
-  const int c = std::memcmp(a.head.data(), b.head.data(), n);
-  if (c != 0) return c < 0;
-  // Alike so far: when one key ended inside the head, the shorter one is the smaller.
-  if (n < kHead) return a.headLength < b.headLength;
-  return CompareKeys(a, b) < 0;
-}
-
-// The whole source in memory, read by lines as the reader of puzzle files reads them: a line ends
-// at LF, a CR before the LF is dropped, a last line without LF is a line too.
-class SourceLines {
- public:
-  bool Load(const std::string& name) {
-    std::FILE* f = std::fopen(name.c_str(), "rb");
-    if (!f) return false;
-    // Straight into one buffer, growing it only when the file has grown meanwhile.
-    const std::int64_t length = FileLength(name);
-    std::size_t have = 0;
-    data_.resize(length > 0 ? static_cast<std::size_t>(length) + 1 : 1 << 16);
-    bool ok = true;
+  // Below 0, 0 or above 0 as the key of record a sorts before, with or after that of b.
+  int Compare(std::uint32_t a, std::uint32_t b) const {
+    const SortKey& x = keys_[a];
+    const SortKey& y = keys_[b];
+    // A key that ended inside its head has zeros after its end, so the words order it before
+    // every longer one, or tie with it only when the longer one goes on with zeros: then the
+    // shorter is the smaller.
+    if (x.headHigh != y.headHigh) return x.headHigh < y.headHigh ? -1 : 1;
+    if (x.headLow != y.headLow) return x.headLow < y.headLow ? -1 : 1;
+    if (x.headLength != y.headLength) return x.headLength < y.headLength ? -1 : 1;
+    if (x.headLength < kHead) return 0;
+    // The same bytes throughout (a record that is in the file twice): the same key.
+    if (x.end == y.end && x.legacy == y.legacy && x.valueLength == y.valueLength &&
+        std::memcmp(x.value, y.value, x.valueLength) == 0 &&
+        std::memcmp(data_ + x.start, data_ + y.start, x.end) == 0 &&
+        (!x.legacy || (x.legacyLength == y.legacyLength &&
+                       std::memcmp(store_.data() + x.legacyAt, store_.data() + y.legacyAt, x.legacyLength) == 0)))
+      return 0;
+    // From the start: the bytes every key shares and the heads are passed quickly, as alike.
+    KeyBytes u = Bytes(x), v = Bytes(y);
     for (;;) {
-      const std::size_t room = data_.size() - have;
-      const std::size_t got = std::fread(data_.data() + have, 1, room, f);
-      have += got;
-      if (got < room) {
-        ok = !std::ferror(f);
-        break;
-      }
-      data_.resize(data_.size() * 2);
+      KeyBytes::PassAlike(u, v);
+      const int p = u.Next(), q = v.Next();
+      if (p != q) return p < q ? -1 : 1;
+      if (p < 0) return 0;
     }
-    data_.resize(have);
-    std::fclose(f);
-    return ok;
   }
-
-  // The number of lines whose first character is "#".
-  std::int64_t Headers() const {
-    std::int64_t n = 0;
-    for (std::size_t at = 0; at < data_.size(); ++at) {
-      const char* hit = static_cast<const char*>(std::memchr(data_.data() + at, '#', data_.size() - at));
-      if (!hit) break;
-      at = static_cast<std::size_t>(hit - data_.data());
-      if (at == 0 || data_[at - 1] == '\n') ++n;
-    }
-    return n;
-  }
-
-  bool AtEnd() const { return pos_ >= data_.size(); }
-  std::size_t Position() const { return pos_; }
-  std::string_view Bytes(std::size_t from, std::size_t to) const {
-    return std::string_view(data_).substr(from, to - from);
-  }
-
-  // The next line; false at the end. crlf tells whether it ended in CR LF, as the output does.
-  bool Next(std::string_view& line, bool& crlf) {
-    if (pos_ >= data_.size()) return false;
-    const char* begin = data_.data() + pos_;
-    const char* nl = static_cast<const char*>(std::memchr(begin, '\n', data_.size() - pos_));
-    const char* end = nl ? nl : data_.data() + data_.size();
-    pos_ = static_cast<std::size_t>(end - data_.data()) + (nl ? 1 : 0);
-    crlf = nl && end > begin && end[-1] == '\r';
-    if (end > begin && end[-1] == '\r') --end;
-    line = std::string_view(begin, static_cast<std::size_t>(end - begin));
-    return true;
-  }
+  bool operator()(std::uint32_t a, std::uint32_t b) const { return Compare(a, b) < 0; }
 
  private:
-  std::string data_;
-  std::size_t pos_ = 0;
+  const char* data_;
+  const KeyList& keys_;
+  bool byTitle_;
+  const std::string& store_;
+  std::size_t shared_;
 };
 
-// Writes the output in large pieces rather than line by line.
-class OutputBuffer {
+// The number of bytes all the keys start with alike (at most `limit`).
+std::size_t SharedStart(const char* data, const KeyList& keys, bool byTitle, const std::string& store,
+                        std::size_t limit) {
+  if (keys.size() < 2) return 0;
+  std::vector<int> first;
+  KeyBytes f(data, keys[0], byTitle, store);
+  for (std::size_t i = 0; i < limit; ++i) {
+    const int c = f.Next();
+    if (c < 0) break;
+    first.push_back(c);
+  }
+  std::size_t shared = first.size();
+  for (std::size_t k = 1; k < keys.size() && shared > 0; ++k) {
+    KeyBytes b(data, keys[k], byTitle, store);
+    std::size_t i = 0;
+    while (i < shared && b.Next() == first[i]) ++i;
+    shared = i;
+  }
+  return shared;
+}
+
+// The sorted output, gathered as pieces that are written straight from the source; the few
+// bytes that are not in it as they are written (new headers, rewritten lines) are copied into
+// a buffer of fixed size first.
+class OutputPieces {
  public:
-  explicit OutputBuffer(AtomicFileWriter& out) : out_(out) { buffer_.reserve(kFlushAt + 4096); }
-  void Add(std::string_view bytes) {
-    buffer_.append(bytes);
-    if (buffer_.size() >= kFlushAt) Flush();
+  explicit OutputPieces(AtomicFileWriter& out) : out_(out), copied_(std::make_unique<char[]>(kCopied)) {
+    pieces_.reserve(kPieces);
+  }
+  void FromSource(const char* at, std::size_t n) {
+    if (n == 0) return;
+    if (!pieces_.empty() && !lastCopied_ &&
+        static_cast<const char*>(pieces_.back().iov_base) + pieces_.back().iov_len == at) {
+      pieces_.back().iov_len += n;
+      return;
+    }
+    if (pieces_.size() == kPieces) Flush();
+    pieces_.push_back({const_cast<char*>(at), n});
+    lastCopied_ = false;
+  }
+  void Copied(std::string_view bytes) {
+    if (bytes.empty()) return;
+    char* at = Room(bytes.size());
+    if (!at) {  // a line longer than the buffer goes out on its own
+      out_.Write(bytes);
+      return;
+    }
+    std::memcpy(at, bytes.data(), bytes.size());
+    Took(bytes.size());
+  }
+  // Room in the buffer for n bytes that are to be copied there, or nullptr when n is more
+  // than it holds (then nothing is waiting in it). Took(k) then takes the first k of them.
+  char* Room(std::size_t n) {
+    if (used_ + n > kCopied || pieces_.size() == kPieces) Flush();
+    return n <= kCopied ? copied_.get() + used_ : nullptr;
+  }
+  void Took(std::size_t n) {
+    char* at = copied_.get() + used_;
+    used_ += n;
+    if (!pieces_.empty() && lastCopied_ && static_cast<char*>(pieces_.back().iov_base) + pieces_.back().iov_len == at) {
+      pieces_.back().iov_len += n;
+      return;
+    }
+    pieces_.push_back({at, n});
+    lastCopied_ = true;
   }
   void Flush() {
-    out_.Write(buffer_);
-    buffer_.clear();
+    out_.WriteV(pieces_.data(), static_cast<int>(pieces_.size()));
+    pieces_.clear();
+    used_ = 0;
+    lastCopied_ = false;
   }
 
  private:
-  static constexpr std::size_t kFlushAt = 1024 * 1024;
+  static constexpr std::size_t kPieces = 1024;  // as many as one writev takes
+  static constexpr std::size_t kCopied = 1024 * 1024;
   AtomicFileWriter& out_;
-  std::string buffer_;
+  std::vector<struct iovec> pieces_;
+  std::unique_ptr<char[]> copied_;
+  std::size_t used_ = 0;
+  bool lastCopied_ = false;
 };
 
-// The output may not replace a file its owner has protected from writing, whoever runs the sort.
-bool WriteProtected(const std::string& name) {
-  std::error_code ec;
-  const fs::file_status st = fs::status(name, ec);
-  if (ec || !fs::exists(st)) return false;
-  return (st.permissions() & fs::perms::owner_write) == fs::perms::none;
-}
+// How a sort ended when it did not sort: the result and the message's reason line (empty for
+// none).
+struct SortFailure {
+  SortResult result;
+  std::string reason;
+};
 
 }  // namespace
 
@@ -257,18 +486,246 @@ std::string SortKeyPrefix(int criterion, std::string_view title, std::string_vie
   }
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  if (a == b) return true;
-  std::error_code ec;
-  const bool same = fs::equivalent(a, b, ec);
-  return !ec && same;
-}
+namespace {
 
-SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
+// The sort itself, from reading the source to the output in place. Throws std::bad_alloc when
+// memory runs out; any other end that is not a success comes back as a SortFailure.
+class Sorting {
+ public:
+  Sorting(ProgramState& s, SortDialogState& d, AtomicFileWriter& out) : s_(s), d_(d), out_(out) {}
+
+  // Sorted when the output is in place; otherwise what went wrong.
+  SortFailure Run() {
+    bool isPipe = false;
+    const int opened = in_.Open(d_.sourceFile, isPipe);
+    if (opened != 0) {
+      if (isPipe) return {SortResult::Failed, "It is a pipe: sorting needs a file that can be read twice"};
+      return {SortResult::Failed, FailureReason(opened)};
+    }
+    data_ = in_.Data();
+    size_ = in_.Size();
+    std::size_t at = size_ == 0 ? 0 : NextHeader(data_, size_, 0);
+    if (at >= size_) return {SortResult::NoPuzzles, ""};
+
+    // 6: every record the reader sees by its position, with its key.
+    criterion_ = std::clamp(d_.criterion, 0, 3);
+    const bool randomNumbers = criterion_ == 2 && d_.order == 2;
+    if (randomNumbers && !d_.renumber) {
+      d_.renumber = true;  // a random order of numbers always renumbers
+      Changed();
+    }
+    while (at < size_) {
+      SortKey& key = keys_.Add();
+      if (!ReadRecord(at, key, randomNumbers)) {
+        return {SortResult::Failed, "Error reading puzzle#" + WithBlank(static_cast<std::int64_t>(keys_.size()))};
+      }
+      // Lines after the rows that are not a header belong to no record (empty lines at the
+      // end, notes between records): the reader passes over them too.
+      at = NextHeader(data_, size_, key.start + key.end);
+      d_.progress = DecimalText(static_cast<std::int64_t>(keys_.size()));
+      Changed();
+      s_.port().DoEvents();
+      if (d_.CancelRequested) return {SortResult::Cancelled, ""};
+    }
+    if (keys_.size() > UINT32_MAX) throw std::bad_alloc();  // positions are kept in 32 bits
+
+    // 7 and 8: the order. Equal keys keep the order of the file; descending walks the
+    // ascending order from its end, so equal keys come out in reverse file order.
+    const bool byTitle = criterion_ == 0;
+    const KeyOrder less(data_, keys_, byTitle, store_, SharedStart(data_, keys_, byTitle, store_, 4096));
+    // The positions are sorted with the first bytes of their heads beside them, so most
+    // comparisons never leave this array; equal keys go by their position, which keeps the order
+    // of the file as a stable sort would.
+    struct Slot {
+      std::uint64_t high;
+      std::uint32_t at;
+    };
+    std::vector<Slot> slots(keys_.size());
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+      if (i + kAhead < keys_.size()) Prefetch(data_ + keys_[i + kAhead].start);
+      less.MakeHead(keys_[i]);
+      slots[i] = {keys_[i].headHigh, static_cast<std::uint32_t>(i)};
+    }
+    std::sort(slots.begin(), slots.end(), [&less](const Slot& a, const Slot& b) {
+      if (a.high != b.high) return a.high < b.high;
+      const int c = less.Compare(a.at, b.at);
+      return c != 0 ? c < 0 : a.at < b.at;
+    });
+    if (d_.order == 1) std::reverse(slots.begin(), slots.end());
+
+    // 9: the numbering.
+    std::int64_t next = 0;
+    if (d_.renumber) {
+      next = ValWhole(d_.firstNumber);
+      if (next < 1) {
+        d_.firstNumber = "1";
+        Changed();
+        next = 1;
+      }
+    }
+
+    // 10: the output, straight from the source.
+    OutputPieces pieces(out_);
+    std::int64_t written = 0;
+    const std::int64_t total = static_cast<std::int64_t>(keys_.size());
+    for (std::size_t j = 0; j < slots.size(); ++j) {
+      if (j + kAhead < slots.size()) Prefetch(&keys_[slots[j + kAhead].at]);
+      const SortKey& key = keys_[slots[j].at];
+      ++written;
+      d_.progress = DecimalText(total - written);
+      Changed();
+      std::size_t from = 0;
+      if (d_.renumber) {
+        pieces.Copied("#" + DecimalText(next++) + "\r\n");
+        from = key.titleAt;
+      }
+      if (key.asItStands) {
+        pieces.FromSource(data_ + key.start + from, key.end - from);
+      } else {
+        WriteRewritten(pieces, key, from);
+      }
+      s_.port().DoEvents();
+      if (d_.CancelRequested) return {SortResult::Cancelled, ""};
+      if (!out_.Ok()) return OutputFailure();
+    }
+    pieces.Flush();
+    if (!out_.Commit()) return OutputFailure();
+    written_ = written;
+    return {SortResult::Sorted, ""};
+  }
+
+  std::int64_t Written() const { return written_; }
+
+ private:
+  void Changed() {
+    if (d_.Changed) d_.Changed();
+  }
+
+  SortFailure OutputFailure() const {
+    // A name that was free when the sort began and is taken now: the other file is kept, and
+    // the sort is refused as one to an existing file is.
+    const SortResult result = out_.Error() == EEXIST ? SortResult::Refused : SortResult::Failed;
+    return {result, d_.outputFile + ": " + FailureReason(out_.Error())};
+  }
+
+  // The record at `at` (a header line): header, title, info line and the rows its size asks
+  // for. False when the reader would not read it as one record: the file ends first, the size
+  // is one the board cannot take, or one of its lines starts with "#" (a header to the reader,
+  // so another record would start inside this one).
+  bool ReadRecord(std::size_t at, SortKey& key, bool randomNumbers) {
+    key.start = at;
+    bool crlf = true;
+    std::size_t p = at;
+    // Passes the line at p; false when there is none, or it is a header and passing it is
+    // not allowed.
+    auto pass = [&](bool headerAllowed) {
+      if (p >= size_ || (!headerAllowed && data_[p] == '#')) return false;
+      const std::size_t q = NextLine(data_, size_, p);
+      crlf = crlf && q - p >= 2 && data_[q - 2] == '\r' && data_[q - 1] == '\n';
+      p = q;
+      return true;
+    };
+    pass(true);
+    const std::size_t titleAt = p;
+    if (!pass(false)) return false;
+    const std::size_t infoAt = p;
+    if (!pass(false)) return false;
+    const std::size_t rowsAt = p;
+    const std::string_view info(data_ + infoAt, TextEnd(data_, infoAt, rowsAt) - infoAt);
+    const bool current = HasInnerBlank(info);
+    const int n = current ? DigitValue(info[0]) : 5;
+    // The reader takes no other sizes either; the rows of such a record cannot be told apart.
+    if (n < 3 || n > 9) return false;
+    p = PassRows(data_, size_, p, 2 * n - 1, crlf);
+    if (p == kNoRows) return false;
+    if (p - at > UINT32_MAX) throw std::bad_alloc();  // a record of more than 4 GB is not kept
+    key.titleAt = static_cast<std::uint32_t>(titleAt - at);
+    key.infoAt = static_cast<std::uint32_t>(infoAt - at);
+    key.rowsAt = static_cast<std::uint32_t>(rowsAt - at);
+    key.end = static_cast<std::uint32_t>(p - at);
+    key.legacy = !current;
+    key.asItStands = crlf && current;
+    std::string currentInfo;
+    if (!current) {
+      currentInfo = CurrentInfoLine(info);
+      if (currentInfo.size() > UINT16_MAX || store_.size() > UINT32_MAX) throw std::bad_alloc();
+      key.legacyAt = static_cast<std::uint32_t>(store_.size());
+      key.legacyLength = static_cast<std::uint16_t>(currentInfo.size());
+      store_ += currentInfo;
+    }
+
+    if (criterion_ != 0) {
+      std::int64_t number = 0;
+      if (criterion_ == 2) {
+        if (randomNumbers) {
+          s_.Rng.ReseedFromClock();
+          number = static_cast<std::int64_t>(std::floor(s_.Rng.Uniform() * 99999.0)) - 1;
+        } else {
+          const std::string_view header(data_ + at, TextEnd(data_, at, titleAt) - at);
+          number = ValWhole(header.substr(std::min<std::size_t>(1, header.size())));
+        }
+      }
+      const std::string value = SortKeyPrefix(criterion_, {}, current ? info : std::string_view(currentInfo), number);
+      key.valueLength = static_cast<std::uint8_t>(std::min(value.size(), sizeof key.value));
+      std::memcpy(key.value, value.data(), key.valueLength);
+    }
+    return true;
+  }
+
+  // A record that is not written as it stands: each line with CR LF, the info line in the
+  // current form. Its lines are copied, so the record goes out as one piece rather than two for
+  // each of its lines.
+  void WriteRewritten(OutputPieces& pieces, const SortKey& key, std::size_t from) const {
+    const char* base = data_ + key.start;
+    // Most such records have LF line ends alone: they are copied into the buffer in one go,
+    // each line end becoming CR LF (at most twice the bytes).
+    char* out = key.legacy ? nullptr : pieces.Room(2 * (key.end - from) + 2);
+    if (out) {
+      char* o = out;
+      std::size_t at = from;
+      while (at < key.end) {
+        const std::size_t next = NextLine(base, key.end, at);
+        const std::size_t text = TextEnd(base, at, next) - at;
+        std::memcpy(o, base + at, text);
+        o[text] = '\r';
+        o[text + 1] = '\n';
+        o += text + 2;
+        at = next;
+      }
+      pieces.Took(static_cast<std::size_t>(o - out));
+      return;
+    }
+    std::size_t at = from;
+    while (at < key.end) {
+      const std::size_t next = NextLine(base, key.end, at);
+      if (at == key.infoAt && key.legacy) {
+        pieces.Copied(std::string_view(store_.data() + key.legacyAt, key.legacyLength));
+      } else {
+        pieces.Copied(std::string_view(base + at, TextEnd(base, at, next) - at));
+      }
+      pieces.Copied("\r\n");
+      at = next;
+    }
+  }
+
+  ProgramState& s_;
+  SortDialogState& d_;
+  AtomicFileWriter& out_;
+  MappedSource in_;
+  const char* data_ = nullptr;
+  std::size_t size_ = 0;
+  int criterion_ = 0;
+  KeyList keys_;
+  std::string store_;  // the current form of the legacy info lines
+  std::int64_t written_ = 0;
+};
+
+}  // namespace
+
+namespace {
+
+SortResult SortChecked(ProgramState& s, SortDialogState& d) {
   UserPort& port = s.port();
-  auto changed = [&d] {
-    if (d.Changed) d.Changed();
-  };
 
   // 1 to 4: the checks that leave the dialog open for correction.
   if (Trim(d.outputFile).empty()) {
@@ -279,6 +736,9 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
     port.MessageOk("Input file does not exist");
     return SortResult::Refused;
   }
+  // A name that is free now is only ever created: were another file to take it meanwhile,
+  // nobody would have been asked about replacing that one.
+  const TargetMode mode = TargetModeNow(d.outputFile);
   if (!ConfirmOverwrite(s, d.outputFile)) return SortResult::Refused;
   if (SameFile(d.outputFile, d.sourceFile)) {
     port.MessageOk("Input and output files cannot be same");
@@ -287,152 +747,67 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
 
   const std::string source = d.sourceFile;
   const std::string output = d.outputFile;
-  auto fail = [&] {
-    BusyPointer(s, false);
-    port.MessageOk("Unable to sort file:\r\n" + source);
-    return SortResult::Failed;
-  };
-  auto cancelled = [&] {
-    d.progress.clear();
-    changed();
-    BusyPointer(s, false);
-    return SortResult::Cancelled;
-  };
-
-  // 5: are there records at all? The source is read once, and both passes go over it in memory.
-  BusyPointer(s, true);
-  SourceLines in;
-  if (!in.Load(source)) return fail();
-  const std::int64_t headers = in.Headers();
-  if (headers == 0) {
-    BusyPointer(s, false);
-    port.MessageOk("There are no puzzles in this file");
-    return SortResult::NoPuzzles;
-  }
-
-  // 6: every record, read by position, with its key.
-  const int criterion = std::clamp(d.criterion, 0, 3);
-  const bool random = d.order == 2;
-  const bool randomNumbers = criterion == 2 && random;
-  if (randomNumbers && !d.renumber) {
-    d.renumber = true;  // a random order of numbers always renumbers
-    changed();
-  }
-  KeyStore store;  // the values, and the records that are not written as they stand
-  std::vector<SortKey> keys;
-  keys.reserve(static_cast<std::size_t>(std::min<std::int64_t>(headers, 1 << 24)));
-  std::string lines;  // a record rewritten: each line ending in CR LF, the info line in the current form
-  std::vector<std::string_view> parts;
-  std::string_view line;
-  bool crlf = false;
-  while (!in.AtEnd()) {
-    const std::size_t start = in.Position();
-    parts.clear();
-    bool asItStands = true;
-    // The header, the title and the info line, then the rows the info line's size asks for; the
-    // file may not end before them.
-    std::size_t want = 3;
-    for (std::size_t k = 0; k < want; ++k) {
-      if (!in.Next(line, crlf)) return fail();
-      parts.push_back(line);
-      asItStands = asItStands && crlf;
-      if (k == 2) {
-        const bool current = HasInnerBlank(line);
-        asItStands = asItStands && current;
-        const int size = current ? DigitValue(line[0]) : 5;
-        // The reader takes no other sizes either; the rows of such a record cannot be told apart.
-        if (size < 3 || size > 9) return fail();
-        want += static_cast<std::size_t>(2 * size - 1);
-      }
-    }
-    const std::string info = CurrentInfoLine(parts[2]);
-
-    SortKey key;
-    if (asItStands) {
-      key.record = in.Bytes(start, in.Position());
-    } else {
-      lines.clear();
-      for (std::size_t k = 0; k < parts.size(); ++k) {
-        lines.append(k == 2 ? std::string_view(info) : parts[k]);
-        lines += "\r\n";
-      }
-      key.record = store.Add(lines, {});
-    }
-    key.headerLength = static_cast<std::uint32_t>(parts[0].size() + 2);
-
-    std::int64_t number = 0;
-    if (criterion == 2) {
-      if (randomNumbers) {
-        s.Rng.ReseedFromClock();
-        number = static_cast<std::int64_t>(std::floor(s.Rng.Uniform() * 99999.0)) - 1;
-      } else {
-        number = ValWhole(parts[0].substr(std::min<std::size_t>(1, parts[0].size())));
-      }
-    }
-    key.value = store.Add(SortKeyPrefix(criterion, parts[1], info, number), {});
-    key.MakeHead();
-    keys.push_back(key);
-
-    d.progress = DecimalText(static_cast<std::int64_t>(keys.size()));
-    changed();
-    port.DoEvents();
-    if (d.CancelRequested) return cancelled();
-  }
-
-  // 7 and 8: the order. Equal keys keep the order of the file, in either direction.
-  // The positions are sorted rather than the keys themselves, which are large to move.
-  std::vector<std::uint32_t> order(keys.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
-  if (d.order == 1) {
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](std::uint32_t a, std::uint32_t b) { return KeyLess(keys[b], keys[a]); });
-  } else {
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](std::uint32_t a, std::uint32_t b) { return KeyLess(keys[a], keys[b]); });
-  }
-
-  // 9: the numbering.
-  std::int64_t next = 0;
-  if (d.renumber) {
-    next = ValWhole(d.firstNumber);
-    if (next < 1) {
-      d.firstNumber = "1";
-      changed();
-      next = 1;
-    }
-  }
-
-  // 10: the output, into a temporary file that replaces the output only when all is written.
-  if (WriteProtected(output)) return fail();
-  AtomicFileWriter out(output);
-  if (!out.Ok()) return fail();
-  OutputBuffer buffer(out);
+  // Room for the message is made before the sort, so it can be said however the sort ends.
+  std::string message;
+  message.reserve(source.size() + 2 * output.size() + 256);
+  SortFailure end{SortResult::Failed, ""};
   std::int64_t written = 0;
-  const std::int64_t total = static_cast<std::int64_t>(keys.size());
-  for (const std::uint32_t at : order) {
-    const SortKey& key = keys[at];
-    ++written;
-    d.progress = DecimalText(total - written);
-    changed();
-    if (d.renumber) {
-      buffer.Add("#" + DecimalText(next++) + "\r\n");
-      buffer.Add(key.record.substr(key.headerLength));
+  BusyPointer(s, true);
+  {
+    // The output is opened first, so one that cannot be written is refused before the work.
+    AtomicFileWriter out(output, AtomicFileWriter::Options{NewFileAccess::AsTheOldFile, mode, true});
+    if (!out.Ok()) {
+      end = {out.Error() == EEXIST ? SortResult::Refused : SortResult::Failed, output + ": " + FailureReason(out.Error())};
     } else {
-      buffer.Add(key.record);
+      Sorting sorting(s, d, out);
+      end = sorting.Run();
+      written = sorting.Written();
     }
-    port.DoEvents();
-    if (d.CancelRequested) return cancelled();
-    if (!out.Ok()) return fail();
   }
-  buffer.Flush();
-  if (!out.Commit()) return fail();
-
-  // 11
-  d.progress.clear();
-  changed();
   BusyPointer(s, false);
-  port.MessageOk(DecimalText(written) + " puzzles sorted to file:\r\n" + output);
-  return SortResult::Sorted;
+
+  switch (end.result) {
+    case SortResult::Sorted:
+      // 11
+      d.progress.clear();
+      if (d.Changed) d.Changed();
+      message += DecimalText(written);
+      message += " puzzles sorted to file:\r\n";
+      message += output;
+      port.MessageOk(message);
+      break;
+    case SortResult::NoPuzzles:
+      port.MessageOk("There are no puzzles in this file");
+      break;
+    case SortResult::Cancelled:
+      d.progress.clear();
+      if (d.Changed) d.Changed();
+      break;
+    default:
+      message += "Unable to sort file:\r\n";
+      message += source;
+      if (!end.reason.empty()) {
+        message += "\r\n";
+        message += end.reason;
+      }
+      port.MessageOk(message);
+      break;
+  }
+  return end.result;
+}
+
+}  // namespace
+
+SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
+  try {
+    return SortChecked(s, d);
+  } catch (const std::bad_alloc&) {
+    // Everything the sort held (its output file too, which never got a name) is given back by
+    // now, so the message can be made.
+    BusyPointer(s, false);
+    s.port().MessageOk("Unable to sort file:\r\n" + d.sourceFile + "\r\n" + d.outputFile + ": " + FailureReason(ENOMEM));
+    return SortResult::Failed;
+  }
 }
 
 }  // namespace melnoka

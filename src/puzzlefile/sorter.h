@@ -8,18 +8,19 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/text_file.h"
 
 namespace melnoka {
 
 // The controls of the sort dialog as the sort reads and changes them.
 struct SortDialogState {
-  std::string sourceFile;         // the source file
-  std::string outputFile;         // the output file
-  int criterion = 0;           // criterion: 0 Header, 1 No of Inequalities, 2 Puzzle Number, 3 Grid Size
-  int order = 0;           // order: 0 Ascending, 1 Descending, 2 Random
-  bool renumber = false;       // Resequence
-  std::string firstNumber = "1";   // the first number when resequencing
-  std::string progress;        // the progress count
+  std::string sourceFile;
+  std::string outputFile;
+  int criterion = 0;              // 0 Header, 1 No of Inequalities, 2 Puzzle Number, 3 Grid Size
+  int order = 0;                  // 0 Ascending, 1 Descending, 2 Random
+  bool renumber = false;          // Resequence
+  std::string firstNumber = "1";  // the first number when resequencing
+  std::string progress;           // the progress count
 
   // Set by the dialog's Cancel while a sort runs: the sort stops at its next pause and writes
   // nothing.
@@ -31,7 +32,7 @@ struct SortDialogState {
 enum class SortResult {
   Refused,    // a check before the sort said no (the dialog stays open for correction)
   NoPuzzles,  // the source holds no header line
-  Failed,     // "Unable to sort file:"; the output file is as it was
+  Failed,     // "Unable to sort file:" and why; the output file is as it was
   Cancelled,  // stopped by Cancel; nothing written, nothing said
   Sorted,
 };
@@ -44,10 +45,6 @@ std::string SortKeyPrefix(int criterion, std::string_view title, std::string_vie
 // The info line as the sorted file carries it: a line without an inner blank (the legacy form)
 // becomes "5 " and the trimmed line.
 std::string CurrentInfoLine(std::string_view info);
-
-// True when the two names are one file: the same text, or the same file on disk (another
-// spelling of the path, a link). Names that differ in letter case alone are different files.
-bool SameFile(const std::string& a, const std::string& b);
 
 // The Sort button: checks, reads, orders and writes, talking through the state's port and
 // showing its progress in d.progress. The random order draws from the state's random source.

@@ -63,18 +63,18 @@ std::string BitmapBytes(const QImage& picture) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-bool SaveBoardBitmap(const ProgramState& s, double k, const std::string& FileName) {
+bool SaveBoardBitmap(const ProgramState& s, double k, const std::string& FileName, TargetMode mode, int* error) {
   const std::string bytes = BitmapBytes(BoardPicture(s, k, QApplication::palette(), QApplication::font()));
-  return !bytes.empty() && ReplaceFileAtomically(FileName, bytes);
+  return !bytes.empty() && ReplaceFileAtomically(FileName, bytes, NewFileAccess::AsTheOldFile, mode, error);
 }
 
 void SaveBitmap(ProgramState& s, const QWidget& window) {
   ExportCommand command{"*.bmp", "Image Files", "Image saved to file: "};
   command.LetEventsRunFirst = true;
-  RunExportCommand(s, command, [&s, &window](const std::string& name) {
+  RunExportCommand(s, command, [&s, &window](const std::string& name, TargetMode mode, int& error) {
     const std::string bytes =
         BitmapBytes(BoardPicture(s, window.devicePixelRatioF(), window.palette(), window.font()));
-    return !bytes.empty() && ReplaceFileAtomically(name, bytes);
+    return !bytes.empty() && ReplaceFileAtomically(name, bytes, NewFileAccess::AsTheOldFile, mode, &error);
   });
 }
 

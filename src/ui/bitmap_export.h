@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/text_file.h"
 
 class QWidget;
 
@@ -27,8 +28,10 @@ QImage BoardPicture(const ProgramState& s, double k, const QPalette& palette, co
 std::string BitmapBytes(const QImage& picture);
 
 // Saves the picture, with the application's palette and font, to FileName, which is replaced
-// whole or left as it was. False on failure.
-bool SaveBoardBitmap(const ProgramState& s, double k, const std::string& FileName);
+// whole or left as it was (mode as for the other exports). False on failure, with the reason in
+// error.
+bool SaveBoardBitmap(const ProgramState& s, double k, const std::string& FileName,
+                     TargetMode mode = TargetMode::ReplaceExisting, int* error = nullptr);
 
 // The menu command, drawn at the pixel density and in the colours of window.
 void SaveBitmap(ProgramState& s, const QWidget& window);

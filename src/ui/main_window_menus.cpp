@@ -148,7 +148,7 @@ void MainWindow::BindCommands() {
   commands_["viewSolution"] = [&s] { ShowSolution(s); };
   commands_["verify"] = [&s] { VerifyBoard(s); };
   commands_["printCurrent"] = [&s] {
-    PrintCurrentPuzzle(s, [&s]() -> std::unique_ptr<PagePainter> { return PrinterChoice::Program().Open(s); });
+    PrintCurrentPuzzle(s, [&s]() -> std::unique_ptr<PagePainter> { return PrinterChoice::Program().Open(s, s.PuzzleFile); });
   };
   commands_["printFromFile"] = [this] {
     if (!printDialog_) printDialog_ = new PrintDialog(*s_, PrinterChoice::Program(), this);

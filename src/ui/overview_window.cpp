@@ -198,7 +198,7 @@ void OverviewWindow::PrintScreen() {
   image.setDevicePixelRatio(kSurfaceRatio);
   image.fill(back_);
   render(&image);
-  std::unique_ptr<QtPagePainter> p = printers_.Open(s_);
+  std::unique_ptr<QtPagePainter> p = printers_.Open(s_, s_.PuzzleFile);
   if (!p) return;
   p->DrawImage(image);
   if (p->EndDoc())

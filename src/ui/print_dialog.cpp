@@ -232,7 +232,7 @@ void PrintDialog::Cancel() {
 void PrintFromFile(melnoka::ProgramState& s, PrintDialog& dialog, PrinterChoice& printers) {
   melnoka::PrintRange range;
   if (!dialog.Ask(range)) return;
-  std::unique_ptr<QtPagePainter> p = printers.Open(s);
+  std::unique_ptr<QtPagePainter> p = printers.Open(s, range.File);
   if (!p) return;
   melnoka::PrintPuzzlesFromFile(s, *p, range);
 }

@@ -40,7 +40,7 @@ QString PrinterChoice::CurrentName() const {
 
 void PrinterChoice::Select(const QString& deviceName) { chosen_ = deviceName; }
 
-std::unique_ptr<QtPagePainter> PrinterChoice::Open(melnoka::ProgramState& s) {
+std::unique_ptr<QtPagePainter> PrinterChoice::Open(melnoka::ProgramState& s, const std::string& source) {
   const QString name = CurrentName();
   if (name == PdfEntry()) {
     melnoka::FilePickerSettings picker;
@@ -51,10 +51,15 @@ std::unique_ptr<QtPagePainter> PrinterChoice::Open(melnoka::ProgramState& s) {
     std::string file = s.port().GetFileName(picker, "SAVE");
     if (file.empty()) return nullptr;
     if (file.size() < 4 || QString::fromStdString(file.substr(file.size() - 4)).toLower() != ".pdf") file += ".pdf";
+    if (!source.empty() && melnoka::SameFile(file, source)) {
+      s.port().MessageOk("Input and output files cannot be same");
+      return nullptr;
+    }
+    const melnoka::TargetMode mode = melnoka::TargetModeNow(file);
     if (!melnoka::ConfirmOverwrite(s, file)) return nullptr;
     const QPageSize paper(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
                                                                                              : QPageSize::A4);
-    return QtPagePainter::ToPdf(file, paper, orientation_);
+    return QtPagePainter::ToPdf(file, paper, orientation_, mode);
   }
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer_->setPrinterName(name);

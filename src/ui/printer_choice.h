@@ -35,9 +35,10 @@ class PrinterChoice {
   void SetOrientation(int orientation) { orientation_ = orientation; }
 
   // Opens a job on the current printer. For the PDF entry the file is asked for through the
-  // program's port (and an existing file is replaced only when the user agrees). Null when
-  // the user cancelled.
-  std::unique_ptr<QtPagePainter> Open(melnoka::ProgramState& s);
+  // program's port (and an existing file is replaced only when the user agrees); the puzzle
+  // file the pages come from (source) is refused as the PDF file. Null when the user cancelled
+  // or the file was refused.
+  std::unique_ptr<QtPagePainter> Open(melnoka::ProgramState& s, const std::string& source = {});
 
   // The installed printers' names (tests replace it; empty brings the system's list back).
   std::function<QStringList()> installed;

@@ -5,7 +5,6 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "core/build_settings.h"
@@ -25,11 +24,44 @@ QPageLayout::Orientation OrientationOf(int orientation) {
 
 }  // namespace
 
+// The PDF's bytes on their way into the target: the writer's temporary file behind a device
+// the PDF writer can write to, one piece after another.
+class QtPagePainter::PdfFile : public QIODevice {
+ public:
+  PdfFile(const std::string& name, melnoka::TargetMode mode)
+      : name_(name), out_(name, melnoka::AtomicFileWriter::Options{melnoka::NewFileAccess::AsTheOldFile, mode, true}) {
+    if (out_.Ok()) open(QIODevice::WriteOnly);
+  }
+  bool isSequential() const override { return true; }
+  bool Commit() {
+    close();
+    return out_.Commit();
+  }
+  void Abandon() {
+    close();
+    out_.Abandon();
+  }
+  std::string Failure() const { return melnoka::WriteFailureMessage(name_, out_.Error()); }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 n) override {
+    out_.Write(std::string_view(data, static_cast<std::size_t>(n)));
+    return out_.Ok() ? n : -1;
+  }
+
+ private:
+  std::string name_;
+  melnoka::AtomicFileWriter out_;
+};
+
 QtPagePainter::~QtPagePainter() {
   // A job dropped before its end is abandoned.
   if (painter_.isActive() && printer_ && !ended_) printer_->abort();
   if (painter_.isActive()) painter_.end();
-  // A document that was never handed over leaves no file: QSaveFile drops its temporary file.
+  // A document that was never handed over leaves no file: the writer drops its temporary file.
+  pdf_.reset();
+  file_.reset();
 }
 
 std::unique_ptr<QtPagePainter> QtPagePainter::OnPrinter(QPrinter& printer, const std::string& failure) {
@@ -41,11 +73,10 @@ std::unique_ptr<QtPagePainter> QtPagePainter::OnPrinter(QPrinter& printer, const
 }
 
 std::unique_ptr<QtPagePainter> QtPagePainter::ToPdf(const std::string& fileName, const QPageSize& paper,
-                                                     int orientation) {
+                                                     int orientation, melnoka::TargetMode mode) {
   std::unique_ptr<QtPagePainter> p(new QtPagePainter);
-  p->failure_ = "Error writing to file: " + fileName;
-  p->file_ = std::make_unique<QSaveFile>(QFile::decodeName(QByteArray::fromStdString(fileName)));
-  if (!p->file_->open(QIODevice::WriteOnly)) {
+  p->file_ = std::make_unique<PdfFile>(fileName, mode);
+  if (!p->file_->isOpen()) {
     p->failed_ = true;
     return p;
   }
@@ -168,14 +199,19 @@ bool QtPagePainter::EndDoc() {
     failure_ += "\r\n" + refusal;
   }
   if (file_) {
+    pdf_.reset();  // flushes what the writer still holds
     if (failed_) {
-      file_->cancelWriting();
-    } else {
-      pdf_.reset();  // flushes what the writer still holds
-      if (!file_->commit()) failed_ = true;
+      file_->Abandon();
+    } else if (!file_->Commit()) {
+      failed_ = true;
     }
   }
   return !failed_;
+}
+
+std::string QtPagePainter::Failure() const {
+  if (!failed_) return std::string();
+  return file_ ? file_->Failure() : failure_;
 }
 
 }  // namespace melnoka::ui

@@ -1,6 +1,6 @@
-// Printed pages painted for real: the page painter on a printer or on a PDF file. A PDF is
-// written beside its target and renamed over it once complete, so a failed print leaves an
-// existing file as it was.
+// Printed pages painted for real: the page painter on a printer or on a PDF file. A PDF goes
+// through the program's replace-by-rename: it takes the target's place only once complete, so a
+// failed print leaves an existing file as it was, and what is not a regular file is refused.
 #pragma once
 
 #include <QImage>
@@ -10,12 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "core/text_file.h"
 #include "print/page_painter.h"
 
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
-class QSaveFile;
+class QIODevice;
 
 namespace melnoka::ui {
 
@@ -25,9 +26,10 @@ class QtPagePainter : public melnoka::PagePainter {
 
   // A job on a printer, which must outlive the painter. failure is the message of a failed job.
   static std::unique_ptr<QtPagePainter> OnPrinter(QPrinter& printer, const std::string& failure);
-  // A PDF document for fileName (the file is replaced only when the document is complete).
-  static std::unique_ptr<QtPagePainter> ToPdf(const std::string& fileName, const QPageSize& paper,
-                                              int orientation);
+  // A PDF document for fileName (the file is replaced only when the document is complete, and
+  // only when mode allows a file of that name to be replaced).
+  static std::unique_ptr<QtPagePainter> ToPdf(const std::string& fileName, const QPageSize& paper, int orientation,
+                                              melnoka::TargetMode mode = melnoka::TargetMode::ReplaceExisting);
 
   void SetOrientation(int orientation) override;
   void SetScale(double scale, int width, int height) override;
@@ -38,7 +40,7 @@ class QtPagePainter : public melnoka::PagePainter {
   void NewPage() override;
   bool EndDoc() override;
   bool Failed() const override { return failed_; }
-  std::string Failure() const override { return failed_ ? failure_ : std::string(); }
+  std::string Failure() const override;
 
   // A picture filling as much of the printable area as it can, in proportion, at its top.
   void DrawImage(const QImage& image);
@@ -53,7 +55,8 @@ class QtPagePainter : public melnoka::PagePainter {
 
   QPagedPaintDevice* device_ = nullptr;
   QPrinter* printer_ = nullptr;
-  std::unique_ptr<QSaveFile> file_;
+  class PdfFile;
+  std::unique_ptr<PdfFile> file_;
   std::unique_ptr<QPdfWriter> pdf_;
   QPainter painter_;
   std::string failure_;

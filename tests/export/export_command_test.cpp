@@ -33,7 +33,9 @@ class ExportCommandTest : public ExportTest, public ::testing::WithParamInterfac
  protected:
   void SetUp() override { ExampleWithProgress(); }
   void Run() { GetParam().run(s); }
-  std::string Failure(const std::string& name) { return "Error writing to file: " + name; }
+  std::string Failure(const std::string& name, const std::string& reason) {
+    return "Error writing to file: " + name + "\r\n" + reason;
+  }
   // Only the files the test made: no temporary file is left beside a target.
   std::vector<std::string> Files(const std::string& dir) {
     std::vector<std::string> names;
@@ -70,16 +72,36 @@ TEST_P(ExportCommandTest, AsksBeforeReplacingAFile) {
   EXPECT_FALSE(port.busy);
 }
 
-// A folder that is not there, a device, and a target that is a folder: the failure message,
-// and nothing else happens.
+// The puzzle file the board came from, by name or through a link, is refused before anything
+// is asked, and stays as it was.
+TEST_P(ExportCommandTest, RefusesThePuzzleFileItself) {
+  const std::string puzzles = tmp.file("example.fut"), link = tmp.file("link.fut");
+  fs::create_symlink(puzzles, link);
+  for (const std::string& name : {puzzles, tmp.dir() + "./example.fut", link}) {
+    port.messages.clear();
+    port.fileNames = {name};
+    Run();
+    EXPECT_EQ(port.messages, std::vector<std::string>{"Input and output files cannot be same"}) << name;
+    EXPECT_TRUE(port.questions.empty());
+    EXPECT_EQ(ReadBytes(puzzles), kExample);
+  }
+}
+
+// A folder that is not there, a device, and a target that is a folder: the failure message
+// with its reason, and nothing else happens.
 TEST_P(ExportCommandTest, ReportsAFileThatCannotBeWritten) {
   fs::create_directory(tmp.file("folder"));
-  for (const std::string name : {tmp.file("missing/out"), std::string("/dev/full"), tmp.file("folder")}) {
+  const std::pair<std::string, std::string> cases[] = {
+      {tmp.file("missing/out"), "No such file or folder"},
+      {"/dev/full", "It is not a regular file"},
+      {tmp.file("folder"), "It is a folder"},
+  };
+  for (const auto& [name, reason] : cases) {
     port.messages.clear();
     port.fileNames = {name};
     port.answers = {true};
     Run();
-    EXPECT_EQ(port.messages, (std::vector<std::string>{Failure(name)}));
+    EXPECT_EQ(port.messages, (std::vector<std::string>{Failure(name, reason)}));
     EXPECT_FALSE(port.busy);
   }
   EXPECT_EQ(Files(tmp.dir()), (std::vector<std::string>{"example.fut", "folder"}));
@@ -101,7 +123,7 @@ TEST_P(ExportCommandTest, AFullDiskKeepsTheOldFile) {
         port.fileNames = {name};
         port.answers = {true};
         Run();
-        const bool said = port.messages == std::vector<std::string>{Failure(name)};
+        const bool said = port.messages == std::vector<std::string>{Failure(name, "The file is too large")};
         std::_Exit(said ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
@@ -120,14 +142,15 @@ TEST_P(ExportCommandTest, AFolderOrFileTheUserMayNotWriteKeepsTheOldFile) {
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                               fs::perms::others_exec, fs::perm_options::replace);
   fs::permissions(protectedFile, fs::perms::owner_read | fs::perms::others_read, fs::perm_options::replace);
-  for (const std::string name : {folder + "/out", protectedFile}) {
+  for (const auto& [name, reason] : {std::pair<std::string, std::string>{folder + "/out", "Permission denied"},
+                                     {protectedFile, "It is write-protected"}}) {
     const OtherUserRun run = AsPlainUser([&]() -> std::string {
       // Run in this process when it already has no special rights: start each name afresh.
       port.messages.clear();
       port.fileNames = {name};
       port.answers = {true};
       Run();
-      return port.messages == std::vector<std::string>{Failure(name)} ? "" : "not the failure message";
+      return port.messages == std::vector<std::string>{Failure(name, reason)} ? "" : "not the failure message";
     });
     if (!run.ran) GTEST_SKIP() << "skipped: cannot run as a user without special rights";
     EXPECT_EQ(run.failure, "") << name;

@@ -118,7 +118,7 @@ TEST_F(FileCommandsTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
       {LoadFile, tmp.dir(), "Error reading puzzle# 1"},
       {AppendPuzzle, fifo, "Error writing puzzle# 1 to file: " + fifo + "\r\nIt is not a regular file"},
       {SavePuzzleAs, fifo, "Error writing puzzle# 1 to file: " + fifo + "\r\nIt is not a regular file"},
-      {CopyPuzzleFile, fifo, "Error saving to file:\r\n" + fifo},
+      {CopyPuzzleFile, fifo, "Error saving to file:\r\n" + fifo + "\r\nIt is not a regular file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -275,7 +275,7 @@ TEST_F(FileCommandsTest, ReplacingCommandsRefuseAFileTheUserMayNotWrite) {
   const std::vector<Case> cases = {
       {"Delete", current, [&] { port.answers = {true}; DeletePuzzle(s); }, "Error writing to file: " + current},
       {"Copy", copy, [&] { port.fileNames = {copy}; port.answers = {true}; CopyPuzzleFile(s); },
-       "Error saving to file:\r\n" + copy},
+       "Error saving to file:\r\n" + copy + "\r\nIt is write-protected"},
   };
   for (const Case& c : cases) {
     const std::string before = ReadBytes(c.target);
@@ -336,13 +336,14 @@ TEST_F(FileCommandsTest, CopyWritesTheWholeFileAndRefusesTheFileItself) {
   port.messages.clear();
   port.fileNames = {pipe};
   CopyPuzzleFile(s);
-  EXPECT_EQ(port.messages, std::vector<std::string>{"Error saving to file:\r\n" + pipe});
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Error saving to file:\r\n" + pipe + "\r\nIt is not a regular file"});
   EXPECT_TRUE(fs::is_fifo(pipe));
 
   port.messages.clear();
   port.fileNames = {tmp.file("no/such/folder.fut")};
   CopyPuzzleFile(s);
-  EXPECT_EQ(port.messages, std::vector<std::string>{"Error saving to file:\r\n" + tmp.file("no/such/folder.fut")});
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Error saving to file:\r\n" + tmp.file("no/such/folder.fut") +
+                                                    "\r\nNo such file or folder"});
 }
 
 TEST_F(FileCommandsTest, BackupCopiesToTheNextFreeName) {

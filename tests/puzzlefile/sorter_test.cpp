@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "file_fixture.h"
 
 namespace melnoka::testing {
@@ -194,32 +196,123 @@ TEST_F(SorterTest, ASourceWithoutHeadersHasNoPuzzles) {
   EXPECT_FALSE(port.busy);
 }
 
-TEST_F(SorterTest, AFailedSortLeavesTheOutputAsItWasAndNoTemporaryFile) {
+TEST_F(SorterTest, AFailedSortSaysWhyAndLeavesTheOutputAsItWasAndNoTemporaryFile) {
   const std::string old = Records(1);
   std::string cut = Records(3);
   cut.resize(cut.size() - 30);  // the last record ends inside its rows
+  const std::string out = tmp.file("out.fut");
+  fs::create_directory(tmp.file("folder"));
+  ASSERT_EQ(::mkfifo(tmp.file("pipe").c_str(), 0644), 0);
   struct Case {
-    std::string name, input, output;
+    std::string name, source, input, output;
     bool protect;
+    std::string reason;  // the line after the source's name
   } cases[] = {
-      {"source ends inside a record", cut, tmp.file("out.fut"), false},
-      {"a size the board cannot take", Record("#1", "T", "2 0 0"), tmp.file("out.fut"), false},
-      {"a write-protected output", Records(2), tmp.file("out.fut"), true},
-      {"a folder that does not exist", Records(2), tmp.file("nowhere/out.fut"), false},
+      {"source ends inside a record", "", cut, out, false, "Error reading puzzle# 3"},
+      {"a size the board cannot take", "", Record("#1", "T", "2 0 0"), out, false, "Error reading puzzle# 1"},
+      // The reader would take the line starting with "#" as the next record's header.
+      {"a row that is a header", "", Record("#1").substr(0, 27) + Records(1), out, false,
+       "Error reading puzzle# 1"},
+      {"a write-protected output", "", Records(2), out, true, out + ": It is write-protected"},
+      {"a folder that does not exist", "", Records(2), tmp.file("nowhere/out.fut"), false,
+       tmp.file("nowhere/out.fut") + ": No such file or folder"},
+      {"an output that is a folder", "", Records(2), tmp.file("folder"), false, tmp.file("folder") + ": It is a folder"},
+      {"an output that is a pipe", "", Records(2), tmp.file("pipe"), false, tmp.file("pipe") + ": It is not a regular file"},
+      // A pipe without a writer and an endless device are turned away at once.
+      {"a source that is a pipe", tmp.file("pipe"), "", out, false,
+       "It is a pipe: sorting needs a file that can be read twice"},
+      {"a source that is a device", "/dev/zero", "", out, false, "It is not a regular file"},
+      {"a source that is a folder", tmp.file("folder"), "", out, false, "It is a folder"},
   };
   for (const Case& c : cases) {
-    WriteBytes(tmp.file("out.fut"), old);
-    fs::permissions(tmp.file("out.fut"), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
-    if (c.protect) fs::permissions(tmp.file("out.fut"), fs::perms::owner_read, fs::perm_options::replace);
+    WriteBytes(out, old);
+    fs::permissions(out, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    if (c.protect) fs::permissions(out, fs::perms::owner_read, fs::perm_options::replace);
     port.messages.clear();
     port.answers = {true};
     d.outputFile = c.output;
-    EXPECT_EQ(Sort(c.input), SortResult::Failed) << c.name;
-    EXPECT_EQ(port.messages, std::vector<std::string>{"Unable to sort file:\r\n" + d.sourceFile}) << c.name;
-    EXPECT_EQ(ReadBytes(tmp.file("out.fut")), old) << c.name;
-    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"in.fut", "out.fut"})) << c.name;
+    SortResult result;
+    if (c.source.empty()) {
+      d.sourceFile = tmp.file("in.fut");
+      result = Sort(c.input);
+    } else {
+      d.sourceFile = c.source;
+      result = SortPuzzleFile(s, d);
+    }
+    EXPECT_EQ(result, SortResult::Failed) << c.name;
+    EXPECT_EQ(port.messages, std::vector<std::string>{"Unable to sort file:\r\n" + d.sourceFile + "\r\n" + c.reason})
+        << c.name;
+    EXPECT_EQ(ReadBytes(out), old) << c.name;
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"folder", "in.fut", "out.fut", "pipe"})) << c.name;
+    EXPECT_TRUE(fs::is_fifo(tmp.file("pipe"))) << c.name;
     EXPECT_FALSE(port.busy);
   }
+}
+
+// The records are those the reader sees by their positions: lines before the first header,
+// notes between records and empty lines at the end are no part of any record, and the output
+// reads back record for record.
+TEST_F(SorterTest, SortsTheRecordsTheReaderSees) {
+  const std::string b = Record("#2", "b"), a = Record("#1", "a"), c = Record("#3", "c");
+  struct Case {
+    std::string name, input;
+  } cases[] = {
+      {"lines before the first header", "A note\r\n\r\n  about these\r\n" + b + a + c},
+      {"empty lines at the end", b + a + c + "\r\n\r\n"},
+      {"an empty line at the end, LF", b + a + c + "\n"},
+      {"a note between records", b + "a note\r\n" + a + "\r\n" + c},
+      {"a \"#\" inside a line is no header", "x##y\r\n" + b + "a ##2 note\r\n" + a + c},
+  };
+  for (const Case& k : cases) {
+    port.answers = {true};
+    port.messages.clear();
+    d.criterion = 0;
+    EXPECT_EQ(Sort(k.input), SortResult::Sorted) << k.name;
+    EXPECT_EQ(Output(), a + b + c) << k.name;
+    EXPECT_EQ(port.messages, std::vector<std::string>{"3 puzzles sorted to file:\r\n" + d.outputFile}) << k.name;
+  }
+}
+
+// Descending is ascending walked from its end: records whose keys are equal (titles that differ
+// in letter case alone) come out in reverse file order. A key ends with its last row, so a
+// record whose last row is a prefix of another's comes first (a tab sorts below the line end).
+TEST_F(SorterTest, DescendingReversesAscendingAndAKeyEndsWithItsLastRow) {
+  const std::string upper = Record("#1", "ALPHA"), lower = Record("#1", "alpha"), beta = Record("#1", "beta");
+  std::string longer = Record("#1", "gamma");
+  longer.insert(longer.size() - 2, "\t");
+  const std::string shorter = Record("#1", "gamma");
+  struct Case {
+    std::string input;
+    int order;
+    std::string output;
+  } cases[] = {
+      {upper + beta + lower, 0, upper + lower + beta},
+      {upper + beta + lower, 1, beta + lower + upper},
+      {longer + shorter, 0, shorter + longer},
+      {longer + shorter, 1, longer + shorter},
+  };
+  for (const Case& c : cases) {
+    port.answers = {true};
+    d.criterion = 0;
+    d.order = c.order;
+    EXPECT_EQ(Sort(c.input), SortResult::Sorted);
+    EXPECT_EQ(Output(), c.output) << "order " << c.order;
+  }
+}
+
+// Two sorts to one name that was free: the one that finishes second finds the name taken and
+// keeps the other's file, refused as a sort to an existing file is.
+TEST_F(SorterTest, AnOutputMadeMeanwhileIsKeptAndTheSortRefused) {
+  fs::remove(d.outputFile);
+  port.onDoEvents = [&] {
+    if (port.doEventsCalls == 1) WriteBytes(d.outputFile, "the other sort's output");
+  };
+  EXPECT_EQ(Sort(Records(3)), SortResult::Refused);
+  EXPECT_EQ(ReadBytes(d.outputFile), "the other sort's output");
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Unable to sort file:\r\n" + d.sourceFile + "\r\n" +
+                                                    d.outputFile + ": The file exists"});
+  EXPECT_TRUE(port.questions.empty());
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"in.fut", "out.fut"}));
 }
 
 TEST_F(SorterTest, ProgressCountsUpWhileReadingAndDownWhileWriting) {

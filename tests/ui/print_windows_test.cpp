@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -252,6 +255,28 @@ class PrintWindowsTest : public QObject {
     port->fileNames = {""};
     w->Action("printCurrent")->trigger();
     QCOMPARE(port->messages.size(), std::size_t(1));
+  }
+
+  // Print to PDF file takes the program's one road for writing: the puzzle file the page comes
+  // from is refused (here through a link), and a named pipe is reported with the reason and
+  // left a pipe.
+  void printToPdfRefusesItsInputAndWhatIsNotAFile() {
+    Open(3);
+    const std::string puzzles = (app + "puzzles.fut").toStdString(), link = (app + "link.pdf").toStdString(),
+                      fifo = (app + "fifo.pdf").toStdString();
+    const std::string before = Head(app + "puzzles.fut", 1 << 20);
+    QVERIFY(std::filesystem::exists(puzzles));
+    std::filesystem::create_symlink(puzzles, link);
+    QCOMPARE(::mkfifo(fifo.c_str(), 0644), 0);
+    port->answers = {true, true};
+    port->fileNames = {link, fifo};
+    w->Action("printCurrent")->trigger();
+    w->Action("printCurrent")->trigger();
+    QCOMPARE(port->messages, (std::vector<std::string>{"Input and output files cannot be same",
+                                                       "Error writing to file: " + fifo + "\r\nIt is not a regular file"}));
+    QCOMPARE(Head(app + "puzzles.fut", 1 << 20), before);
+    QVERIFY(std::filesystem::is_fifo(fifo));
+    QVERIFY(std::filesystem::is_symlink(link));
   }
 
   void overviewPagesAndPicks() {
