@@ -31,6 +31,7 @@ bool Readable(const std::string& file);
 // standard input for "-". Anything else (a folder, a device, a socket) is refused at once with a
 // message naming it; false then, the message printed.
 bool OpenInput(const char* command, const std::string& file, LineReader& in);
-bool OpenInput(const char* command, const std::string& file, RecordStream& stream);
+bool OpenInput(const char* command, const std::string& file, RecordStream& stream,
+               StreamCount count = StreamCount::WholeFile);
 
 }  // namespace melnoka::cli
