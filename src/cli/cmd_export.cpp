@@ -106,6 +106,9 @@ int Export(const Args& args) {
     std::fputs(kExportUsage, stderr);
     return 2;
   }
+#if !MELNOKA_CLI_QT
+  if (a.format == "--bmp") return RunDrawingHelper("export");
+#endif
   RecordStream stream;
   if (!OpenInput("export", a.file, stream)) return 1;
   if (!a.force && FileExists(a.out)) {

@@ -104,6 +104,9 @@ int Print(const Args& args) {
     std::fputs(kPrintUsage, stderr);
     return 2;
   }
+#if !MELNOKA_CLI_QT
+  return RunDrawingHelper("print");
+#endif
   if (!Readable(a.file)) {
     std::fprintf(stderr, "melnoka-cli print: cannot read file: %s\n", a.file.c_str());
     return 1;
