@@ -59,7 +59,7 @@ void CheckColours(const ProgramState& s) {
     const Colour want = s.CellKind[i] == 1 ? s.NumberCellColour : s.SchemeColours[2];
     if (s.Cell[i].BackColor != want) Finding("a cell does not have the scheme's colour");
   }
-  const Colour number = s.CellColourOn == YES ? s.SchemeColours[5] : s.SchemeColours[2];
+  const Colour number = s.CellColourOn == kCellColourOn ? s.SchemeColours[5] : s.SchemeColours[2];
   if (s.NumberCellColour != number) Finding("number cells do not follow the cell colour option");
 }
 
@@ -109,16 +109,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::array<Colour, 13> keptColours{};
   for (std::size_t k = 0; k < names.size() && k < kMaxChoices; ++k) {
     const std::string& entry = names[k];
-    mnucolx_Click(s);
+    ToggleSchemeChooser(s);
     const int before = port.notFound;
-    Combo1_Click(s, entry);
+    ChooseScheme(s, entry);
     const bool whole = SchemeIsWhole(lines, entry + ".col");
     if (whole != (port.notFound == before)) Finding("the chooser loads a scheme that is not whole, or misses a whole one");
     if (s.ColourSchemeFile != entry + ".col" || s.SchemeChoice != entry) Finding("the chosen scheme is not remembered");
-    if (!s.Combo1Visible) Finding("choosing closes the chooser");
-    SetColx_MouseUp(s);
+    if (!s.SchemeChooserVisible) Finding("choosing closes the chooser");
+    ConfirmScheme(s);
     CheckColours(s);
-    mnycellcolor_Click(s);
+    ToggleCellColour(s);
     CheckColours(s);
     if (whole) {
       kept = entry;
@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Exit writes the configuration; the next start comes back with the same scheme and colours.
   if (kept.empty()) return 0;
-  Combo1_Click(s, kept);
+  ChooseScheme(s, kept);
   WriteConfig(s);
   ProgramState next;
   SchemePort nextPort;

@@ -25,7 +25,7 @@ struct Settings {
   bool operator==(const Settings&) const = default;
 };
 
-Settings Of(const ProgramState& s) { return {s.ColourSchemeFile, s.PuzzleFile, s.CellColourOn, s.Timer1.Interval}; }
+Settings Of(const ProgramState& s) { return {s.ColourSchemeFile, s.PuzzleFile, s.CellColourOn, s.PauseTimer.Interval}; }
 
 void Fresh(ProgramState& s, UserPort& port) {
   SetStartupValues(s);
@@ -41,7 +41,7 @@ Settings RoundTrip(const Settings& written) {
   s.ColourSchemeFile = written.scheme;
   s.PuzzleFile = written.puzzleFile;
   s.CellColourOn = written.cellColour;
-  s.Timer1.Interval = written.interval;
+  s.PauseTimer.Interval = written.interval;
   WriteConfig(s);
   if (port.messages != 0) Finding("the configuration could not be written");
   ProgramState t;
@@ -72,14 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::CountingPort port(s);
   Fresh(s, port);
   ReadConfig(s);
-  if (s.Timer1.Interval < 10 || s.Timer1.Interval > 20000) Finding("a pause interval outside 10..20000");
+  if (s.PauseTimer.Interval < 10 || s.PauseTimer.Interval > 20000) Finding("a pause interval outside 10..20000");
   if (port.messages != 0) {
     // The file was made afresh: it reads now, with the defaults.
     ProgramState t;
     fuzz::CountingPort again(t);
     Fresh(t, again);
     ReadConfig(t);
-    const Settings defaults{"default.col", t.AppPath + "puzzles.fut", NO, 4000};
+    const Settings defaults{"default.col", t.AppPath + "puzzles.fut", kCellColourOff, 4000};
     if (again.messages != 0 || Of(t) != defaults) Finding("the fresh configuration does not read as the defaults");
   } else if (RoundTrip(Of(s)) != Of(s)) {
     Finding("the settings as read do not come back as written");

@@ -65,10 +65,10 @@ void CheckSameRead(const ProgramState& a, const ReadResult& ra, const ProgramSta
   MELNOKA_SAME(PuzzleNow);
   MELNOKA_SAME(ConstraintTotal);
   MELNOKA_SAME(ClueTotal);
-  MELNOKA_SAME(label3);
-  MELNOKA_SAME(PuzNumNow);
-  MELNOKA_SAME(puznumber);
-  MELNOKA_SAME(Label4);
+  MELNOKA_SAME(TitleText);
+  MELNOKA_SAME(PuzzleNumberText);
+  MELNOKA_SAME(CountText);
+  MELNOKA_SAME(HeaderNumberText);
   MELNOKA_SAME(PuzInfo);
   MELNOKA_SAME(WindowCaption);
   MELNOKA_SAME(SolutionShown);
@@ -88,15 +88,15 @@ void CheckSameRead(const ProgramState& a, const ReadResult& ra, const ProgramSta
 // What the writer makes of the record must read back as the same puzzle (a title the file
 // cannot hold is refused by the writer, so another one stands in for it).
 void CheckWrittenBack(const ProgramState& s, ProgramState& t, const std::string& again) {
-  const std::string title = TitleFitsFile(s.label3) ? s.label3 : std::string("t");
+  const std::string title = TitleFitsFile(s.TitleText) ? s.TitleText : std::string("t");
   const std::string record = PuzzleRecord(s, title, 1);
   if (!fuzz::WriteFile(again, record)) return;
   bool failed = false;
   std::string readTitle;
   ReadPuzzle(t, again, 1, readTitle, failed);
   if (failed) Finding("a written record does not read back");
-  if (t.label3 != title) Finding("a written title reads back as another");
-  if (PuzzleRecord(t, t.label3, 1) != record) Finding("a written record reads back as another puzzle");
+  if (t.TitleText != title) Finding("a written title reads back as another");
+  if (PuzzleRecord(t, t.TitleText, 1) != record) Finding("a written record reads back as another puzzle");
 }
 
 }  // namespace
@@ -137,8 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::CountingPort portQuiet(quiet), portShown(shown);
     quiet.Port = &portQuiet;
     shown.Port = &portShown;
-    mnuautosol_Click(quiet);
-    mnuautosolpause_Click(shown);
+    SolveAtOnce(quiet);
+    SolveWithPauses(shown);
     std::string message;
     CheckExtremeSigns(shown, message);
     for (int i = 0; i <= shown.LastCell; ++i)

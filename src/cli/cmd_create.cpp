@@ -60,7 +60,7 @@ class CliPort : public SilentPort {
     std::fprintf(stderr, "melnoka-cli: %s\n", lines.c_str());
   }
   void DoEvents() override {
-    if (s_ && gInterrupted.load(std::memory_order_relaxed)) s_->CancelRequested = YES;
+    if (s_ && gInterrupted.load(std::memory_order_relaxed)) s_->CancelRequested = true;
   }
 
  private:
@@ -239,7 +239,7 @@ int Create(const Args& args) {
     SetStartupValues(*s);
     CliPort port(s.get());
     s->Port = &port;
-    s->CancelRequested = NO;
+    s->CancelRequested = false;
     while (true) {
       int i;
       {

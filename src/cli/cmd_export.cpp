@@ -147,12 +147,12 @@ int Export(const Args& args) {
     return 1;
   }
 
-  const std::int32_t number = ValWhole(s.PuzNumNow);
+  const std::int32_t number = ValWhole(s.PuzzleNumberText);
   bool wrote = false;
   if (a.format == "--text") {
-    wrote = WritePuzzleText(s, s.label3, number, a.out);
+    wrote = WritePuzzleText(s, s.TitleText, number, a.out);
   } else if (a.format == "--xls") {
-    wrote = WritePuzzleSheet(s, s.label3, number, a.out);
+    wrote = WritePuzzleSheet(s, s.TitleText, number, a.out);
   } else {
 #if MELNOKA_CLI_QT
     wrote = ui::SaveBoardBitmap(s, 1.0, a.out);

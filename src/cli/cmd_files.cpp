@@ -92,12 +92,12 @@ int Show(const Args& args) {
                  n, LineReader::kMaxLine, file.c_str());
     return 1;
   }
-  if (!TitleFitsFile(s.label3)) {
+  if (!TitleFitsFile(s.TitleText)) {
     std::fprintf(stderr, "melnoka-cli show: the title of puzzle# %d cannot be written back as read: %s\n", n,
                  file.c_str());
     return 1;
   }
-  const std::string record = PuzzleRecord(s, s.label3, ValWhole(s.Label4));
+  const std::string record = PuzzleRecord(s, s.TitleText, ValWhole(s.HeaderNumberText));
   std::fwrite(record.data(), 1, record.size(), stdout);
   return OutputWritten("show") ? 0 : 1;
 }

@@ -8,8 +8,8 @@
 #include "cli/qt_app.h"
 #include "core/board.h"
 #include "core/text_value.h"
-#include "export/print_commands.h"
-#include "export/print_layout.h"
+#include "print/print_commands.h"
+#include "print/print_layout.h"
 #include "puzzlefile/reader.h"
 #include "puzzlefile/writer.h"
 

@@ -44,11 +44,11 @@ class StepPort : public ResultPort {
   explicit StepPort(ProgramState& s) : s_(s) {}
   void WaitForEvents() override {
     // The timer runs during a step's wait, not during the wait before the first step.
-    if (s_.Timer1.Enabled) {
+    if (s_.PauseTimer.Enabled) {
       int target = -1;
       for (int i = 0; i <= s_.LastCell; ++i)
         if (s_.Cell[i].BackColor == s_.StepCellColour) target = i;
-      std::printf("%s\t%d\n", s_.pb.c_str(), target);
+      std::printf("%s\t%d\n", s_.StatusLine.c_str(), target);
     }
     ResumeRequested(s_);
   }
@@ -104,9 +104,9 @@ struct Solver {
     PutRecord(s, record, file, title, failed);
     if (failed) return kReadFailed;
     port.message.clear();
-    mnuautosol_Click(s);
+    SolveAtOnce(s);
     line += '\t';
-    line += s.Label4;
+    line += s.HeaderNumberText;
     line += '\t';
     line += port.message;
     if (port.message == "Done") {
@@ -547,7 +547,7 @@ int Steps(const Args& args) {
     ReportReadError(n, file);
     return 1;
   }
-  mnuautosolpause_Click(s);
+  SolveWithPauses(s);
   std::printf("%s\n", port.message.c_str());
   return OutputWritten("steps") ? 0 : 1;
 }

@@ -81,16 +81,16 @@ int Sort(const Args& args) {
       for (int k = 0; k < 4; ++k)
         if (v == names[k]) found = k;
       if (found < 0) return UsageError("--by must be header, signs, number or size");
-      d.Option1 = found;
+      d.criterion = found;
       haveBy = true;
     } else if (a == "--order") {
       if (!value(v)) return UsageError("--order needs asc, desc or random");
       if (v == "asc") {
-        d.Option2 = 0;
+        d.order = 0;
       } else if (v == "desc") {
-        d.Option2 = 1;
+        d.order = 1;
       } else if (v == "random") {
-        d.Option2 = 2;
+        d.order = 2;
       } else {
         return UsageError("--order must be asc, desc or random");
       }
@@ -99,8 +99,8 @@ int Sort(const Args& args) {
       if (!value(v)) return UsageError("missing value after --renumber");
       if (!ParseWholeNumber(v, 0, kLastPosition, start))
         return UsageError(NumberRefused("--renumber", v, 0, static_cast<std::uint64_t>(kLastPosition)));
-      d.Check1 = true;
-      d.Text3 = DecimalText(start);
+      d.renumber = true;
+      d.firstNumber = DecimalText(start);
     } else if (a == "--seed") {
       if (!value(v)) return UsageError("missing value after --seed");
       if (!ParseWholeNumber(v, 0, UINT64_MAX, seed)) return UsageError(NumberRefused("--seed", v, 0, UINT64_MAX));
@@ -113,8 +113,8 @@ int Sort(const Args& args) {
   }
   if (files.size() != 2) return UsageError("give IN and OUT");
   if (!haveBy) return UsageError("--by is required");
-  d.Text2 = files[0];
-  d.Text1 = files[1];
+  d.sourceFile = files[0];
+  d.outputFile = files[1];
 
   ScriptPort port(force);
   ProgramState s;
@@ -128,7 +128,7 @@ int Sort(const Args& args) {
     return OutputWritten("sort") ? 0 : 1;
   }
   if (port.declined) {
-    std::fprintf(stderr, "melnoka-cli sort: %s exists; --force replaces it\n", d.Text1.c_str());
+    std::fprintf(stderr, "melnoka-cli sort: %s exists; --force replaces it\n", d.outputFile.c_str());
     return 2;
   }
   std::fprintf(stderr, "melnoka-cli sort: %s\n", Lines(port.message).c_str());

@@ -33,69 +33,69 @@ QString AboutTextFor(const melnoka::ProgramState& s) {
              "Questions and suggestions are welcome through the same page.");
 }
 
-AboutForm::AboutForm(melnoka::ProgramState& s, const QString& dataDir, QWidget* parent) : QDialog(parent), s_(s) {
+AboutWindow::AboutWindow(melnoka::ProgramState& s, const QString& dataDir, QWidget* parent) : QDialog(parent), s_(s) {
   setWindowTitle(QStringLiteral("About Melnoka v2.0"));
   setModal(true);
-  AboutText = new QPlainTextEdit(this);
-  AboutText->setReadOnly(true);
-  AboutText->setPlainText(AboutTextFor(s_));
-  AboutText->setFrameShape(QFrame::NoFrame);
-  AboutText->setMinimumSize(AboutText->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 56,
-                            AboutText->fontMetrics().lineSpacing() * 19);
+  aboutText = new QPlainTextEdit(this);
+  aboutText->setReadOnly(true);
+  aboutText->setPlainText(AboutTextFor(s_));
+  aboutText->setFrameShape(QFrame::NoFrame);
+  aboutText->setMinimumSize(aboutText->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 56,
+                            aboutText->fontMetrics().lineSpacing() * 19);
   // A mouse button going down on the text closes the window.
-  AboutText->viewport()->installEventFilter(this);
-  Command1 = new QPushButton(QStringLiteral("Download 25,000 puzzles (size 3x3 to 9x9)"), this);
-  Command1->setAutoDefault(false);
-  AboutOk = new QPushButton(QStringLiteral("OK"), this);
-  AboutOk->setDefault(true);
-  Image1 = new QLabel(this);
-  const QIcon picture(QDir(dataDir).filePath(QStringLiteral("icons/melnoka.png")));
-  if (!picture.isNull()) Image1->setPixmap(picture.pixmap(QSize(64, 64)));
-  Image1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+  aboutText->viewport()->installEventFilter(this);
+  downloadButton = new QPushButton(QStringLiteral("Download 25,000 puzzles (size 3x3 to 9x9)"), this);
+  downloadButton->setAutoDefault(false);
+  okButton = new QPushButton(QStringLiteral("OK"), this);
+  okButton->setDefault(true);
+  picture = new QLabel(this);
+  const QIcon icon(QDir(dataDir).filePath(QStringLiteral("icons/melnoka.png")));
+  if (!icon.isNull()) picture->setPixmap(icon.pixmap(QSize(64, 64)));
+  picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(Image1, 0, 0);
-  grid->addWidget(AboutText, 0, 1);
+  grid->addWidget(picture, 0, 0);
+  grid->addWidget(aboutText, 0, 1);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Command1);
+  buttons->addWidget(downloadButton);
   buttons->addStretch(1);
-  buttons->addWidget(AboutOk);
+  buttons->addWidget(okButton);
   grid->addLayout(buttons, 1, 0, 1, 2);
   grid->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(AboutOk, &QPushButton::clicked, this, &QDialog::accept);
-  connect(Command1, &QPushButton::clicked, this, &AboutForm::Command1_MouseUp);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(downloadButton, &QPushButton::clicked, this, &AboutWindow::OfferDownload);
   // The window sees key presses before its controls (Escape closes it wherever the focus is).
-  AboutText->installEventFilter(this);
-  Command1->installEventFilter(this);
-  AboutOk->installEventFilter(this);
+  aboutText->installEventFilter(this);
+  downloadButton->installEventFilter(this);
+  okButton->installEventFilter(this);
 }
 
-void AboutForm::Command1_MouseUp() {
+void AboutWindow::OfferDownload() {
   if (!s_.port().AskYesNo("Download 25,000 puzzles of size 3x3 to 9x9")) return;
   OpenWithDesktop(QUrl(QString::fromStdString(s_.DownloadAddress)));
 }
 
-void AboutForm::ApplyScheme() {
+void AboutWindow::ApplyScheme() {
   const QColor back = ToQColor(s_.SchemeColours[2]);
   const QColor button = ToQColor(s_.SchemeColours[0]);
   PaintWidget(this, back, PaintAs::Surface);
-  PaintWidget(Image1, back, PaintAs::Surface);
-  PaintWidget(AboutText, back, PaintAs::Field);
-  for (QPushButton* b : {Command1, AboutOk}) PaintWidget(b, button, PaintAs::Button);
+  PaintWidget(picture, back, PaintAs::Surface);
+  PaintWidget(aboutText, back, PaintAs::Field);
+  for (QPushButton* b : {downloadButton, okButton}) PaintWidget(b, button, PaintAs::Button);
 }
 
-void AboutForm::changeEvent(QEvent* event) {
+void AboutWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) ApplyScheme();
   QDialog::changeEvent(event);
 }
 
-void AboutForm::showEvent(QShowEvent* event) {
+void AboutWindow::showEvent(QShowEvent* event) {
   ApplyScheme();
   QDialog::showEvent(event);
 }
 
-void AboutForm::keyPressEvent(QKeyEvent* event) {
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     event->accept();
     reject();
@@ -104,20 +104,20 @@ void AboutForm::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-bool AboutForm::eventFilter(QObject* watched, QEvent* event) {
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
     reject();
     return true;
   }
-  if (watched == AboutText->viewport() && event->type() == QEvent::MouseButtonPress) {
+  if (watched == aboutText->viewport() && event->type() == QEvent::MouseButtonPress) {
     reject();
     return true;
   }
   return QDialog::eventFilter(watched, event);
 }
 
-void mnuabout_Click(melnoka::ProgramState& s, const QString& dataDir, QWidget* owner) {
-  AboutForm form(s, dataDir, owner);
+void ShowAbout(melnoka::ProgramState& s, const QString& dataDir, QWidget* owner) {
+  AboutWindow form(s, dataDir, owner);
   form.exec();
   s.port().DoEvents();
 }

@@ -1,4 +1,4 @@
-// The about window (AboutForm): the program's name, version and terms, and the offer to open
+// The about window: the program's name, version and terms, and the offer to open
 // the download page of the puzzle collection.
 #pragma once
 
@@ -12,23 +12,23 @@
 
 namespace melnoka::ui {
 
-class AboutForm : public QDialog {
+class AboutWindow : public QDialog {
   Q_OBJECT
 
  public:
   // dataDir holds the program's picture (icons/melnoka.png).
-  AboutForm(melnoka::ProgramState& s, const QString& dataDir, QWidget* parent = nullptr);
+  AboutWindow(melnoka::ProgramState& s, const QString& dataDir, QWidget* parent = nullptr);
 
   // Colours the window from the scheme (also done each time it becomes active).
   void ApplyScheme();
 
-  QPlainTextEdit* AboutText = nullptr;
-  QPushButton* Command1 = nullptr;  // the download offer
-  QPushButton* AboutOk = nullptr;
-  QLabel* Image1 = nullptr;
+  QPlainTextEdit* aboutText = nullptr;
+  QPushButton* downloadButton = nullptr;  // the download offer
+  QPushButton* okButton = nullptr;
+  QLabel* picture = nullptr;
 
  public slots:
-  void Command1_MouseUp();
+  void OfferDownload();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -44,6 +44,6 @@ class AboutForm : public QDialog {
 QString AboutTextFor(const melnoka::ProgramState& s);
 
 // Melnoka > About: the window, modally; then pending events run.
-void mnuabout_Click(melnoka::ProgramState& s, const QString& dataDir, QWidget* owner);
+void ShowAbout(melnoka::ProgramState& s, const QString& dataDir, QWidget* owner);
 
 }  // namespace melnoka::ui

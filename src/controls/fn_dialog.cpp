@@ -79,12 +79,12 @@ QString FNDialog::GetFileName(const QString& mode) {
 }
 
 FNDialog::FNDialog(QWidget* parent) : QWidget(parent) {
-  Command1 = new QPushButton(QStringLiteral("..."), this);
-  Command1->installEventFilter(this);
-  Command1->setMouseTracking(true);
-  Command1->setGeometry(rect());
-  backColor_ = Command1->palette().color(QPalette::Button);
-  connect(Command1, &QPushButton::clicked, this, [this] {
+  pushButton = new QPushButton(QStringLiteral("..."), this);
+  pushButton->installEventFilter(this);
+  pushButton->setMouseTracking(true);
+  pushButton->setGeometry(rect());
+  backColor_ = pushButton->palette().color(QPalette::Button);
+  connect(pushButton, &QPushButton::clicked, this, [this] {
     if (inMouseRelease_) {
       clickedDuringRelease_ = true;
       return;
@@ -96,18 +96,18 @@ FNDialog::FNDialog(QWidget* parent) : QWidget(parent) {
 
 void FNDialog::setBackColor(const QColor& c) {
   backColor_ = c;
-  QPalette pal = Command1->palette();
+  QPalette pal = pushButton->palette();
   pal.setColor(QPalette::Button, c);
-  Command1->setPalette(pal);
+  pushButton->setPalette(pal);
 }
 
 void FNDialog::resizeEvent(QResizeEvent* event) {
-  Command1->setGeometry(rect());
+  pushButton->setGeometry(rect());
   QWidget::resizeEvent(event);
 }
 
 bool FNDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != Command1 || forwarding_) return QWidget::eventFilter(watched, event);
+  if (watched != pushButton || forwarding_) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
@@ -133,7 +133,7 @@ bool FNDialog::eventFilter(QObject* watched, QEvent* event) {
       inMouseRelease_ = true;
       clickedDuringRelease_ = false;
       forwarding_ = true;
-      QCoreApplication::sendEvent(Command1, event);
+      QCoreApplication::sendEvent(pushButton, event);
       if (!self) return true;
       forwarding_ = false;
       inMouseRelease_ = false;

@@ -50,10 +50,10 @@ class FNDialog : public QWidget {
   void setFileTypesName(const QString& t) { settings_.FileTypesName = t.toStdString(); }
   QString DefaultDir() const { return QString::fromStdString(settings_.DefaultDir); }
   void setDefaultDir(const QString& d) { settings_.DefaultDir = d.toStdString(); }
-  QString Caption() const { return Command1->text(); }
-  void setCaption(const QString& text) { Command1->setText(text); }
-  QIcon Picture() const { return Command1->icon(); }
-  void setPicture(const QIcon& icon) { Command1->setIcon(icon); }
+  QString Caption() const { return pushButton->text(); }
+  void setCaption(const QString& text) { pushButton->setText(text); }
+  QIcon Picture() const { return pushButton->icon(); }
+  void setPicture(const QIcon& icon) { pushButton->setIcon(icon); }
 
   const melnoka::FilePickerSettings& Settings() const { return settings_; }
 
@@ -70,7 +70,7 @@ class FNDialog : public QWidget {
   // True when the last Click came from the keyboard (space on the focused button).
   bool LastClickFromKeyboard() const { return keyboardClick_; }
 
-  QPushButton* Command1 = nullptr;
+  QPushButton* pushButton = nullptr;
 
  signals:
   void Click();

@@ -26,78 +26,78 @@ bool Outside(const QUrl& link) { return !link.isRelative() && !link.isLocalFile(
 
 }  // namespace
 
-Form4::Form4(melnoka::ProgramState& s, QWidget* parent) : QWidget(parent, Qt::Window), s_(s) {
+HelpWindow::HelpWindow(melnoka::ProgramState& s, QWidget* parent) : QWidget(parent, Qt::Window), s_(s) {
   setWindowTitle(QStringLiteral("Melnoka v2.0 Help"));
-  Command1 = new QPushButton(QStringLiteral("Back"), this);
-  Command2 = new QPushButton(QStringLiteral("Forward"), this);
-  Command3 = new QPushButton(QStringLiteral("Exit"), this);
+  backButton = new QPushButton(QStringLiteral("Back"), this);
+  forwardButton = new QPushButton(QStringLiteral("Forward"), this);
+  exitButton = new QPushButton(QStringLiteral("Exit"), this);
   int left = kBrowserLeft;
-  for (QPushButton* b : {Command1, Command2, Command3}) {
+  for (QPushButton* b : {backButton, forwardButton, exitButton}) {
     b->setAutoDefault(false);
     b->setGeometry(TwipsToPixels(left), TwipsToPixels(kButtonsTop), TwipsToPixels(1100), TwipsToPixels(kButtonHeight));
     left += 1160;
   }
-  WebBrowser1 = new QTextBrowser(this);
-  WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+  browser = new QTextBrowser(this);
+  browser->setObjectName(QStringLiteral("browser"));
   // The window follows every link itself: inside the page, or out to the desktop.
-  WebBrowser1->setOpenLinks(false);
-  WebBrowser1->move(TwipsToPixels(kBrowserLeft), TwipsToPixels(kBrowserTop));
-  connect(WebBrowser1, &QTextBrowser::anchorClicked, this, &Form4::FollowLink);
-  connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);
-  connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
+  browser->setOpenLinks(false);
+  browser->move(TwipsToPixels(kBrowserLeft), TwipsToPixels(kBrowserTop));
+  connect(browser, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
+  connect(backButton, &QPushButton::clicked, this, &HelpWindow::GoBack);
+  connect(forwardButton, &QPushButton::clicked, this, &HelpWindow::GoForward);
+  connect(exitButton, &QPushButton::clicked, this, &HelpWindow::CloseWindow);
   resize(TwipsToPixels(10200), TwipsToPixels(9600));
 }
 
-void Form4::Navigate() {
-  const QUrl page = Tag.contains(QStringLiteral("://")) ? QUrl(Tag) : QUrl::fromLocalFile(Tag);
+void HelpWindow::Navigate() {
+  const QUrl url = page.contains(QStringLiteral("://")) ? QUrl(page) : QUrl::fromLocalFile(page);
   // The page is read again each time, so a page replaced meanwhile is the one shown.
-  if (WebBrowser1->source().adjusted(QUrl::RemoveFragment) == page) {
-    WebBrowser1->setSource(page);
-    WebBrowser1->reload();
+  if (browser->source().adjusted(QUrl::RemoveFragment) == url) {
+    browser->setSource(url);
+    browser->reload();
   } else {
-    WebBrowser1->setSource(page);
+    browser->setSource(url);
   }
-  WebBrowser1->verticalScrollBar()->setValue(0);
+  browser->verticalScrollBar()->setValue(0);
 }
 
-bool Form4::ShowsAnchor() const { return WebBrowser1->source().toString().contains(QLatin1Char('#')); }
+bool HelpWindow::ShowsAnchor() const { return browser->source().toString().contains(QLatin1Char('#')); }
 
-void Form4::Command1_Click() {
-  if (ShowsAnchor()) WebBrowser1->backward();
+void HelpWindow::GoBack() {
+  if (ShowsAnchor()) browser->backward();
 }
 
-void Form4::Command2_Click() {
-  if (ShowsAnchor()) WebBrowser1->forward();
+void HelpWindow::GoForward() {
+  if (ShowsAnchor()) browser->forward();
 }
 
-void Form4::Command3_Click() { hide(); }
+void HelpWindow::CloseWindow() { hide(); }
 
-void Form4::FollowLink(const QUrl& link) {
-  const QUrl target = WebBrowser1->source().resolved(link);
+void HelpWindow::FollowLink(const QUrl& link) {
+  const QUrl target = browser->source().resolved(link);
   if (Outside(target)) {
     OpenWithDesktop(target);
     return;
   }
-  WebBrowser1->setSource(target);
+  browser->setSource(target);
 }
 
-void Form4::ApplyScheme() {
+void HelpWindow::ApplyScheme() {
   const QColor back = ToQColor(s_.SchemeColours[2]);
   const QColor button = ToQColor(s_.SchemeColours[0]);
   PaintWidget(this, back, PaintAs::Surface);
-  for (QPushButton* b : {Command1, Command2, Command3}) PaintWidget(b, button, PaintAs::Button);
+  for (QPushButton* b : {backButton, forwardButton, exitButton}) PaintWidget(b, button, PaintAs::Button);
   // The page itself carries no colours: it takes those of the scheme's text boxes, with links
   // in a blue that reads on them.
   const QColor page = ToQColor(s_.SchemeColours[5]);
-  PaintWidget(WebBrowser1, page, PaintAs::Field);
+  PaintWidget(browser, page, PaintAs::Field);
   const bool darkPage = ReadableTextOn(page) == QColor(255, 255, 255);
   const QString link = darkPage ? QStringLiteral("#96c8ff") : QStringLiteral("#14469f");
   // Read when the page is: Navigate follows.
-  WebBrowser1->document()->setDefaultStyleSheet(QStringLiteral("a { color: %1; }").arg(link));
+  browser->document()->setDefaultStyleSheet(QStringLiteral("a { color: %1; }").arg(link));
 }
 
-void Form4::changeEvent(QEvent* event) {
+void HelpWindow::changeEvent(QEvent* event) {
   // The colours first: the page takes its link colours from them as it is read.
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     ApplyScheme();
@@ -106,24 +106,24 @@ void Form4::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-void Form4::closeEvent(QCloseEvent* event) {
+void HelpWindow::closeEvent(QCloseEvent* event) {
   // Closed from its title bar: gone; the next Help command makes a new one.
   event->accept();
   deleteLater();
 }
 
-void Form4::resizeEvent(QResizeEvent* event) {
+void HelpWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // The browser keeps its place and takes the rest of the window, the window's frame counted.
   const QRect outer = frameGeometry();
   const int width = static_cast<int>(PixelsToTwips(outer.width())) - 120;
   const int height = static_cast<int>(PixelsToTwips(outer.height())) - 480 - kBrowserTop;
-  if (width > 0 && height > 0) WebBrowser1->resize(TwipsToPixels(width), TwipsToPixels(height));
+  if (width > 0 && height > 0) browser->resize(TwipsToPixels(width), TwipsToPixels(height));
 }
 
-void mnuhelp_Click(melnoka::ProgramState& s, QPointer<Form4>& window, QWidget* owner) {
-  if (!window) window = new Form4(s, owner);
-  window->Tag = QString::fromLocal8Bit(QByteArray::fromStdString(s.AppPath + "Melnoka.htm"));
+void ShowHelp(melnoka::ProgramState& s, QPointer<HelpWindow>& window, QWidget* owner) {
+  if (!window) window = new HelpWindow(s, owner);
+  window->page = QString::fromLocal8Bit(QByteArray::fromStdString(s.AppPath + "Melnoka.htm"));
   window->show();
   window->raise();
   window->activateWindow();

@@ -1,4 +1,4 @@
-// The help window (Form4): the program's help page in a rich-text browser, with Back, Forward
+// The help window: the program's help page in a rich-text browser, with Back, Forward
 // and Exit. It stays beside the main window; every activation shows the page from its start.
 #pragma once
 
@@ -12,29 +12,29 @@
 
 namespace melnoka::ui {
 
-class Form4 : public QWidget {
+class HelpWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Form4(melnoka::ProgramState& s, QWidget* parent = nullptr);
+  explicit HelpWindow(melnoka::ProgramState& s, QWidget* parent = nullptr);
 
   // The page to show: a file path, or an address.
-  QString Tag;
+  QString page;
 
   // Colours the window from the scheme.
   void ApplyScheme();
   // Shows the page of the tag from its start.
   void Navigate();
 
-  QPushButton* Command1 = nullptr;  // "Back"
-  QPushButton* Command2 = nullptr;  // "Forward"
-  QPushButton* Command3 = nullptr;  // "Exit"
-  QTextBrowser* WebBrowser1 = nullptr;
+  QPushButton* backButton = nullptr;  // "Back"
+  QPushButton* forwardButton = nullptr;  // "Forward"
+  QPushButton* exitButton = nullptr;  // "Exit"
+  QTextBrowser* browser = nullptr;
 
  public slots:
-  void Command1_Click();
-  void Command2_Click();
-  void Command3_Click();
+  void GoBack();
+  void GoForward();
+  void CloseWindow();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -50,6 +50,6 @@ class Form4 : public QWidget {
 
 // Melnoka > Help: the page in the data folder, in the help window (made when there is none).
 // The window is not modal: the main window goes on working beside it.
-void mnuhelp_Click(melnoka::ProgramState& s, QPointer<Form4>& window, QWidget* owner);
+void ShowHelp(melnoka::ProgramState& s, QPointer<HelpWindow>& window, QWidget* owner);
 
 }  // namespace melnoka::ui

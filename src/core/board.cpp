@@ -22,10 +22,10 @@ void FontFollowsCaption(Label& cell) {
 }
 
 void SetStartupValues(ProgramState& s) {
-  s.Timer1.Interval = 4000;
-  s.Timer1.Enabled = false;
+  s.PauseTimer.Interval = 4000;
+  s.PauseTimer.Enabled = false;
   s.PausedSolveRunning = false;
-  s.CellColourOn = NO;
+  s.CellColourOn = kCellColourOff;
   s.LayoutBuiltFor = -1;
   s.ErrorCellColour = RGB(150, 50, 50);
   s.StepCellColour = RGB(10, 200, 10);
@@ -129,10 +129,10 @@ void BuildBoard(ProgramState& s) {
     for (int a = 1; a <= n; ++a)
       for (int b = 1; b <= n; ++b) s.CluePositions[k++] = a * 10 + b;
 
-    s.Shape1.Top = 860;
-    s.Shape1.Left = 70;
-    s.Shape1.Width = s.Cell[s.LastCell].Left + s.Cell[0].Left + static_cast<int>(std::lround(0.75 * w));
-    s.Shape1.Height = s.Cell[s.LastCell].Top - s.Cell[0].Top + static_cast<int>(std::lround(1.65 * h));
+    s.BoardFrame.Top = 860;
+    s.BoardFrame.Left = 70;
+    s.BoardFrame.Width = s.Cell[s.LastCell].Left + s.Cell[0].Left + static_cast<int>(std::lround(0.75 * w));
+    s.BoardFrame.Height = s.Cell[s.LastCell].Top - s.Cell[0].Top + static_cast<int>(std::lround(1.65 * h));
     for (int i = 0; i <= s.LastCell; ++i) {
       if (s.CellRow[i] % 2 == 0 && s.CellCol[i] % 2 == 0) s.Cell[i].Visible = false;
     }

@@ -10,14 +10,14 @@ void BusyPointer(ProgramState& s, bool busy) {
 void BeginBusy(ProgramState& s, const std::string& text) {
   BusyPointer(s, true);
   if (!text.empty()) {
-    s.busylabel = text;
-    s.Frame1Visible = true;
+    s.BusyText = text;
+    s.BusyOverlayVisible = true;
   }
 }
 
 void EndBusy(ProgramState& s) {
   BusyPointer(s, false);
-  s.Frame1Visible = false;
+  s.BusyOverlayVisible = false;
 }
 
 }  // namespace melnoka

@@ -99,7 +99,7 @@ void ReadConfig(ProgramState& s) {
     ok = false;
   }
   if (ok && in.ReadLine(line)) {
-    s.Timer1.Interval = LimitInterval(ValWhole(line));
+    s.PauseTimer.Interval = LimitInterval(ValWhole(line));
   } else {
     ok = false;
   }
@@ -107,7 +107,7 @@ void ReadConfig(ProgramState& s) {
   if (ok) return;
 
   s.ColourSchemeFile = "default.col";
-  s.CellColourOn = NO;
+  s.CellColourOn = kCellColourOff;
   // The remembered puzzle file, if it was read, stays; start-up falls back to the default one.
   // The fresh file is written first, so the message can say whether there is one now.
   std::error_code ec;
@@ -127,7 +127,7 @@ bool WriteDefaultConfig(const std::string& appPath) {
 
 void WriteConfig(ProgramState& s) {
   const std::string name = s.AppPath + kConfigName;
-  int interval = s.Timer1.Interval;
+  int interval = s.PauseTimer.Interval;
   if (interval < 10 || interval > 20000) interval = 4000;
   const std::string content = TimeStamp() + "\r\n" + SchemeLine(s.ColourSchemeFile) + "\r\n" + WithBlank(s.CellColourOn) +
                               " \r\n" + s.PuzzleFile + "\r\n" + WithBlank(interval) + "\r\n";

@@ -14,8 +14,9 @@
 
 namespace melnoka {
 
-inline constexpr int YES = 1;
-inline constexpr int NO = 0;
+// The cell colour option as Melnoka.cfg stores it.
+inline constexpr std::int32_t kCellColourOn = 1;
+inline constexpr std::int32_t kCellColourOff = 0;
 inline constexpr int kCellSlots = 291;  // indices 0..290, room for the 17 x 17 layout of a 9 x 9 grid
 
 // An RGB colour, stored as 0xRRGGBB.
@@ -99,7 +100,7 @@ struct ProgramState {
   std::string ColourSchemeFile = "default.col";
   // The maker's download address (about window, footers of exported drawings).
   std::string DownloadAddress = kDefaultDownloadAddress;
-  std::int32_t CellColourOn = NO;
+  std::int32_t CellColourOn = kCellColourOff;
   Colour NumberCellColour = RGB(255, 255, 255);
   // The built-in colours, those of the shipped "default" scheme: a scheme that cannot be
   // found, or is found only in part, leaves the rest of these in force.
@@ -115,7 +116,7 @@ struct ProgramState {
   bool SolutionShown = false;
   bool PausedSolveRunning = false;
   bool ResumeSignal = false;
-  std::int32_t CancelRequested = NO;
+  bool CancelRequested = false;
   // The print scale of the last page set up; printed fonts are sized from it.
   float PrintScale = 1.0f;
 
@@ -135,18 +136,18 @@ struct ProgramState {
 
   // ---- display model of the main window -----------------------------------------------
   std::array<Label, kCellSlots> Cell;
-  Frame Shape1;
+  Frame BoardFrame;
   std::string WindowCaption = "Melnoka 2.0";
-  std::string label3;     // title box
-  std::string PuzNumNow;  // position box
-  std::string puznumber = "of";
-  std::string Label4;
+  std::string TitleText;     // title box
+  std::string PuzzleNumberText;  // position box
+  std::string CountText = "of";
+  std::string HeaderNumberText;
   std::array<std::string, 3> PuzInfo;
-  std::string pb;  // status line
-  std::string busylabel;
-  bool Frame1Visible = false;
+  std::string StatusLine;  // status line
+  std::string BusyText;
+  bool BusyOverlayVisible = false;
   bool BusyPointer = false;
-  Timer Timer1;
+  Timer PauseTimer;
   std::deque<std::string> UndoList;  // element 0 is the top
   // What Undo puts back besides the text, for the entries of UndoList in the same order: the
   // cell's given value and its label's font.
@@ -156,17 +157,16 @@ struct ProgramState {
     int FontSize = 8;
   };
   std::deque<UndoCell> UndoCells;
-  std::string Command2Tag;
-  std::string mnurightclickTag;
+  std::string MenuCell;
   std::array<bool, 10> MenuDigitVisible{};  // number entries 1..9 of the cell menu
   std::vector<std::string> SchemeNames;      // the entries of the scheme chooser
   std::string SchemeChoice;                  // its text
 
   // ---- main window: colour-scheme chooser and window colours ----------------------------
-  bool Combo1Visible = false;    // the scheme chooser, shown in place of the position box
-  bool SetColxVisible = false;   // its confirmation button
-  bool PuzNumNowVisible = true;  // the position box
-  bool puznumberVisible = true;  // "of" and the count
+  bool SchemeChooserVisible = false;    // the scheme chooser, shown in place of the position box
+  bool SchemeConfirmVisible = false;   // its confirmation button
+  bool PuzzleNumberVisible = true;  // the position box
+  bool CountVisible = true;  // "of" and the count
   std::array<Colour, 14> WindowColours{};  // the scheme colours last applied to the window
   bool WindowColoursSet = false;           // false until a scheme was applied (built-in look)
 

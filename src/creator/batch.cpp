@@ -88,13 +88,13 @@ bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M
     }
     BuildBoard(s);
     s.WindowCaption = "New" + WithBlank(k) + " of" + WithBlank(M);
-    s.busylabel =
+    s.BusyText =
         "Creating puzzle" + WithBlank(k) + " of" + WithBlank(M) + "\r\n" + SizeText(s.GridSize) + "\r\n" + prefix;
     // The generator leaves the level it found in s.Level; every puzzle asks for the chosen one.
     s.ClueMode = choice.ClueMode;
     s.Level = choice.Level;
     const int result = CreatePuzzle(s);
-    if (s.CancelRequested == YES) return false;
+    if (s.CancelRequested) return false;
     if (result == 99) return true;
   }
 }
@@ -126,17 +126,17 @@ int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const Cr
   const bool display = settings.DisplayOnly && M == 1;
   const std::string prefix = display ? std::string() : "Output File: " + file;
 
-  s.pb = "Creating New Puzzle";
-  s.Frame1Visible = true;
-  s.CancelRequested = NO;
+  s.StatusLine = "Creating New Puzzle";
+  s.BusyOverlayVisible = true;
+  s.CancelRequested = false;
 
   int added = 0;
   for (int k = 1; k <= M; ++k) {
     if (!MakeBatchPuzzle(s, choice, k, M, prefix)) break;
-    s.pb = BatchStatus(s, 0);
+    s.StatusLine = BatchStatus(s, 0);
     s.PuzInfo = {DecimalText(s.GridSize), DecimalText(s.ConstraintTotal), DecimalText(s.ClueTotal)};
     if (display) {
-      s.label3 = BatchTitle(s, title);
+      s.TitleText = BatchTitle(s, title);
       EndBusy(s);
       s.port().MessageOk("Done");
       return 0;
@@ -146,11 +146,11 @@ int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const Cr
     // below then names only the records that are in the file.
     if (!WritePuzzle(s, BatchTitle(s, title), R, file)) break;
     added = k;
-    s.pb = BatchStatus(s, k);
+    s.StatusLine = BatchStatus(s, k);
   }
 
-  s.CancelRequested = NO;
-  s.pb.clear();
+  s.CancelRequested = false;
+  s.StatusLine.clear();
   std::string readTitle;
   bool failed = false;
   ReadPuzzle(s, rememberedFile, rememberedPosition == -1 ? 1 : rememberedPosition, readTitle, failed);

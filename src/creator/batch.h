@@ -12,17 +12,17 @@ namespace melnoka {
 
 // The creation dialog's controls, as their texts and states stand.
 struct CreationSettings {
-  std::string SizeChoice = "Random";     // Combo1: "Random" or "03".."09"
-  bool UniqueSolution = true;            // Check3 (no effect: every puzzle is unique)
-  int ClueOption = 5;                    // Option1: 0 none, 1 fixed clue, 2 exactly, 3 up to, 4 by level, 5 random
-  std::string FixedClue;                 // Text2, the digit of option 1
-  std::string ExactClues;                // Text3, the count of option 2
-  std::string UptoClues;                 // Text4, the count of option 3
-  std::string LevelChoice = "VeryHard";  // Combo2, option 4
-  std::string Title;                     // Text5, the common title ("" for automatic titles)
-  bool DisplayOnly = true;               // Check1 "Create 1 puzzle for display"
-  std::string Count = "1";               // Text1 "No of Puzzles to create"
-  std::string OutputFile;                // FileNow
+  std::string SizeChoice = "Random";     // the size chooser: "Random" or "03".."09"
+  bool UniqueSolution = true;            // the Unique Solution box (no effect: every puzzle is unique)
+  int ClueOption = 5;                    // the clue options: 0 none, 1 fixed clue, 2 exactly, 3 up to, 4 by level, 5 random
+  std::string FixedClue;                 // the digit of option 1
+  std::string ExactClues;                // the count of option 2
+  std::string UptoClues;                 // the count of option 3
+  std::string LevelChoice = "VeryHard";  // the level chooser, option 4
+  std::string Title;                     // the common title ("" for automatic titles)
+  bool DisplayOnly = true;               // "Create 1 puzzle for display"
+  std::string Count = "1";               // "No of Puzzles to create"
+  std::string OutputFile;                // the output file box
 };
 
 // What the settings ask the generator for.

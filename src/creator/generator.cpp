@@ -198,7 +198,7 @@ int LevelFor(int N, int ClueTotal) {
 void RemoveSurplusSigns(ProgramState& s) {
   for (const std::string& entry : s.SignCandidates) {
     s.port().DoEvents();
-    if (s.CancelRequested == YES) return;
+    if (s.CancelRequested) return;
     for (int i = 0; i <= s.LastCell; ++i) {
       if (s.CellKind[i] == 1 && (s.GivenValue[i] == 0 || s.CellText[i].size() > 1)) s.CellText[i].clear();
     }
@@ -221,16 +221,16 @@ int CreatePuzzle(ProgramState& s) {
   if (s.LayoutBuiltFor != s.GridSize) BuildBoard(s);
   bool made = false;
   for (int attempt = 0; attempt < kAttempts && !made; ++attempt) {
-    if (s.CancelRequested == YES) return Cancelled(s);
+    if (s.CancelRequested) return Cancelled(s);
     s.port().DoEvents();
     made = Attempt(s) == 99;
   }
-  if (!made) return s.CancelRequested == YES ? Cancelled(s) : -1;
+  if (!made) return s.CancelRequested ? Cancelled(s) : -1;
 
   s.SavedNumbers = SaveNumbers(s);
   EmptyOpenCells(s, true);
   RemoveSurplusSigns(s);
-  if (s.CancelRequested == YES) return Cancelled(s);
+  if (s.CancelRequested) return Cancelled(s);
 
   int signs = 0;
   for (int i = 0; i <= s.LastCell; ++i)
@@ -258,26 +258,26 @@ std::string AutoTitleAt(const ProgramState& s, int level, std::time_t moment) {
   return "Auto (" + name + ") " + stamp;
 }
 
-void mnunewpuzx_Click(ProgramState& s) {
+void CreateSinglePuzzle(ProgramState& s) {
   // The overlay belongs to the puzzle that is about to go.
   EndSolutionView(s);
-  s.pb.clear();
-  s.CancelRequested = NO;
+  s.StatusLine.clear();
+  s.CancelRequested = false;
   const int n = s.GridSize;
   BeginBusy(s, "Creating Puzzle\r\nSize=" + WithBlank(n) + "x" + DecimalText(n));
-  s.pb = "Creating New Puzzle";
+  s.StatusLine = "Creating New Puzzle";
   s.ClueMode = kClueModeLevel;
   s.Level = 1;
   // One run of attempts now and then finds no puzzle on the large sizes: another run is
   // started, up to ten in all, before the command gives up. Cancel ends it at once.
   int result = -1;
-  for (int run = 0; run < kSinglePuzzleRuns && result != 99 && s.CancelRequested != YES; ++run) {
+  for (int run = 0; run < kSinglePuzzleRuns && result != 99 && !s.CancelRequested; ++run) {
     s.Level = 1;
     result = CreatePuzzle(s);
   }
   if (result == 99) {
-    s.label3 = AutoTitle(s, s.Level);
-    s.pb = "New puzzle created";
+    s.TitleText = AutoTitle(s, s.Level);
+    s.StatusLine = "New puzzle created";
     s.PuzInfo[0] = DecimalText(s.GridSize);
     s.PuzInfo[1] = DecimalText(s.ConstraintTotal);
     s.PuzInfo[2] = DecimalText(s.ClueTotal);

@@ -48,6 +48,6 @@ std::string AutoTitle(const ProgramState& s, int level);
 std::string AutoTitleAt(const ProgramState& s, int level, std::time_t moment);
 
 // The "Single Puzzle" command: a puzzle of the current size at level VeryHard.
-void mnunewpuzx_Click(ProgramState& s);
+void CreateSinglePuzzle(ProgramState& s);
 
 }  // namespace melnoka

@@ -14,7 +14,7 @@ namespace {
 
 // The cell the open context menu acts on, or -1 when the tag names no board position.
 int MenuCell(const ProgramState& s) {
-  const int i = ValWhole(s.mnurightclickTag);
+  const int i = ValWhole(s.MenuCell);
   if (i < 0 || i > s.LastCell) return -1;
   return i;
 }
@@ -63,9 +63,9 @@ std::string UndoEntry(int index, const std::string& shownText) {
   return digits + shownText;
 }
 
-CellMenu Cell_RightClick(ProgramState& s, int index) {
+CellMenu CellMenuFor(ProgramState& s, int index) {
   if (index < 0 || index > s.LastCell) return CellMenu::None;
-  s.mnurightclickTag = WithBlank(index);
+  s.MenuCell = WithBlank(index);
   switch (s.CellKind[index]) {
     case 1: return CellMenu::Number;
     case 2: return CellMenu::Horizontal;
@@ -74,17 +74,17 @@ CellMenu Cell_RightClick(ProgramState& s, int index) {
   }
 }
 
-void Cell_MouseMove(ProgramState& s, int index) {
+void DescribeCell(ProgramState& s, int index) {
   if (s.PausedSolveRunning) return;
   if (index < 0 || index > s.LastCell || s.CellKind[index] != 1 || s.Cell[index].Caption.empty()) {
-    s.pb.clear();
+    s.StatusLine.clear();
     return;
   }
-  s.pb = "Row=" + WithBlank((s.CellRow[index] + 1) / 2) + ", Col=" + WithBlank((s.CellCol[index] + 1) / 2) +
+  s.StatusLine = "Row=" + WithBlank((s.CellRow[index] + 1) / 2) + ", Col=" + WithBlank((s.CellCol[index] + 1) / 2) +
          ", Candidates= " + s.Cell[index].Caption;
 }
 
-void mnurc_Click(ProgramState& s, int item) {
+void OnNumberMenu(ProgramState& s, int item) {
   const int i = MenuCell(s);
   if (i < 0 || s.CellKind[i] != 1) return;
   if (item != 0 && item != 11 && (item < 1 || item > s.GridSize)) return;
@@ -96,7 +96,7 @@ void mnurc_Click(ProgramState& s, int item) {
     if (item > s.GridSize) return;  // the item is not offered on this board
     const std::string digit(1, static_cast<char>('0' + item));
     if (AllowedDigits(s, i).find(digit) == std::string::npos) {
-      s.pb = "Invalid entry";
+      s.StatusLine = "Invalid entry";
       return;
     }
     ApplyToNumberCell(s, i, digit);
@@ -107,10 +107,10 @@ void mnurc_Click(ProgramState& s, int item) {
   }
 }
 
-void mnurcA_Click(ProgramState& s, int item) { SignMenu(s, item, 2, ">", "<"); }
-void mnurcB_Click(ProgramState& s, int item) { SignMenu(s, item, 3, "^", "v"); }
+void OnHorizontalSignMenu(ProgramState& s, int item) { SignMenu(s, item, 2, ">", "<"); }
+void OnVerticalSignMenu(ProgramState& s, int item) { SignMenu(s, item, 3, "^", "v"); }
 
-void mnuclearallnum_Click(ProgramState& s) {
+void ClearNumbers(ProgramState& s) {
   if (!s.port().AskYesNo("Clear All Numbers?")) return;
   // The command clears the puzzle, not the solution laid over it.
   EndSolutionView(s);
@@ -121,10 +121,10 @@ void mnuclearallnum_Click(ProgramState& s) {
     }
   }
   s.SolutionShown = false;
-  s.pb.clear();
+  s.StatusLine.clear();
 }
 
-void mnucleargridx_Click(ProgramState& s) {
+void ClearConstraints(ProgramState& s) {
   if (!s.port().AskYesNo("Clear All Constraints?")) return;
   // The command clears the puzzle, not the solution laid over it.
   EndSolutionView(s);
@@ -135,10 +135,10 @@ void mnucleargridx_Click(ProgramState& s) {
     }
   }
   s.SolutionShown = false;
-  s.pb.clear();
+  s.StatusLine.clear();
 }
 
-void mnuclrgrid_Click(ProgramState& s) {
+void ClearGrid(ProgramState& s) {
   if (!s.port().AskYesNo("Clear Entire Grid?")) return;
   // The command clears the puzzle, not the solution laid over it.
   EndSolutionView(s);
@@ -149,10 +149,10 @@ void mnuclrgrid_Click(ProgramState& s) {
   }
   s.SolutionShown = false;
   ApplyCellColours(s);
-  s.pb.clear();
+  s.StatusLine.clear();
 }
 
-void mnunewx_Click(ProgramState& s, int item) {
+void NewGrid(ProgramState& s, int item) {
   if (item < 0 || item > 6) return;
   EndSolutionView(s);
   s.GridSize = item + 3;

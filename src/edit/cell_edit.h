@@ -13,25 +13,25 @@ enum class CellMenu { None, Number, Horizontal, Vertical };
 
 // Right button pressed on Cell(index): remembers the cell in the menu tag and names the
 // menu its kind calls for (none for the corners).
-CellMenu Cell_RightClick(ProgramState& s, int index);
+CellMenu CellMenuFor(ProgramState& s, int index);
 
 // The mouse moved over Cell(index): position and content of a number cell in the status line.
-void Cell_MouseMove(ProgramState& s, int index);
+void DescribeCell(ProgramState& s, int index);
 
 // Items of the number menu: 0 "Clear", 1..9 the digits, 11 "Hint"; the rest do nothing.
-void mnurc_Click(ProgramState& s, int item);
+void OnNumberMenu(ProgramState& s, int item);
 // Items of the horizontal sign menu: 0 "Clear", 1 ">", 2 "<"; the rest do nothing.
-void mnurcA_Click(ProgramState& s, int item);
+void OnHorizontalSignMenu(ProgramState& s, int item);
 // Items of the vertical sign menu: 0 "Clear", 1 "^", 2 "v"; the rest do nothing.
-void mnurcB_Click(ProgramState& s, int item);
+void OnVerticalSignMenu(ProgramState& s, int item);
 
 // The Edit menu, each after its question.
-void mnuclearallnum_Click(ProgramState& s);
-void mnucleargridx_Click(ProgramState& s);
-void mnuclrgrid_Click(ProgramState& s);
+void ClearNumbers(ProgramState& s);
+void ClearConstraints(ProgramState& s);
+void ClearGrid(ProgramState& s);
 
 // New Grid: items 0..6 rebuild the board for sizes 3..9; other items do nothing.
-void mnunewx_Click(ProgramState& s, int item);
+void NewGrid(ProgramState& s, int item);
 
 // The undo entry of a cell: its index as three digits followed by the text it showed.
 std::string UndoEntry(int index, const std::string& shownText);

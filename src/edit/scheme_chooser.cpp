@@ -5,15 +5,15 @@
 
 namespace melnoka {
 
-void mnucolx_Click(ProgramState& s) {
-  const bool show = !s.Combo1Visible;
-  s.Combo1Visible = show;
-  s.SetColxVisible = show;
-  s.PuzNumNowVisible = !show;
-  s.puznumberVisible = !show;
+void ToggleSchemeChooser(ProgramState& s) {
+  const bool show = !s.SchemeChooserVisible;
+  s.SchemeChooserVisible = show;
+  s.SchemeConfirmVisible = show;
+  s.PuzzleNumberVisible = !show;
+  s.CountVisible = !show;
 }
 
-void Combo1_Click(ProgramState& s, const std::string& entry) {
+void ChooseScheme(ProgramState& s, const std::string& entry) {
   const std::string name = entry + ".col";
   bool ok = true;
   LoadColourScheme(s, name, ok);
@@ -22,15 +22,15 @@ void Combo1_Click(ProgramState& s, const std::string& entry) {
   s.SchemeChoice = entry;
 }
 
-void SetColx_MouseUp(ProgramState& s) {
-  s.Combo1Visible = false;
-  s.SetColxVisible = false;
-  s.PuzNumNowVisible = true;
-  s.puznumberVisible = true;
+void ConfirmScheme(ProgramState& s) {
+  s.SchemeChooserVisible = false;
+  s.SchemeConfirmVisible = false;
+  s.PuzzleNumberVisible = true;
+  s.CountVisible = true;
 }
 
-void mnycellcolor_Click(ProgramState& s) {
-  s.CellColourOn = s.CellColourOn == YES ? NO : YES;
+void ToggleCellColour(ProgramState& s) {
+  s.CellColourOn = s.CellColourOn == kCellColourOn ? kCellColourOff : kCellColourOn;
   ApplyCellColours(s);
 }
 

@@ -8,15 +8,15 @@
 namespace melnoka {
 
 // "Color Scheme": shows the chooser in place of the position box, or hides it again.
-void mnucolx_Click(ProgramState& s);
+void ToggleSchemeChooser(ProgramState& s);
 
 // An entry chosen in the chooser: loads that scheme and colours the window with it.
-void Combo1_Click(ProgramState& s, const std::string& entry);
+void ChooseScheme(ProgramState& s, const std::string& entry);
 
 // The confirmation button: closes the chooser.
-void SetColx_MouseUp(ProgramState& s);
+void ConfirmScheme(ProgramState& s);
 
 // "Set/Clear Cell Color": number cells get their own colour, or the board colour again.
-void mnycellcolor_Click(ProgramState& s);
+void ToggleCellColour(ProgramState& s);
 
 }  // namespace melnoka

@@ -7,7 +7,7 @@
 
 namespace melnoka {
 
-void UndoMan_MouseUp(ProgramState& s) {
+void UndoLastEdit(ProgramState& s) {
   // The details belong to the newest entries; any beyond the list are of entries gone.
   while (s.UndoCells.size() > s.UndoList.size()) s.UndoCells.pop_back();
   if (s.UndoList.empty()) return;

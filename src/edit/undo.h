@@ -7,6 +7,6 @@ namespace melnoka {
 
 // The Undo button: puts the cell of the newest entry back as it was before that edit: its text,
 // its given value and its label's font.
-void UndoMan_MouseUp(ProgramState& s);
+void UndoLastEdit(ProgramState& s);
 
 }  // namespace melnoka

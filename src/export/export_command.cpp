@@ -19,7 +19,7 @@ void RunExportCommand(ProgramState& s, const ExportCommand& command,
     name = s.port().GetFileName(picker, "SAVE");
   }
   if (name.empty()) return;
-  if (ConfirmOverwrite(s, name) == NO) return;
+  if (!ConfirmOverwrite(s, name)) return;
   if (command.LetEventsRunFirst) s.port().DoEvents();
   BusyPointer(s, true);
   const bool ok = write(name);

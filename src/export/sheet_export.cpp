@@ -58,10 +58,10 @@ bool WritePuzzleSheet(const ProgramState& s, const std::string& Title, std::int3
   return sheet.CloseFile() == kExcelOk;
 }
 
-void mnusavexls_Click(ProgramState& s) {
+void SaveXlsFile(ProgramState& s) {
   const ExportCommand command{"*.xls", "Excel Files", "Puzzle saved as XLS File:\r\n"};
   RunExportCommand(s, command, [&s](const std::string& name) {
-    return WritePuzzleSheet(s, s.label3, ValWhole(s.PuzNumNow), name);
+    return WritePuzzleSheet(s, s.TitleText, ValWhole(s.PuzzleNumberText), name);
   });
 }
 

@@ -22,6 +22,6 @@ bool WritePuzzleSheet(const ProgramState& s, const std::string& Title, std::int3
                       const std::string& FileName);
 
 // Puzzle > Save As > XLS File.
-void mnusavexls_Click(ProgramState& s);
+void SaveXlsFile(ProgramState& s);
 
 }  // namespace melnoka

@@ -88,10 +88,10 @@ bool WritePuzzleText(const ProgramState& s, const std::string& Title, std::int32
   return ReplaceFileAtomically(FileName, PuzzleText(s, Title, Number));
 }
 
-void mnusavetxt_Click(ProgramState& s) {
+void SaveTextFile(ProgramState& s) {
   const ExportCommand command{"*.txt", "Text Files", "Puzzle saved as text file:\r\n"};
   RunExportCommand(s, command, [&s](const std::string& name) {
-    return WritePuzzleText(s, s.label3, ValWhole(s.PuzNumNow), name);
+    return WritePuzzleText(s, s.TitleText, ValWhole(s.PuzzleNumberText), name);
   });
 }
 

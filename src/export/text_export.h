@@ -24,6 +24,6 @@ bool WritePuzzleText(const ProgramState& s, const std::string& Title, std::int32
                      const std::string& FileName);
 
 // Puzzle > Save As > Text File.
-void mnusavetxt_Click(ProgramState& s);
+void SaveTextFile(ProgramState& s);
 
 }  // namespace melnoka

@@ -35,7 +35,7 @@ std::int32_t AppendBoard(ProgramState& s, const std::string& target) {
   BusyPointer(s, true);
   const std::int32_t n = CountPuzzles(s, target) + 1;
   BusyPointer(s, true);
-  const std::string title = s.label3;
+  const std::string title = s.TitleText;
   if (!WritePuzzle(s, title, n, target)) {
     BusyPointer(s, false);
     return 0;
@@ -64,7 +64,7 @@ bool CopyFileWhole(const std::string& source, const std::string& target) {
   return ok && out.Commit();
 }
 
-void mnuload_Click(ProgramState& s) {
+void LoadFile(ProgramState& s) {
   const std::string name = AskFile(s, "Melnoka", "*.fut;*.txt;*.dat", "OPEN");
   if (name.empty()) return;
   BusyPointer(s, true);
@@ -83,7 +83,7 @@ void mnuload_Click(ProgramState& s) {
   BusyPointer(s, false);
 }
 
-void mnusaveas_Click(ProgramState& s) {
+void CopyPuzzleFile(ProgramState& s) {
   const std::string target = AskFile(s, "Melnoka", "*.fut;*.txt;*.dat", "SAVE");
   if (target.empty()) return;
   std::error_code ec;
@@ -91,7 +91,7 @@ void mnusaveas_Click(ProgramState& s) {
     s.port().MessageOk("A puzzle file cannot be copied onto itself:\r\n" + target);
     return;
   }
-  if (ConfirmOverwrite(s, target) == NO) return;
+  if (!ConfirmOverwrite(s, target)) return;
   BusyPointer(s, true);
   const bool ok = CopyFileWhole(s.PuzzleFile, target);
   BusyPointer(s, false);
@@ -102,7 +102,7 @@ void mnusaveas_Click(ProgramState& s) {
   }
 }
 
-void mnubackup_Click(ProgramState& s) {
+void BackupFile(ProgramState& s) {
   const std::string target = BackupName(s.PuzzleFile);
   BusyPointer(s, true);
   // No free backup name (all 99 taken, or a name without "."): nothing is copied.
@@ -115,19 +115,19 @@ void mnubackup_Click(ProgramState& s) {
   }
 }
 
-void mnureload_Click(ProgramState& s) {
+void ReloadPuzzle(ProgramState& s) {
   std::string title;
   bool failed = false;
   const std::string file = s.PuzzleFile;
   ReadPuzzle(s, file, s.PuzzleNow, title, failed);
 }
 
-void mnuappend_Click(ProgramState& s) {
+void AppendPuzzle(ProgramState& s) {
   const std::string target = AskFile(s, "Add Puzzle to File", "*.fut", "SAVE");
   if (target.empty()) return;
   const std::int32_t n = AppendBoard(s, target);
   if (n == 0) return;
-  const std::int32_t k = ValWhole(s.PuzNumNow);
+  const std::int32_t k = ValWhole(s.PuzzleNumberText);
   std::string title;
   bool failed = false;
   const std::string file = s.PuzzleFile;
@@ -137,7 +137,7 @@ void mnuappend_Click(ProgramState& s) {
   s.port().MessageOk("Puzzle#" + WithBlank(n) + " appended to file " + target);
 }
 
-void mnusaveassli_Click(ProgramState& s) {
+void SavePuzzleAs(ProgramState& s) {
   const std::string target = AskFile(s, "Melnoka", "*.fut", "SAVE");
   if (target.empty()) return;
   const std::int32_t n = AppendBoard(s, target);
@@ -146,9 +146,9 @@ void mnusaveassli_Click(ProgramState& s) {
   s.port().MessageOk("Puzzle#" + WithBlank(n) + " saved in file " + target);
 }
 
-void mnudelete_Click(ProgramState& s) {
+void DeletePuzzle(ProgramState& s) {
   if (!s.port().AskYesNo("Delete current puzzle from file?")) return;
-  std::int32_t k = ValWhole(s.PuzNumNow);
+  std::int32_t k = ValWhole(s.PuzzleNumberText);
   const std::string file = s.PuzzleFile;
 
   // The new content goes to a temporary file beside the puzzle file and replaces it whole, so
@@ -197,7 +197,7 @@ void mnudelete_Click(ProgramState& s) {
   }
 
   if (k == s.PuzzleCount) k = k - 1;  // the last puzzle went: show the one before it
-  s.PuzNumNow = DecimalText(k);
+  s.PuzzleNumberText = DecimalText(k);
   std::string title;
   bool failed = false;
   ReadPuzzle(s, file, k, title, failed);

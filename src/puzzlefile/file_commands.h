@@ -8,13 +8,13 @@
 
 namespace melnoka {
 
-void mnuload_Click(ProgramState& s);        // File > Load
-void mnusaveas_Click(ProgramState& s);      // File > Copy
-void mnubackup_Click(ProgramState& s);      // File > Backup
-void mnureload_Click(ProgramState& s);      // Puzzle > Reload
-void mnuappend_Click(ProgramState& s);      // Puzzle > Append
-void mnudelete_Click(ProgramState& s);      // Puzzle > Delete
-void mnusaveassli_Click(ProgramState& s);   // Puzzle > Save As > Melnoka File
+void LoadFile(ProgramState& s);        // File > Load
+void CopyPuzzleFile(ProgramState& s);      // File > Copy
+void BackupFile(ProgramState& s);      // File > Backup
+void ReloadPuzzle(ProgramState& s);      // Puzzle > Reload
+void AppendPuzzle(ProgramState& s);      // Puzzle > Append
+void DeletePuzzle(ProgramState& s);      // Puzzle > Delete
+void SavePuzzleAs(ProgramState& s);   // Puzzle > Save As > Melnoka File
 
 // Copies a file byte for byte to target through a temporary file beside it, so target is
 // either the whole copy or what it was before. False on any failure.

@@ -25,14 +25,14 @@ void ShowOrGoBack(ProgramState& s, std::int32_t k, std::int32_t old) {
 
 }  // namespace
 
-void arrows_MouseUp(ProgramState& s, int index) {
+void OnNavigationButton(ProgramState& s, int index) {
   if (index < 0 || index > 4) return;
   if (s.PuzzleNow == 1 && s.PuzzleCount == 1) return;
   if (!s.UndoList.empty() && !s.port().AskYesNo("Discard all changes?")) return;
 
   if (s.PausedSolveRunning) {
     // During a solve with pauses the same buttons set the length of the pause.
-    const long long now = s.Timer1.Interval;
+    const long long now = s.PauseTimer.Interval;
     long long next = now;
     switch (index) {
       case 0: next = now + 200; break;
@@ -41,7 +41,7 @@ void arrows_MouseUp(ProgramState& s, int index) {
       case 3: next = 20000; break;
       case 4: next = 4000; break;
     }
-    s.Timer1.Interval = LimitInterval(next);
+    s.PauseTimer.Interval = LimitInterval(next);
     return;
   }
 
@@ -73,15 +73,15 @@ void arrows_MouseUp(ProgramState& s, int index) {
   s.port().DoEvents();
 }
 
-void PuzNumNow_KeyPress(ProgramState& s, int keyAscii) {
+void OnPuzzleNumberKey(ProgramState& s, int keyAscii) {
   if (keyAscii != 13) return;
   const std::int32_t old = s.PuzzleNow;
-  const std::int32_t k = ValWhole(s.PuzNumNow);
+  const std::int32_t k = ValWhole(s.PuzzleNumberText);
   if (k >= 1 && k <= s.PuzzleCount) ShowOrGoBack(s, k, old);
 }
 
-void Command2_Click(ProgramState& s) {
-  const std::int32_t k = ValWhole(s.Command2Tag);
+void ShowPickedPuzzle(ProgramState& s, std::int32_t position) {
+  const std::int32_t k = position;
   std::string title;
   bool failed = false;
   const std::string file = s.PuzzleFile;

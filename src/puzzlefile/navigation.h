@@ -6,13 +6,13 @@
 
 namespace melnoka {
 
-// A mouse button released over arrows(index): 0 previous, 1 first, 2 next, 3 last, 4 random.
-void arrows_MouseUp(ProgramState& s, int index);
+// A mouse button released over navigation button `index`: 0 previous, 1 first, 2 next, 3 last, 4 random.
+void OnNavigationButton(ProgramState& s, int index);
 
 // A key typed into the position box; only Enter (13) acts.
-void PuzNumNow_KeyPress(ProgramState& s, int keyAscii);
+void OnPuzzleNumberKey(ProgramState& s, int keyAscii);
 
-// Shows the position the overview window put into Command2Tag.
-void Command2_Click(ProgramState& s);
+// Shows the puzzle at `position` that the overview window picked.
+void ShowPickedPuzzle(ProgramState& s, std::int32_t position);
 
 }  // namespace melnoka

@@ -127,7 +127,7 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
   // The name may be the caller's own PuzzleFile, which this read replaces.
   const std::string file = FileName;
   Failed = false;
-  if (rec.Opened) s.Label4 = DecimalText(rec.HeaderNumber);
+  if (rec.Opened) s.HeaderNumberText = DecimalText(rec.HeaderNumber);
   bool ok = rec.Opened && rec.Found && !rec.ReadFailed;
   std::string title;
   if (ok && rec.LineCount() >= 1) {
@@ -177,19 +177,19 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
   if (!ok) {
     Failed = true;
     Title.clear();
-    s.label3.clear();
+    s.TitleText.clear();
     EmptyBoard(s);
     s.SolutionShown = false;
     return;
   }
 
   s.PuzzleNow = rec.Number;
-  s.PuzNumNow = DecimalText(rec.Number);
+  s.PuzzleNumberText = DecimalText(rec.Number);
   s.PuzzleFile = file;
   s.SolutionShown = false;
-  s.puznumber = " of" + WithBlank(s.PuzzleCount);
-  s.label3 = title;
-  Title = "#" + s.Label4 + " " + title;
+  s.CountText = " of" + WithBlank(s.PuzzleCount);
+  s.TitleText = title;
+  Title = "#" + s.HeaderNumberText + " " + title;
   s.WindowCaption = s.PuzzleFile;
   ApplyCellColours(s);
   if (s.ClueTotal == -1) {

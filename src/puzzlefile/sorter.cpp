@@ -271,29 +271,29 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
   };
 
   // 1 to 4: the checks that leave the dialog open for correction.
-  if (Trim(d.Text1).empty()) {
+  if (Trim(d.outputFile).empty()) {
     port.MessageOk("Specify output file name");
     return SortResult::Refused;
   }
-  if (!FileExists(d.Text2)) {
+  if (!FileExists(d.sourceFile)) {
     port.MessageOk("Input file does not exist");
     return SortResult::Refused;
   }
-  if (ConfirmOverwrite(s, d.Text1) == NO) return SortResult::Refused;
-  if (SameFile(d.Text1, d.Text2)) {
+  if (!ConfirmOverwrite(s, d.outputFile)) return SortResult::Refused;
+  if (SameFile(d.outputFile, d.sourceFile)) {
     port.MessageOk("Input and output files cannot be same");
     return SortResult::Refused;
   }
 
-  const std::string source = d.Text2;
-  const std::string output = d.Text1;
+  const std::string source = d.sourceFile;
+  const std::string output = d.outputFile;
   auto fail = [&] {
     BusyPointer(s, false);
     port.MessageOk("Unable to sort file:\r\n" + source);
     return SortResult::Failed;
   };
   auto cancelled = [&] {
-    d.Label2.clear();
+    d.progress.clear();
     changed();
     BusyPointer(s, false);
     return SortResult::Cancelled;
@@ -311,11 +311,11 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
   }
 
   // 6: every record, read by position, with its key.
-  const int criterion = std::clamp(d.Option1, 0, 3);
-  const bool random = d.Option2 == 2;
+  const int criterion = std::clamp(d.criterion, 0, 3);
+  const bool random = d.order == 2;
   const bool randomNumbers = criterion == 2 && random;
-  if (randomNumbers && !d.Check1) {
-    d.Check1 = true;  // a random order of numbers always renumbers
+  if (randomNumbers && !d.renumber) {
+    d.renumber = true;  // a random order of numbers always renumbers
     changed();
   }
   KeyStore store;  // the values, and the records that are not written as they stand
@@ -373,7 +373,7 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
     key.MakeHead();
     keys.push_back(key);
 
-    d.Label2 = DecimalText(static_cast<std::int64_t>(keys.size()));
+    d.progress = DecimalText(static_cast<std::int64_t>(keys.size()));
     changed();
     port.DoEvents();
     if (d.CancelRequested) return cancelled();
@@ -383,7 +383,7 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
   // The positions are sorted rather than the keys themselves, which are large to move.
   std::vector<std::uint32_t> order(keys.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
-  if (d.Option2 == 1) {
+  if (d.order == 1) {
     std::stable_sort(order.begin(), order.end(),
                      [&keys](std::uint32_t a, std::uint32_t b) { return KeyLess(keys[b], keys[a]); });
   } else {
@@ -393,10 +393,10 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
 
   // 9: the numbering.
   std::int64_t next = 0;
-  if (d.Check1) {
-    next = ValWhole(d.Text3);
+  if (d.renumber) {
+    next = ValWhole(d.firstNumber);
     if (next < 1) {
-      d.Text3 = "1";
+      d.firstNumber = "1";
       changed();
       next = 1;
     }
@@ -412,9 +412,9 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
   for (const std::uint32_t at : order) {
     const SortKey& key = keys[at];
     ++written;
-    d.Label2 = DecimalText(total - written);
+    d.progress = DecimalText(total - written);
     changed();
-    if (d.Check1) {
+    if (d.renumber) {
       buffer.Add("#" + DecimalText(next++) + "\r\n");
       buffer.Add(key.record.substr(key.headerLength));
     } else {
@@ -428,7 +428,7 @@ SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d) {
   if (!out.Commit()) return fail();
 
   // 11
-  d.Label2.clear();
+  d.progress.clear();
   changed();
   BusyPointer(s, false);
   port.MessageOk(DecimalText(written) + " puzzles sorted to file:\r\n" + output);

@@ -13,18 +13,18 @@ namespace melnoka {
 
 // The controls of the sort dialog as the sort reads and changes them.
 struct SortDialogState {
-  std::string Text2;         // the source file
-  std::string Text1;         // the output file
-  int Option1 = 0;           // criterion: 0 Header, 1 No of Inequalities, 2 Puzzle Number, 3 Grid Size
-  int Option2 = 0;           // order: 0 Ascending, 1 Descending, 2 Random
-  bool Check1 = false;       // Resequence
-  std::string Text3 = "1";   // the first number when resequencing
-  std::string Label2;        // the progress count
+  std::string sourceFile;         // the source file
+  std::string outputFile;         // the output file
+  int criterion = 0;           // criterion: 0 Header, 1 No of Inequalities, 2 Puzzle Number, 3 Grid Size
+  int order = 0;           // order: 0 Ascending, 1 Descending, 2 Random
+  bool renumber = false;       // Resequence
+  std::string firstNumber = "1";   // the first number when resequencing
+  std::string progress;        // the progress count
 
   // Set by the dialog's Cancel while a sort runs: the sort stops at its next pause and writes
   // nothing.
   bool CancelRequested = false;
-  // Called whenever the sort has changed Label2, Check1 or Text3, before pending events run.
+  // Called whenever the sort has changed progress, renumber or firstNumber, before pending events run.
   std::function<void()> Changed;
 };
 
@@ -50,7 +50,7 @@ std::string CurrentInfoLine(std::string_view info);
 bool SameFile(const std::string& a, const std::string& b);
 
 // The Sort button: checks, reads, orders and writes, talking through the state's port and
-// showing its progress in d.Label2. The random order draws from the state's random source.
+// showing its progress in d.progress. The random order draws from the state's random source.
 SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d);
 
 }  // namespace melnoka

@@ -98,10 +98,10 @@ bool AppendRecord(UserPort& port, const std::string& record, std::int32_t Number
   return false;
 }
 
-int ConfirmOverwrite(ProgramState& s, const std::string& FileName) {
+bool ConfirmOverwrite(ProgramState& s, const std::string& FileName) {
   const std::int64_t length = FileLength(FileName);
-  if (length > 0 && !s.port().AskYesNo("OverWrite file: " + FileName + " ?")) return NO;
-  return YES;
+  if (length > 0 && !s.port().AskYesNo("OverWrite file: " + FileName + " ?")) return false;
+  return true;
 }
 
 bool FileExists(const std::string& FileName) {

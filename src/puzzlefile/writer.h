@@ -23,8 +23,8 @@ std::string PuzzleRecord(const ProgramState& s, const std::string& Title, std::i
 // title line would not read back). False for a title that cannot be protected that way.
 bool TitleFitsFile(const std::string& Title);
 
-// YES when the file is missing or empty or the user agrees to overwrite it; NO otherwise.
-int ConfirmOverwrite(ProgramState& s, const std::string& FileName);
+// True when the file is missing or empty or the user agrees to overwrite it.
+bool ConfirmOverwrite(ProgramState& s, const std::string& FileName);
 
 bool FileExists(const std::string& FileName);
 

@@ -218,10 +218,10 @@ int CheckSignPlacement(ProgramState& s, int signCell, const std::string& sign) {
     refused = a == 1 || b == N || (a != 0 && b != 0 && a < b);
   }
   if (refused) {
-    s.pb = sign + " error";
+    s.StatusLine = sign + " error";
     return -1;
   }
-  s.pb.clear();
+  s.StatusLine.clear();
   return 0;
 }
 

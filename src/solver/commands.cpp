@@ -9,10 +9,10 @@
 
 namespace melnoka {
 
-void mnuautosol_Click(ProgramState& s) {
+void SolveAtOnce(ProgramState& s) {
   s.SolveInterrupted = false;
-  s.CancelRequested = NO;
-  s.pb = "Solving...";
+  s.CancelRequested = false;
+  s.StatusLine = "Solving...";
   s.SavedNumbers = SaveNumbers(s);
   PrepareSolve(s);
   if (CheckBoard(s) == 99) {
@@ -39,7 +39,7 @@ void mnuautosol_Click(ProgramState& s) {
   }
   if (result == 99) {
     RefreshBoard(s);
-    s.pb = "Solved";
+    s.StatusLine = "Solved";
     s.port().MessageOk("Done");
   } else if (result == 1) {
     RestoreNumbers(s, s.SavedNumbers);
@@ -50,26 +50,26 @@ void mnuautosol_Click(ProgramState& s) {
   }
 }
 
-void mnuautosolpause_Click(ProgramState& s) {
+void SolveWithPauses(ProgramState& s) {
   s.SolveInterrupted = false;
   s.PausedSolveRunning = true;
-  s.pb = "Press SpaceBar to continue, Pause Interval: |<Max, >|Min, <larger, >smaller, ><4 secs";
-  if (s.Timer1.Interval < 11) s.Timer1.Interval = 4000;
+  s.StatusLine = "Press SpaceBar to continue, Pause Interval: |<Max, >|Min, <larger, >smaller, ><4 secs";
+  if (s.PauseTimer.Interval < 11) s.PauseTimer.Interval = 4000;
   // The timer is off: the first step waits for the user.
   s.ResumeSignal = false;
-  s.Timer1.Enabled = false;
+  s.PauseTimer.Enabled = false;
   while (!s.ResumeSignal && s.PausedSolveRunning && !s.SolveInterrupted) s.port().WaitForEvents();
   if (!s.PausedSolveRunning || s.SolveInterrupted) {
     s.SolveInterrupted = false;
     return;
   }
-  s.Timer1.Enabled = true;
-  mnuautosol_Click(s);
+  s.PauseTimer.Enabled = true;
+  SolveAtOnce(s);
 }
 
-void Timer1_Timer(ProgramState& s) {
+void OnPauseTimer(ProgramState& s) {
   s.ResumeSignal = true;
-  s.Timer1.Enabled = false;
+  s.PauseTimer.Enabled = false;
 }
 
 bool ResumeRequested(ProgramState& s) {
@@ -78,7 +78,7 @@ bool ResumeRequested(ProgramState& s) {
   return true;
 }
 
-void mnuverify_Click(ProgramState& s) {
+void VerifyBoard(ProgramState& s) {
   std::string message;
   const int cell = CheckExtremeSigns(s, message);
   if (cell != 99) {
@@ -94,9 +94,9 @@ void mnuverify_Click(ProgramState& s) {
     s.port().MessageOk("Puzzle appears valid but solution not completed yet");
 }
 
-void cmdcancel_MouseUp(ProgramState& s) {
+void CancelRun(ProgramState& s) {
   if (s.PausedSolveRunning) {
-    s.Timer1.Enabled = false;
+    s.PauseTimer.Enabled = false;
     s.PausedSolveRunning = false;
     s.ResumeSignal = false;
     s.SolveInterrupted = true;  // the demonstration stops where it waits
@@ -107,28 +107,28 @@ void cmdcancel_MouseUp(ProgramState& s) {
     }
     ApplyCellColours(s);
     s.SolutionShown = false;
-    s.pb = "Interactive solve Cancelled";
+    s.StatusLine = "Interactive solve Cancelled";
     return;
   }
   s.PausedSolveRunning = false;
-  if (s.pb == "Canceling...") {
-    s.pb.clear();
+  if (s.StatusLine == "Canceling...") {
+    s.StatusLine.clear();
     return;
   }
-  s.CancelRequested = YES;
+  s.CancelRequested = true;
   s.port().DoEvents();
 }
 
 bool Hint(ProgramState& s, int cell, std::string& text) {
   if (Trim(s.Cell[cell].Caption).size() == 1) {
-    s.pb = "No need for a hint here";
+    s.StatusLine = "No need for a hint here";
     return false;
   }
   text = AllowedDigits(s, cell);
   return true;
 }
 
-void mnuviewsol_Click(ProgramState& s) {
+void ShowSolution(ProgramState& s) {
   if (!s.SolutionShown) {
     s.SavedBeforeSolution = SaveNumbers(s);
     for (int i = 0; i <= s.LastCell; ++i) {
@@ -138,7 +138,7 @@ void mnuviewsol_Click(ProgramState& s) {
       if (s.CellKind[i] == 1) FontFollowsCaption(s.Cell[i]);
     }
     s.SolutionShown = true;
-    s.pb = "Solution";
+    s.StatusLine = "Solution";
     return;
   }
   RestoreNumbers(s, s.SavedBeforeSolution);
@@ -153,7 +153,7 @@ void mnuviewsol_Click(ProgramState& s) {
 }
 
 void EndSolutionView(ProgramState& s) {
-  if (s.SolutionShown) mnuviewsol_Click(s);
+  if (s.SolutionShown) ShowSolution(s);
 }
 
 }  // namespace melnoka

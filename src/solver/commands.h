@@ -9,24 +9,24 @@
 namespace melnoka {
 
 // "Auto (no pause)": solves by the rules and reports the result in a message box.
-void mnuautosol_Click(ProgramState& s);
+void SolveAtOnce(ProgramState& s);
 // "Auto (with pause)": the demonstration; waits for the first signal, then every step.
-void mnuautosolpause_Click(ProgramState& s);
-// The tick of Timer1: the next step may come.
-void Timer1_Timer(ProgramState& s);
+void SolveWithPauses(ProgramState& s);
+// The tick of PauseTimer: the next step may come.
+void OnPauseTimer(ProgramState& s);
 // The space bar or a mouse release on the window: the next step may come. True when a paused
 // solve is running (the key is then consumed).
 bool ResumeRequested(ProgramState& s);
 // "Verify": the signs next to a 1 or an N, then the board check.
-void mnuverify_Click(ProgramState& s);
+void VerifyBoard(ProgramState& s);
 // The Cancel button, released over it.
-void cmdcancel_MouseUp(ProgramState& s);
+void CancelRun(ProgramState& s);
 
 // The hint for number cell `cell`: false, with "No need for a hint here" in the status line,
 // when the cell shows one character; else true with the digits the cell may take in `text`.
 bool Hint(ProgramState& s, int cell, std::string& text);
 // "View Solution": lays the stored solution over the board, or takes it away again.
-void mnuviewsol_Click(ProgramState& s);
+void ShowSolution(ProgramState& s);
 // Takes the solution overlay away when it is shown, so what follows acts on the puzzle itself.
 void EndSolutionView(ProgramState& s);
 

@@ -49,7 +49,7 @@ bool RunQuick(ProgramState& s, int& result) {
   QuickBoard q;
   if (!LoadQuickBoard(s, q)) return false;
   for (;;) {
-    if (s.CancelRequested == YES) {
+    if (s.CancelRequested) {
       StoreQuickBoard(q, s);
       result = -1;
       return true;
@@ -101,7 +101,7 @@ int RunSolver(ProgramState& s) {
   int result = 0;
   if (!paused && RunQuick(s, result)) return result;
   for (;;) {
-    if (s.CancelRequested == YES) return -1;
+    if (s.CancelRequested) return -1;
     s.ChangeCount = 0;
     s.port().DoEvents();
     // A paused solve that Cancel ended between two steps stops here, leaving the board to Cancel.
@@ -136,8 +136,8 @@ bool ShowStep(ProgramState& s, const std::string& message, int target, int partn
   if (partner >= 0) s.Cell[partner].BackColor = s.StepLineColour;
 
   s.ResumeSignal = false;
-  s.Timer1.Enabled = true;
-  s.pb = message + ", new candidate: " + newText;
+  s.PauseTimer.Enabled = true;
+  s.StatusLine = message + ", new candidate: " + newText;
   // Cancel ends the paused solve and nothing sets the signal after it, so its end releases
   // the wait too.
   while (!s.ResumeSignal && s.PausedSolveRunning && !s.SolveInterrupted) s.port().WaitForEvents();
@@ -146,8 +146,8 @@ bool ShowStep(ProgramState& s, const std::string& message, int target, int partn
     return false;
   }
 
-  s.pb.clear();
-  s.Timer1.Enabled = false;
+  s.StatusLine.clear();
+  s.PauseTimer.Enabled = false;
   if (row > 0)
     for (int c = 1; c <= L; c += 2) s.Cell[s.CellIndex[row][c]].BackColor = s.NumberCellColour;
   if (column > 0)

@@ -46,7 +46,7 @@ QImage BoardPicture(const ProgramState& s, double k, const QPalette& palette, co
   p.setRenderHint(QPainter::TextAntialiasing, true);
   const QPointF titleAt(150.0 / kTwipsPerPixel, 100.0 / kTwipsPerPixel);
   p.drawText(QRectF(titleAt, QSizeF(picture.width(), picture.height())), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-             ToQt(s.label3));
+             ToQt(s.TitleText));
 
   // The board, from window pixel (1, 52) on, as far as the picture reaches.
   p.translate(-kBoardSourceLeft, kBand);
@@ -68,7 +68,7 @@ bool SaveBoardBitmap(const ProgramState& s, double k, const std::string& FileNam
   return !bytes.empty() && ReplaceFileAtomically(FileName, bytes);
 }
 
-void mnupuzimage_Click(ProgramState& s, const QWidget& window) {
+void SaveBitmap(ProgramState& s, const QWidget& window) {
   ExportCommand command{"*.bmp", "Image Files", "Image saved to file: "};
   command.LetEventsRunFirst = true;
   RunExportCommand(s, command, [&s, &window](const std::string& name) {

@@ -31,6 +31,6 @@ std::string BitmapBytes(const QImage& picture);
 bool SaveBoardBitmap(const ProgramState& s, double k, const std::string& FileName);
 
 // The menu command, drawn at the pixel density and in the colours of window.
-void mnupuzimage_Click(ProgramState& s, const QWidget& window);
+void SaveBitmap(ProgramState& s, const QWidget& window);
 
 }  // namespace melnoka::ui

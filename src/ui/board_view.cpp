@@ -101,7 +101,7 @@ void PaintBoard(QPainter& p, const ProgramState& s, int originTop, const QPalett
   const QColor back = s.WindowColoursSet ? Rgb(s.WindowColours[2]) : palette.color(QPalette::Window);
 
   // The frame around the board.
-  const Frame& f = s.Shape1;
+  const Frame& f = s.BoardFrame;
   if (f.Width > 0 && f.Height > 0) {
     QRectF r(f.Left / k, (f.Top - originTop) / k, f.Width / k, f.Height / k);
     QPen pen(s.WindowColoursSet ? Rgb(f.BorderColor) : palette.color(QPalette::Dark));

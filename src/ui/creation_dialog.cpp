@@ -78,195 +78,195 @@ class GapOption : public QRadioButton {
 
 }  // namespace
 
-Form3::Form3(melnoka::ProgramState& s, QWidget* parent) : QDialog(parent), s_(s) {
+CreationDialog::CreationDialog(melnoka::ProgramState& s, QWidget* parent) : QDialog(parent), s_(s) {
   setWindowTitle(QStringLiteral("Create New Puzzles"));
   setModal(true);
 
-  Frame5 = new QGroupBox(QStringLiteral("Grid Size"), this);
-  Combo1 = new QComboBox(Frame5);
-  Combo1->addItems({"Random", "03", "04", "05", "06", "07", "08", "09"});
-  Combo1->setCurrentIndex(0);
-  (new QHBoxLayout(Frame5))->addWidget(Combo1);
+  sizeFrame = new QGroupBox(QStringLiteral("Grid Size"), this);
+  sizeChooser = new QComboBox(sizeFrame);
+  sizeChooser->addItems({"Random", "03", "04", "05", "06", "07", "08", "09"});
+  sizeChooser->setCurrentIndex(0);
+  (new QHBoxLayout(sizeFrame))->addWidget(sizeChooser);
 
-  Frame2 = new QGroupBox(QStringLiteral("Unique Solution"), this);
-  Check3 = new QCheckBox(QStringLiteral("Yes"), Frame2);
-  Check3->setChecked(true);
-  Command4 = new QPushButton(QStringLiteral("?"), Frame2);
-  Command4->setAutoDefault(false);
-  Command4->setFixedWidth(Command4->fontMetrics().horizontalAdvance(QStringLiteral("??")) + 16);
+  uniqueFrame = new QGroupBox(QStringLiteral("Unique Solution"), this);
+  uniqueBox = new QCheckBox(QStringLiteral("Yes"), uniqueFrame);
+  uniqueBox->setChecked(true);
+  uniqueHelpButton = new QPushButton(QStringLiteral("?"), uniqueFrame);
+  uniqueHelpButton->setAutoDefault(false);
+  uniqueHelpButton->setFixedWidth(uniqueHelpButton->fontMetrics().horizontalAdvance(QStringLiteral("??")) + 16);
   {
-    auto* row = new QHBoxLayout(Frame2);
-    row->addWidget(Check3);
+    auto* row = new QHBoxLayout(uniqueFrame);
+    row->addWidget(uniqueBox);
     row->addStretch(1);
-    row->addWidget(Command4);
+    row->addWidget(uniqueHelpButton);
   }
 
-  Frame1 = new QGroupBox(QStringLiteral("Clues"), this);
-  Text2 = new QLineEdit;
-  Text3 = new QLineEdit;
-  Text4 = new QLineEdit;
-  Combo2 = new QComboBox;
-  Combo2->addItems({"VeryEasy", "Easy", "Hard", "VeryHard"});
-  Combo2->setCurrentIndex(3);
-  Combo2->setEnabled(false);
-  const int digitsWidth = Text2->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 14;
-  const int comboWidth = Combo2->sizeHint().width();
-  Option1[0] = new QRadioButton(QStringLiteral("No clues (size 3, 4 and 5 only)"), Frame1);
-  Option1[1] = new GapOption(QStringLiteral("Fixed Clue               at random locations"), Text2, digitsWidth, Frame1);
-  Option1[2] = new GapOption(QStringLiteral("Exactly                    Clues at random locations"), Text3, digitsWidth, Frame1);
-  Option1[3] = new GapOption(QStringLiteral("Upto                       Clues at random locations"), Text4, digitsWidth, Frame1);
-  Option1[4] = new GapOption(QStringLiteral("                               Set Clues by difficulty"), Combo2, comboWidth, Frame1);
-  Option1[5] = new QRadioButton(QStringLiteral("Random"), Frame1);
-  Option1[5]->setChecked(true);
+  cluesFrame = new QGroupBox(QStringLiteral("Clues"), this);
+  fixedClueBox = new QLineEdit;
+  exactCluesBox = new QLineEdit;
+  uptoCluesBox = new QLineEdit;
+  levelChooser = new QComboBox;
+  levelChooser->addItems({"VeryEasy", "Easy", "Hard", "VeryHard"});
+  levelChooser->setCurrentIndex(3);
+  levelChooser->setEnabled(false);
+  const int digitsWidth = fixedClueBox->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 14;
+  const int comboWidth = levelChooser->sizeHint().width();
+  clueButtons[0] = new QRadioButton(QStringLiteral("No clues (size 3, 4 and 5 only)"), cluesFrame);
+  clueButtons[1] = new GapOption(QStringLiteral("Fixed Clue               at random locations"), fixedClueBox, digitsWidth, cluesFrame);
+  clueButtons[2] = new GapOption(QStringLiteral("Exactly                    Clues at random locations"), exactCluesBox, digitsWidth, cluesFrame);
+  clueButtons[3] = new GapOption(QStringLiteral("Upto                       Clues at random locations"), uptoCluesBox, digitsWidth, cluesFrame);
+  clueButtons[4] = new GapOption(QStringLiteral("                               Set Clues by difficulty"), levelChooser, comboWidth, cluesFrame);
+  clueButtons[5] = new QRadioButton(QStringLiteral("Random"), cluesFrame);
+  clueButtons[5]->setChecked(true);
   {
-    auto* column = new QVBoxLayout(Frame1);
+    auto* column = new QVBoxLayout(cluesFrame);
     column->setSpacing(2);
-    for (QRadioButton* option : Option1) {
+    for (QRadioButton* option : clueButtons) {
       column->addWidget(option);
-      connect(option, &QRadioButton::clicked, this, [this] { Option1_Click(); });
+      connect(option, &QRadioButton::clicked, this, [this] { OnClueOption(); });
     }
   }
 
-  Frame4 = new QGroupBox(QStringLiteral("Puzzle Title"), this);
-  Text5 = new QLineEdit(Frame4);
-  (new QHBoxLayout(Frame4))->addWidget(Text5);
+  titleFrame = new QGroupBox(QStringLiteral("Puzzle Title"), this);
+  titleBox = new QLineEdit(titleFrame);
+  (new QHBoxLayout(titleFrame))->addWidget(titleBox);
 
-  Frame3 = new QGroupBox(QStringLiteral("Puzzle"), this);
-  Check1 = new QCheckBox(QStringLiteral("Create 1 puzzle for display"), Frame3);
-  Check1->setChecked(true);
-  label3 = new QLabel(QStringLiteral("No of Puzzles to create"), Frame3);
-  Text1 = new QLineEdit(QStringLiteral("1"), Frame3);
-  Text1->setFixedWidth(Text1->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 14);
+  countFrame = new QGroupBox(QStringLiteral("Puzzle"), this);
+  displayOnlyBox = new QCheckBox(QStringLiteral("Create 1 puzzle for display"), countFrame);
+  displayOnlyBox->setChecked(true);
+  countLabel = new QLabel(QStringLiteral("No of Puzzles to create"), countFrame);
+  countBox = new QLineEdit(QStringLiteral("1"), countFrame);
+  countBox->setFixedWidth(countBox->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 14);
   {
-    auto* grid = new QGridLayout(Frame3);
-    grid->addWidget(Check1, 0, 0, 1, 3);
-    grid->addWidget(label3, 1, 0);
-    grid->addWidget(Text1, 1, 1);
+    auto* grid = new QGridLayout(countFrame);
+    grid->addWidget(displayOnlyBox, 0, 0, 1, 3);
+    grid->addWidget(countLabel, 1, 0);
+    grid->addWidget(countBox, 1, 1);
     grid->setColumnStretch(2, 1);
   }
 
-  InFileFrame = new QGroupBox(QStringLiteral("Output File"), this);
-  InFileFrame->setToolTip(QStringLiteral("New Puzzles will be stored in this file"));
-  FileNow = new QLineEdit(InFileFrame);
-  gf1 = new FNDialog(InFileFrame);
-  gf1->setFixedSize(FileNow->sizeHint().height() + 6, FileNow->sizeHint().height());
+  outputFrame = new QGroupBox(QStringLiteral("Output File"), this);
+  outputFrame->setToolTip(QStringLiteral("New Puzzles will be stored in this file"));
+  outputFileBox = new QLineEdit(outputFrame);
+  outputPicker = new FNDialog(outputFrame);
+  outputPicker->setFixedSize(outputFileBox->sizeHint().height() + 6, outputFileBox->sizeHint().height());
   {
-    auto* row = new QHBoxLayout(InFileFrame);
-    row->addWidget(FileNow, 1);
-    row->addWidget(gf1);
+    auto* row = new QHBoxLayout(outputFrame);
+    row->addWidget(outputFileBox, 1);
+    row->addWidget(outputPicker);
   }
 
-  Command1 = new QPushButton(QStringLiteral("Create"), this);
-  Command1->setToolTip(QStringLiteral("Create new puzzle(s)"));
-  Command1->setDefault(true);
-  Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-  Command2->setToolTip(QStringLiteral("Take no action and exit"));
-  Command2->setAutoDefault(false);
+  createButton = new QPushButton(QStringLiteral("Create"), this);
+  createButton->setToolTip(QStringLiteral("Create new puzzle(s)"));
+  createButton->setDefault(true);
+  cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  cancelButton->setToolTip(QStringLiteral("Take no action and exit"));
+  cancelButton->setAutoDefault(false);
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(Frame5, 0, 0);
-  grid->addWidget(Frame2, 0, 1);
-  grid->addWidget(Frame1, 1, 0, 1, 2);
-  grid->addWidget(Frame4, 2, 0, 1, 2);
-  grid->addWidget(Frame3, 3, 0, 1, 2);
-  grid->addWidget(InFileFrame, 4, 0, 1, 2);
+  grid->addWidget(sizeFrame, 0, 0);
+  grid->addWidget(uniqueFrame, 0, 1);
+  grid->addWidget(cluesFrame, 1, 0, 1, 2);
+  grid->addWidget(titleFrame, 2, 0, 1, 2);
+  grid->addWidget(countFrame, 3, 0, 1, 2);
+  grid->addWidget(outputFrame, 4, 0, 1, 2);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
+  buttons->addWidget(createButton);
+  buttons->addWidget(cancelButton);
   grid->addLayout(buttons, 5, 0, 1, 2);
   grid->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
-  connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
-  connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
-  connect(Command4, &QPushButton::clicked, this, &Form3::Command4_Click);
-  connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
-  connect(gf1, &FNDialog::MouseUp, this, &Form3::gf1_MouseUp);
+  connect(uniqueBox, &QCheckBox::clicked, this, [this] { OnUniqueToggled(); });
+  connect(displayOnlyBox, &QCheckBox::clicked, this, [this] { OnDisplayOnlyToggled(); });
+  connect(countBox, &QLineEdit::textChanged, this, [this] { OnCountChanged(); });
+  connect(uniqueHelpButton, &QPushButton::clicked, this, &CreationDialog::ExplainUnique);
+  connect(createButton, &QPushButton::clicked, this, &CreationDialog::Create);
+  connect(cancelButton, &QPushButton::clicked, this, &CreationDialog::Cancel);
+  connect(outputPicker, &FNDialog::MouseUp, this, &CreationDialog::PickOutputFile);
   // The picker opened from the keyboard (space on its button) acts like a release on it.
-  connect(gf1, &FNDialog::Click, this, [this] {
-    if (gf1->LastClickFromKeyboard()) gf1_MouseUp(1, 0, 0, 0);
+  connect(outputPicker, &FNDialog::Click, this, [this] {
+    if (outputPicker->LastClickFromKeyboard()) PickOutputFile(1, 0, 0, 0);
   });
 
   // The entry field of the fixed clue follows the "Unique Solution" box.
-  Text2->setEnabled(!Check3->isChecked());
+  fixedClueBox->setEnabled(!uniqueBox->isChecked());
 }
 
-bool Form3::Ask() {
-  FileNow->setText(FromBytes(s_.PuzzleFile));
-  FileNow->setToolTip(FileNow->text());
-  Command1->setText(QStringLiteral("Create"));
-  Tag = QStringLiteral("X");
+bool CreationDialog::Ask() {
+  outputFileBox->setText(FromBytes(s_.PuzzleFile));
+  outputFileBox->setToolTip(outputFileBox->text());
+  createButton->setText(QStringLiteral("Create"));
+  answer = QStringLiteral("X");
   exec();
   s_.port().DoEvents();
-  return Tag == QStringLiteral("Y");
+  return answer == QStringLiteral("Y");
 }
 
-melnoka::CreationSettings Form3::Settings() const {
+melnoka::CreationSettings CreationDialog::Settings() const {
   melnoka::CreationSettings c;
-  c.SizeChoice = Combo1->currentText().toStdString();
-  c.UniqueSolution = Check3->isChecked();
+  c.SizeChoice = sizeChooser->currentText().toStdString();
+  c.UniqueSolution = uniqueBox->isChecked();
   c.ClueOption = 5;
   for (int i = 0; i < 6; ++i) {
-    if (Option1[i]->isChecked()) c.ClueOption = i;
+    if (clueButtons[i]->isChecked()) c.ClueOption = i;
   }
-  c.FixedClue = Text2->text().toStdString();
-  c.ExactClues = Text3->text().toStdString();
-  c.UptoClues = Text4->text().toStdString();
-  c.LevelChoice = Combo2->currentText().toStdString();
-  c.Title = Text5->text().toStdString();
-  c.DisplayOnly = Check1->isChecked();
-  c.Count = Text1->text().toStdString();
-  c.OutputFile = ToBytes(FileNow->text());
+  c.FixedClue = fixedClueBox->text().toStdString();
+  c.ExactClues = exactCluesBox->text().toStdString();
+  c.UptoClues = uptoCluesBox->text().toStdString();
+  c.LevelChoice = levelChooser->currentText().toStdString();
+  c.Title = titleBox->text().toStdString();
+  c.DisplayOnly = displayOnlyBox->isChecked();
+  c.Count = countBox->text().toStdString();
+  c.OutputFile = ToBytes(outputFileBox->text());
   return c;
 }
 
-void Form3::ApplyScheme() {
+void CreationDialog::ApplyScheme() {
   const QColor back = ToQColor(s_.SchemeColours[2]);
   const QColor field = ToQColor(s_.SchemeColours[5]);
   const QColor button = ToQColor(s_.SchemeColours[0]);
   PaintWidget(this, back, PaintAs::Surface);
-  for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame2, Frame3, Frame4, Frame5, InFileFrame, label3,
-                                                    Check1, Check3}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{cluesFrame, uniqueFrame, countFrame, titleFrame, sizeFrame, outputFrame, countLabel,
+                                                    displayOnlyBox, uniqueBox}) {
     PaintWidget(w, back, PaintAs::Surface);
   }
-  for (QRadioButton* option : Option1) PaintWidget(option, back, PaintAs::Surface);
-  PaintWidget(Combo1, back, PaintAs::Button);
-  PaintWidget(Combo2, back, PaintAs::Button);
-  for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, FileNow}) PaintWidget(box, field, PaintAs::Field);
-  for (QPushButton* b : {Command1, Command2, Command4}) PaintWidget(b, button, PaintAs::Button);
-  gf1->setBackColor(button);
-  PaintWidget(gf1->Command1, button, PaintAs::Button);
+  for (QRadioButton* option : clueButtons) PaintWidget(option, back, PaintAs::Surface);
+  PaintWidget(sizeChooser, back, PaintAs::Button);
+  PaintWidget(levelChooser, back, PaintAs::Button);
+  for (QLineEdit* box : {countBox, fixedClueBox, exactCluesBox, uptoCluesBox, titleBox, outputFileBox}) PaintWidget(box, field, PaintAs::Field);
+  for (QPushButton* b : {createButton, cancelButton, uniqueHelpButton}) PaintWidget(b, button, PaintAs::Button);
+  outputPicker->setBackColor(button);
+  PaintWidget(outputPicker->pushButton, button, PaintAs::Button);
 }
 
-void Form3::changeEvent(QEvent* event) {
+void CreationDialog::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) ApplyScheme();
   QDialog::changeEvent(event);
 }
 
-void Form3::showEvent(QShowEvent* event) {
+void CreationDialog::showEvent(QShowEvent* event) {
   ApplyScheme();
   QDialog::showEvent(event);
 }
 
-void Form3::reject() {
+void CreationDialog::reject() {
   // Closing the window and Escape count as Cancel.
-  Tag = QStringLiteral("X");
+  answer = QStringLiteral("X");
   QDialog::reject();
 }
 
-void Form3::Option1_Click() { Combo2->setEnabled(Option1[4]->isChecked()); }
+void CreationDialog::OnClueOption() { levelChooser->setEnabled(clueButtons[4]->isChecked()); }
 
-void Form3::Check3_Click() { Text2->setEnabled(!Check3->isChecked()); }
+void CreationDialog::OnUniqueToggled() { fixedClueBox->setEnabled(!uniqueBox->isChecked()); }
 
-void Form3::Check1_Click() {
-  if (Check1->isChecked()) Text1->setText(QStringLiteral("1"));
+void CreationDialog::OnDisplayOnlyToggled() {
+  if (displayOnlyBox->isChecked()) countBox->setText(QStringLiteral("1"));
 }
 
-void Form3::Text1_Change() { Check1->setChecked(melnoka::Val(Text1->text().toStdString()) == 1.0); }
+void CreationDialog::OnCountChanged() { displayOnlyBox->setChecked(melnoka::Val(countBox->text().toStdString()) == 1.0); }
 
-void Form3::Command4_Click() {
+void CreationDialog::ExplainUnique() {
   s_.port().MessageOk(
       "Check Yes if you wish to create puzzles that have unique solutions\r\n\r\n"
       "In case you select this option, the Number of Contraints are assumed to be random\r\n"
@@ -274,29 +274,29 @@ void Form3::Command4_Click() {
       "when program has no restrictions on Number of Constraints");
 }
 
-void Form3::gf1_MouseUp(int, int, double, double) {
+void CreationDialog::PickOutputFile(int, int, double, double) {
   std::error_code ec;
   const std::filesystem::path before = std::filesystem::current_path(ec);
-  gf1->setTitle(QStringLiteral("Select an output Puzzle file"));
-  gf1->setTitle(QStringLiteral("Melnoka"));
-  gf1->setFileTypes(QStringLiteral("*.fut;*.txt;*.dat"));
-  gf1->setFileTypesName(QStringLiteral("Melnoka Files"));
-  gf1->setDefaultDir(FromBytes(s_.AppPath));
-  const QString chosen = gf1->GetFileName(QStringLiteral("SAVE"));
+  outputPicker->setTitle(QStringLiteral("Select an output Puzzle file"));
+  outputPicker->setTitle(QStringLiteral("Melnoka"));
+  outputPicker->setFileTypes(QStringLiteral("*.fut;*.txt;*.dat"));
+  outputPicker->setFileTypesName(QStringLiteral("Melnoka Files"));
+  outputPicker->setDefaultDir(FromBytes(s_.AppPath));
+  const QString chosen = outputPicker->GetFileName(QStringLiteral("SAVE"));
   if (!before.empty()) std::filesystem::current_path(before, ec);
   if (!chosen.isEmpty()) {
-    FileNow->setText(chosen);
-    FileNow->setToolTip(chosen);
+    outputFileBox->setText(chosen);
+    outputFileBox->setToolTip(chosen);
   }
 }
 
-void Form3::Command2_Click() {
-  Tag = QStringLiteral("X");
+void CreationDialog::Cancel() {
+  answer = QStringLiteral("X");
   hide();
   QDialog::reject();
 }
 
-void Form3::Command1_Click() {
+void CreationDialog::Create() {
   melnoka::CreationChoice choice = choice_;
   const std::string message = melnoka::ValidateCreation(Settings(), choice);
   if (!message.empty()) {
@@ -304,12 +304,12 @@ void Form3::Command1_Click() {
     return;
   }
   choice_ = choice;
-  Tag = QStringLiteral("Y");
+  answer = QStringLiteral("Y");
   hide();
   QDialog::accept();
 }
 
-int RunMultiplePuzzles(melnoka::ProgramState& s, Form3& dialog) {
+int RunMultiplePuzzles(melnoka::ProgramState& s, CreationDialog& dialog) {
   if (!dialog.Ask()) return 0;
   return melnoka::RunBatchCreation(s, dialog.Settings(), dialog.Choice());
 }

@@ -1,5 +1,5 @@
-// The creation dialog of "Multiple Puzzles" (window Form3): grid size, how the givens
-// are chosen, a common title, how many puzzles and the output file. Its answer is its Tag,
+// The creation dialog of "Multiple Puzzles": grid size, how the givens
+// are chosen, a common title, how many puzzles and the output file. Its answer is its answer,
 // "Y" for create and "X" for cancelled; the accepted settings go to the batch run.
 #pragma once
 
@@ -20,13 +20,13 @@ namespace melnoka::ui {
 
 class FNDialog;
 
-class Form3 : public QDialog {
+class CreationDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Form3(melnoka::ProgramState& s, QWidget* parent = nullptr);
+  explicit CreationDialog(melnoka::ProgramState& s, QWidget* parent = nullptr);
 
-  // Step 1 of "Multiple Puzzles": FileNow from the current puzzle file, the caption
+  // Step 1 of "Multiple Puzzles": outputFileBox from the current puzzle file, the caption
   // "Create", tag "X"; shown modally. True when the user chose "Create" with settings
   // that passed the checks.
   bool Ask();
@@ -38,36 +38,36 @@ class Form3 : public QDialog {
   // Colours the dialog from the scheme (also done each time it becomes active).
   void ApplyScheme();
 
-  QString Tag = QStringLiteral("X");
+  QString answer = QStringLiteral("X");
 
-  QGroupBox* Frame5 = nullptr;  // "Grid Size"
-  QComboBox* Combo1 = nullptr;
-  QGroupBox* Frame2 = nullptr;  // "Unique Solution"
-  QCheckBox* Check3 = nullptr;
-  QPushButton* Command4 = nullptr;
-  QGroupBox* Frame1 = nullptr;  // "Clues"
-  std::array<QRadioButton*, 6> Option1{};
-  QLineEdit* Text2 = nullptr;
-  QLineEdit* Text3 = nullptr;
-  QLineEdit* Text4 = nullptr;
-  QComboBox* Combo2 = nullptr;
-  QGroupBox* Frame4 = nullptr;  // "Puzzle Title"
-  QLineEdit* Text5 = nullptr;
-  QGroupBox* Frame3 = nullptr;  // "Puzzle"
-  QCheckBox* Check1 = nullptr;
-  QLineEdit* Text1 = nullptr;
-  QLabel* label3 = nullptr;
-  QGroupBox* InFileFrame = nullptr;  // "Output File"
-  FNDialog* gf1 = nullptr;
-  QLineEdit* FileNow = nullptr;
-  QPushButton* Command1 = nullptr;  // "Create"
-  QPushButton* Command2 = nullptr;  // "Cancel"
+  QGroupBox* sizeFrame = nullptr;  // "Grid Size"
+  QComboBox* sizeChooser = nullptr;
+  QGroupBox* uniqueFrame = nullptr;  // "Unique Solution"
+  QCheckBox* uniqueBox = nullptr;
+  QPushButton* uniqueHelpButton = nullptr;
+  QGroupBox* cluesFrame = nullptr;  // "Clues"
+  std::array<QRadioButton*, 6> clueButtons{};
+  QLineEdit* fixedClueBox = nullptr;
+  QLineEdit* exactCluesBox = nullptr;
+  QLineEdit* uptoCluesBox = nullptr;
+  QComboBox* levelChooser = nullptr;
+  QGroupBox* titleFrame = nullptr;  // "Puzzle Title"
+  QLineEdit* titleBox = nullptr;
+  QGroupBox* countFrame = nullptr;  // "Puzzle"
+  QCheckBox* displayOnlyBox = nullptr;
+  QLineEdit* countBox = nullptr;
+  QLabel* countLabel = nullptr;
+  QGroupBox* outputFrame = nullptr;  // "Output File"
+  FNDialog* outputPicker = nullptr;
+  QLineEdit* outputFileBox = nullptr;
+  QPushButton* createButton = nullptr;  // "Create"
+  QPushButton* cancelButton = nullptr;  // "Cancel"
 
  public slots:
-  void Command1_Click();
-  void Command2_Click();
-  void Command4_Click();
-  void gf1_MouseUp(int button, int shift, double x, double y);
+  void Create();
+  void Cancel();
+  void ExplainUnique();
+  void PickOutputFile(int button, int shift, double x, double y);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -75,10 +75,10 @@ class Form3 : public QDialog {
   void reject() override;
 
  private:
-  void Option1_Click();
-  void Check3_Click();
-  void Check1_Click();
-  void Text1_Change();
+  void OnClueOption();
+  void OnUniqueToggled();
+  void OnDisplayOnlyToggled();
+  void OnCountChanged();
 
   melnoka::ProgramState& s_;
   melnoka::CreationChoice choice_;
@@ -86,6 +86,6 @@ class Form3 : public QDialog {
 
 // The "Multiple Puzzles" command: asks with the dialog and, on "Create", runs the batch.
 // Returns the number of puzzles added to the file.
-int RunMultiplePuzzles(melnoka::ProgramState& s, Form3& dialog);
+int RunMultiplePuzzles(melnoka::ProgramState& s, CreationDialog& dialog);
 
 }  // namespace melnoka::ui

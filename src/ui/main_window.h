@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "ui/shipped_files.h"
 
 class QAction;
 class QComboBox;
@@ -30,10 +31,10 @@ namespace melnoka::ui {
 
 class BoardView;
 class BoxControl;
-class Form2;
-class Form3;
-class Form4;
-class Form5;
+class OverviewWindow;
+class CreationDialog;
+class HelpWindow;
+class PrintDialog;
 class QtPort;
 
 class MainWindow : public QMainWindow {
@@ -54,7 +55,7 @@ class MainWindow : public QMainWindow {
   // Draws every widget from the display model.
   void SyncFromModel();
 
-  // The action of a menu item by its key ("mnuload", "mnunewx(3)"), and a menu by name.
+  // The action of a menu item by its key ("load", "newGrid(3)"), and a menu by name.
   QAction* Action(const std::string& key) const;
   QMenu* Menu(const std::string& name) const;
   // True when choosing the item runs a command.
@@ -77,22 +78,21 @@ class MainWindow : public QMainWindow {
   std::function<QAction*(QMenu*, const QPoint&)> popup;
 
   // Components, under the names the program knows them by.
-  std::array<BoxControl*, 5> arrows{};
-  BoxControl* SetColx = nullptr;
-  BoxControl* UndoMan = nullptr;
-  BoxControl* cmdcancel = nullptr;
-  QLabel* Label2 = nullptr;
-  QLineEdit* PuzNumNow = nullptr;
-  QLabel* puznumber = nullptr;
-  QLineEdit* label3 = nullptr;
+  std::array<BoxControl*, 5> navigationButtons{};
+  BoxControl* schemeConfirmButton = nullptr;
+  BoxControl* undoButton = nullptr;
+  BoxControl* cancelButton = nullptr;
+  QLabel* puzzleNumberCaption = nullptr;
+  QLineEdit* puzzleNumberBox = nullptr;
+  QLabel* countLabel = nullptr;
+  QLineEdit* titleBox = nullptr;
   std::array<QLabel*, 3> PuzInfo{};
-  QComboBox* Combo1 = nullptr;
-  QLabel* pb = nullptr;
-  QFrame* Frame1 = nullptr;
-  QLabel* busylabel = nullptr;
-  BoardView* Board = nullptr;
-  QTimer* Timer1 = nullptr;
-  QPushButton* Command2 = nullptr;
+  QComboBox* schemeChooser = nullptr;
+  QLabel* statusLine = nullptr;
+  QFrame* busyOverlay = nullptr;
+  QLabel* busyLabel = nullptr;
+  BoardView* boardView = nullptr;
+  QTimer* pauseTimer = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -131,10 +131,10 @@ class MainWindow : public QMainWindow {
   QPoint offset_;
   std::unique_ptr<ProgramState> s_;
   std::unique_ptr<QtPort> port_;
-  Form3* form3_ = nullptr;
-  Form5* form5_ = nullptr;
-  Form2* form2_ = nullptr;
-  QPointer<Form4> form4_;  // the help window, while it exists
+  CreationDialog* creationDialog_ = nullptr;
+  PrintDialog* printDialog_ = nullptr;
+  OverviewWindow* overview_ = nullptr;
+  QPointer<HelpWindow> helpWindow_;  // the help window, while it exists
   QString dataDir_;
   std::map<std::string, QAction*> actions_;
   std::map<std::string, QMenu*> menus_;
@@ -150,15 +150,5 @@ class MainWindow : public QMainWindow {
   bool ending_ = false;
   bool quitPending_ = false;
 };
-
-// Where the files that ship with the program are: $MELNOKA_DATA_DIR, else the installed
-// share folder beside the program, else the source tree's data folder.
-QString ShippedDataDir();
-
-// Copies "all.col" and "puzzles.fut" from dataDir into appPath where a file of that name is
-// missing (never overwriting the user's), and "Melnoka.htm" wherever the copy there differs from
-// the shipped page. A folder that held none of them nor a configuration
-// (a first start) also gets the default "Melnoka.cfg".
-void CopyShippedFiles(const QString& dataDir, const std::string& appPath);
 
 }  // namespace melnoka::ui

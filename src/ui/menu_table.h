@@ -7,7 +7,7 @@
 namespace melnoka::ui {
 
 struct MenuEntry {
-  const char* name;     // the item's name, for example "mnuload" or "mnunewx"
+  const char* name;     // the item's name, for example "load" or "newGrid"
   int index;            // its element in an item array, or -1
   const char* caption;  // "-" is a separator
   const char* parent;   // "" for the menu bar
@@ -16,7 +16,7 @@ struct MenuEntry {
 
 const std::vector<MenuEntry>& MenuTable();
 
-// "mnuload" or "mnunewx(3)": the key a window action is known by.
+// "load" or "newGrid(3)": the key a window action is known by.
 std::string MenuKey(const MenuEntry& item);
 
 // Items whose commands come with later work: present, but disabled.

@@ -49,9 +49,9 @@ constexpr ButtonSpec kButtons[7] = {
 
 }  // namespace
 
-Form2::Form2(melnoka::ProgramState& s, PrinterChoice& printers, const QString& dataDir, QWidget* parent)
+OverviewWindow::OverviewWindow(melnoka::ProgramState& s, PrinterChoice& printers, const QString& dataDir, QWidget* parent)
     : QDialog(parent), s_(s), printers_(printers) {
-  setObjectName(QStringLiteral("Form2"));
+  setObjectName(QStringLiteral("OverviewWindow"));
   setModal(true);
   // A fixed window with the close box alone in its title bar.
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -62,7 +62,7 @@ Form2::Form2(melnoka::ProgramState& s, PrinterChoice& printers, const QString& d
   for (int i = 0; i < 7; ++i) {
     const ButtonSpec& b = kButtons[i];
     auto* button = new BoxControl(this);
-    button->setObjectName(QStringLiteral("arrows"));
+    button->setObjectName(QStringLiteral("buttons"));
     button->setProperty("Index", i);
     button->setToolTipText(QString::fromLatin1(b.tip));
     button->setCaption(QString::fromLatin1(b.face));
@@ -73,26 +73,26 @@ Form2::Form2(melnoka::ProgramState& s, PrinterChoice& printers, const QString& d
       button->setMonochromePicture(true);
     }
     Place(button, b.left, b.top, b.width, 360);
-    connect(button, &BoxControl::MouseUp, this, [this, i](int, int, double, double) { arrows_MouseUp(i); });
-    arrows[i] = button;
+    connect(button, &BoxControl::MouseUp, this, [this, i](int, int, double, double) { OnButton(i); });
+    buttons[i] = button;
   }
 
-  Label1 = new QLabel(QStringLiteral("Left-Click to see Title.  Right-click to select puzzle"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setAlignment(Qt::AlignCenter);
-  Label1->setFont(QFont(QStringLiteral("Arial")));
-  Label1->setAutoFillBackground(true);
-  Place(Label1, 2364, 24, 4080, 324);
+  infoLabel = new QLabel(QStringLiteral("Left-Click to see Title.  Right-click to select puzzle"), this);
+  infoLabel->setObjectName(QStringLiteral("infoLabel"));
+  infoLabel->setAlignment(Qt::AlignCenter);
+  infoLabel->setFont(QFont(QStringLiteral("Arial")));
+  infoLabel->setAutoFillBackground(true);
+  Place(infoLabel, 2364, 24, 4080, 324);
   // The label's own mouse events do nothing here: they do not reach the surface.
-  Label1->installEventFilter(this);
-  Label1->setMouseTracking(true);
+  infoLabel->installEventFilter(this);
+  infoLabel->setMouseTracking(true);
 
   surface_ = QImage(QSize(width(), height()) * kSurfaceRatio, QImage::Format_ARGB32_Premultiplied);
   surface_.setDevicePixelRatio(kSurfaceRatio);
   surface_.fill(Qt::transparent);
 }
 
-void Form2::Open() {
+void OverviewWindow::Open() {
   ApplyScheme();
   o_.OverviewFirst = 1;
   DrawOverviewPage(1);
@@ -101,19 +101,19 @@ void Form2::Open() {
   s_.port().DoEvents();
 }
 
-void Form2::ApplyScheme() {
+void OverviewWindow::ApplyScheme() {
   back_ = ToQColor(s_.SchemeColours[2]);
   const QColor face = ToQColor(s_.SchemeColours[0]);
-  for (BoxControl* b : arrows) b->setPicBack(face);
-  QPalette p = Label1->palette();
+  for (BoxControl* b : buttons) b->setPicBack(face);
+  QPalette p = infoLabel->palette();
   p.setColor(QPalette::Window, face);
   // Black text as designed, unless the face is too dark for it to read.
   p.setColor(QPalette::WindowText, ReadableTextOn(face));
-  Label1->setPalette(p);
+  infoLabel->setPalette(p);
   update();
 }
 
-void Form2::DrawOverviewPage(std::int32_t First) {
+void OverviewWindow::DrawOverviewPage(std::int32_t First) {
   surface_.fill(Qt::transparent);
   const std::vector<melnoka::OverviewThumbnail> page = melnoka::DrawOverviewPage(s_, o_, First);
   QPainter g(&surface_);
@@ -158,14 +158,14 @@ void Form2::DrawOverviewPage(std::int32_t First) {
   update();
 }
 
-void Form2::paintEvent(QPaintEvent*) {
+void OverviewWindow::paintEvent(QPaintEvent*) {
   QPainter g(this);
   g.fillRect(rect(), back_);
   g.drawImage(QPointF(0, 0), surface_);
 }
 
-void Form2::arrows_MouseUp(int index) {
-  Label1->setText(QString());
+void OverviewWindow::OnButton(int index) {
+  infoLabel->setText(QString());
   switch (melnoka::OverviewButton(s_, o_, index)) {
     case melnoka::OverviewAction::Redraw:
       DrawOverviewPage(o_.OverviewFirst);
@@ -182,7 +182,7 @@ void Form2::arrows_MouseUp(int index) {
   }
 }
 
-void Form2::PrintScreen() {
+void OverviewWindow::PrintScreen() {
   if (!s_.port().AskYesNo("Print this screen?")) return;
   // The client area as it stands, drawn at the drawing's own density so the paper copy is sharp.
   QImage image(size() * kSurfaceRatio, QImage::Format_ARGB32_Premultiplied);
@@ -198,26 +198,26 @@ void Form2::PrintScreen() {
     s_.port().MessageOk(p->Failure());
 }
 
-void Form2::mouseMoveEvent(QMouseEvent* event) {
+void OverviewWindow::mouseMoveEvent(QMouseEvent* event) {
   melnoka::OverviewMouseMove(o_, PixelsToTwips(event->position().x()), PixelsToTwips(event->position().y()));
 }
 
-void Form2::mouseReleaseEvent(QMouseEvent* event) {
+void OverviewWindow::mouseReleaseEvent(QMouseEvent* event) {
   int button = 0;
   if (event->button() == Qt::LeftButton) button = 1;
   else if (event->button() == Qt::RightButton) button = 2;
   else if (event->button() == Qt::MiddleButton) button = 4;
-  std::string label = FromQt(Label1->text());
+  std::string label = FromQt(infoLabel->text());
   const bool picked = melnoka::OverviewMouseUp(s_, o_, button, label);
-  Label1->setText(ToQt(label));
+  infoLabel->setText(ToQt(label));
   if (picked) {
     hide();
     accept();
   }
 }
 
-bool Form2::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Label1) {
+bool OverviewWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == infoLabel) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
@@ -231,7 +231,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void Form2::changeEvent(QEvent* event) {
+void OverviewWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) ApplyScheme();
   QDialog::changeEvent(event);
 }

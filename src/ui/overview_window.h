@@ -1,4 +1,4 @@
-// The overview window (Form2): four thumbnails a page of the current puzzle file on a drawing
+// The overview window: four thumbnails a page of the current puzzle file on a drawing
 // that persists, seven box buttons to page through, print or close, and clicks that show a
 // puzzle's title or pick it for the main window. Modal.
 #pragma once
@@ -9,7 +9,7 @@
 #include <array>
 
 #include "core/program_state.h"
-#include "export/overview_pages.h"
+#include "overview/overview_pages.h"
 
 class QLabel;
 
@@ -18,12 +18,12 @@ namespace melnoka::ui {
 class BoxControl;
 class PrinterChoice;
 
-class Form2 : public QDialog {
+class OverviewWindow : public QDialog {
   Q_OBJECT
 
  public:
   // dataDir holds the buttons' icons.
-  Form2(melnoka::ProgramState& s, PrinterChoice& printers, const QString& dataDir, QWidget* parent = nullptr);
+  OverviewWindow(melnoka::ProgramState& s, PrinterChoice& printers, const QString& dataDir, QWidget* parent = nullptr);
 
   // File > View: page 1, the title with the count, shown modally until it is hidden.
   void Open();
@@ -36,11 +36,11 @@ class Form2 : public QDialog {
   melnoka::OverviewState& Overview() { return o_; }
   const QImage& Surface() const { return surface_; }
 
-  std::array<BoxControl*, 7> arrows{};
-  QLabel* Label1 = nullptr;
+  std::array<BoxControl*, 7> buttons{};
+  QLabel* infoLabel = nullptr;
 
  public slots:
-  void arrows_MouseUp(int index);
+  void OnButton(int index);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

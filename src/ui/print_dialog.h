@@ -1,4 +1,4 @@
-// The print dialog of "Puzzles from File" (window Form5): the puzzle file, the range of
+// The print dialog of "Puzzles from File": the puzzle file, the range of
 // positions, puzzles or solutions, grids a page and the printer. Its answer is a print range
 // or "cancelled".
 #pragma once
@@ -13,18 +13,18 @@
 #include <array>
 
 #include "core/program_state.h"
-#include "export/print_commands.h"
+#include "print/print_commands.h"
 
 namespace melnoka::ui {
 
 class FNDialog;
 class PrinterChoice;
 
-class Form5 : public QDialog {
+class PrintDialog : public QDialog {
   Q_OBJECT
 
  public:
-  Form5(melnoka::ProgramState& s, PrinterChoice& printers, QWidget* parent = nullptr);
+  PrintDialog(melnoka::ProgramState& s, PrinterChoice& printers, QWidget* parent = nullptr);
 
   // Shows the dialog modally with the current puzzle file; true with the range on "Print".
   bool Ask(melnoka::PrintRange& range);
@@ -34,27 +34,27 @@ class Form5 : public QDialog {
   // Colours the dialog from the scheme (also done each time it becomes active).
   void ApplyScheme();
 
-  QGroupBox* Frame2 = nullptr;  // "Print What"
-  std::array<QRadioButton*, 2> Option2{};
-  QGroupBox* Frame3 = nullptr;  // "Grids per Page"
-  std::array<QRadioButton*, 6> Option1{};
-  QGroupBox* Frame5 = nullptr;  // "Printer"
-  QComboBox* Combo1 = nullptr;
-  QGroupBox* InFileFrame = nullptr;  // "Puzzles File"
-  FNDialog* gf1 = nullptr;
-  QLineEdit* FileNow = nullptr;
-  QGroupBox* Frame1 = nullptr;  // "Puzzles Numbers to Print"
-  QLabel* Label1 = nullptr;
-  QLineEdit* Text1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLineEdit* Text2 = nullptr;
-  QPushButton* Command1 = nullptr;  // "Print"
-  QPushButton* Command2 = nullptr;  // "Cancel"
+  QGroupBox* whatFrame = nullptr;  // "Print What"
+  std::array<QRadioButton*, 2> whatButtons{};
+  QGroupBox* perPageFrame = nullptr;  // "Grids per Page"
+  std::array<QRadioButton*, 6> perPageButtons{};
+  QGroupBox* printerFrame = nullptr;  // "Printer"
+  QComboBox* printerChooser = nullptr;
+  QGroupBox* fileFrame = nullptr;  // "Puzzles File"
+  FNDialog* filePicker = nullptr;
+  QLineEdit* fileBox = nullptr;
+  QGroupBox* rangeFrame = nullptr;  // "Puzzles Numbers to Print"
+  QLabel* fromLabel = nullptr;
+  QLineEdit* fromBox = nullptr;
+  QLabel* toLabel = nullptr;
+  QLineEdit* toBox = nullptr;
+  QPushButton* printButton = nullptr;  // "Print"
+  QPushButton* cancelButton = nullptr;  // "Cancel"
 
  public slots:
-  void Command1_Click();
-  void Command2_Click();
-  void gf1_MouseUp(int button, int shift, double x, double y);
+  void Print();
+  void Cancel();
+  void PickFile(int button, int shift, double x, double y);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -70,6 +70,6 @@ class Form5 : public QDialog {
 };
 
 // Print > Puzzles from File: the dialog, then the range on the chosen printer.
-void mnuprintfile_Click(melnoka::ProgramState& s, Form5& dialog, PrinterChoice& printers);
+void PrintFromFile(melnoka::ProgramState& s, PrintDialog& dialog, PrinterChoice& printers);
 
 }  // namespace melnoka::ui

@@ -51,7 +51,7 @@ std::unique_ptr<QtPagePainter> PrinterChoice::Open(melnoka::ProgramState& s) {
     std::string file = s.port().GetFileName(picker, "SAVE");
     if (file.empty()) return nullptr;
     if (file.size() < 4 || QString::fromStdString(file.substr(file.size() - 4)).toLower() != ".pdf") file += ".pdf";
-    if (melnoka::ConfirmOverwrite(s, file) == melnoka::NO) return nullptr;
+    if (!melnoka::ConfirmOverwrite(s, file)) return nullptr;
     const QPageSize paper(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
                                                                                              : QPageSize::A4);
     return QtPagePainter::ToPdf(file, paper, orientation_);

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "export/page_painter.h"
+#include "print/page_painter.h"
 
 class QPagedPaintDevice;
 class QPdfWriter;

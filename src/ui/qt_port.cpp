@@ -73,7 +73,7 @@ void QtPort::WaitForEvents() {
   if (closing_) {
     // Nothing will come any more: the wait ends here, and so does the running solve.
     s_.ResumeSignal = true;
-    s_.CancelRequested = YES;
+    s_.CancelRequested = true;
     return;
   }
   Sync();

@@ -68,8 +68,8 @@ TEST(BuildBoard, GeometryOfTheLabels) {
 TEST(BuildBoard, ColumnsAreEvenlySpaced) {
   ProgramState s = Built(9);
   for (int c = 1; c <= 17; ++c) EXPECT_EQ(s.Cell[s.CellIndex[1][c]].Left, 160 + 340 * (c - 1)) << c;
-  EXPECT_EQ(s.Shape1.Width, 160 + 340 * 16 + 160 + 300);
-  EXPECT_EQ(s.Shape1.Height, s.Cell[288].Top - 950 + 627);
+  EXPECT_EQ(s.BoardFrame.Width, 160 + 340 * 16 + 160 + 300);
+  EXPECT_EQ(s.BoardFrame.Height, s.Cell[288].Top - 950 + 627);
 }
 
 TEST(BuildBoard, SameSizeEmptiesButKeepsLayoutAndClueOrder) {

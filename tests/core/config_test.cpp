@@ -40,9 +40,9 @@ TEST_P(PauseLine, IsLimited) {
   WriteConfigLines(GetParam().line);
   ReadConfig(s);
   EXPECT_TRUE(port.messages.empty());
-  EXPECT_EQ(s.Timer1.Interval, GetParam().interval);
+  EXPECT_EQ(s.PauseTimer.Interval, GetParam().interval);
   EXPECT_EQ(s.ColourSchemeFile, "ocean.col");
-  EXPECT_EQ(s.CellColourOn, YES);
+  EXPECT_EQ(s.CellColourOn, kCellColourOn);
   EXPECT_EQ(s.PuzzleFile, "/puzzles/mine.fut");
 }
 
@@ -56,9 +56,9 @@ TEST_F(ConfigTest, LineEndsOfEitherKindRead) {
   ReadConfig(s);
   EXPECT_TRUE(port.messages.empty());
   EXPECT_EQ(s.ColourSchemeFile, "forest.col");
-  EXPECT_EQ(s.CellColourOn, NO);
+  EXPECT_EQ(s.CellColourOn, kCellColourOff);
   EXPECT_EQ(s.PuzzleFile, "C:\\old\\puzzles.fut");
-  EXPECT_EQ(s.Timer1.Interval, 1500);
+  EXPECT_EQ(s.PauseTimer.Interval, 1500);
 }
 
 // Missing, or shorter than five lines: the message, defaults, and a fresh file that reads back.
@@ -78,13 +78,13 @@ TEST_F(ConfigTest, AFileThatCannotBeReadIsMadeAfresh) {
   EXPECT_EQ(port.messages, std::vector<std::string>{message});
   EXPECT_EQ(s.PuzzleFile, "/kept.fut");
   EXPECT_EQ(s.ColourSchemeFile, "default.col");
-  EXPECT_EQ(s.CellColourOn, NO);
+  EXPECT_EQ(s.CellColourOn, kCellColourOff);
 
   // The fresh file reads without a message, "4000" without its blank included.
   port.messages.clear();
   ReadConfig(s);
   EXPECT_TRUE(port.messages.empty());
-  EXPECT_EQ(s.Timer1.Interval, 4000);
+  EXPECT_EQ(s.PauseTimer.Interval, 4000);
 }
 
 TEST_F(ConfigTest, AFolderThatCannotBeMadeSaysSoInsteadOfPromisingAFile) {
@@ -99,9 +99,9 @@ TEST_F(ConfigTest, AFolderThatCannotBeMadeSaysSoInsteadOfPromisingAFile) {
 
 TEST_F(ConfigTest, WriteConfigWritesFiveLinesAndReadsBack) {
   s.ColourSchemeFile = "ocean.col";
-  s.CellColourOn = YES;
+  s.CellColourOn = kCellColourOn;
   s.PuzzleFile = "/p/q.fut";
-  s.Timer1.Interval = 20001;  // out of range: the default is kept instead
+  s.PauseTimer.Interval = 20001;  // out of range: the default is kept instead
   WriteConfig(s);
   const std::string text = ReadBytes(cfg());
   ASSERT_GE(text.size(), 21u);
@@ -114,8 +114,8 @@ TEST_F(ConfigTest, WriteConfigWritesFiveLinesAndReadsBack) {
   ReadConfig(back);
   EXPECT_TRUE(port.messages.empty());
   EXPECT_EQ(back.PuzzleFile, "/p/q.fut");
-  EXPECT_EQ(back.CellColourOn, YES);
-  EXPECT_EQ(back.Timer1.Interval, 4000);
+  EXPECT_EQ(back.CellColourOn, kCellColourOn);
+  EXPECT_EQ(back.PauseTimer.Interval, 4000);
   // Nothing but the configuration is left in the folder.
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.dir())) ++entries;

@@ -112,7 +112,7 @@ class BatchRun : public ::testing::Test {
 
 TEST_F(BatchRun, AppendsAfterTheRecordsAlreadyThereAndReadsTheShownPuzzleBack) {
   const std::string file = FileWith("p.fut", 12, 5);
-  const std::string shownTitle = s_->label3;
+  const std::string shownTitle = s_->TitleText;
   CreationSettings st;
   st.SizeChoice = "06";
   st.ClueOption = 4;
@@ -126,8 +126,8 @@ TEST_F(BatchRun, AppendsAfterTheRecordsAlreadyThereAndReadsTheShownPuzzleBack) {
   port_.onDoEvents = [&] {
     if (s_->WindowCaption.rfind("New", 0) == 0 && (captions.empty() || captions.back() != s_->WindowCaption)) {
       captions.push_back(s_->WindowCaption);
-      busy.push_back(s_->busylabel);
-      statuses.push_back(s_->pb);
+      busy.push_back(s_->BusyText);
+      statuses.push_back(s_->StatusLine);
     }
   };
   EXPECT_EQ(RunBatchCreation(*s_, st, choice), 3);
@@ -137,7 +137,7 @@ TEST_F(BatchRun, AppendsAfterTheRecordsAlreadyThereAndReadsTheShownPuzzleBack) {
   EXPECT_EQ(statuses[0], "Creating New Puzzle");
   EXPECT_EQ(statuses[1].rfind("Puzzle# 1, Size= 6x6, Constraints= ", 0), 0u) << statuses[1];
   EXPECT_NE(statuses[1].find(", Clues=  9, Level= Easy"), std::string::npos) << statuses[1];
-  EXPECT_EQ(s_->pb, "");
+  EXPECT_EQ(s_->StatusLine, "");
   EXPECT_EQ(CountPuzzles(*s_, file), 15);
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
@@ -146,9 +146,9 @@ TEST_F(BatchRun, AppendsAfterTheRecordsAlreadyThereAndReadsTheShownPuzzleBack) {
   EXPECT_NE(text.str().find("#13\r\nAuto (Easy) "), std::string::npos);
   // The puzzle that was shown before comes back.
   EXPECT_EQ(s_->PuzzleNow, 5);
-  EXPECT_EQ(s_->label3, shownTitle);
+  EXPECT_EQ(s_->TitleText, shownTitle);
   EXPECT_EQ(s_->GridSize, 4);
-  EXPECT_FALSE(s_->Frame1Visible);
+  EXPECT_FALSE(s_->BusyOverlayVisible);
   EXPECT_FALSE(port_.busy);
 }
 
@@ -162,14 +162,14 @@ TEST_F(BatchRun, DisplayRunLeavesThePuzzleOnTheBoardUnsaved) {
   s_->PuzInfo = {"old", "old", "old"};
   EXPECT_EQ(RunBatchCreation(*s_, st, choice), 0);
   EXPECT_EQ(port_.messages, std::vector<std::string>{"Done"});
-  EXPECT_EQ(s_->label3, "Mine");
+  EXPECT_EQ(s_->TitleText, "Mine");
   // The information labels describe the new puzzle.
   EXPECT_EQ(s_->PuzInfo, (std::array<std::string, 3>{std::to_string(s_->GridSize), std::to_string(s_->ConstraintTotal),
                                                       std::to_string(s_->ClueTotal)}));
   EXPECT_EQ(s_->WindowCaption, "New 1 of 1");
-  EXPECT_EQ(s_->pb.rfind("New Puzzle, Size=", 0), 0u) << s_->pb;
+  EXPECT_EQ(s_->StatusLine.rfind("New Puzzle, Size=", 0), 0u) << s_->StatusLine;
   EXPECT_EQ(CountPuzzles(*s_, file), 2);
-  EXPECT_FALSE(s_->Frame1Visible);
+  EXPECT_FALSE(s_->BusyOverlayVisible);
 }
 
 TEST_F(BatchRun, CancelKeepsTheRecordsAlreadyWritten) {
@@ -185,12 +185,12 @@ TEST_F(BatchRun, CancelKeepsTheRecordsAlreadyWritten) {
   ASSERT_EQ(ValidateCreation(st, choice), "");
   int trialsOnThird = 0;
   port_.onDoEvents = [&] {
-    if (s_->WindowCaption == "New 3 of 4" && ++trialsOnThird == 20) s_->CancelRequested = YES;
+    if (s_->WindowCaption == "New 3 of 4" && ++trialsOnThird == 20) s_->CancelRequested = true;
   };
   EXPECT_EQ(RunBatchCreation(*s_, st, choice), 2);
   EXPECT_EQ(port_.messages, std::vector<std::string>{" 2 Puzzles added to file: " + file});
   EXPECT_EQ(CountPuzzles(*s_, file), 2);
-  EXPECT_EQ(s_->CancelRequested, NO);
+  EXPECT_FALSE(s_->CancelRequested);
 }
 
 TEST_F(BatchRun, CancelledDisplayRunCountsNoPuzzleAndReadsTheShownPuzzleBack) {
@@ -199,13 +199,13 @@ TEST_F(BatchRun, CancelledDisplayRunCountsNoPuzzleAndReadsTheShownPuzzleBack) {
   st.OutputFile = file;
   CreationChoice choice;
   ASSERT_EQ(ValidateCreation(st, choice), "");
-  port_.onDoEvents = [&] { s_->CancelRequested = YES; };
+  port_.onDoEvents = [&] { s_->CancelRequested = true; };
   EXPECT_EQ(RunBatchCreation(*s_, st, choice), 0);
   EXPECT_EQ(port_.messages, std::vector<std::string>{"Puzzle creation cancelled"});
   EXPECT_EQ(CountPuzzles(*s_, file), 2);
   EXPECT_EQ(s_->PuzzleNow, 2);
-  EXPECT_EQ(s_->label3, "old 2");
-  EXPECT_FALSE(s_->Frame1Visible);
+  EXPECT_EQ(s_->TitleText, "old 2");
+  EXPECT_FALSE(s_->BusyOverlayVisible);
 }
 
 TEST_F(BatchRun, AFailedWriteEndsTheRunAndIsNotCountedAsAdded) {

@@ -267,14 +267,14 @@ TEST(CreatePuzzle, CancelAtAnyPollPointGivesNoPuzzle) {
     auto s = NewState(7, 3);
     testing::ScriptedPort port;
     s->Port = &port;
-    s->Frame1Visible = true;
+    s->BusyOverlayVisible = true;
     s->BusyPointer = true;
     s->Cell[0].Caption = "5";
     port.onDoEvents = [&] {
-      if (port.doEventsCalls == after) s->CancelRequested = YES;
+      if (port.doEventsCalls == after) s->CancelRequested = true;
     };
     EXPECT_EQ(CreatePuzzle(*s), -1) << after;
-    EXPECT_FALSE(s->Frame1Visible);
+    EXPECT_FALSE(s->BusyOverlayVisible);
     EXPECT_FALSE(s->BusyPointer);
     for (const auto& cell : s->Cell) EXPECT_EQ(cell.Caption, "");
   }
@@ -292,25 +292,25 @@ TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
     auto s = NewState(c.n, 40 + c.n);
     testing::ScriptedPort port;
     s->Port = &port;
-    s->pb = "old";
-    s->CancelRequested = YES;  // left over from an earlier command
+    s->StatusLine = "old";
+    s->CancelRequested = true;  // left over from an earlier command
     s->SolutionShown = true;   // the overlay of the puzzle before
     s->UndoList.push_front("0002");  // an edit of the board before
     s->UndoCells.push_front({2, true, 13});
     std::string busyText;
     bool busyShown = false;
     port.onDoEvents = [&] {
-      busyText = s->busylabel;
-      busyShown = s->Frame1Visible;
+      busyText = s->BusyText;
+      busyShown = s->BusyOverlayVisible;
     };
-    mnunewpuzx_Click(*s);
+    CreateSinglePuzzle(*s);
     EXPECT_TRUE(busyShown);
     EXPECT_EQ(busyText, "Creating Puzzle\r\nSize= " + std::to_string(c.n) + "x" + std::to_string(c.n));
     EXPECT_EQ(port.messages, std::vector<std::string>{"Done"});
-    EXPECT_EQ(s->pb, "New puzzle created");
-    EXPECT_EQ(s->label3.rfind("Auto (" + c.levelName + ") ", 0), 0u) << s->label3;
+    EXPECT_EQ(s->StatusLine, "New puzzle created");
+    EXPECT_EQ(s->TitleText.rfind("Auto (" + c.levelName + ") ", 0), 0u) << s->TitleText;
     // "Auto (Hard) 12-18-2026 15:33:07"
-    const std::string stamp = s->label3.substr(s->label3.find(") ") + 2);
+    const std::string stamp = s->TitleText.substr(s->TitleText.find(") ") + 2);
     ASSERT_EQ(stamp.size(), 19u);
     EXPECT_EQ(stamp[2], '-');
     EXPECT_EQ(stamp[5], '-');
@@ -320,7 +320,7 @@ TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
     EXPECT_EQ(s->PuzInfo[0], std::to_string(c.n));
     EXPECT_EQ(s->PuzInfo[1], std::to_string(s->ConstraintTotal));
     EXPECT_EQ(s->PuzInfo[2], std::to_string(c.givens));
-    EXPECT_FALSE(s->Frame1Visible);
+    EXPECT_FALSE(s->BusyOverlayVisible);
     EXPECT_FALSE(port.busy);
     EXPECT_FALSE(s->SolutionShown);
     EXPECT_TRUE(s->UndoList.empty());  // the edits belonged to the board that went
@@ -343,7 +343,7 @@ TEST(SinglePuzzle, ARunThatFindsNothingIsFollowedByOthersUpToTen) {
   ASSERT_EQ(CreatePuzzle(*s), -1);
   const int oneRun = polls;
   polls = 0;
-  mnunewpuzx_Click(*s);
+  CreateSinglePuzzle(*s);
   EXPECT_EQ(polls, 10 * oneRun);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Could not create a unique puzzle"});
 }
@@ -352,11 +352,11 @@ TEST(SinglePuzzle, CancelSaysNoPuzzleWasMade) {
   auto s = NewState(6, 1);
   testing::ScriptedPort port;
   s->Port = &port;
-  port.onDoEvents = [&] { s->CancelRequested = YES; };
-  mnunewpuzx_Click(*s);
+  port.onDoEvents = [&] { s->CancelRequested = true; };
+  CreateSinglePuzzle(*s);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Could not create a unique puzzle"});
-  EXPECT_FALSE(s->Frame1Visible);
-  EXPECT_EQ(s->pb, "Creating New Puzzle");
+  EXPECT_FALSE(s->BusyOverlayVisible);
+  EXPECT_EQ(s->StatusLine, "Creating New Puzzle");
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ class CellEdit : public ::testing::Test {
   int Right(int r, int c) const { return At(r, c) + 1; }
   int Below(int r, int c) const { return At(r, c) + s.LayoutSize; }
   void Number(int r, int c, int item) {
-    ASSERT_EQ(Cell_RightClick(s, At(r, c)), CellMenu::Number);
-    mnurc_Click(s, item);
+    ASSERT_EQ(CellMenuFor(s, At(r, c)), CellMenu::Number);
+    OnNumberMenu(s, item);
   }
 
   ProgramState s;
@@ -38,27 +38,27 @@ class CellEdit : public ::testing::Test {
 };
 
 TEST_F(CellEdit, RightClickOpensTheMenuOfTheCellKindAndRemembersTheCell) {
-  EXPECT_EQ(Cell_RightClick(s, At(2, 3)), CellMenu::Number);
-  EXPECT_EQ(s.mnurightclickTag, WithBlank(At(2, 3)));
-  EXPECT_EQ(Cell_RightClick(s, Right(1, 1)), CellMenu::Horizontal);
-  EXPECT_EQ(Cell_RightClick(s, Below(1, 1)), CellMenu::Vertical);
-  EXPECT_EQ(Cell_RightClick(s, Below(1, 1) + 1), CellMenu::None);  // a corner
-  EXPECT_EQ(s.mnurightclickTag, WithBlank(Below(1, 1) + 1));
+  EXPECT_EQ(CellMenuFor(s, At(2, 3)), CellMenu::Number);
+  EXPECT_EQ(s.MenuCell, WithBlank(At(2, 3)));
+  EXPECT_EQ(CellMenuFor(s, Right(1, 1)), CellMenu::Horizontal);
+  EXPECT_EQ(CellMenuFor(s, Below(1, 1)), CellMenu::Vertical);
+  EXPECT_EQ(CellMenuFor(s, Below(1, 1) + 1), CellMenu::None);  // a corner
+  EXPECT_EQ(s.MenuCell, WithBlank(Below(1, 1) + 1));
 }
 
 TEST_F(CellEdit, MouseMoveShowsRowColumnAndTextOfNumberCellsOnly) {
   s.Cell[At(1, 3)].Caption = "245";
-  Cell_MouseMove(s, At(1, 3));
-  EXPECT_EQ(s.pb, "Row= 1, Col= 3, Candidates= 245");
-  Cell_MouseMove(s, At(2, 2));  // empty
-  EXPECT_EQ(s.pb, "");
-  s.pb = "x";
-  Cell_MouseMove(s, Right(1, 1));
-  EXPECT_EQ(s.pb, "");
-  s.pb = "step";
+  DescribeCell(s, At(1, 3));
+  EXPECT_EQ(s.StatusLine, "Row= 1, Col= 3, Candidates= 245");
+  DescribeCell(s, At(2, 2));  // empty
+  EXPECT_EQ(s.StatusLine, "");
+  s.StatusLine = "x";
+  DescribeCell(s, Right(1, 1));
+  EXPECT_EQ(s.StatusLine, "");
+  s.StatusLine = "step";
   s.PausedSolveRunning = true;
-  Cell_MouseMove(s, At(1, 3));
-  EXPECT_EQ(s.pb, "step");
+  DescribeCell(s, At(1, 3));
+  EXPECT_EQ(s.StatusLine, "step");
 }
 
 TEST_F(CellEdit, DigitEntryMakesAGivenAndRecordsTheOldText) {
@@ -76,7 +76,7 @@ TEST_F(CellEdit, DigitEntryMakesAGivenAndRecordsTheOldText) {
 TEST_F(CellEdit, DigitThatIsNoCandidateIsRefused) {
   Number(1, 1, 3);
   Number(1, 4, 3);  // 3 is already in row 1
-  EXPECT_EQ(s.pb, "Invalid entry");
+  EXPECT_EQ(s.StatusLine, "Invalid entry");
   EXPECT_EQ(s.Cell[At(1, 4)].Caption, "");
   EXPECT_EQ(s.GivenValue[At(1, 4)], 0);
   EXPECT_EQ(s.UndoList.size(), 1u);
@@ -108,35 +108,35 @@ TEST_F(CellEdit, HintWritesTheCandidatesOrRefusesOnASingleCharacter) {
   EXPECT_TRUE(s.Cell[At(2, 4)].FontBold);
   const auto undoCount = s.UndoList.size();
   Number(2, 4, 11);
-  EXPECT_EQ(s.pb, "No need for a hint here");
+  EXPECT_EQ(s.StatusLine, "No need for a hint here");
   EXPECT_EQ(s.UndoList.size(), undoCount);
 }
 
 TEST_F(CellEdit, SignsAreCheckedBeforeTheyArePlaced) {
   const int h = Right(1, 1), v = Below(1, 1);
-  ASSERT_EQ(Cell_RightClick(s, h), CellMenu::Horizontal);
-  mnurcA_Click(s, 2);
+  ASSERT_EQ(CellMenuFor(s, h), CellMenu::Horizontal);
+  OnHorizontalSignMenu(s, 2);
   EXPECT_EQ(s.Cell[h].Caption, "<");
   EXPECT_EQ(s.CellText[h], "<");
-  ASSERT_EQ(Cell_RightClick(s, v), CellMenu::Vertical);
-  mnurcB_Click(s, 2);
+  ASSERT_EQ(CellMenuFor(s, v), CellMenu::Vertical);
+  OnVerticalSignMenu(s, 2);
   EXPECT_EQ(s.CellText[v], "v");
   EXPECT_EQ(s.UndoList.size(), 2u);
 
   // The largest digit cannot sit on the smaller side of a sign.
   Number(1, 3, 4);
   const int h2 = Right(1, 3);
-  Cell_RightClick(s, h2);
-  mnurcA_Click(s, 2);
+  CellMenuFor(s, h2);
+  OnHorizontalSignMenu(s, 2);
   EXPECT_EQ(s.CellText[h2], "");
-  EXPECT_NE(s.pb, "");
+  EXPECT_NE(s.StatusLine, "");
   EXPECT_EQ(s.UndoList.size(), 3u);
 
   // Cancel and the separator do nothing; a number item on a sign cell does nothing either.
-  Cell_RightClick(s, h);
-  mnurcA_Click(s, 3);
-  mnurcA_Click(s, 4);
-  mnurc_Click(s, 1);
+  CellMenuFor(s, h);
+  OnHorizontalSignMenu(s, 3);
+  OnHorizontalSignMenu(s, 4);
+  OnNumberMenu(s, 1);
   EXPECT_EQ(s.CellText[h], "<");
   EXPECT_EQ(s.UndoList.size(), 3u);
 }
@@ -144,18 +144,18 @@ TEST_F(CellEdit, SignsAreCheckedBeforeTheyArePlaced) {
 TEST_F(CellEdit, UndoTakesBackNewestFirst) {
   const int n = At(1, 2), h = Right(1, 1);
   Number(1, 2, 2);
-  Cell_RightClick(s, h);
-  mnurcA_Click(s, 2);
-  UndoMan_MouseUp(s);
+  CellMenuFor(s, h);
+  OnHorizontalSignMenu(s, 2);
+  UndoLastEdit(s);
   EXPECT_EQ(s.Cell[h].Caption, "");
   EXPECT_EQ(s.CellText[h], "");
   EXPECT_EQ(s.CellText[n], "2");
-  UndoMan_MouseUp(s);
+  UndoLastEdit(s);
   EXPECT_EQ(s.Cell[n].Caption, "");
   EXPECT_EQ(s.CellText[n], "");
   EXPECT_EQ(s.GivenValue[n], 0);
   EXPECT_TRUE(s.UndoList.empty());
-  UndoMan_MouseUp(s);  // nothing left: nothing happens
+  UndoLastEdit(s);  // nothing left: nothing happens
   EXPECT_EQ(s.CellText[n], "");
 }
 
@@ -186,7 +186,7 @@ TEST_F(CellEdit, UndoPutsBackTheGivenValueAndTheFont) {
     s.Cell[i].FontBold = c.bold;
     Number(2, 2, c.item);
     ASSERT_EQ(s.UndoList.size(), 1u);
-    UndoMan_MouseUp(s);
+    UndoLastEdit(s);
     EXPECT_EQ(s.Cell[i].Caption, c.shown);
     EXPECT_EQ(s.CellText[i], c.shown);
     EXPECT_EQ(s.GivenValue[i], c.given);
@@ -204,11 +204,11 @@ TEST_F(CellEdit, NewGridEmptiesTheUndoListAndClearGridKeepsIt) {
   s.GivenValue[i] = 5;
   Number(3, 3, 0);
   port.answers = {true};
-  mnuclrgrid_Click(s);
+  ClearGrid(s);
   EXPECT_EQ(s.UndoList.size(), 1u);
-  mnunewx_Click(s, 0);
+  NewGrid(s, 0);
   EXPECT_TRUE(s.UndoList.empty());
-  UndoMan_MouseUp(s);
+  UndoLastEdit(s);
   for (int k = 0; k <= s.LastCell; ++k) {
     EXPECT_EQ(s.CellText[k], "") << k;
     EXPECT_EQ(s.GivenValue[k], 0) << k;
@@ -221,7 +221,7 @@ TEST_F(CellEdit, UndoOfALongCandidateListKeepsThePlainListInTheModel) {
   s.Cell[i].Caption = "12345\r\n67";
   s.CellText[i] = "1234567";
   Number(1, 1, 0);
-  UndoMan_MouseUp(s);
+  UndoLastEdit(s);
   EXPECT_EQ(s.Cell[i].Caption, "12345\r\n67");
   EXPECT_EQ(s.CellText[i], "1234567");
 }
@@ -244,13 +244,13 @@ TEST_P(EditMenu, AsksFirstAndClearsOnlyOnYes) {
   s.CellText[sign] = s.Cell[sign].Caption = ">";
   s.SolutionShown = true;
   s.SolutionText[given] = "1";
-  s.pb = "status";
+  s.StatusLine = "status";
 
   port.answers = {false};
   c.command(s);
   EXPECT_EQ(port.questions.back(), c.question);
   EXPECT_EQ(s.CellText[entered], "34");
-  EXPECT_EQ(s.pb, "status");
+  EXPECT_EQ(s.StatusLine, "status");
 
   port.answers = {true};
   c.command(s);
@@ -261,7 +261,7 @@ TEST_P(EditMenu, AsksFirstAndClearsOnlyOnYes) {
   EXPECT_EQ(s.CellText[sign] == ">", c.keepsSigns);
   EXPECT_EQ(s.Cell[sign].Caption == ">", c.keepsSigns);
   EXPECT_FALSE(s.SolutionShown);
-  EXPECT_EQ(s.pb, "");
+  EXPECT_EQ(s.StatusLine, "");
   EXPECT_EQ(s.SolutionText[given], "1");
   EXPECT_EQ(s.UndoList.size(), 1u);  // the Edit menu records nothing for Undo
 
@@ -269,7 +269,7 @@ TEST_P(EditMenu, AsksFirstAndClearsOnlyOnYes) {
   // then show the puzzle, never solution digits the model does not hold.
   for (int r = 1; r <= 4; ++r)
     for (int col = 1; col <= 4; ++col) s.SolutionText[At(r, col)] = std::to_string((r + col) % 4 + 1);
-  mnuviewsol_Click(s);
+  ShowSolution(s);
   port.answers = {true};
   c.command(s);
   EXPECT_FALSE(s.SolutionShown);
@@ -279,16 +279,16 @@ TEST_P(EditMenu, AsksFirstAndClearsOnlyOnYes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, EditMenu,
-    ::testing::Values(EditMenuCase{"Numbers", mnuclearallnum_Click, "Clear All Numbers?", false, true, true},
-                      EditMenuCase{"Constraints", mnucleargridx_Click, "Clear All Constraints?", true, true, false},
-                      EditMenuCase{"Grid", mnuclrgrid_Click, "Clear Entire Grid?", false, false, false}),
+    ::testing::Values(EditMenuCase{"Numbers", ClearNumbers, "Clear All Numbers?", false, true, true},
+                      EditMenuCase{"Constraints", ClearConstraints, "Clear All Constraints?", true, true, false},
+                      EditMenuCase{"Grid", ClearGrid, "Clear Entire Grid?", false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CellEdit, ClearGridAlsoForgetsTheGivensAndRecolours) {
   Number(1, 1, 1);
   s.Cell[At(2, 2)].BackColor = RGB(10, 200, 10);
   port.answers = {true};
-  mnuclrgrid_Click(s);
+  ClearGrid(s);
   EXPECT_EQ(s.GivenValue[At(1, 1)], 0);
   EXPECT_EQ(s.Cell[At(2, 2)].BackColor, s.NumberCellColour);
 }
@@ -307,15 +307,15 @@ TEST_F(CellEdit, AnEditWhileTheSolutionIsShownActsOnThePuzzle) {
   };
   for (const Edit& e : {Edit{2, "2"}, Edit{0, ""}, Edit{11, "1234"}, Edit{-1, "<"}}) {
     SCOPED_TRACE(e.text);
-    mnuviewsol_Click(s);
+    ShowSolution(s);
     ASSERT_TRUE(s.SolutionShown);
     int cell = At(2, 2);
     if (e.item >= 0) {
       Number(2, 2, e.item);
     } else {
       cell = Right(2, 2);
-      Cell_RightClick(s, cell);
-      mnurcA_Click(s, 2);
+      CellMenuFor(s, cell);
+      OnHorizontalSignMenu(s, 2);
     }
     EXPECT_FALSE(s.SolutionShown);
     EXPECT_EQ(s.Cell[At(3, 3)].Caption, "");  // the overlay is gone
@@ -323,24 +323,24 @@ TEST_F(CellEdit, AnEditWhileTheSolutionIsShownActsOnThePuzzle) {
     EXPECT_EQ(s.CellText[cell], e.text);
     EXPECT_EQ(s.Cell[cell].Caption, e.text);
     if (e.item >= 0) EXPECT_EQ(s.GivenValue[cell], ValWhole(e.text));
-    mnuviewsol_Click(s);
-    mnuviewsol_Click(s);
+    ShowSolution(s);
+    ShowSolution(s);
     EXPECT_EQ(s.CellText[cell], e.text);
     EXPECT_EQ(s.Cell[cell].Caption, e.text);
   }
   // The Cancel item leaves the overlay as it is.
-  mnuviewsol_Click(s);
+  ShowSolution(s);
   Number(2, 2, 13);
   EXPECT_TRUE(s.SolutionShown);
   // New Grid ends it too: the next View Solution shows, it does not put an old puzzle back.
-  mnunewx_Click(s, 1);
+  NewGrid(s, 1);
   EXPECT_FALSE(s.SolutionShown);
 }
 
 TEST_F(CellEdit, NewGridRebuildsForTheChosenSizeWithoutAQuestion) {
   Number(1, 1, 1);
   s.SolutionText[0] = "1";
-  mnunewx_Click(s, 5);  // "8x8"
+  NewGrid(s, 5);  // "8x8"
   EXPECT_EQ(s.GridSize, 8);
   EXPECT_EQ(s.LastCell, 224);
   EXPECT_EQ(s.Cell[0].Caption, "");
@@ -351,8 +351,8 @@ TEST_F(CellEdit, NewGridRebuildsForTheChosenSizeWithoutAQuestion) {
   EXPECT_EQ(s.PuzInfo[2], "0");
   EXPECT_TRUE(port.questions.empty());
   EXPECT_GT(port.doEventsCalls, 0);
-  mnunewx_Click(s, 9);  // "Cancel"
-  mnunewx_Click(s, 7);  // the separator
+  NewGrid(s, 9);  // "Cancel"
+  NewGrid(s, 7);  // the separator
   EXPECT_EQ(s.GridSize, 8);
 }
 

@@ -40,50 +40,50 @@ class SchemeChooser : public ::testing::Test {
 };
 
 TEST_F(SchemeChooser, MenuItemTogglesTheChooserInPlaceOfThePositionBox) {
-  mnucolx_Click(s);
-  EXPECT_TRUE(s.Combo1Visible);
-  EXPECT_TRUE(s.SetColxVisible);
-  EXPECT_FALSE(s.PuzNumNowVisible);
-  EXPECT_FALSE(s.puznumberVisible);
-  mnucolx_Click(s);
-  EXPECT_FALSE(s.Combo1Visible);
-  EXPECT_FALSE(s.SetColxVisible);
-  EXPECT_TRUE(s.PuzNumNowVisible);
-  EXPECT_TRUE(s.puznumberVisible);
-  mnucolx_Click(s);
-  SetColx_MouseUp(s);
-  EXPECT_FALSE(s.Combo1Visible);
-  EXPECT_TRUE(s.PuzNumNowVisible);
+  ToggleSchemeChooser(s);
+  EXPECT_TRUE(s.SchemeChooserVisible);
+  EXPECT_TRUE(s.SchemeConfirmVisible);
+  EXPECT_FALSE(s.PuzzleNumberVisible);
+  EXPECT_FALSE(s.CountVisible);
+  ToggleSchemeChooser(s);
+  EXPECT_FALSE(s.SchemeChooserVisible);
+  EXPECT_FALSE(s.SchemeConfirmVisible);
+  EXPECT_TRUE(s.PuzzleNumberVisible);
+  EXPECT_TRUE(s.CountVisible);
+  ToggleSchemeChooser(s);
+  ConfirmScheme(s);
+  EXPECT_FALSE(s.SchemeChooserVisible);
+  EXPECT_TRUE(s.PuzzleNumberVisible);
 }
 
 TEST_F(SchemeChooser, ChoosingAnEntryLoadsAndAppliesItAndKeepsTheChooserOpen) {
-  mnucolx_Click(s);
-  Combo1_Click(s, "night");
+  ToggleSchemeChooser(s);
+  ChooseScheme(s, "night");
   EXPECT_EQ(s.ColourSchemeFile, "night.col");
   EXPECT_EQ(s.SchemeColours[5], RGB(5, 0, 0));
   EXPECT_EQ(s.WindowColours[2], RGB(2, 0, 0));
-  EXPECT_EQ(s.Shape1.BorderColor, RGB(5, 0, 0));
+  EXPECT_EQ(s.BoardFrame.BorderColor, RGB(5, 0, 0));
   EXPECT_EQ(s.Cell[0].BackColor, RGB(2, 0, 0));
-  EXPECT_TRUE(s.Combo1Visible);
+  EXPECT_TRUE(s.SchemeChooserVisible);
   EXPECT_TRUE(port.messages.empty());
 }
 
 TEST_F(SchemeChooser, AnUnknownEntryIsReportedAndItsNameStillStays) {
-  Combo1_Click(s, "missing");
+  ChooseScheme(s, "missing");
   ASSERT_EQ(port.messages.size(), 1u);
   EXPECT_EQ(port.messages[0], "Color Scheme: missing.col not found");
   EXPECT_EQ(s.ColourSchemeFile, "missing.col");
 }
 
 TEST_F(SchemeChooser, CellColourGivesNumberCellsEntryFiveAndBack) {
-  Combo1_Click(s, "default");
+  ChooseScheme(s, "default");
   const int number = 0, sign = 1;
-  mnycellcolor_Click(s);
-  EXPECT_EQ(s.CellColourOn, YES);
+  ToggleCellColour(s);
+  EXPECT_EQ(s.CellColourOn, kCellColourOn);
   EXPECT_EQ(s.Cell[number].BackColor, RGB(200, 200, 5));
   EXPECT_EQ(s.Cell[sign].BackColor, RGB(200, 200, 2));
-  mnycellcolor_Click(s);
-  EXPECT_EQ(s.CellColourOn, NO);
+  ToggleCellColour(s);
+  EXPECT_EQ(s.CellColourOn, kCellColourOff);
   EXPECT_EQ(s.Cell[number].BackColor, RGB(200, 200, 2));
 }
 

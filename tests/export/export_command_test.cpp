@@ -25,8 +25,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"text", mnusavetxt_Click, "*.txt", "Text Files", "Puzzle saved as text file:\r\n"},
-    {"xls", mnusavexls_Click, "*.xls", "Excel Files", "Puzzle saved as XLS File:\r\n"},
+    {"text", SaveTextFile, "*.txt", "Text Files", "Puzzle saved as text file:\r\n"},
+    {"xls", SaveXlsFile, "*.xls", "Excel Files", "Puzzle saved as XLS File:\r\n"},
 };
 
 class ExportCommandTest : public ExportTest, public ::testing::WithParamInterface<Command> {
@@ -61,7 +61,7 @@ TEST_P(ExportCommandTest, AsksBeforeReplacingAFile) {
   Run();
   EXPECT_EQ(ReadBytes(name), "old");
   EXPECT_TRUE(port.messages.empty());
-  s.PuzNumNow = "5";
+  s.PuzzleNumberText = "5";
   Run();
   EXPECT_EQ(port.questions, (std::vector<std::string>(2, "OverWrite file: " + name + " ?")));
   EXPECT_EQ(port.messages, (std::vector<std::string>{GetParam().saved + name}));

@@ -49,13 +49,13 @@ TEST_F(FileCommandsTest, LoadReadsTheFirstPuzzleAndKeepsTheCurrentFolder) {
   const std::string other = tmp.file("other.fut");
   WriteBytes(other, Records(4));
   wander.fileNames = {other};
-  mnuload_Click(s);
+  LoadFile(s);
   EXPECT_EQ(wander.log, std::vector<std::string>{"file: Melnoka|*.fut;*.txt;*.dat|Melnoka Files|OPEN"});
   EXPECT_EQ(wander.pickerRequests[0].DefaultDir, s.AppPath);
   EXPECT_EQ(fs::current_path(), before);
   EXPECT_EQ(s.PuzzleFile, other);
   EXPECT_EQ(s.PuzzleCount, 4);
-  EXPECT_EQ(s.label3, "P1");
+  EXPECT_EQ(s.TitleText, "P1");
   EXPECT_FALSE(wander.busy);
 }
 
@@ -63,7 +63,7 @@ TEST_F(FileCommandsTest, LoadOfAnUnreadableFilePutsTheCurrentFileBack) {
   const std::string current = Open(3, 2);
   WriteBytes(tmp.file("bad.fut"), "no header here\r\n");
   port.fileNames = {tmp.file("bad.fut")};
-  mnuload_Click(s);
+  LoadFile(s);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error reading puzzle# 1"});
   EXPECT_EQ(s.PuzzleFile, current);
   EXPECT_EQ(s.PuzzleNow, 2);
@@ -72,7 +72,7 @@ TEST_F(FileCommandsTest, LoadOfAnUnreadableFilePutsTheCurrentFileBack) {
   EXPECT_FALSE(port.busy);
 
   port.fileNames = {""};  // cancelled: nothing happens
-  mnuload_Click(s);
+  LoadFile(s);
   EXPECT_EQ(port.messages.size(), 1u);
 }
 
@@ -87,12 +87,12 @@ TEST_F(FileCommandsTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {mnuload_Click, fifo, "Error reading puzzle# 1"},
-      {mnuload_Click, "/dev/zero", "Error reading puzzle# 1"},
-      {mnuload_Click, tmp.dir(), "Error reading puzzle# 1"},
-      {mnuappend_Click, fifo, "Error writing puzzle# 1 to file: " + fifo + "\r\nIt is not a regular file"},
-      {mnusaveassli_Click, fifo, "Error writing puzzle# 1 to file: " + fifo + "\r\nIt is not a regular file"},
-      {mnusaveas_Click, fifo, "Error saving to file:\r\n" + fifo},
+      {LoadFile, fifo, "Error reading puzzle# 1"},
+      {LoadFile, "/dev/zero", "Error reading puzzle# 1"},
+      {LoadFile, tmp.dir(), "Error reading puzzle# 1"},
+      {AppendPuzzle, fifo, "Error writing puzzle# 1 to file: " + fifo + "\r\nIt is not a regular file"},
+      {SavePuzzleAs, fifo, "Error writing puzzle# 1 to file: " + fifo + "\r\nIt is not a regular file"},
+      {CopyPuzzleFile, fifo, "Error saving to file:\r\n" + fifo},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -113,32 +113,32 @@ TEST_F(FileCommandsTest, AppendToAMissingFileCreatesRecordOne) {
   Open(2, 2);
   const std::string target = tmp.file("new.fut");
   s.Cell[0].Caption = s.CellText[0] = "1";  // the user's progress: not written, and re-read away
-  s.label3 = "My title";
+  s.TitleText = "My title";
   port.fileNames = {target};
-  mnuappend_Click(s);
+  AppendPuzzle(s);
   EXPECT_EQ(port.log, (std::vector<std::string>{"file: Add Puzzle to File|*.fut|Melnoka Files|SAVE",
                                                  "ok: Puzzle# 1 appended to file " + target}));
   std::string expected = Record("#1", "My title");
   expected.replace(expected.find(".<..."), 1, "?");
   EXPECT_EQ(ReadBytes(target), expected);
   EXPECT_EQ(s.CellText[0], "");
-  EXPECT_EQ(s.label3, "P2");
+  EXPECT_EQ(s.TitleText, "P2");
   EXPECT_FALSE(port.busy);
 }
 
 TEST_F(FileCommandsTest, AppendToTheCurrentFileShowsTheNewCount) {
   const std::string current = Open(3, 2);
   port.fileNames = {current};
-  mnuappend_Click(s);
+  AppendPuzzle(s);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Puzzle# 4 appended to file " + current});
-  EXPECT_EQ(s.puznumber, " of 4");
+  EXPECT_EQ(s.CountText, " of 4");
   EXPECT_EQ(s.PuzzleNow, 2);
 }
 
 TEST_F(FileCommandsTest, AFailedAppendSaysSoAndNothingElse) {
   Open(1);
   port.fileNames = {"/dev/full"};
-  mnuappend_Click(s);
+  AppendPuzzle(s);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing puzzle# 1 to file: /dev/full\r\nIt is not a regular file"});
   EXPECT_FALSE(port.busy);
 }
@@ -149,7 +149,7 @@ TEST_F(FileCommandsTest, SaveAsAppendsWithoutReadingAgain) {
   WriteBytes(target, Records(5));
   s.Cell[4].Caption = s.CellText[4] = "2";
   port.fileNames = {target};
-  mnusaveassli_Click(s);
+  SavePuzzleAs(s);
   EXPECT_EQ(port.log, (std::vector<std::string>{"file: Melnoka|*.fut|Melnoka Files|SAVE",
                                                  "ok: Puzzle# 6 saved in file " + target}));
   EXPECT_EQ(s.CellText[4], "2");  // the board stays as it stood
@@ -159,12 +159,12 @@ TEST_F(FileCommandsTest, SaveAsAppendsWithoutReadingAgain) {
 TEST_F(FileCommandsTest, DeleteOfTheLastPuzzleShowsTheOneBefore) {
   const std::string current = Open(5, 5);
   port.answers = {true};
-  mnudelete_Click(s);
+  DeletePuzzle(s);
   EXPECT_EQ(port.log, (std::vector<std::string>{"ask: Delete current puzzle from file?", "ok: Done"}));
   EXPECT_EQ(ReadBytes(current), Records(4));
   EXPECT_EQ(s.PuzzleNow, 4);
-  EXPECT_EQ(s.PuzNumNow, "4");
-  EXPECT_EQ(s.label3, "P4");
+  EXPECT_EQ(s.PuzzleNumberText, "4");
+  EXPECT_EQ(s.TitleText, "P4");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"current.fut"});  // no temporary file left
 }
 
@@ -172,30 +172,30 @@ TEST_F(FileCommandsTest, DeleteTakesThePositionFromTheBoxAndKeepsOtherLines) {
   const std::string current = tmp.file("current.fut");
   WriteBytes(current, "notes\n" + Records(3) + "trailing words\r\n");
   ASSERT_TRUE(Read(current, 1));
-  s.PuzNumNow = "2";  // typed without Enter
+  s.PuzzleNumberText = "2";  // typed without Enter
   port.answers = {true};
-  mnudelete_Click(s);
+  DeletePuzzle(s);
   EXPECT_EQ(ReadBytes(current), "notes\r\n" + Record("#1", "P1") + Record("#3", "P3") + "trailing words\r\n");
-  EXPECT_EQ(s.label3, "P3");  // position 2 is now the old third record
+  EXPECT_EQ(s.TitleText, "P3");  // position 2 is now the old third record
 
   port.answers = {false};
-  mnudelete_Click(s);
+  DeletePuzzle(s);
   EXPECT_EQ(CountPuzzles(s, current), 2);
 }
 
 TEST_F(FileCommandsTest, DeleteOfTheOnlyPuzzleLeavesAnEmptyFile) {
   const std::string current = Open(1);
   port.answers = {true};
-  mnudelete_Click(s);
+  DeletePuzzle(s);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Done"});
   EXPECT_EQ(ReadBytes(current), "");
   EXPECT_TRUE(BoardEmpty());
-  EXPECT_EQ(s.PuzNumNow, "0");
+  EXPECT_EQ(s.PuzzleNumberText, "0");
   EXPECT_EQ(s.PuzzleCount, 0);
 
   // Delete once more on the emptied file: nothing to remove, and the pointer comes back.
   port.answers = {true};
-  mnudelete_Click(s);
+  DeletePuzzle(s);
   EXPECT_EQ(port.messages, (std::vector<std::string>{"Done", "Done"}));
   EXPECT_EQ(ReadBytes(current), "");
   EXPECT_FALSE(port.busy);
@@ -208,7 +208,7 @@ TEST_F(FileCommandsTest, DeleteLeavesAFileWithAnOverlongLineAlone) {
   WriteBytes(current, content);
   ASSERT_TRUE(Read(current, 1));
   port.answers = {true};
-  mnudelete_Click(s);
+  DeletePuzzle(s);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing to file: " + current});
   EXPECT_TRUE(ReadBytes(current) == content);
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"current.fut"});
@@ -226,11 +226,11 @@ TEST_F(FileCommandsTest, DeleteThatCannotWriteLeavesThePuzzleFileAlone) {
     GTEST_SKIP() << "this user may write into read-only folders";
   }
   port.answers = {true};
-  mnudelete_Click(s);
+  DeletePuzzle(s);
   MakeWritable(folder);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing to file: " + current});
   EXPECT_EQ(ReadBytes(current), Records(3));
-  EXPECT_EQ(s.label3, "P2");
+  EXPECT_EQ(s.TitleText, "P2");
 }
 
 // A rename needs only the folder's permission; a file the user made read-only is refused all
@@ -247,8 +247,8 @@ TEST_F(FileCommandsTest, ReplacingCommandsRefuseAFileTheUserMayNotWrite) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"Delete", current, [&] { port.answers = {true}; mnudelete_Click(s); }, "Error writing to file: " + current},
-      {"Copy", copy, [&] { port.fileNames = {copy}; port.answers = {true}; mnusaveas_Click(s); },
+      {"Delete", current, [&] { port.answers = {true}; DeletePuzzle(s); }, "Error writing to file: " + current},
+      {"Copy", copy, [&] { port.fileNames = {copy}; port.answers = {true}; CopyPuzzleFile(s); },
        "Error saving to file:\r\n" + copy},
   };
   for (const Case& c : cases) {
@@ -273,7 +273,7 @@ TEST_F(FileCommandsTest, DeleteOfAMissingFileReportsTheFailure) {
   const std::string current = Open(2);
   fs::remove(current);
   port.answers = {true};
-  mnudelete_Click(s);
+  DeletePuzzle(s);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing to file: " + current});
   EXPECT_FALSE(fs::exists(current));
 }
@@ -282,7 +282,7 @@ TEST_F(FileCommandsTest, CopyWritesTheWholeFileAndRefusesTheFileItself) {
   const std::string current = Open(3);
   const std::string target = tmp.file("copy.fut");
   port.fileNames = {target};
-  mnusaveas_Click(s);
+  CopyPuzzleFile(s);
   EXPECT_EQ(port.log, (std::vector<std::string>{"file: Melnoka|*.fut;*.txt;*.dat|Melnoka Files|SAVE",
                                                  "ok: Puzzle file saved as:\r\n" + target}));
   EXPECT_EQ(ReadBytes(target), Records(3));
@@ -292,14 +292,14 @@ TEST_F(FileCommandsTest, CopyWritesTheWholeFileAndRefusesTheFileItself) {
   WriteBytes(target, "old");
   port.fileNames = {target};
   port.answers = {false};
-  mnusaveas_Click(s);
+  CopyPuzzleFile(s);
   EXPECT_EQ(ReadBytes(target), "old");
 
   // The current file itself, also by another spelling of its path, is refused untouched.
   for (const std::string self : {current, tmp.dir() + "./current.fut"}) {
     port.messages.clear();
     port.fileNames = {self};
-    mnusaveas_Click(s);
+    CopyPuzzleFile(s);
     EXPECT_EQ(port.messages, std::vector<std::string>{"A puzzle file cannot be copied onto itself:\r\n" + self});
     EXPECT_EQ(ReadBytes(current), Records(3));
   }
@@ -309,20 +309,20 @@ TEST_F(FileCommandsTest, CopyWritesTheWholeFileAndRefusesTheFileItself) {
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   port.messages.clear();
   port.fileNames = {pipe};
-  mnusaveas_Click(s);
+  CopyPuzzleFile(s);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error saving to file:\r\n" + pipe});
   EXPECT_TRUE(fs::is_fifo(pipe));
 
   port.messages.clear();
   port.fileNames = {tmp.file("no/such/folder.fut")};
-  mnusaveas_Click(s);
+  CopyPuzzleFile(s);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error saving to file:\r\n" + tmp.file("no/such/folder.fut")});
 }
 
 TEST_F(FileCommandsTest, BackupCopiesToTheNextFreeName) {
   const std::string current = Open(2);
-  mnubackup_Click(s);
-  mnubackup_Click(s);
+  BackupFile(s);
+  BackupFile(s);
   EXPECT_EQ(port.messages, (std::vector<std::string>{"File backed up as:\r\n" + tmp.file("current;01.fut"),
                                                       "File backed up as:\r\n" + tmp.file("current;02.fut")}));
   EXPECT_EQ(ReadBytes(tmp.file("current;02.fut")), Records(2));
@@ -332,7 +332,7 @@ TEST_F(FileCommandsTest, BackupCopiesToTheNextFreeName) {
   WriteBytes(plain, Records(1));
   ASSERT_TRUE(Read(plain, 1));
   port.messages.clear();
-  mnubackup_Click(s);
+  BackupFile(s);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error backing to file:\r\n" + plain});
 }
 
@@ -340,10 +340,10 @@ TEST_F(FileCommandsTest, ReloadDiscardsTheChanges) {
   Open(3, 3);
   s.Cell[0].Caption = s.CellText[0] = "2";
   s.UndoList.push_front("x");
-  mnureload_Click(s);
+  ReloadPuzzle(s);
   EXPECT_EQ(s.CellText[0], "");
   EXPECT_TRUE(s.UndoList.empty());
-  EXPECT_EQ(s.label3, "P3");
+  EXPECT_EQ(s.TitleText, "P3");
   EXPECT_TRUE(port.messages.empty());
 }
 

@@ -27,9 +27,9 @@ class ArrowMove : public NavigationTest, public ::testing::WithParamInterface<Mo
 TEST_P(ArrowMove, ShowsThePuzzle) {
   const MoveCase c = GetParam();
   Open(Records(5), c.from);
-  arrows_MouseUp(s, c.index);
+  OnNavigationButton(s, c.index);
   EXPECT_EQ(s.PuzzleNow, c.to);
-  EXPECT_EQ(s.label3, "P" + std::to_string(c.to));
+  EXPECT_EQ(s.TitleText, "P" + std::to_string(c.to));
   EXPECT_TRUE(port.log.empty());
   EXPECT_EQ(port.doEventsCalls, 1);
 }
@@ -44,7 +44,7 @@ TEST_F(NavigationTest, RandomStaysWithinTheFile) {
   Open(Records(3), 1);
   s.Rng.Seed(7);
   for (int k = 0; k < 30; ++k) {
-    arrows_MouseUp(s, 4);
+    OnNavigationButton(s, 4);
     ASSERT_GE(s.PuzzleNow, 1);
     ASSERT_LE(s.PuzzleNow, 3);
   }
@@ -53,22 +53,22 @@ TEST_F(NavigationTest, RandomStaysWithinTheFile) {
 TEST_F(NavigationTest, OnePuzzleFileIgnoresEveryButton) {
   Open(Records(1), 1);
   s.UndoList.push_front("x");
-  s.Timer1.Interval = 4000;
+  s.PauseTimer.Interval = 4000;
   for (bool paused : {false, true}) {
     s.PausedSolveRunning = paused;
-    for (int i = 0; i <= 4; ++i) arrows_MouseUp(s, i);
+    for (int i = 0; i <= 4; ++i) OnNavigationButton(s, i);
   }
   EXPECT_TRUE(port.log.empty());
-  EXPECT_EQ(s.Timer1.Interval, 4000);
+  EXPECT_EQ(s.PauseTimer.Interval, 4000);
 }
 
 TEST_F(NavigationTest, ChangesAreDiscardedOnlyOnYes) {
   Open(Records(3), 2);
   s.UndoList.push_front("x");
   port.answers = {false, true};
-  arrows_MouseUp(s, 2);
+  OnNavigationButton(s, 2);
   EXPECT_EQ(s.PuzzleNow, 2);
-  arrows_MouseUp(s, 2);
+  OnNavigationButton(s, 2);
   EXPECT_EQ(s.PuzzleNow, 3);
   EXPECT_EQ(port.questions, (std::vector<std::string>{"Discard all changes?", "Discard all changes?"}));
   EXPECT_TRUE(s.UndoList.empty());
@@ -89,9 +89,9 @@ TEST_P(PauseInterval, SetsTheTimer) {
   s.PausedSolveRunning = true;
   s.UndoList.push_front("x");
   port.answers = {true};
-  s.Timer1.Interval = c.from;
-  arrows_MouseUp(s, c.index);
-  EXPECT_EQ(s.Timer1.Interval, c.to);
+  s.PauseTimer.Interval = c.from;
+  OnNavigationButton(s, c.index);
+  EXPECT_EQ(s.PauseTimer.Interval, c.to);
   EXPECT_EQ(s.PuzzleNow, 2);
   EXPECT_EQ(port.questions.size(), 1u);
 }
@@ -105,45 +105,43 @@ INSTANTIATE_TEST_SUITE_P(Table, PauseInterval,
 TEST_F(NavigationTest, AFailedMoveReadsTheOldPuzzleAgain) {
   Open(Records(2) + "#3\r\ncut short\r\n3 2 1\r\n", 2);
   ASSERT_EQ(s.PuzzleCount, 3);
-  arrows_MouseUp(s, 2);
+  OnNavigationButton(s, 2);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error reading puzzle# 3"});
-  EXPECT_EQ(s.label3, "P2");
+  EXPECT_EQ(s.TitleText, "P2");
 }
 
 TEST_F(NavigationTest, EnterInThePositionBoxReadsValidPositionsOnly) {
   Open(Records(4), 1);
   for (const char* typed : {"0", "5", "abc", "-1", ""}) {
-    s.PuzNumNow = typed;
-    PuzNumNow_KeyPress(s, 13);
+    s.PuzzleNumberText = typed;
+    OnPuzzleNumberKey(s, 13);
     EXPECT_EQ(s.PuzzleNow, 1) << typed;
-    EXPECT_EQ(s.PuzNumNow, typed);  // the typed text stays until the next read
+    EXPECT_EQ(s.PuzzleNumberText, typed);  // the typed text stays until the next read
   }
-  s.PuzNumNow = "3";
-  PuzNumNow_KeyPress(s, '3');  // not Enter
+  s.PuzzleNumberText = "3";
+  OnPuzzleNumberKey(s, '3');  // not Enter
   EXPECT_EQ(s.PuzzleNow, 1);
   s.UndoList.push_front("x");
-  PuzNumNow_KeyPress(s, 13);   // no question for this way of moving
+  OnPuzzleNumberKey(s, 13);   // no question for this way of moving
   EXPECT_EQ(s.PuzzleNow, 3);
-  EXPECT_EQ(s.label3, "P3");
+  EXPECT_EQ(s.TitleText, "P3");
   EXPECT_TRUE(port.log.empty());
 }
 
 TEST_F(NavigationTest, EnterOnAPositionThatFailsGoesBack) {
   Open(Records(1) + "#2\r\nT\r\n", 1);
-  s.PuzNumNow = "2";
-  PuzNumNow_KeyPress(s, 13);
+  s.PuzzleNumberText = "2";
+  OnPuzzleNumberKey(s, 13);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error reading puzzle# 2"});
-  EXPECT_EQ(s.label3, "P1");
+  EXPECT_EQ(s.TitleText, "P1");
 }
 
 TEST_F(NavigationTest, TheOverviewsRequestShowsItsPosition) {
   Open(Records(4), 1);
-  s.Command2Tag = "4";
-  Command2_Click(s);
-  EXPECT_EQ(s.label3, "P4");
+  ShowPickedPuzzle(s, 4);
+  EXPECT_EQ(s.TitleText, "P4");
   EXPECT_EQ(port.doEventsCalls, 1);
-  s.Command2Tag = "9";  // no check and no message
-  Command2_Click(s);
+  ShowPickedPuzzle(s, 9);  // no check and no message
   EXPECT_TRUE(BoardEmpty());
   EXPECT_TRUE(port.messages.empty());
 }

@@ -38,12 +38,12 @@ TEST_P(WorkedExample, ReadsAndWritesBackByteForByte) {
   EXPECT_EQ(s.SolutionText[0], "1");
   EXPECT_EQ(s.SolutionText[3], ".");
   EXPECT_EQ(s.SolutionText[24], "2");
-  EXPECT_EQ(s.Label4, "1");
-  EXPECT_EQ(s.PuzNumNow, "1");
+  EXPECT_EQ(s.HeaderNumberText, "1");
+  EXPECT_EQ(s.PuzzleNumberText, "1");
   EXPECT_EQ(s.PuzzleNow, 1);
   EXPECT_EQ(s.PuzzleCount, 1);
-  EXPECT_EQ(s.puznumber, " of 1");
-  EXPECT_EQ(s.label3, "Example");
+  EXPECT_EQ(s.CountText, " of 1");
+  EXPECT_EQ(s.TitleText, "Example");
   EXPECT_EQ(lastTitle, "#1 Example");
   EXPECT_EQ(s.PuzzleFile, name);
   EXPECT_EQ(s.WindowCaption, name);
@@ -56,9 +56,9 @@ TEST_P(WorkedExample, ReadsAndWritesBackByteForByte) {
   EXPECT_FALSE(s.PausedSolveRunning);
   EXPECT_FALSE(port.busy);
 
-  EXPECT_EQ(PuzzleRecord(s, s.label3, 1), kExample);
+  EXPECT_EQ(PuzzleRecord(s, s.TitleText, 1), kExample);
   const std::string copy = tmp.file("copy.fut");
-  ASSERT_TRUE(WritePuzzle(s, s.label3, 1, copy));
+  ASSERT_TRUE(WritePuzzle(s, s.TitleText, 1, copy));
   EXPECT_EQ(ReadBytes(copy), kExample);
 }
 
@@ -113,13 +113,13 @@ TEST_F(ReaderTest, PositionsCountEveryHeaderButTheCountOnlyPositiveOnes) {
                        Record("#x", "C") + Record("#-2", "D") + Record("#7", "E"));
   EXPECT_EQ(CountPuzzles(s, name), 2);
   ASSERT_TRUE(Read(name, 1));
-  EXPECT_EQ(s.label3, "A");
-  EXPECT_EQ(s.Label4, "5");
+  EXPECT_EQ(s.TitleText, "A");
+  EXPECT_EQ(s.HeaderNumberText, "5");
   EXPECT_EQ(s.PuzzleCount, 2);
-  EXPECT_EQ(s.puznumber, " of 2");
+  EXPECT_EQ(s.CountText, " of 2");
   ASSERT_TRUE(Read(name, 2));
-  EXPECT_EQ(s.label3, "B");
-  EXPECT_EQ(s.Label4, "0");
+  EXPECT_EQ(s.TitleText, "B");
+  EXPECT_EQ(s.HeaderNumberText, "0");
   ASSERT_TRUE(Read(name, 5));
   EXPECT_EQ(lastTitle, "#7 E");
   EXPECT_FALSE(Read(name, 6));
@@ -131,15 +131,15 @@ TEST_F(ReaderTest, PositionZeroReadsTheFirstRecordAndMinusOneOnlyEmpties) {
   const std::string name = tmp.file("three.fut");
   WriteBytes(name, Records(3));
   ASSERT_TRUE(Read(name, 0));
-  EXPECT_EQ(s.label3, "P1");
+  EXPECT_EQ(s.TitleText, "P1");
   EXPECT_EQ(s.PuzzleNow, 0);
-  EXPECT_EQ(s.PuzNumNow, "0");
+  EXPECT_EQ(s.PuzzleNumberText, "0");
 
   ASSERT_TRUE(Read(name, 2));
-  s.label3 = "kept";
+  s.TitleText = "kept";
   EXPECT_TRUE(Read(name, -1));
   EXPECT_TRUE(BoardEmpty());
-  EXPECT_EQ(s.label3, "kept");
+  EXPECT_EQ(s.TitleText, "kept");
   EXPECT_EQ(s.PuzzleNow, 2);
 }
 
@@ -188,7 +188,7 @@ TEST_F(ReaderTest, ARecordCutShortFails) {
   EXPECT_FALSE(Read(name, 2));
   EXPECT_TRUE(BoardEmpty());
   EXPECT_EQ(s.PuzzleCount, 4);
-  EXPECT_EQ(s.label3, "");
+  EXPECT_EQ(s.TitleText, "");
   EXPECT_FALSE(port.busy);
   EXPECT_TRUE(Read(name, 3));
   EXPECT_FALSE(Read(name, 4));
@@ -218,15 +218,15 @@ TEST_F(ReaderTest, ReadsTitleFieldsAndHugeHeaderNumbers) {
                        Record("#2", "\"Quoted, with comma\" rest") + Record("#3", "#not a header") +
                        Record("#4", "\"unclosed"));
   ASSERT_TRUE(Read(name, 1));
-  EXPECT_EQ(s.label3, "Easy one");
-  EXPECT_EQ(s.Label4, "2147483647");
+  EXPECT_EQ(s.TitleText, "Easy one");
+  EXPECT_EQ(s.HeaderNumberText, "2147483647");
   ASSERT_TRUE(Read(name, 2));
-  EXPECT_EQ(s.label3, "Quoted, with comma");
+  EXPECT_EQ(s.TitleText, "Quoted, with comma");
   // An old file's title that starts with "#" is a header line as well, yet its record reads.
   ASSERT_TRUE(Read(name, 3));
-  EXPECT_EQ(s.label3, "#not a header");
+  EXPECT_EQ(s.TitleText, "#not a header");
   ASSERT_TRUE(Read(name, 5));
-  EXPECT_EQ(s.label3, "unclosed");
+  EXPECT_EQ(s.TitleText, "unclosed");
 }
 
 // Lines far longer than the reader's buffer are read through, keeping the memory fixed.
@@ -236,9 +236,9 @@ TEST_F(ReaderTest, ReadsPastVeryLongLines) {
   WriteBytes(name, std::string(2 * LineReader::kBufferSize, 'x') + "\r\n" + Record("#1", longTitle) +
                        Record("#2", "after"));
   ASSERT_TRUE(Read(name, 1));
-  EXPECT_EQ(s.label3, longTitle);
+  EXPECT_EQ(s.TitleText, longTitle);
   ASSERT_TRUE(Read(name, 2));
-  EXPECT_EQ(s.label3, "after");
+  EXPECT_EQ(s.TitleText, "after");
   EXPECT_EQ(s.PuzzleCount, 2);
 }
 
@@ -254,7 +254,7 @@ TEST_F(ReaderTest, FindsHeadersAtTheEdgeOfTheBuffer) {
     WriteBytes(name, first + filler + "\r\n" + Record("#2", "B") + Record("#3", "C"));
     EXPECT_EQ(CountPuzzles(s, name), 3) << shift;
     ASSERT_TRUE(Read(name, 2)) << shift;
-    EXPECT_EQ(s.label3, "B");
+    EXPECT_EQ(s.TitleText, "B");
     ASSERT_TRUE(Read(name, 3)) << shift;
     EXPECT_EQ(s.PuzzleCount, 3);
   }

@@ -39,18 +39,18 @@ void ExpectSameBoard(const ProgramState& a, const ProgramState& b, const std::st
   EXPECT_EQ(a.SolutionShown, b.SolutionShown);
   EXPECT_EQ(a.PausedSolveRunning, b.PausedSolveRunning);
   EXPECT_EQ(a.WindowCaption, b.WindowCaption);
-  EXPECT_EQ(a.label3, b.label3);
-  EXPECT_EQ(a.PuzNumNow, b.PuzNumNow);
-  EXPECT_EQ(a.Label4, b.Label4);
+  EXPECT_EQ(a.TitleText, b.TitleText);
+  EXPECT_EQ(a.PuzzleNumberText, b.PuzzleNumberText);
+  EXPECT_EQ(a.HeaderNumberText, b.HeaderNumberText);
   EXPECT_EQ(a.PuzInfo, b.PuzInfo);
   EXPECT_EQ(a.UndoList, b.UndoList);
-  EXPECT_EQ(a.Shape1.Width, b.Shape1.Width);
-  EXPECT_EQ(a.Shape1.Height, b.Shape1.Height);
+  EXPECT_EQ(a.BoardFrame.Width, b.BoardFrame.Width);
+  EXPECT_EQ(a.BoardFrame.Height, b.BoardFrame.Height);
 }
 
 void ExpectSameCount(const ProgramState& a, const ProgramState& b) {
   EXPECT_EQ(a.PuzzleCount, b.PuzzleCount);
-  EXPECT_EQ(a.puznumber, b.puznumber);
+  EXPECT_EQ(a.CountText, b.CountText);
 }
 
 std::string ToLf(const std::string& text) {
@@ -172,7 +172,7 @@ TEST_F(RecordStreamSkip, ReachesPositionsForwardAndBack) {
     ReadPuzzle(expected, name, to, expectedTitle, failed);
     EXPECT_EQ(stream.Position(), to);
     EXPECT_EQ(title, expectedTitle);
-    EXPECT_EQ(s.Label4, expected.Label4);
+    EXPECT_EQ(s.HeaderNumberText, expected.HeaderNumberText);
   }
   EXPECT_FALSE(stream.SkipTo(6));
   EXPECT_FALSE(stream.SkipTo(0));
@@ -212,7 +212,7 @@ TEST_F(RecordStreamSkip, ReadsAPipeOnce) {
     bool failed = true;
     EXPECT_TRUE(early.Next(s, title, failed));
     EXPECT_FALSE(failed);
-    EXPECT_EQ(s.Label4, "7");
+    EXPECT_EQ(s.HeaderNumberText, "7");
     EXPECT_FALSE(early.Next(s, title, failed));
     late.join();
   }

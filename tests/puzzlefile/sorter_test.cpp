@@ -36,14 +36,14 @@ std::vector<std::string> Headers(const std::string& bytes) {
 class SorterTest : public FileTest {
  protected:
   SorterTest() {
-    d.Text2 = tmp.file("in.fut");
-    d.Text1 = tmp.file("out.fut");
+    d.sourceFile = tmp.file("in.fut");
+    d.outputFile = tmp.file("out.fut");
   }
   SortResult Sort(const std::string& input) {
-    WriteBytes(d.Text2, input);
+    WriteBytes(d.sourceFile, input);
     return SortPuzzleFile(s, d);
   }
-  std::string Output() const { return ReadBytes(d.Text1); }
+  std::string Output() const { return ReadBytes(d.outputFile); }
   std::vector<std::string> FolderEntries() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(tmp.dir())) names.push_back(e.path().filename().string());
@@ -94,18 +94,18 @@ TEST_F(SorterTest, EachCriterionAndOrder) {
       {3, 2, {"#10", "#9", "#12", "#30"}},
   };
   for (const Case& c : cases) {
-    d.Option1 = c.criterion;
-    d.Option2 = c.order;
+    d.criterion = c.criterion;
+    d.order = c.order;
     port.answers = {true};  // the output of the case before is overwritten
     EXPECT_EQ(Sort(input), SortResult::Sorted) << c.criterion << "/" << c.order;
     EXPECT_EQ(Headers(Output()), c.headers) << c.criterion << "/" << c.order;
-    EXPECT_FALSE(d.Check1);
+    EXPECT_FALSE(d.renumber);
   }
   // Every record comes out whole, line for line.
   const std::string out = Output();
   EXPECT_EQ(out.size(), input.size());
   EXPECT_NE(out.find(SizedRecord("#30", "gamma", 5, 7)), std::string::npos);
-  EXPECT_EQ(port.messages.back(), "4 puzzles sorted to file:\r\n" + d.Text1);
+  EXPECT_EQ(port.messages.back(), "4 puzzles sorted to file:\r\n" + d.outputFile);
   EXPECT_FALSE(port.busy);
 }
 
@@ -113,15 +113,15 @@ TEST_F(SorterTest, RenumberingAndTheLegacyInfoLine) {
   // The legacy record is a 5 x 5 one: nine rows.
   std::string legacy = "#3\r\na\r\n 12 \r\n";
   for (int r = 0; r < 9; ++r) legacy += ".........|.........\r\n";
-  d.Check1 = true;
-  d.Text3 = "0";
+  d.renumber = true;
+  d.firstNumber = "0";
   ASSERT_EQ(Sort(Record("#7", "b") + legacy), SortResult::Sorted);
-  EXPECT_EQ(d.Text3, "1");
+  EXPECT_EQ(d.firstNumber, "1");
   const std::string out = Output();
   EXPECT_EQ(Headers(out), (std::vector<std::string>{"#1", "#2"}));
   EXPECT_EQ(out.substr(0, 16), "#1\r\na\r\n5 12\r\n...");
 
-  d.Text3 = "41";
+  d.firstNumber = "41";
   port.answers = {true};
   ASSERT_EQ(SortPuzzleFile(s, d), SortResult::Sorted);
   EXPECT_EQ(Headers(Output()), (std::vector<std::string>{"#41", "#42"}));
@@ -130,12 +130,12 @@ TEST_F(SorterTest, RenumberingAndTheLegacyInfoLine) {
 TEST_F(SorterTest, RandomNumbersAlwaysRenumberAndRepeatWithASeed) {
   std::string input;
   for (int k = 1; k <= 40; ++k) input += Record("#" + std::to_string(k), "P" + std::to_string(k));
-  d.Option1 = 2;
-  d.Option2 = 2;
-  d.Text3 = "5";
+  d.criterion = 2;
+  d.order = 2;
+  d.firstNumber = "5";
   s.Rng.Seed(99);
   ASSERT_EQ(Sort(input), SortResult::Sorted);
-  EXPECT_TRUE(d.Check1);
+  EXPECT_TRUE(d.renumber);
   const std::string first = Output();
   std::vector<std::string> expected;
   for (int k = 5; k < 45; ++k) expected.push_back("#" + std::to_string(k));
@@ -149,39 +149,39 @@ TEST_F(SorterTest, RandomNumbersAlwaysRenumberAndRepeatWithASeed) {
 }
 
 TEST_F(SorterTest, ChecksBeforeTheSortSpeakInOrder) {
-  WriteBytes(d.Text2, Records(2));
+  WriteBytes(d.sourceFile, Records(2));
   const std::string old = "old content\r\n";
   struct Case {
     std::string output, source;
     std::deque<bool> answers;
     std::vector<std::string> log;
   } cases[] = {
-      {"  ", d.Text2, {}, {"ok: Specify output file name"}},
-      {d.Text1, tmp.file("missing.fut"), {}, {"ok: Input file does not exist"}},
-      {tmp.file("old.fut"), d.Text2, {false}, {"ask: OverWrite file: " + tmp.file("old.fut") + " ?"}},
-      {d.Text2, d.Text2, {true}, {"ask: OverWrite file: " + d.Text2 + " ?", "ok: Input and output files cannot be same"}},
+      {"  ", d.sourceFile, {}, {"ok: Specify output file name"}},
+      {d.outputFile, tmp.file("missing.fut"), {}, {"ok: Input file does not exist"}},
+      {tmp.file("old.fut"), d.sourceFile, {false}, {"ask: OverWrite file: " + tmp.file("old.fut") + " ?"}},
+      {d.sourceFile, d.sourceFile, {true}, {"ask: OverWrite file: " + d.sourceFile + " ?", "ok: Input and output files cannot be same"}},
       // Another spelling of the same path, and a link to it, are the same file too.
-      {tmp.dir() + "./in.fut", d.Text2, {true},
+      {tmp.dir() + "./in.fut", d.sourceFile, {true},
        {"ask: OverWrite file: " + tmp.dir() + "./in.fut ?", "ok: Input and output files cannot be same"}},
-      {tmp.file("link.fut"), d.Text2, {true},
+      {tmp.file("link.fut"), d.sourceFile, {true},
        {"ask: OverWrite file: " + tmp.file("link.fut") + " ?", "ok: Input and output files cannot be same"}},
   };
   WriteBytes(tmp.file("old.fut"), old);
-  fs::create_symlink(d.Text2, tmp.file("link.fut"));
+  fs::create_symlink(d.sourceFile, tmp.file("link.fut"));
   for (const Case& c : cases) {
     port.log.clear();
     port.answers = c.answers;
-    d.Text1 = c.output;
-    d.Text2 = c.source;
+    d.outputFile = c.output;
+    d.sourceFile = c.source;
     EXPECT_EQ(SortPuzzleFile(s, d), SortResult::Refused) << c.output;
     EXPECT_EQ(port.log, c.log);
-    d.Text2 = tmp.file("in.fut");
+    d.sourceFile = tmp.file("in.fut");
   }
   EXPECT_EQ(ReadBytes(tmp.file("old.fut")), old);
   EXPECT_EQ(ReadBytes(tmp.file("in.fut")), Records(2));
 
   // Names that differ in letter case alone are two files here.
-  d.Text1 = tmp.file("IN.fut");
+  d.outputFile = tmp.file("IN.fut");
   port.log.clear();
   EXPECT_EQ(SortPuzzleFile(s, d), SortResult::Sorted);
   EXPECT_EQ(ReadBytes(tmp.file("IN.fut")), Records(2));
@@ -190,7 +190,7 @@ TEST_F(SorterTest, ChecksBeforeTheSortSpeakInOrder) {
 TEST_F(SorterTest, ASourceWithoutHeadersHasNoPuzzles) {
   EXPECT_EQ(Sort("no header\r\nhere\r\n"), SortResult::NoPuzzles);
   EXPECT_EQ(port.messages, std::vector<std::string>{"There are no puzzles in this file"});
-  EXPECT_FALSE(fs::exists(d.Text1));
+  EXPECT_FALSE(fs::exists(d.outputFile));
   EXPECT_FALSE(port.busy);
 }
 
@@ -213,9 +213,9 @@ TEST_F(SorterTest, AFailedSortLeavesTheOutputAsItWasAndNoTemporaryFile) {
     if (c.protect) fs::permissions(tmp.file("out.fut"), fs::perms::owner_read, fs::perm_options::replace);
     port.messages.clear();
     port.answers = {true};
-    d.Text1 = c.output;
+    d.outputFile = c.output;
     EXPECT_EQ(Sort(c.input), SortResult::Failed) << c.name;
-    EXPECT_EQ(port.messages, std::vector<std::string>{"Unable to sort file:\r\n" + d.Text2}) << c.name;
+    EXPECT_EQ(port.messages, std::vector<std::string>{"Unable to sort file:\r\n" + d.sourceFile}) << c.name;
     EXPECT_EQ(ReadBytes(tmp.file("out.fut")), old) << c.name;
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"in.fut", "out.fut"})) << c.name;
     EXPECT_FALSE(port.busy);
@@ -224,7 +224,7 @@ TEST_F(SorterTest, AFailedSortLeavesTheOutputAsItWasAndNoTemporaryFile) {
 
 TEST_F(SorterTest, ProgressCountsUpWhileReadingAndDownWhileWriting) {
   std::vector<std::string> shown;
-  d.Changed = [&] { shown.push_back(d.Label2); };
+  d.Changed = [&] { shown.push_back(d.progress); };
   // Bare LF line ends read as well; the output has CR LF.
   std::string input = Records(3);
   std::string lf;
@@ -234,13 +234,13 @@ TEST_F(SorterTest, ProgressCountsUpWhileReadingAndDownWhileWriting) {
   EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3", "2", "1", "0", ""}));
   EXPECT_EQ(port.doEventsCalls, 6);
   EXPECT_EQ(Output(), input);
-  EXPECT_EQ(port.messages, std::vector<std::string>{"3 puzzles sorted to file:\r\n" + d.Text1});
+  EXPECT_EQ(port.messages, std::vector<std::string>{"3 puzzles sorted to file:\r\n" + d.outputFile});
 }
 
 TEST_F(SorterTest, CancelStopsAtOnceAndWritesNothing) {
   const std::string old = "keep me\r\n";
   for (int stopAt : {2, 5}) {  // in the reading pass, and in the writing pass
-    WriteBytes(d.Text1, old);
+    WriteBytes(d.outputFile, old);
     port.answers = {true};
     port.messages.clear();
     port.doEventsCalls = 0;
@@ -251,10 +251,10 @@ TEST_F(SorterTest, CancelStopsAtOnceAndWritesNothing) {
     EXPECT_EQ(Sort(Records(3)), SortResult::Cancelled);
     EXPECT_EQ(port.doEventsCalls, stopAt);
     EXPECT_TRUE(port.messages.empty());
-    EXPECT_EQ(ReadBytes(d.Text1), old);
+    EXPECT_EQ(ReadBytes(d.outputFile), old);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"in.fut", "out.fut"}));
     EXPECT_FALSE(port.busy);
-    EXPECT_EQ(d.Label2, "");
+    EXPECT_EQ(d.progress, "");
   }
 }
 

@@ -73,17 +73,17 @@ TEST_F(StartUpTest, WithConfiguration) {
   EXPECT_TRUE(port.messages.empty());
   EXPECT_EQ(fresh.ColourSchemeFile, "dark.col");
   EXPECT_EQ(fresh.SchemeChoice, "dark");
-  EXPECT_EQ(fresh.CellColourOn, YES);
-  EXPECT_EQ(fresh.Timer1.Interval, 250);
+  EXPECT_EQ(fresh.CellColourOn, kCellColourOn);
+  EXPECT_EQ(fresh.PauseTimer.Interval, 250);
   EXPECT_EQ(fresh.PuzzleFile, tmp.file("puzzles.fut"));
-  EXPECT_EQ(fresh.label3, "P1");
+  EXPECT_EQ(fresh.TitleText, "P1");
   EXPECT_EQ(fresh.GridSize, 3);
 }
 
 TEST_F(StartUpTest, ExitWritesTheConfigurationOnlyOnYes) {
   s.ColourSchemeFile = "dark.col";
   s.PuzzleFile = "/some/file.fut";
-  s.Timer1.Interval = 900;
+  s.PauseTimer.Interval = 900;
   port.answers = {false, true};
   EXPECT_FALSE(ExitCommand(s));
   EXPECT_FALSE(FileExists(tmp.file("Melnoka.cfg")));

@@ -57,7 +57,7 @@ TEST_F(WriterTest, TitlesReadBackAsTyped) {
   EXPECT_EQ(CountPuzzles(s, name), static_cast<std::int32_t>(titles.size()));
   for (std::size_t k = 0; k < titles.size(); ++k) {
     ASSERT_TRUE(Read(name, static_cast<std::int32_t>(k + 1)));
-    EXPECT_EQ(s.label3, titles[k]);
+    EXPECT_EQ(s.TitleText, titles[k]);
   }
   EXPECT_NE(ReadBytes(name).find("\r\n\"#7 hash\"\r\n"), std::string::npos);
 }
@@ -94,9 +94,9 @@ TEST_F(WriterTest, AnAppendStartsOnANewLine) {
     EXPECT_EQ(ReadBytes(name), c.before + c.added);
     EXPECT_EQ(CountPuzzles(s, name), 2);
     ASSERT_TRUE(Read(name, 2));
-    EXPECT_EQ(s.label3, "Second");
+    EXPECT_EQ(s.TitleText, "Second");
     ASSERT_TRUE(Read(name, 1));
-    EXPECT_EQ(PuzzleRecord(s, s.label3, 1), kExample);
+    EXPECT_EQ(PuzzleRecord(s, s.TitleText, 1), kExample);
     EXPECT_TRUE(port.messages.empty());
   }
 }
@@ -156,12 +156,12 @@ TEST_F(WriterTest, ConfirmOverwriteAsksOnlyAboutFilesWithContent) {
   const std::string full = tmp.file("full.fut"), empty = tmp.file("empty.fut");
   WriteBytes(full, kExample);
   WriteBytes(empty, "");
-  EXPECT_EQ(ConfirmOverwrite(s, tmp.file("missing.fut")), YES);
-  EXPECT_EQ(ConfirmOverwrite(s, empty), YES);
+  EXPECT_TRUE(ConfirmOverwrite(s, tmp.file("missing.fut")));
+  EXPECT_TRUE(ConfirmOverwrite(s, empty));
   EXPECT_TRUE(port.questions.empty());
   port.answers = {true, false};
-  EXPECT_EQ(ConfirmOverwrite(s, full), YES);
-  EXPECT_EQ(ConfirmOverwrite(s, full), NO);
+  EXPECT_TRUE(ConfirmOverwrite(s, full));
+  EXPECT_FALSE(ConfirmOverwrite(s, full));
   EXPECT_EQ(port.questions, (std::vector<std::string>{"OverWrite file: " + full + " ?", "OverWrite file: " + full + " ?"}));
 }
 

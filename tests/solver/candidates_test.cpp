@@ -183,9 +183,9 @@ TEST(CheckSignPlacement, Table) {
     const int s = horizontal ? RightOf(b.s, 2, 2) : Below(b.s, 2, 2);
     b.s.Cell[At(b.s, 2, 2)].Caption = c.a;
     b.s.Cell[horizontal ? At(b.s, 2, 3) : At(b.s, 3, 2)].Caption = c.b;
-    b.s.pb = "old";
+    b.s.StatusLine = "old";
     EXPECT_EQ(CheckSignPlacement(b.s, s, c.sign), c.result);
-    EXPECT_EQ(b.s.pb, c.result == 0 ? "" : c.sign + " error");
+    EXPECT_EQ(b.s.StatusLine, c.result == 0 ? "" : c.sign + " error");
   }
 }
 

@@ -82,16 +82,16 @@ TEST(CheckBoard, SignsFromTheLastPreparation) {
 TEST(AutoSolve, SolvesByTheSignsAlone) {
   Board b(3);
   AllTrueSigns(b, kSolution3);
-  b.s.CancelRequested = YES;  // a stray Cancel before the command does not stop it
+  b.s.CancelRequested = true;  // a stray Cancel before the command does not stop it
   b.s.BusyPointer = true;
-  mnuautosol_Click(b.s);
+  SolveAtOnce(b.s);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Done"}));
-  EXPECT_EQ(b.s.pb, "Solved");
+  EXPECT_EQ(b.s.StatusLine, "Solved");
   EXPECT_EQ(b.row(1), "1|2|3");
   EXPECT_EQ(b.s.Cell[At(b.s, 3, 3)].Caption, "2");
   EXPECT_TRUE(b.s.Cell[At(b.s, 3, 3)].FontBold);
   EXPECT_FALSE(b.s.BusyPointer);
-  EXPECT_EQ(b.s.CancelRequested, NO);
+  EXPECT_FALSE(b.s.CancelRequested);
   EXPECT_GE(b.port.doEventsCalls, 2);  // once per pass
 }
 
@@ -122,11 +122,11 @@ TEST(AutoSolve, ResultsAndTheRestoredModel) {
     const std::string before = SaveNumbers(b.s);
     std::array<std::string, kCellSlots> labels;
     for (int i = 0; i < kCellSlots; ++i) labels[i] = b.s.Cell[i].Caption;
-    mnuautosol_Click(b.s);
+    SolveAtOnce(b.s);
     EXPECT_EQ(b.port.messages, (std::vector<std::string>{c.message}));
     EXPECT_EQ(SaveNumbers(b.s), before);
     for (int i = 0; i < kCellSlots; ++i) EXPECT_EQ(b.s.Cell[i].Caption, labels[i]);
-    EXPECT_EQ(b.s.pb, "Solving...");
+    EXPECT_EQ(b.s.StatusLine, "Solving...");
   }
 }
 
@@ -135,7 +135,7 @@ TEST(AutoSolve, CompleteGridIsSolvedAlready) {
   Fill(b, kSolution3);
   const std::string before = SaveNumbers(b.s);
   b.s.PausedSolveRunning = true;
-  mnuautosol_Click(b.s);
+  SolveAtOnce(b.s);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Solved already?"}));
   EXPECT_EQ(SaveNumbers(b.s), before);
   EXPECT_FALSE(b.s.PausedSolveRunning);
@@ -148,42 +148,42 @@ TEST(AutoSolve, CancelDuringTheSolve) {
   b.port.onDoEvents = [&] {
     if (pressed) return;
     pressed = true;
-    cmdcancel_MouseUp(b.s);
+    CancelRun(b.s);
   };
-  mnuautosol_Click(b.s);
+  SolveAtOnce(b.s);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"This is not a valid puzzle"}));
   EXPECT_EQ(SaveNumbers(b.s), "1,,,,,,,,,,,,,,,,");
-  EXPECT_EQ(b.s.CancelRequested, YES);
+  EXPECT_TRUE(b.s.CancelRequested);
 }
 
 TEST(CancelButton, OutsideAPausedSolve) {
   Board b(3);
-  b.s.pb = "Canceling...";
-  cmdcancel_MouseUp(b.s);
-  EXPECT_EQ(b.s.pb, "");
-  EXPECT_EQ(b.s.CancelRequested, NO);
-  cmdcancel_MouseUp(b.s);
-  EXPECT_EQ(b.s.CancelRequested, YES);
+  b.s.StatusLine = "Canceling...";
+  CancelRun(b.s);
+  EXPECT_EQ(b.s.StatusLine, "");
+  EXPECT_FALSE(b.s.CancelRequested);
+  CancelRun(b.s);
+  EXPECT_TRUE(b.s.CancelRequested);
   EXPECT_EQ(b.port.doEventsCalls, 1);
 }
 
 TEST(PausedSolve, DemonstratesEveryStep) {
   Board b(3);
   AllTrueSigns(b, kSolution3);
-  b.s.Timer1.Interval = 10;
+  b.s.PauseTimer.Interval = 10;
   StepLog log;
   log.attach(b.s, b.port);
   int startWaits = 0;
   auto stepHook = b.port.onWait;
   b.port.onWait = [&] {
-    if (!b.s.Timer1.Enabled) {
+    if (!b.s.PauseTimer.Enabled) {
       ++startWaits;
-      EXPECT_EQ(b.s.pb, "Press SpaceBar to continue, Pause Interval: |<Max, >|Min, <larger, >smaller, ><4 secs");
-      EXPECT_EQ(b.s.Timer1.Interval, 4000);
+      EXPECT_EQ(b.s.StatusLine, "Press SpaceBar to continue, Pause Interval: |<Max, >|Min, <larger, >smaller, ><4 secs");
+      EXPECT_EQ(b.s.PauseTimer.Interval, 4000);
     }
     stepHook();
   };
-  mnuautosolpause_Click(b.s);
+  SolveWithPauses(b.s);
   EXPECT_EQ(startWaits, 1);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Done"}));
   EXPECT_EQ(b.row(2), "2|3|1");
@@ -202,7 +202,7 @@ TEST(PausedSolve, FailedSolveRestoresTheModelButNotTheLabels) {
   b.given(1, 1, 1);
   StepLog log;
   log.attach(b.s, b.port);
-  mnuautosolpause_Click(b.s);
+  SolveWithPauses(b.s);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"This puzzle has multiple solutions"}));
   EXPECT_EQ(b.text(1, 2), "");
   EXPECT_EQ(b.text(1, 1), "1");
@@ -214,24 +214,24 @@ TEST(PausedSolve, FailedSolveRestoresTheModelButNotTheLabels) {
 TEST(PausedSolve, CancelDuringAStep) {
   Board b(4);
   b.given(1, 1, 1);
-  b.s.CellColourOn = YES;
+  b.s.CellColourOn = kCellColourOn;
   b.s.SchemeColours[5] = RGB(1, 2, 3);
   b.s.SolutionShown = true;
   int waits = 0;
   b.port.onWait = [&] {
     if (++waits == 3) {
-      cmdcancel_MouseUp(b.s);
+      CancelRun(b.s);
       return;
     }
     ResumeRequested(b.s);
   };
-  mnuautosolpause_Click(b.s);
+  SolveWithPauses(b.s);
   EXPECT_EQ(waits, 3);  // the wait ends at once
   EXPECT_TRUE(b.port.messages.empty());
-  EXPECT_EQ(b.s.pb, "Interactive solve Cancelled");
+  EXPECT_EQ(b.s.StatusLine, "Interactive solve Cancelled");
   EXPECT_FALSE(b.s.PausedSolveRunning);
   EXPECT_FALSE(b.s.ResumeSignal);
-  EXPECT_FALSE(b.s.Timer1.Enabled);
+  EXPECT_FALSE(b.s.PauseTimer.Enabled);
   EXPECT_FALSE(b.s.SolutionShown);
   EXPECT_FALSE(b.s.SolveInterrupted);
   for (int i = 0; i <= b.s.LastCell; ++i) {
@@ -245,7 +245,7 @@ TEST(PausedSolve, CancelDuringAStep) {
 
   // The next solve runs as usual.
   b.port.onWait = nullptr;
-  mnuautosol_Click(b.s);
+  SolveAtOnce(b.s);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"This puzzle has multiple solutions"}));
 }
 
@@ -253,11 +253,11 @@ TEST(PausedSolve, CancelBeforeTheFirstStepOrBetweenPasses) {
   {
     Board b(3);
     AllTrueSigns(b, kSolution3);
-    b.port.onWait = [&] { cmdcancel_MouseUp(b.s); };
-    mnuautosolpause_Click(b.s);
+    b.port.onWait = [&] { CancelRun(b.s); };
+    SolveWithPauses(b.s);
     EXPECT_EQ(b.port.waitCalls, 1);
     EXPECT_TRUE(b.port.messages.empty());
-    EXPECT_EQ(b.s.pb, "Interactive solve Cancelled");
+    EXPECT_EQ(b.s.StatusLine, "Interactive solve Cancelled");
     EXPECT_EQ(b.s.Cell[At(b.s, 1, 1)].Caption, "");
   }
   {
@@ -265,11 +265,11 @@ TEST(PausedSolve, CancelBeforeTheFirstStepOrBetweenPasses) {
     AllTrueSigns(b, kSolution3);
     b.port.onWait = [&] { ResumeRequested(b.s); };
     b.port.onDoEvents = [&] {
-      if (b.port.doEventsCalls == 2) cmdcancel_MouseUp(b.s);
+      if (b.port.doEventsCalls == 2) CancelRun(b.s);
     };
-    mnuautosolpause_Click(b.s);
+    SolveWithPauses(b.s);
     EXPECT_TRUE(b.port.messages.empty());
-    EXPECT_EQ(b.s.pb, "Interactive solve Cancelled");
+    EXPECT_EQ(b.s.StatusLine, "Interactive solve Cancelled");
     EXPECT_EQ(SaveNumbers(b.s), ",,,,,,,,,");
   }
 }
@@ -287,7 +287,7 @@ TEST(PausedSolve, APuzzleReadDuringAStepEndsTheSolve) {
   AllTrueSigns(b, kSolution3);
   int steps = 0;
   b.port.onWait = [&] {
-    if (b.s.Timer1.Enabled && ++steps == 2) {
+    if (b.s.PauseTimer.Enabled && ++steps == 2) {
       std::string title;
       bool failed = true;
       ReadPuzzle(b.s, file.string(), 1, title, failed);
@@ -296,7 +296,7 @@ TEST(PausedSolve, APuzzleReadDuringAStepEndsTheSolve) {
     }
     ResumeRequested(b.s);
   };
-  mnuautosolpause_Click(b.s);
+  SolveWithPauses(b.s);
   std::filesystem::remove(file);
   EXPECT_EQ(steps, 2);
   EXPECT_TRUE(b.port.messages.empty());
@@ -308,7 +308,7 @@ TEST(PausedSolve, APuzzleReadDuringAStepEndsTheSolve) {
 
   // The next demonstration starts afresh on the puzzle read.
   b.port.onWait = [&] { ResumeRequested(b.s); };
-  mnuautosolpause_Click(b.s);
+  SolveWithPauses(b.s);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Done"}));
   EXPECT_EQ(SaveNumbers(b.s), "1,2,3,2,3,1,3,1,2,");
 }
@@ -318,29 +318,29 @@ TEST(PausedSolve, APuzzleReadDuringAStepEndsTheSolve) {
 TEST(PausedSolve, ArrowsSetThePauseMidStep) {
   Board b(3);
   AllTrueSigns(b, kSolution3);
-  b.s.Timer1.Interval = 4000;
+  b.s.PauseTimer.Interval = 4000;
   int steps = 0;
   b.port.onWait = [&] {
-    if (!b.s.Timer1.Enabled) {  // the first step waits for the user
+    if (!b.s.PauseTimer.Enabled) {  // the first step waits for the user
       ResumeRequested(b.s);
       return;
     }
     if (++steps == 1)
-      for (int k = 0; k < 3; ++k) arrows_MouseUp(b.s, 0);
-    Timer1_Timer(b.s);  // the pause runs out
+      for (int k = 0; k < 3; ++k) OnNavigationButton(b.s, 0);
+    OnPauseTimer(b.s);  // the pause runs out
   };
-  mnuautosolpause_Click(b.s);
-  EXPECT_EQ(b.s.Timer1.Interval, 4600);
+  SolveWithPauses(b.s);
+  EXPECT_EQ(b.s.PauseTimer.Interval, 4600);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Done"}));
   EXPECT_EQ(b.row(3), "3|1|2");
 }
 
 TEST(PausedSolve, TimerAndResumeSignal) {
   Board b(3);
-  b.s.Timer1.Enabled = true;
-  Timer1_Timer(b.s);
+  b.s.PauseTimer.Enabled = true;
+  OnPauseTimer(b.s);
   EXPECT_TRUE(b.s.ResumeSignal);
-  EXPECT_FALSE(b.s.Timer1.Enabled);
+  EXPECT_FALSE(b.s.PauseTimer.Enabled);
   b.s.ResumeSignal = false;
   EXPECT_FALSE(ResumeRequested(b.s));  // the space bar does nothing outside a paused solve
   EXPECT_FALSE(b.s.ResumeSignal);
@@ -370,7 +370,7 @@ TEST(Verify, ExtremeSignTintsTheCellWhileTheBoxIsShown) {
   b.given(2, 2, 1);
   b.sign(RightOf(b.s, 2, 1), "<");
   b.s.Cell[port.cell].BackColor = RGB(7, 7, 7);
-  mnuverify_Click(b.s);
+  VerifyBoard(b.s);
   EXPECT_EQ(port.messages, (std::vector<std::string>{"<1 error"}));
   EXPECT_EQ(port.tints, (std::vector<Colour>{RGB(150, 50, 50)}));
   EXPECT_EQ(b.s.Cell[port.cell].BackColor, RGB(7, 7, 7));
@@ -380,12 +380,12 @@ TEST(Verify, RightAfterLoading) {
   Board b(4);
   Fill(b, {{1, 2, 3, 4}, {2, 3, 4, 1}, {3, 4, 1, 2}, {4, 1, 2, 3}});
   b.sign(RightOf(b.s, 1, 2), ">");  // 2 > 3 is wrong, but no relations exist before a solve
-  mnuverify_Click(b.s);
+  VerifyBoard(b.s);
   b.text(4, 4) = "";
-  mnuverify_Click(b.s);
+  VerifyBoard(b.s);
   b.text(4, 4) = "3";
   PrepareSolve(b.s);
-  mnuverify_Click(b.s);
+  VerifyBoard(b.s);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Puzzle appears to been solved",
                                                        "Puzzle appears valid but solution not completed yet",
                                                        "Puzzle appears valid but solution not completed yet"}));
@@ -407,9 +407,9 @@ TEST(Verify, RightAfterReadingAFile) {
   ReadPuzzle(b.s, file.string(), 1, title, failed);
   std::filesystem::remove(file);
   ASSERT_FALSE(failed);
-  mnuverify_Click(b.s);
+  VerifyBoard(b.s);
   PrepareSolve(b.s);
-  mnuverify_Click(b.s);
+  VerifyBoard(b.s);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Puzzle appears to been solved",
                                                        "Puzzle appears valid but solution not completed yet"}));
 }
@@ -427,7 +427,7 @@ TEST(Hint, Texts) {
   b.s.Cell[At(b.s, 3, 3)].Caption = " 7";
   text = "x";
   EXPECT_FALSE(Hint(b.s, At(b.s, 3, 3), text));
-  EXPECT_EQ(b.s.pb, "No need for a hint here");
+  EXPECT_EQ(b.s.StatusLine, "No need for a hint here");
   EXPECT_EQ(text, "x");
 }
 
@@ -442,9 +442,9 @@ TEST(ViewSolution, OverlayAndBack) {
   b.s.SolutionText[At(b.s, 3, 3)] = "?";
   b.s.SolutionText[RightOf(b.s, 1, 1)] = "<";
 
-  mnuviewsol_Click(b.s);
+  ShowSolution(b.s);
   EXPECT_TRUE(b.s.SolutionShown);
-  EXPECT_EQ(b.s.pb, "Solution");
+  EXPECT_EQ(b.s.StatusLine, "Solution");
   EXPECT_EQ(b.s.Cell[At(b.s, 1, 1)].Caption, "");
   EXPECT_EQ(b.s.Cell[At(b.s, 2, 2)].Caption, "3");
   EXPECT_EQ(b.s.Cell[At(b.s, 2, 2)].FontSize, 13);  // a digit in the given font, whatever was there
@@ -453,7 +453,7 @@ TEST(ViewSolution, OverlayAndBack) {
   EXPECT_EQ(b.text(2, 2), "23");
 
   b.text(2, 2) = "changed meanwhile";
-  mnuviewsol_Click(b.s);
+  ShowSolution(b.s);
   EXPECT_FALSE(b.s.SolutionShown);
   EXPECT_EQ(b.text(2, 2), "23");
   EXPECT_EQ(b.s.Cell[At(b.s, 2, 2)].Caption, "23");
@@ -465,9 +465,9 @@ TEST(ViewSolution, OverlayAndBack) {
 TEST(ViewSolution, WithoutAStoredSolutionTheBoardEmpties) {
   Board b(3);
   b.given(2, 2, 2);
-  mnuviewsol_Click(b.s);
+  ShowSolution(b.s);
   for (int i = 0; i <= b.s.LastCell; ++i) EXPECT_EQ(b.s.Cell[i].Caption, "");
-  mnuviewsol_Click(b.s);
+  ShowSolution(b.s);
   EXPECT_EQ(b.s.Cell[At(b.s, 2, 2)].Caption, "2");
 }
 

@@ -38,8 +38,8 @@ TEST(RemoveSingles, RowExampleReportsEveryChange) {
   // Each step shows its new text on the target and gives the colours back.
   EXPECT_EQ(b.s.Cell[At(b.s, 1, 4)].Caption, "124");
   EXPECT_EQ(b.s.Cell[At(b.s, 1, 4)].BackColor, b.s.NumberCellColour);
-  EXPECT_EQ(b.s.pb, "");
-  EXPECT_FALSE(b.s.Timer1.Enabled);
+  EXPECT_EQ(b.s.StatusLine, "");
+  EXPECT_FALSE(b.s.PauseTimer.Enabled);
 }
 
 TEST(RemoveSingles, SinglesJoinInColumnOrderAndColumnsUseLayoutNumbers) {

@@ -59,8 +59,8 @@ struct StepLog {
   std::vector<int> targets;
   void attach(ProgramState& s, ScriptedPort& port) {
     port.onWait = [this, &s] {
-      if (s.Timer1.Enabled) {
-        texts.push_back(s.pb);
+      if (s.PauseTimer.Enabled) {
+        texts.push_back(s.StatusLine);
         int target = -1;
         for (int i = 0; i <= s.LastCell; ++i)
           if (s.Cell[i].BackColor == s.StepCellColour) target = i;

@@ -52,9 +52,9 @@ class BitmapExportTest : public QObject {
     w->Start((home->path() + "/app/").toStdString(), melnoka::ui::ShippedDataDir());
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    const int at = w->Combo1->findText(scheme);
+    const int at = w->schemeChooser->findText(scheme);
     QVERIFY(at >= 0);
-    emit w->Combo1->activated(at);
+    emit w->schemeChooser->activated(at);
     port->log.clear();
     port->messages.clear();
   }
@@ -63,7 +63,7 @@ class BitmapExportTest : public QObject {
   void NewPuzzle(int size) {
     auto& s = w->state();
     w->RunCommand([&] {
-      melnoka::mnunewx_Click(s, size - 3);
+      melnoka::NewGrid(s, size - 3);
       melnoka::CreatePuzzle(s);
     });
   }
@@ -101,8 +101,8 @@ class BitmapExportTest : public QObject {
     int typed = -1;
     w->RunCommand([&] {
       if (solution) {
-        melnoka::mnycellcolor_Click(s);
-        melnoka::mnuviewsol_Click(s);
+        melnoka::ToggleCellColour(s);
+        melnoka::ShowSolution(s);
         return;
       }
       melnoka::PrepareSolve(s);
@@ -163,9 +163,9 @@ class BitmapExportTest : public QObject {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("types");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("text") << "mnusavetxt" << "*.txt|Text Files" << "Puzzle saved as text file:\r\n";
-    QTest::newRow("xls") << "mnusavexls" << "*.xls|Excel Files" << "Puzzle saved as XLS File:\r\n";
-    QTest::newRow("bitmap") << "mnupuzimage" << "*.bmp|Image Files" << "Image saved to file: ";
+    QTest::newRow("text") << "saveAsText" << "*.txt|Text Files" << "Puzzle saved as text file:\r\n";
+    QTest::newRow("xls") << "saveAsXls" << "*.xls|Excel Files" << "Puzzle saved as XLS File:\r\n";
+    QTest::newRow("bitmap") << "saveAsBitmap" << "*.bmp|Image Files" << "Image saved to file: ";
   }
 
   void saveAsItemsWriteTheirFiles() {
@@ -196,13 +196,13 @@ class BitmapExportTest : public QObject {
     }
     port->fileNames = {"", out.toStdString(), out.toStdString(), "/dev/full"};
     port->answers = {false, true, true};
-    for (int k = 0; k < 2; ++k) w->Action("mnupuzimage")->trigger();
+    for (int k = 0; k < 2; ++k) w->Action("saveAsBitmap")->trigger();
     QCOMPARE(ReadFile(out), std::string("old"));
     QVERIFY(port->messages.empty());
-    w->Action("mnupuzimage")->trigger();
+    w->Action("saveAsBitmap")->trigger();
     const QImage saved(out);
     QCOMPARE(saved.size(), QSize(188, 216));
-    w->Action("mnupuzimage")->trigger();
+    w->Action("saveAsBitmap")->trigger();
     QCOMPARE(port->messages.back(), std::string("Error writing to file: /dev/full"));
     QVERIFY(port->doEventsCalls > 0);
     QVERIFY(!port->busy);

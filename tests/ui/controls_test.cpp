@@ -343,15 +343,15 @@ void ControlsTest::pickerButtonFillsControlAndRaisesMouseUp() {
   picker.resize(30, 22);
   picker.show();
   QVERIFY(QTest::qWaitForWindowExposed(&picker));
-  QCOMPARE(picker.Command1->geometry(), QRect(0, 0, 30, 22));
+  QCOMPARE(picker.pushButton->geometry(), QRect(0, 0, 30, 22));
   picker.resize(44, 25);
-  QCOMPARE(picker.Command1->geometry(), QRect(0, 0, 44, 25));
+  QCOMPARE(picker.pushButton->geometry(), QRect(0, 0, 44, 25));
   QStringList order;
   connect(&picker, &FNDialog::MouseUp, this, [&](int button, int, double, double) {
-    order << QStringLiteral("up:%1:%2").arg(button).arg(picker.Command1->isDown());
+    order << QStringLiteral("up:%1:%2").arg(button).arg(picker.pushButton->isDown());
   });
   connect(&picker, &FNDialog::Click, this, [&] { order << QStringLiteral("click"); });
-  QTest::mouseClick(picker.Command1, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(picker.pushButton, Qt::LeftButton, {}, QPoint(5, 5));
   // The button looks released before the container acts on MouseUp.
   QCOMPARE(order, (QStringList{"up:1:0", "click"}));
   QVERIFY(!picker.LastClickFromKeyboard());

@@ -14,7 +14,7 @@ using melnoka::RGB;
 using melnoka::testing::ScriptedPort;
 using melnoka::ui::FileDialogRequest;
 using melnoka::ui::FNDialog;
-using melnoka::ui::Form3;
+using melnoka::ui::CreationDialog;
 
 namespace {
 
@@ -55,67 +55,67 @@ class CreationDialogTest : public QObject {
 };
 
 void CreationDialogTest::startValues() {
-  Form3 f(*s);
+  CreationDialog f(*s);
   QCOMPARE(f.windowTitle(), QStringLiteral("Create New Puzzles"));
-  QCOMPARE(Items(f.Combo1), (QStringList{"Random", "03", "04", "05", "06", "07", "08", "09"}));
-  QCOMPARE(f.Combo1->currentText(), QStringLiteral("Random"));
-  QCOMPARE(Items(f.Combo2), (QStringList{"VeryEasy", "Easy", "Hard", "VeryHard"}));
-  QCOMPARE(f.Combo2->currentText(), QStringLiteral("VeryHard"));
-  QVERIFY(!f.Combo2->isEnabled());
-  QVERIFY(f.Check3->isChecked());
-  QVERIFY(f.Option1[5]->isChecked());
-  QCOMPARE(f.Option1[1]->text(), QStringLiteral("Fixed Clue               at random locations"));
-  QCOMPARE(f.Option1[4]->text(), QStringLiteral("                               Set Clues by difficulty"));
-  QVERIFY(f.Check1->isChecked());
-  QCOMPARE(f.Text1->text(), QStringLiteral("1"));
-  QCOMPARE(f.label3->text(), QStringLiteral("No of Puzzles to create"));
-  for (QLineEdit* box : {f.Text2, f.Text3, f.Text4, f.Text5}) QVERIFY(box->text().isEmpty());
-  QCOMPARE(f.InFileFrame->title(), QStringLiteral("Output File"));
-  QCOMPARE(f.InFileFrame->toolTip(), QStringLiteral("New Puzzles will be stored in this file"));
-  QCOMPARE(f.Command1->toolTip(), QStringLiteral("Create new puzzle(s)"));
-  QCOMPARE(f.Command2->text(), QStringLiteral("Cancel"));
-  QCOMPARE(f.Command2->toolTip(), QStringLiteral("Take no action and exit"));
-  QCOMPARE(f.Tag, QStringLiteral("X"));
+  QCOMPARE(Items(f.sizeChooser), (QStringList{"Random", "03", "04", "05", "06", "07", "08", "09"}));
+  QCOMPARE(f.sizeChooser->currentText(), QStringLiteral("Random"));
+  QCOMPARE(Items(f.levelChooser), (QStringList{"VeryEasy", "Easy", "Hard", "VeryHard"}));
+  QCOMPARE(f.levelChooser->currentText(), QStringLiteral("VeryHard"));
+  QVERIFY(!f.levelChooser->isEnabled());
+  QVERIFY(f.uniqueBox->isChecked());
+  QVERIFY(f.clueButtons[5]->isChecked());
+  QCOMPARE(f.clueButtons[1]->text(), QStringLiteral("Fixed Clue               at random locations"));
+  QCOMPARE(f.clueButtons[4]->text(), QStringLiteral("                               Set Clues by difficulty"));
+  QVERIFY(f.displayOnlyBox->isChecked());
+  QCOMPARE(f.countBox->text(), QStringLiteral("1"));
+  QCOMPARE(f.countLabel->text(), QStringLiteral("No of Puzzles to create"));
+  for (QLineEdit* box : {f.fixedClueBox, f.exactCluesBox, f.uptoCluesBox, f.titleBox}) QVERIFY(box->text().isEmpty());
+  QCOMPARE(f.outputFrame->title(), QStringLiteral("Output File"));
+  QCOMPARE(f.outputFrame->toolTip(), QStringLiteral("New Puzzles will be stored in this file"));
+  QCOMPARE(f.createButton->toolTip(), QStringLiteral("Create new puzzle(s)"));
+  QCOMPARE(f.cancelButton->text(), QStringLiteral("Cancel"));
+  QCOMPARE(f.cancelButton->toolTip(), QStringLiteral("Take no action and exit"));
+  QCOMPARE(f.answer, QStringLiteral("X"));
 
   // The entry fields sit inside the gaps of their captions.
   f.show();
   QVERIFY(QTest::qWaitForWindowExposed(&f));
   for (int i : {1, 2, 3, 4}) {
-    QWidget* field = f.Option1[i]->findChild<QWidget*>();
+    QWidget* field = f.clueButtons[i]->findChild<QWidget*>();
     QVERIFY(field);
-    QVERIFY(f.Option1[i]->rect().contains(field->geometry()));
+    QVERIFY(f.clueButtons[i]->rect().contains(field->geometry()));
   }
 }
 
 void CreationDialogTest::controlsFollowEachOther() {
-  Form3 f(*s);
+  CreationDialog f(*s);
   f.show();
   QVERIFY(QTest::qWaitForWindowExposed(&f));
-  // Text1 and Check1.
-  f.Text1->setText(QStringLiteral("3"));
-  QVERIFY(!f.Check1->isChecked());
-  f.Text1->setText(QStringLiteral("1"));
-  QVERIFY(f.Check1->isChecked());
-  f.Text1->setText(QStringLiteral("12"));
-  QTest::mouseClick(f.Check1, Qt::LeftButton, {}, QPoint(6, f.Check1->height() / 2));
-  QVERIFY(f.Check1->isChecked());
-  QCOMPARE(f.Text1->text(), QStringLiteral("1"));
+  // countBox and displayOnlyBox.
+  f.countBox->setText(QStringLiteral("3"));
+  QVERIFY(!f.displayOnlyBox->isChecked());
+  f.countBox->setText(QStringLiteral("1"));
+  QVERIFY(f.displayOnlyBox->isChecked());
+  f.countBox->setText(QStringLiteral("12"));
+  QTest::mouseClick(f.displayOnlyBox, Qt::LeftButton, {}, QPoint(6, f.displayOnlyBox->height() / 2));
+  QVERIFY(f.displayOnlyBox->isChecked());
+  QCOMPARE(f.countBox->text(), QStringLiteral("1"));
   // The level list only with option 4.
-  f.Option1[4]->click();
-  QVERIFY(f.Combo2->isEnabled());
-  f.Option1[2]->click();
-  QVERIFY(!f.Combo2->isEnabled());
+  f.clueButtons[4]->click();
+  QVERIFY(f.levelChooser->isEnabled());
+  f.clueButtons[2]->click();
+  QVERIFY(!f.levelChooser->isEnabled());
   // The fixed clue's field is off while "Unique Solution" is ticked.
-  QVERIFY(!f.Text2->isEnabled());
-  f.Check3->click();
-  QVERIFY(f.Text2->isEnabled());
-  f.Check3->click();
-  QVERIFY(!f.Text2->isEnabled());
+  QVERIFY(!f.fixedClueBox->isEnabled());
+  f.uniqueBox->click();
+  QVERIFY(f.fixedClueBox->isEnabled());
+  f.uniqueBox->click();
+  QVERIFY(!f.fixedClueBox->isEnabled());
 }
 
 void CreationDialogTest::questionMarkExplains() {
-  Form3 f(*s);
-  f.Command4->click();
+  CreationDialog f(*s);
+  f.uniqueHelpButton->click();
   QCOMPARE(port.messages.size(), size_t{1});
   QCOMPARE(port.messages[0],
            std::string("Check Yes if you wish to create puzzles that have unique solutions\r\n\r\n"
@@ -131,23 +131,23 @@ void CreationDialogTest::outputFilePicker() {
     seen << r;
     return answer;
   });
-  Form3 f(*s);
+  CreationDialog f(*s);
   f.show();
   QVERIFY(QTest::qWaitForWindowExposed(&f));
-  f.FileNow->setText(QStringLiteral("/old.fut"));
-  QTest::mouseClick(f.gf1->Command1, Qt::LeftButton, {}, QPoint(4, 4));
+  f.outputFileBox->setText(QStringLiteral("/old.fut"));
+  QTest::mouseClick(f.outputPicker->pushButton, Qt::LeftButton, {}, QPoint(4, 4));
   QCOMPARE(seen.size(), 1);
   QCOMPARE(seen[0].Title, QStringLiteral("Melnoka"));
   QCOMPARE(seen[0].FilterLabel, QStringLiteral("Melnoka Files (*.fut;*.txt;*.dat)"));
   QCOMPARE(seen[0].Directory, QStringLiteral("/home/me/.local/share/melnoka/"));
   QVERIFY(seen[0].Save);
-  QCOMPARE(f.FileNow->text(), answer);
-  QCOMPARE(f.FileNow->toolTip(), answer);
+  QCOMPARE(f.outputFileBox->text(), answer);
+  QCOMPARE(f.outputFileBox->toolTip(), answer);
   // Cancelled: the box keeps its file.
   answer.clear();
-  QTest::mouseClick(f.gf1->Command1, Qt::LeftButton, {}, QPoint(4, 4));
+  QTest::mouseClick(f.outputPicker->pushButton, Qt::LeftButton, {}, QPoint(4, 4));
   QCOMPARE(seen.size(), 2);
-  QCOMPARE(f.FileNow->text(), QStringLiteral("/home/me/new.fut"));
+  QCOMPARE(f.outputFileBox->text(), QStringLiteral("/home/me/new.fut"));
 }
 
 void CreationDialogTest::createChecksAndStaysOpen_data() {
@@ -169,34 +169,34 @@ void CreationDialogTest::createChecksAndStaysOpen() {
   QFETCH(int, option);
   QFETCH(QString, entry);
   QFETCH(QString, message);
-  Form3 f(*s);
+  CreationDialog f(*s);
   f.show();
   QVERIFY(QTest::qWaitForWindowExposed(&f));
-  f.Text1->setText(count);
-  f.Combo1->setCurrentText(size);
-  f.Option1[option]->click();
-  f.Text3->setText(entry);
-  f.Text4->setText(entry);
-  f.Command1->click();
+  f.countBox->setText(count);
+  f.sizeChooser->setCurrentText(size);
+  f.clueButtons[option]->click();
+  f.exactCluesBox->setText(entry);
+  f.uptoCluesBox->setText(entry);
+  f.createButton->click();
   QCOMPARE(port.messages.size(), size_t{1});
   QCOMPARE(QString::fromStdString(port.messages[0]), message);
-  QCOMPARE(f.Tag, QStringLiteral("X"));
+  QCOMPARE(f.answer, QStringLiteral("X"));
   QVERIFY(f.isVisible());
 }
 
 void CreationDialogTest::createAccepts() {
-  Form3 f(*s);
+  CreationDialog f(*s);
   f.show();
   QVERIFY(QTest::qWaitForWindowExposed(&f));
-  f.Combo1->setCurrentText(QStringLiteral("05"));
-  f.Option1[3]->click();
-  f.Text4->setText(QStringLiteral("5"));
-  f.Text5->setText(QStringLiteral("Morning set"));
-  f.Text1->setText(QStringLiteral("3"));
-  f.FileNow->setText(QStringLiteral("/home/me/out.fut"));
-  f.Command1->click();
+  f.sizeChooser->setCurrentText(QStringLiteral("05"));
+  f.clueButtons[3]->click();
+  f.uptoCluesBox->setText(QStringLiteral("5"));
+  f.titleBox->setText(QStringLiteral("Morning set"));
+  f.countBox->setText(QStringLiteral("3"));
+  f.outputFileBox->setText(QStringLiteral("/home/me/out.fut"));
+  f.createButton->click();
   QVERIFY(port.messages.empty());
-  QCOMPARE(f.Tag, QStringLiteral("Y"));
+  QCOMPARE(f.answer, QStringLiteral("Y"));
   QVERIFY(!f.isVisible());
   QCOMPARE(f.Choice().GridSize, 5);
   QCOMPARE(f.Choice().ClueMode, -5);
@@ -211,45 +211,45 @@ void CreationDialogTest::createAccepts() {
 }
 
 void CreationDialogTest::askAndCancel() {
-  Form3 f(*s);
+  CreationDialog f(*s);
   // Ask fills the output box from the current puzzle file and starts with tag "X".
   QTimer::singleShot(0, &f, [&] {
-    QCOMPARE(f.FileNow->text(), QString::fromStdString(s->PuzzleFile));
-    QCOMPARE(f.Command1->text(), QStringLiteral("Create"));
-    QCOMPARE(f.Tag, QStringLiteral("X"));
-    f.Command2->click();
+    QCOMPARE(f.outputFileBox->text(), QString::fromStdString(s->PuzzleFile));
+    QCOMPARE(f.createButton->text(), QStringLiteral("Create"));
+    QCOMPARE(f.answer, QStringLiteral("X"));
+    f.cancelButton->click();
   });
   QVERIFY(!f.Ask());
   QVERIFY(!f.isVisible());
   // The window's close box counts as Cancel as well; "Create" answers yes.
   QTimer::singleShot(0, &f, [&] { f.close(); });
   QVERIFY(!f.Ask());
-  QTimer::singleShot(0, &f, [&] { f.Command1->click(); });
+  QTimer::singleShot(0, &f, [&] { f.createButton->click(); });
   QVERIFY(f.Ask());
-  QCOMPARE(f.Tag, QStringLiteral("Y"));
+  QCOMPARE(f.answer, QStringLiteral("Y"));
 }
 
 void CreationDialogTest::coloursFromScheme() {
   s->SchemeColours[0] = RGB(78, 88, 108);
   s->SchemeColours[2] = RGB(36, 40, 50);
   s->SchemeColours[5] = RGB(250, 252, 255);
-  Form3 f(*s);
+  CreationDialog f(*s);
   f.show();
   QVERIFY(QTest::qWaitForWindowExposed(&f));
   QCOMPARE(f.palette().color(QPalette::Window), QColor(36, 40, 50));
-  QCOMPARE(f.Frame1->palette().color(QPalette::Window), QColor(36, 40, 50));
-  QCOMPARE(f.Option1[2]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
-  QCOMPARE(f.Combo1->palette().color(QPalette::Button), QColor(36, 40, 50));
-  QCOMPARE(f.Text5->palette().color(QPalette::Base), QColor(250, 252, 255));
-  QCOMPARE(f.FileNow->palette().color(QPalette::Text), QColor(0, 0, 0));
-  QCOMPARE(f.Command1->palette().color(QPalette::Button), QColor(78, 88, 108));
-  QCOMPARE(f.gf1->BackColor(), QColor(78, 88, 108));
+  QCOMPARE(f.cluesFrame->palette().color(QPalette::Window), QColor(36, 40, 50));
+  QCOMPARE(f.clueButtons[2]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+  QCOMPARE(f.sizeChooser->palette().color(QPalette::Button), QColor(36, 40, 50));
+  QCOMPARE(f.titleBox->palette().color(QPalette::Base), QColor(250, 252, 255));
+  QCOMPARE(f.outputFileBox->palette().color(QPalette::Text), QColor(0, 0, 0));
+  QCOMPARE(f.createButton->palette().color(QPalette::Button), QColor(78, 88, 108));
+  QCOMPARE(f.outputPicker->BackColor(), QColor(78, 88, 108));
   // A scheme chosen while the dialog was hidden shows the next time it is shown.
   f.hide();
   s->SchemeColours[2] = RGB(240, 240, 234);
   f.show();
   QCOMPARE(f.palette().color(QPalette::Window), QColor(240, 240, 234));
-  QCOMPARE(f.Option1[2]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+  QCOMPARE(f.clueButtons[2]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
 }
 
 QTEST_MAIN(CreationDialogTest)

@@ -22,8 +22,8 @@ using melnoka::testing::ReadBytes;
 using melnoka::testing::ScriptedPort;
 using melnoka::testing::TempFolder;
 using melnoka::testing::WriteBytes;
-using melnoka::ui::AboutForm;
-using melnoka::ui::Form4;
+using melnoka::ui::AboutWindow;
+using melnoka::ui::HelpWindow;
 
 namespace {
 
@@ -31,7 +31,7 @@ QString DataDir() { return QString::fromLocal8Bit(qgetenv("MELNOKA_DATA_DIR")); 
 
 QString ShippedPage() { return DataDir() + QStringLiteral("/Melnoka.htm"); }
 
-QString Where(const Form4& f) { return f.WebBrowser1->source().fragment(); }
+QString Where(const HelpWindow& f) { return f.browser->source().fragment(); }
 
 }  // namespace
 
@@ -55,39 +55,39 @@ class HelpAboutTest : public QObject {
 
   void backAndForwardActOnlyOnAnAnchorAddress() {
     melnoka::ui::CopyShippedFiles(DataDir(), s->AppPath);
-    QPointer<Form4> f;
-    melnoka::ui::mnuhelp_Click(*s, f, nullptr);
+    QPointer<HelpWindow> f;
+    melnoka::ui::ShowHelp(*s, f, nullptr);
     QVERIFY(f);
     QCOMPARE(f->windowTitle(), QStringLiteral("Melnoka v2.0 Help"));
-    QCOMPARE(f->WebBrowser1->source(), QUrl::fromLocalFile(QString::fromStdString(s->AppPath + "Melnoka.htm")));
+    QCOMPARE(f->browser->source(), QUrl::fromLocalFile(QString::fromStdString(s->AppPath + "Melnoka.htm")));
     // On the page itself Back does nothing, though the history holds an earlier entry.
     f->Navigate();
-    f->Command1->click();
+    f->backButton->click();
     QCOMPARE(Where(*f), QString());
-    QVERIFY(!f->WebBrowser1->source().isEmpty());
+    QVERIFY(!f->browser->source().isEmpty());
 
-    emit f->WebBrowser1->anchorClicked(QUrl(QStringLiteral("#sort")));
-    emit f->WebBrowser1->anchorClicked(QUrl(QStringLiteral("#cli")));
+    emit f->browser->anchorClicked(QUrl(QStringLiteral("#sort")));
+    emit f->browser->anchorClicked(QUrl(QStringLiteral("#cli")));
     QCOMPARE(Where(*f), QStringLiteral("cli"));
-    f->Command1->click();
+    f->backButton->click();
     QCOMPARE(Where(*f), QStringLiteral("sort"));
-    f->Command2->click();
+    f->forwardButton->click();
     QCOMPARE(Where(*f), QStringLiteral("cli"));
-    f->Command1->click();
-    f->Command1->click();
+    f->backButton->click();
+    f->backButton->click();
     QCOMPARE(Where(*f), QString());
-    f->Command2->click();  // back on the page: Forward does nothing either
+    f->forwardButton->click();  // back on the page: Forward does nothing either
     QCOMPARE(Where(*f), QString());
 
     // An outside link goes to the desktop; the page stays.
-    emit f->WebBrowser1->anchorClicked(QUrl(QStringLiteral("https://example.org/x")));
+    emit f->browser->anchorClicked(QUrl(QStringLiteral("https://example.org/x")));
     QCOMPARE(opened, QStringList{"https://example.org/x"});
     QCOMPARE(Where(*f), QString());
 
     // Exit hides; the close box discards.
-    f->Command3->click();
+    f->exitButton->click();
     QVERIFY(f && !f->isVisible());
-    melnoka::ui::mnuhelp_Click(*s, f, nullptr);
+    melnoka::ui::ShowHelp(*s, f, nullptr);
     QVERIFY(f->isVisible());
     f->close();
     QTRY_VERIFY(!f);
@@ -97,27 +97,27 @@ class HelpAboutTest : public QObject {
     melnoka::ui::CopyShippedFiles(DataDir(), s->AppPath);
     QWidget other;
     other.show();
-    QPointer<Form4> f;
-    melnoka::ui::mnuhelp_Click(*s, f, nullptr);
+    QPointer<HelpWindow> f;
+    melnoka::ui::ShowHelp(*s, f, nullptr);
     QVERIFY(QTest::qWaitForWindowActive(f));
-    emit f->WebBrowser1->anchorClicked(QUrl(QStringLiteral("#files")));
-    QVERIFY(f->WebBrowser1->verticalScrollBar()->value() > 0);
+    emit f->browser->anchorClicked(QUrl(QStringLiteral("#files")));
+    QVERIFY(f->browser->verticalScrollBar()->value() > 0);
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f));
     QCOMPARE(Where(*f), QString());
-    QCOMPARE(f->WebBrowser1->verticalScrollBar()->value(), 0);
+    QCOMPARE(f->browser->verticalScrollBar()->value(), 0);
     delete f;
   }
 
   void browserFollowsTheResizeRule() {
-    Form4 f(*s);
+    HelpWindow f(*s);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.resize(700, 600);
-    QTRY_COMPARE(f.WebBrowser1->width(), f.frameGeometry().width() - 8);  // 120 twips
-    QCOMPARE(f.WebBrowser1->height(), f.frameGeometry().height() - 32 - f.WebBrowser1->y());  // 480 twips
+    QTRY_COMPARE(f.browser->width(), f.frameGeometry().width() - 8);  // 120 twips
+    QCOMPARE(f.browser->height(), f.frameGeometry().height() - 32 - f.browser->y());  // 480 twips
   }
 
   void everyAnchorOfTheShippedPageResolves() {
@@ -156,43 +156,43 @@ class HelpAboutTest : public QObject {
     s->SchemeColours[0] = RGB(200, 10, 10);
     s->SchemeColours[2] = RGB(10, 20, 30);
     {
-      AboutForm a(*s, DataDir());
+      AboutWindow a(*s, DataDir());
       QCOMPARE(a.windowTitle(), QStringLiteral("About Melnoka v2.0"));
-      QCOMPARE(a.Command1->text(), QStringLiteral("Download 25,000 puzzles (size 3x3 to 9x9)"));
-      QCOMPARE(a.AboutOk->text(), QStringLiteral("OK"));
-      QVERIFY(a.AboutText->toPlainText().startsWith(QStringLiteral("Melnoka v2.0")));
-      QVERIFY(a.AboutText->toPlainText().contains(QStringLiteral("https://example.org/puzzles")));
-      QVERIFY(!a.Image1->pixmap().isNull());
+      QCOMPARE(a.downloadButton->text(), QStringLiteral("Download 25,000 puzzles (size 3x3 to 9x9)"));
+      QCOMPARE(a.okButton->text(), QStringLiteral("OK"));
+      QVERIFY(a.aboutText->toPlainText().startsWith(QStringLiteral("Melnoka v2.0")));
+      QVERIFY(a.aboutText->toPlainText().contains(QStringLiteral("https://example.org/puzzles")));
+      QVERIFY(!a.picture->pixmap().isNull());
       a.show();
       QVERIFY(QTest::qWaitForWindowExposed(&a));
       QCOMPARE(a.palette().color(QPalette::Window), QColor(10, 20, 30));
-      QCOMPARE(a.AboutText->palette().color(QPalette::Base), QColor(10, 20, 30));
-      QCOMPARE(a.AboutOk->palette().color(QPalette::Button), QColor(200, 10, 10));
+      QCOMPARE(a.aboutText->palette().color(QPalette::Base), QColor(10, 20, 30));
+      QCOMPARE(a.okButton->palette().color(QPalette::Button), QColor(200, 10, 10));
 
       port.answers = {false, true};
-      QTest::mouseClick(a.Command1, Qt::LeftButton);
+      QTest::mouseClick(a.downloadButton, Qt::LeftButton);
       QVERIFY(opened.isEmpty());
-      QTest::mouseClick(a.Command1, Qt::LeftButton);
+      QTest::mouseClick(a.downloadButton, Qt::LeftButton);
       QCOMPARE(port.questions, (std::vector<std::string>(2, "Download 25,000 puzzles of size 3x3 to 9x9")));
       QCOMPARE(opened, QStringList{"https://example.org/puzzles"});
       QVERIFY(a.isVisible());
       // Escape closes, wherever the focus is.
-      a.Command1->setFocus();
-      QTest::keyClick(a.Command1, Qt::Key_Escape);
+      a.downloadButton->setFocus();
+      QTest::keyClick(a.downloadButton, Qt::Key_Escape);
       QVERIFY(!a.isVisible());
     }
     {
-      AboutForm a(*s, DataDir());
+      AboutWindow a(*s, DataDir());
       a.show();
       QVERIFY(QTest::qWaitForWindowExposed(&a));
-      QTest::mousePress(a.AboutText->viewport(), Qt::LeftButton);
+      QTest::mousePress(a.aboutText->viewport(), Qt::LeftButton);
       QVERIFY(!a.isVisible());
     }
     {
-      AboutForm a(*s, DataDir());
+      AboutWindow a(*s, DataDir());
       a.show();
       QVERIFY(QTest::qWaitForWindowExposed(&a));
-      a.AboutOk->click();
+      a.okButton->click();
       QVERIFY(!a.isVisible());
     }
   }

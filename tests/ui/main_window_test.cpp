@@ -155,8 +155,8 @@ class MainWindowTest : public QObject {
   }
   void RightClick(int cell) {
     openedMenu.clear();
-    QTest::mousePress(w->Board, Qt::RightButton, {}, w->Board->CellCentre(cell));
-    QTest::mouseRelease(w->Board, Qt::RightButton, {}, w->Board->CellCentre(cell));
+    QTest::mousePress(w->boardView, Qt::RightButton, {}, w->boardView->CellCentre(cell));
+    QTest::mouseRelease(w->boardView, Qt::RightButton, {}, w->boardView->CellCentre(cell));
   }
   int At(int r, int c) { return w->state().CellIndex[2 * r - 1][2 * c - 1]; }
 
@@ -165,7 +165,7 @@ class MainWindowTest : public QObject {
   void PuzzleOnBoard() {
     auto& s = w->state();
     QVERIFY(w->RunCommand([&] {
-      melnoka::mnunewx_Click(s, 2);
+      melnoka::NewGrid(s, 2);
       QCOMPARE(melnoka::CreatePuzzle(s), 99);
     }));
   }
@@ -227,18 +227,18 @@ class MainWindowTest : public QObject {
     Open();
     QVERIFY(QFileInfo::exists(app + "all.col"));
     QVERIFY(QFileInfo::exists(app + "Melnoka.htm"));
-    QCOMPARE(w->Combo1->currentText(), QStringLiteral("default"));
-    QVERIFY(w->Combo1->count() >= 6);
+    QCOMPARE(w->schemeChooser->currentText(), QStringLiteral("default"));
+    QVERIFY(w->schemeChooser->count() >= 6);
     // Nothing to say: the default configuration came with the shipped files, and the
     // shipped puzzles are read.
     QCOMPARE(startup, std::vector<std::string>{});
     QVERIFY(QFileInfo::exists(app + "Melnoka.cfg"));
-    QCOMPARE(w->PuzNumNow->text(), QStringLiteral("1"));
+    QCOMPARE(w->puzzleNumberBox->text(), QStringLiteral("1"));
     QCOMPARE(w->windowTitle(), app + "puzzles.fut");
     // The first puzzle invites a newcomer: a middling size, easy, with givens to start from.
     auto& s = w->state();
     QVERIFY2(s.GridSize == 5 || s.GridSize == 6, qPrintable(QString::number(s.GridSize)));
-    QVERIFY2(w->label3->text().contains(QStringLiteral("Easy")), qPrintable(w->label3->text()));
+    QVERIFY2(w->titleBox->text().contains(QStringLiteral("Easy")), qPrintable(w->titleBox->text()));
     QVERIFY(s.ClueTotal > 0);
 
     // A configuration that goes missing later is reported at the next start.
@@ -262,62 +262,62 @@ class MainWindowTest : public QObject {
     OpenWithThreePuzzles();
     QVERIFY(startup.empty());
     QCOMPARE(w->windowTitle(), app + "three.fut");
-    QCOMPARE(w->PuzNumNow->text(), QStringLiteral("1"));
-    QCOMPARE(w->puznumber->text(), QStringLiteral(" of 3"));
-    QCOMPARE(w->label3->text(), QStringLiteral("Example"));
+    QCOMPARE(w->puzzleNumberBox->text(), QStringLiteral("1"));
+    QCOMPARE(w->countLabel->text(), QStringLiteral(" of 3"));
+    QCOMPARE(w->titleBox->text(), QStringLiteral("Example"));
     QCOMPARE(w->PuzInfo[0]->text(), QStringLiteral("3"));
-    QCOMPARE(w->state().Timer1.Interval, 1500);
-    QCOMPARE(w->Combo1->currentText(), QStringLiteral("default"));
+    QCOMPARE(w->state().PauseTimer.Interval, 1500);
+    QCOMPARE(w->schemeChooser->currentText(), QStringLiteral("default"));
     QCOMPARE(QString::fromStdString(w->state().Cell[At(2, 2)].Caption), QStringLiteral("3"));
   }
 
   void navigationWrapsAndAsksBeforeDiscardingChanges() {
     OpenWithThreePuzzles();
-    QTest::mouseClick(w->arrows[0], Qt::LeftButton);  // previous, from the first
-    QCOMPARE(w->PuzNumNow->text(), QStringLiteral("3"));
-    QCOMPARE(w->label3->text(), QStringLiteral("Third"));
+    QTest::mouseClick(w->navigationButtons[0], Qt::LeftButton);  // previous, from the first
+    QCOMPARE(w->puzzleNumberBox->text(), QStringLiteral("3"));
+    QCOMPARE(w->titleBox->text(), QStringLiteral("Third"));
     QVERIFY(port->questions.empty());
 
-    ChooseInPopup("mnurc(1)");
+    ChooseInPopup("numberEntry(1)");
     RightClick(At(2, 2));
     port->answers = {false};
-    QTest::mouseClick(w->arrows[2], Qt::LeftButton);  // next: the change is kept
+    QTest::mouseClick(w->navigationButtons[2], Qt::LeftButton);  // next: the change is kept
     QCOMPARE(port->questions, std::vector<std::string>{"Discard all changes?"});
-    QCOMPARE(w->PuzNumNow->text(), QStringLiteral("3"));
+    QCOMPARE(w->puzzleNumberBox->text(), QStringLiteral("3"));
     port->answers = {true};
-    QTest::mouseClick(w->arrows[2], Qt::LeftButton);  // next, from the last
-    QCOMPARE(w->PuzNumNow->text(), QStringLiteral("1"));
+    QTest::mouseClick(w->navigationButtons[2], Qt::LeftButton);  // next, from the last
+    QCOMPARE(w->puzzleNumberBox->text(), QStringLiteral("1"));
     QVERIFY(w->state().UndoList.empty());
 
     // Typing a position and Enter jumps there; a position out of range changes nothing.
-    w->PuzNumNow->setFocus();
-    w->PuzNumNow->selectAll();
-    QTest::keyClicks(w->PuzNumNow, "2");
-    QTest::keyClick(w->PuzNumNow, Qt::Key_Return);
-    QCOMPARE(w->label3->text(), QStringLiteral("Second"));
-    w->PuzNumNow->selectAll();
-    QTest::keyClicks(w->PuzNumNow, "9");
-    QTest::keyClick(w->PuzNumNow, Qt::Key_Return);
-    QCOMPARE(w->label3->text(), QStringLiteral("Second"));
-    QCOMPARE(w->PuzNumNow->text(), QStringLiteral("9"));
+    w->puzzleNumberBox->setFocus();
+    w->puzzleNumberBox->selectAll();
+    QTest::keyClicks(w->puzzleNumberBox, "2");
+    QTest::keyClick(w->puzzleNumberBox, Qt::Key_Return);
+    QCOMPARE(w->titleBox->text(), QStringLiteral("Second"));
+    w->puzzleNumberBox->selectAll();
+    QTest::keyClicks(w->puzzleNumberBox, "9");
+    QTest::keyClick(w->puzzleNumberBox, Qt::Key_Return);
+    QCOMPARE(w->titleBox->text(), QStringLiteral("Second"));
+    QCOMPARE(w->puzzleNumberBox->text(), QStringLiteral("9"));
   }
 
   void theTitleBoxFlowsBackIntoTheModel() {
     OpenWithThreePuzzles();
-    w->label3->selectAll();
-    QTest::keyClicks(w->label3, "Mine");
-    QCOMPARE(w->state().label3, std::string("Mine"));
+    w->titleBox->selectAll();
+    QTest::keyClicks(w->titleBox, "Mine");
+    QCOMPARE(w->state().TitleText, std::string("Mine"));
   }
 
   void exitAsksAndWritesTheConfiguration() {
     OpenWithThreePuzzles("marker");
     port->answers = {false};
-    w->Action("cmdexit")->trigger();
+    w->Action("exit")->trigger();
     QCOMPARE(port->questions, std::vector<std::string>{"Exit?"});
     QCOMPARE(quits, 0);
     QCOMPARE(FirstLine(ReadFile(app + "Melnoka.cfg")), std::string("marker"));
     port->answers = {true};
-    w->Action("cmdexit")->trigger();
+    w->Action("exit")->trigger();
     QCOMPARE(quits, 1);
     const std::string written = ReadFile(app + "Melnoka.cfg");
     QVERIFY(FirstLine(written) != "marker");
@@ -336,30 +336,30 @@ class MainWindowTest : public QObject {
     Open();
     PuzzleOnBoard();
     auto& s = w->state();
-    s.Timer1.Interval = 20000;  // the timer never ends a step here: the space bar does
-    w->label3->setFocus();
-    const QString title = w->label3->text();
+    s.PauseTimer.Interval = 20000;  // the timer never ends a step here: the space bar does
+    w->titleBox->setFocus();
+    const QString title = w->titleBox->text();
     int waits = 0, highlighted = 0;
     QStringList steps;
     port->onWait = [&] {
       ++waits;
-      if (s.pb.find("new candidate: ") != std::string::npos) {
-        steps << QString::fromStdString(s.pb);
-        QCOMPARE(w->pb->text(), QString::fromStdString(s.pb));
-        QVERIFY(w->Timer1->isActive());
+      if (s.StatusLine.find("new candidate: ") != std::string::npos) {
+        steps << QString::fromStdString(s.StatusLine);
+        QCOMPARE(w->statusLine->text(), QString::fromStdString(s.StatusLine));
+        QVERIFY(w->pauseTimer->isActive());
         for (int i = 0; i <= s.LastCell; ++i)
           if (s.Cell[i].BackColor == s.StepCellColour) ++highlighted;
       }
-      QTest::keyClick(w->label3, Qt::Key_Space);
+      QTest::keyClick(w->titleBox, Qt::Key_Space);
     };
-    w->Action("mnuautosolpause")->trigger();
+    w->Action("autoSolveWithPause")->trigger();
     QVERIFY(steps.size() > 0);
     QCOMPARE(highlighted, steps.size());  // each step marks its target
-    QCOMPARE(w->label3->text(), title);  // the space bar went to the steps, not the box
+    QCOMPARE(w->titleBox->text(), title);  // the space bar went to the steps, not the box
     QCOMPARE(port->messages, std::vector<std::string>{"Done"});
-    QCOMPARE(w->pb->text(), QStringLiteral("Solved"));
+    QCOMPARE(w->statusLine->text(), QStringLiteral("Solved"));
     QVERIFY(BoardMatchesSolution());
-    QVERIFY(!w->Timer1->isActive());
+    QVERIFY(!w->pauseTimer->isActive());
     QVERIFY(w->menuBar()->isEnabled());
   }
 
@@ -367,13 +367,13 @@ class MainWindowTest : public QObject {
     Open();
     PuzzleOnBoard();
     auto& s = w->state();
-    s.Timer1.Interval = 15;
+    s.PauseTimer.Interval = 15;
     int waits = 0;
     port->onWait = [&] {
       // The start waits for the user; after that only the timer moves the steps on.
       if (++waits == 1) QTest::mouseClick(w->centralWidget(), Qt::LeftButton, {}, QPoint(200, w->centralWidget()->height() - 3));
     };
-    w->Action("mnuautosolpause")->trigger();
+    w->Action("autoSolveWithPause")->trigger();
     QCOMPARE(port->messages, std::vector<std::string>{"Done"});
     QVERIFY(BoardMatchesSolution());
   }
@@ -383,22 +383,22 @@ class MainWindowTest : public QObject {
     PuzzleOnBoard();
     auto& s = w->state();
     const int givens = Givens();
-    s.Timer1.Interval = 20000;
+    s.PauseTimer.Interval = 20000;
     int waits = 0;
     port->onWait = [&] {
       if (++waits == 4)
-        QTest::mouseClick(w->cmdcancel, Qt::LeftButton);
+        QTest::mouseClick(w->cancelButton, Qt::LeftButton);
       else
         QTest::keyClick(w.get(), Qt::Key_Space);
     };
-    w->Action("mnuautosolpause")->trigger();
+    w->Action("autoSolveWithPause")->trigger();
     QCOMPARE(waits, 4);
-    QCOMPARE(w->pb->text(), QStringLiteral("Interactive solve Cancelled"));
+    QCOMPARE(w->statusLine->text(), QStringLiteral("Interactive solve Cancelled"));
     QVERIFY(!s.PausedSolveRunning);
     QCOMPARE(Givens(), givens);
     for (int i = 0; i <= s.LastCell; ++i)
       if (s.CellKind[i] == 1 && s.GivenValue[i] == 0) QCOMPARE(QString::fromStdString(s.Cell[i].Caption), QString());
-    QVERIFY(!w->Timer1->isActive());
+    QVERIFY(!w->pauseTimer->isActive());
   }
 
   void singlePuzzleShowsTheBusyOverlayAndItsResult() {
@@ -406,23 +406,23 @@ class MainWindowTest : public QObject {
     auto& s = w->state();
     // 6 x 6: on 8 x 8 and 9 x 9 the generator now and then uses up its attempts and the
     // command rightly ends in "Could not create a unique puzzle".
-    w->Action("mnunewx(3)")->trigger();  // 6 x 6
+    w->Action("newGrid(3)")->trigger();  // 6 x 6
     bool overlaySeen = false;
     QString busyText;
     port->onDoEvents = [&] {
-      if (w->Frame1->isVisible()) {
+      if (w->busyOverlay->isVisible()) {
         overlaySeen = true;
-        busyText = w->busylabel->text();
+        busyText = w->busyLabel->text();
       }
     };
-    w->Action("mnunewpuzx")->trigger();
+    w->Action("singlePuzzle")->trigger();
     QVERIFY(overlaySeen);
     QCOMPARE(busyText, QStringLiteral("Creating Puzzle\nSize= 6x6"));
-    QVERIFY(!w->Frame1->isVisible());
+    QVERIFY(!w->busyOverlay->isVisible());
     QVERIFY2(port->messages == std::vector<std::string>{"Done"},
              port->messages.empty() ? "no message" : port->messages.front().c_str());
-    QVERIFY(w->label3->text().startsWith(QStringLiteral("Auto (VeryHard) ")));
-    QCOMPARE(w->pb->text(), QStringLiteral("New puzzle created"));
+    QVERIFY(w->titleBox->text().startsWith(QStringLiteral("Auto (VeryHard) ")));
+    QCOMPARE(w->statusLine->text(), QStringLiteral("New puzzle created"));
     QCOMPARE(w->PuzInfo[0]->text(), QStringLiteral("6"));
     QCOMPARE(w->PuzInfo[2]->text(), QStringLiteral("3"));
     QVERIFY(w->menuBar()->isEnabled());
@@ -438,16 +438,16 @@ class MainWindowTest : public QObject {
   void closeBoxEndsACreationPromptly() {
     QFETCH(bool, batch);
     Open();
-    w->Action("mnunewx(6)")->trigger();  // 9 x 9
+    w->Action("newGrid(6)")->trigger();  // 9 x 9
     const QString out = app + "batch.fut";
     if (batch) {
       QTimer::singleShot(0, this, [&] {
-        auto* d = qobject_cast<melnoka::ui::Form3*>(QApplication::activeModalWidget());
+        auto* d = qobject_cast<melnoka::ui::CreationDialog*>(QApplication::activeModalWidget());
         QVERIFY(d);
-        d->Combo1->setCurrentIndex(d->Combo1->findText("09"));
-        d->Text1->setText("50");
-        d->FileNow->setText(out);
-        d->Command1->click();
+        d->sizeChooser->setCurrentIndex(d->sizeChooser->findText("09"));
+        d->countBox->setText("50");
+        d->outputFileBox->setText(out);
+        d->createButton->click();
       });
     }
     int calls = 0;
@@ -458,7 +458,7 @@ class MainWindowTest : public QObject {
     clock.start();
     {
       Watchdog guard(30);
-      w->Action(batch ? "mnumultipuzx" : "mnunewpuzx")->trigger();
+      w->Action(batch ? "multiplePuzzles" : "singlePuzzle")->trigger();
     }
     QVERIFY(clock.elapsed() < 5000);
     QCOMPARE(quits, 1);
@@ -477,19 +477,19 @@ class MainWindowTest : public QObject {
     Open();
     PuzzleOnBoard();
     auto& s = w->state();
-    s.Timer1.Interval = 20000;
+    s.PauseTimer.Interval = 20000;
     QElapsedTimer clock;
     int stepWaits = 0;
     port->onWait = [&] {
-      if (s.pb.find("new candidate: ") == std::string::npos) {
+      if (s.StatusLine.find("new candidate: ") == std::string::npos) {
         QTest::keyClick(w.get(), Qt::Key_Space);  // the start
         return;
       }
       if (!clock.isValid()) clock.start();
       ++stepWaits;
-      if (clock.elapsed() > 800) QTest::mouseClick(w->cmdcancel, Qt::LeftButton);
+      if (clock.elapsed() > 800) QTest::mouseClick(w->cancelButton, Qt::LeftButton);
     };
-    w->Action("mnuautosolpause")->trigger();
+    w->Action("autoSolveWithPause")->trigger();
     // A wait returns when an event came (here at the latest every 50 ms), not over and over.
     QVERIFY2(stepWaits < 40, qPrintable(QString::number(stepWaits)));
   }
@@ -497,16 +497,16 @@ class MainWindowTest : public QObject {
   void verifyTintsTheCellWhileItsMessageIsUp() {
     Open();
     auto& s = w->state();
-    w->Action("mnunewx(0)")->trigger();  // 3 x 3
-    ChooseInPopup("mnurc(3)");
+    w->Action("newGrid(0)")->trigger();  // 3 x 3
+    ChooseInPopup("numberEntry(3)");
     RightClick(At(1, 1));
     s.CellText[At(1, 1) + 1] = s.Cell[At(1, 1) + 1].Caption = "<";  // 3 < something: impossible
     QColor during;
     port->onMessage = [&](const std::string&) {
       QCoreApplication::processEvents();
-      during = w->Board->grab().toImage().pixelColor(w->Board->CellRect(At(1, 1)).toRect().topLeft() + QPoint(4, 4));
+      during = w->boardView->grab().toImage().pixelColor(w->boardView->CellRect(At(1, 1)).toRect().topLeft() + QPoint(4, 4));
     };
-    w->Action("mnuverify")->trigger();
+    w->Action("verify")->trigger();
     QCOMPARE(port->messages.size(), std::size_t(1));
     QCOMPARE(during, QColor(150, 50, 50));
     QVERIFY(s.Cell[At(1, 1)].BackColor != melnoka::RGB(150, 50, 50));
@@ -516,26 +516,26 @@ class MainWindowTest : public QObject {
     Open();
     const QString out = app + "batch.fut";
     QTimer::singleShot(0, this, [&] {
-      auto* d = qobject_cast<melnoka::ui::Form3*>(QApplication::activeModalWidget());
+      auto* d = qobject_cast<melnoka::ui::CreationDialog*>(QApplication::activeModalWidget());
       QVERIFY(d);
-      d->Combo1->setCurrentIndex(d->Combo1->findText("03"));
-      d->Text1->setText("2");
-      d->FileNow->setText(out);
-      d->Command1->click();
+      d->sizeChooser->setCurrentIndex(d->sizeChooser->findText("03"));
+      d->countBox->setText("2");
+      d->outputFileBox->setText(out);
+      d->createButton->click();
     });
     QStringList titles;
     QString busy;
     port->onDoEvents = [&] {
       if (!titles.contains(w->windowTitle())) titles << w->windowTitle();
-      if (w->Frame1->isVisible() && busy.isEmpty()) busy = w->busylabel->text();
+      if (w->busyOverlay->isVisible() && busy.isEmpty()) busy = w->busyLabel->text();
     };
-    w->Action("mnumultipuzx")->trigger();
+    w->Action("multiplePuzzles")->trigger();
     QVERIFY(titles.contains(QStringLiteral("New 1 of 2")));
     QVERIFY(titles.contains(QStringLiteral("New 2 of 2")));
     QCOMPARE(busy, "Creating puzzle 1 of 2\nSize= 3x3\nOutput File: " + out);
     QCOMPARE(port->messages, std::vector<std::string>{" 2 Puzzles added to file: " + out.toStdString()});
-    QVERIFY(!w->Frame1->isVisible());
-    QCOMPARE(w->PuzNumNow->text(), QStringLiteral("1"));  // the puzzle shown before is back
+    QVERIFY(!w->busyOverlay->isVisible());
+    QCOMPARE(w->puzzleNumberBox->text(), QStringLiteral("1"));  // the puzzle shown before is back
   }
 
   void closeBoxEndsAPacedWaitPromptly_data() {
@@ -549,7 +549,7 @@ class MainWindowTest : public QObject {
     Open();
     PuzzleOnBoard();
     auto& s = w->state();
-    s.Timer1.Interval = 20000;
+    s.PauseTimer.Interval = 20000;
     int waits = 0;
     port->onWait = [&] {
       if (++waits == closeAt) w->close();
@@ -559,7 +559,7 @@ class MainWindowTest : public QObject {
     clock.start();
     {
       Watchdog guard(30);
-      w->Action("mnuautosolpause")->trigger();
+      w->Action("autoSolveWithPause")->trigger();
     }
     QVERIFY(clock.elapsed() < 5000);
     QCOMPARE(waits, closeAt);  // nothing waited after the close
@@ -578,7 +578,7 @@ class MainWindowTest : public QObject {
     };
     {
       Watchdog guard(30);
-      w->Action("mnuautosol")->trigger();
+      w->Action("autoSolve")->trigger();
     }
     QCOMPARE(calls, 1);
     QCOMPARE(quits, 1);
@@ -600,19 +600,19 @@ class MainWindowTest : public QObject {
     OpenWithTheProgramsOwnPort();
     auto& s = w->state();
     QVERIFY(w->RunCommand([&] {
-      melnoka::mnunewx_Click(s, 4);  // 7 x 7
+      melnoka::NewGrid(s, 4);  // 7 x 7
       QCOMPARE(melnoka::CreatePuzzle(s), 99);
     }));
-    s.Timer1.Interval = 20000;
+    s.PauseTimer.Interval = 20000;
     bool stepSeen = false;
     if (started) QTimer::singleShot(50, w.get(), [&] { QTest::keyClick(w.get(), Qt::Key_Space); });
     QTimer::singleShot(400, w.get(), [&] {
-      stepSeen = s.pb.find("new candidate: ") != std::string::npos;
+      stepSeen = s.StatusLine.find("new candidate: ") != std::string::npos;
       w->close();
     });
     {
       Watchdog guard(30);
-      w->Action("mnuautosolpause")->trigger();
+      w->Action("autoSolveWithPause")->trigger();
     }
     QCOMPARE(stepSeen, started);
     QCOMPARE(quits, 1);
@@ -623,12 +623,12 @@ class MainWindowTest : public QObject {
 
   void closeBoxEndsARealCreationPromptly() {
     OpenWithTheProgramsOwnPort();
-    w->Action("mnunewx(6)")->trigger();  // 9 x 9
+    w->Action("newGrid(6)")->trigger();  // 9 x 9
     // The close comes with the first events the creation lets run.
     QTimer::singleShot(0, w.get(), [&] { w->close(); });
     {
       Watchdog guard(30);
-      w->Action("mnunewpuzx")->trigger();
+      w->Action("singlePuzzle")->trigger();
     }
     QCOMPARE(quits, 1);
     QVERIFY(!w->isVisible());
@@ -660,7 +660,7 @@ class MainWindowTest : public QObject {
         got << a->objectName() + "=" + (a->isSeparator() ? QStringLiteral("-") : a->text());
       QCOMPARE(got, items);
     }
-    for (const char* hidden : {"mnurightclick", "mnurightclickA", "mnurightclickB"})
+    for (const char* hidden : {"numberMenu", "horizontalSignMenu", "verticalSignMenu"})
       QVERIFY(!w->menuBar()->actions().contains(w->Menu(hidden)->menuAction()));
 
     // No item is disabled (the digits above the grid size are hidden); there are no shortcuts
@@ -689,37 +689,37 @@ class MainWindowTest : public QObject {
     ChooseInPopup("");
     auto& s = w->state();
     RightClick(At(2, 3));
-    QCOMPARE(openedMenu, QStringLiteral("mnurightclick"));
-    QCOMPARE(QString::fromStdString(s.mnurightclickTag), " " + QString::number(At(2, 3)));
+    QCOMPARE(openedMenu, QStringLiteral("numberMenu"));
+    QCOMPARE(QString::fromStdString(s.MenuCell), " " + QString::number(At(2, 3)));
     RightClick(At(1, 1) + 1);
-    QCOMPARE(openedMenu, QStringLiteral("mnurightclickA"));
+    QCOMPARE(openedMenu, QStringLiteral("horizontalSignMenu"));
     RightClick(At(1, 1) + s.LayoutSize);
-    QCOMPARE(openedMenu, QStringLiteral("mnurightclickB"));
+    QCOMPARE(openedMenu, QStringLiteral("verticalSignMenu"));
     RightClick(At(1, 1) + s.LayoutSize + 1);  // a corner: no menu
     QCOMPARE(openedMenu, QString());
     // A 4 x 4 board offers the digits 1 to 4 only.
-    w->Action("mnunewx(1)")->trigger();
-    QVERIFY(w->Action("mnurc(4)")->isVisible());
-    QVERIFY(!w->Action("mnurc(5)")->isVisible());
+    w->Action("newGrid(1)")->trigger();
+    QVERIFY(w->Action("numberEntry(4)")->isVisible());
+    QVERIFY(!w->Action("numberEntry(5)")->isVisible());
   }
 
   void digitAndSignAreEnteredAndUndone() {
     Open();
-    w->Action("mnunewx(1)")->trigger();  // an empty 4 x 4 board
+    w->Action("newGrid(1)")->trigger();  // an empty 4 x 4 board
     auto& s = w->state();
     const int n = At(1, 1), sign = At(1, 1) + 1;
-    ChooseInPopup("mnurc(2)");
+    ChooseInPopup("numberEntry(2)");
     RightClick(n);
     QCOMPARE(QString::fromStdString(s.Cell[n].Caption), QStringLiteral("2"));
-    ChooseInPopup("mnurcA(2)");  // "<"
+    ChooseInPopup("horizontalSign(2)");  // "<"
     RightClick(sign);
     QCOMPARE(QString::fromStdString(s.CellText[sign]), QStringLiteral("<"));
     QCOMPARE(s.UndoList.size(), std::size_t(2));
 
-    QTest::mouseClick(w->UndoMan, Qt::LeftButton);
+    QTest::mouseClick(w->undoButton, Qt::LeftButton);
     QCOMPARE(QString::fromStdString(s.CellText[sign]), QString());
     QCOMPARE(QString::fromStdString(s.CellText[n]), QStringLiteral("2"));
-    QTest::mouseClick(w->UndoMan, Qt::LeftButton);
+    QTest::mouseClick(w->undoButton, Qt::LeftButton);
     QCOMPARE(QString::fromStdString(s.Cell[n].Caption), QString());
     QVERIFY(s.UndoList.empty());
   }
@@ -728,15 +728,15 @@ class MainWindowTest : public QObject {
   // of the menu: the same command, checks, messages and undo entry.
   void keyboardPlaysThroughTheMenuItems() {
     Open();
-    w->Action("mnunewx(1)")->trigger();  // an empty 4 x 4 board
+    w->Action("newGrid(1)")->trigger();  // an empty 4 x 4 board
     auto& s = w->state();
     QStringList chosen;
     for (const MenuEntry& item : MenuTable())
       if (QAction* a = w->Action(MenuKey(item)))
         connect(a, &QAction::triggered, this, [&chosen, a] { chosen << a->objectName(); });
-    QTest::mouseClick(w->Board, Qt::LeftButton, {}, w->Board->CellCentre(At(1, 1)));
+    QTest::mouseClick(w->boardView, Qt::LeftButton, {}, w->boardView->CellCentre(At(1, 1)));
     QCOMPARE(w->SelectedCell(), At(1, 1));
-    QVERIFY(w->Board->hasFocus());
+    QVERIFY(w->boardView->hasFocus());
 
     struct Step {
       int key;
@@ -748,64 +748,64 @@ class MainWindowTest : public QObject {
     const int L = s.LayoutSize;
     const int n = At(1, 1), h = At(1, 1) + 1, v = At(1, 1) + L;
     const Step steps[] = {
-        {Qt::Key_3, "3", n, "mnurc(3)", -1},        {Qt::Key_H, "h", n, "mnurc(11)", -1},
-        {Qt::Key_Delete, "", n, "mnurc(0)", -1},     {Qt::Key_0, "0", n, "mnurc(0)", -1},
+        {Qt::Key_3, "3", n, "numberEntry(3)", -1},        {Qt::Key_H, "h", n, "numberEntry(11)", -1},
+        {Qt::Key_Delete, "", n, "numberEntry(0)", -1},     {Qt::Key_0, "0", n, "numberEntry(0)", -1},
         {Qt::Key_7, "7", n, "", -1},                 // not on a 4 x 4 board
         {Qt::Key_Left, "", n, "", n},                // the edge
-        {Qt::Key_Right, "", n, "", h},               {Qt::Key_Less, "<", h, "mnurcA(2)", -1},
-        {Qt::Key_Greater, ">", h, "mnurcA(1)", -1},  {Qt::Key_Backspace, "", h, "mnurcA(0)", -1},
+        {Qt::Key_Right, "", n, "", h},               {Qt::Key_Less, "<", h, "horizontalSign(2)", -1},
+        {Qt::Key_Greater, ">", h, "horizontalSign(1)", -1},  {Qt::Key_Backspace, "", h, "horizontalSign(0)", -1},
         {Qt::Key_3, "3", h, "", -1},                 // no digit on a sign
         {Qt::Key_Down, "", h, "", At(2, 1) + 1},     // over the corner to the next sign
         {Qt::Key_Up, "", At(2, 1) + 1, "", h},       {Qt::Key_Left, "", h, "", n},
-        {Qt::Key_Down, "", n, "", v},                {Qt::Key_AsciiCircum, "^", v, "mnurcB(1)", -1},
-        {Qt::Key_V, "v", v, "mnurcB(2)", -1},        {Qt::Key_Delete, "", v, "mnurcB(0)", -1},
+        {Qt::Key_Down, "", n, "", v},                {Qt::Key_AsciiCircum, "^", v, "verticalSign(1)", -1},
+        {Qt::Key_V, "v", v, "verticalSign(2)", -1},        {Qt::Key_Delete, "", v, "verticalSign(0)", -1},
     };
     for (const Step& step : steps) {
       QCOMPARE(w->SelectedCell(), step.cell);
       QKeyEvent press(QEvent::KeyPress, step.key, Qt::NoModifier, QString::fromLatin1(step.text));
       chosen.clear();
       const int before = w->SelectedCell();
-      QCoreApplication::sendEvent(w->Board, &press);
+      QCoreApplication::sendEvent(w->boardView, &press);
       QCOMPARE(chosen, *step.item ? QStringList{QString::fromLatin1(step.item)} : QStringList{});
       QCOMPARE(w->SelectedCell(), step.selectedAfter < 0 ? before : step.selectedAfter);
     }
 
     // What the items do, done by keys: a digit, its undo entry, a refused digit.
-    QTest::mouseClick(w->Board, Qt::LeftButton, {}, w->Board->CellCentre(At(1, 2)));
+    QTest::mouseClick(w->boardView, Qt::LeftButton, {}, w->boardView->CellCentre(At(1, 2)));
     s.UndoList.clear();
-    QTest::keyClicks(w->Board, "2");
+    QTest::keyClicks(w->boardView, "2");
     QCOMPARE(QString::fromStdString(s.CellText[At(1, 2)]), QStringLiteral("2"));
     QCOMPARE(s.GivenValue[At(1, 2)], 2);
     QCOMPARE(s.UndoList.size(), std::size_t(1));
-    QTest::mouseClick(w->Board, Qt::LeftButton, {}, w->Board->CellCentre(At(1, 3)));
-    QTest::keyClicks(w->Board, "2");
-    QCOMPARE(w->pb->text(), QStringLiteral("Invalid entry"));
+    QTest::mouseClick(w->boardView, Qt::LeftButton, {}, w->boardView->CellCentre(At(1, 3)));
+    QTest::keyClicks(w->boardView, "2");
+    QCOMPARE(w->statusLine->text(), QStringLiteral("Invalid entry"));
     QCOMPARE(s.UndoList.size(), std::size_t(1));
   }
 
   void standardShortcutsReachTheirCommands() {
     Open();
-    w->Action("mnunewx(1)")->trigger();
+    w->Action("newGrid(1)")->trigger();
     auto& s = w->state();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    QTest::mouseClick(w->Board, Qt::LeftButton, {}, w->Board->CellCentre(At(1, 1)));
-    QTest::keyClicks(w->Board, "1");
+    QTest::mouseClick(w->boardView, Qt::LeftButton, {}, w->boardView->CellCentre(At(1, 1)));
+    QTest::keyClicks(w->boardView, "1");
     QCOMPARE(s.UndoList.size(), std::size_t(1));
-    QTest::keyClick(w->Board, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(w->boardView, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(s.UndoList.empty());
     QCOMPARE(QString::fromStdString(s.CellText[At(1, 1)]), QString());
 
     port->fileNames = {""};  // the file request is turned down
-    QTest::keyClick(w->Board, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(w->boardView, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(port->pickerModes.size(), std::size_t(1));
     port->answers = {false};
-    QTest::keyClick(w->Board, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(w->boardView, Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(port->questions, std::vector<std::string>{"Exit?"});
     bool help = false;
-    connect(w->Action("mnuhelp"), &QAction::triggered, this, [&] { help = true; });
-    QTest::keyClick(w->Board, Qt::Key_F1);
-    QCOMPARE(help, w->Action("mnuhelp")->isEnabled());
+    connect(w->Action("help"), &QAction::triggered, this, [&] { help = true; });
+    QTest::keyClick(w->boardView, Qt::Key_F1);
+    QCOMPARE(help, w->Action("help")->isEnabled());
     // The help window came up beside the main window; back to the main window.
     for (QWidget* t : QApplication::topLevelWidgets())
       if (t->isVisible() && t->windowTitle() == QStringLiteral("Melnoka v2.0 Help")) t->close();
@@ -813,14 +813,14 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 
     // Escape stops a running command as the Cancel button does, and does nothing otherwise.
-    QTest::keyClick(w->Board, Qt::Key_Escape);
-    QCOMPARE(s.CancelRequested, melnoka::NO);
-    w->Action("mnunewx(6)")->trigger();  // 9 x 9
+    QTest::keyClick(w->boardView, Qt::Key_Escape);
+    QVERIFY(!s.CancelRequested);
+    w->Action("newGrid(6)")->trigger();  // 9 x 9
     int calls = 0;
     port->onDoEvents = [&] {
-      if (++calls == 3) QTest::keyClick(w->Board, Qt::Key_Escape);
+      if (++calls == 3) QTest::keyClick(w->boardView, Qt::Key_Escape);
     };
-    w->Action("mnunewpuzx")->trigger();
+    w->Action("singlePuzzle")->trigger();
     QCOMPARE(port->messages.back(), std::string("Could not create a unique puzzle"));
     QVERIFY(calls < 20);
   }
@@ -837,21 +837,21 @@ class MainWindowTest : public QObject {
   void theStatusLineShowsItsWholeText() {
     QFETCH(QString, text);
     Open();
-    w->state().pb = text.toStdString();
+    w->state().StatusLine = text.toStdString();
     w->SyncFromModel();
-    const QRect room = w->pb->contentsRect();
-    const QRect need = QFontMetrics(w->pb->font()).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
+    const QRect room = w->statusLine->contentsRect();
+    const QRect need = QFontMetrics(w->statusLine->font()).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
     QVERIFY2(need.width() <= room.width() && need.height() <= room.height(),
              qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height())));
-    QVERIFY(w->pb->font().pointSizeF() >= 7);  // still readable
+    QVERIFY(w->statusLine->font().pointSizeF() >= 7);  // still readable
     // It stays below the board, inside the window.
-    QVERIFY(w->pb->geometry().bottom() < w->centralWidget()->height());
-    QVERIFY(w->pb->geometry().top() * melnoka::ui::kTwipsPerPixel >= 6690);
+    QVERIFY(w->statusLine->geometry().bottom() < w->centralWidget()->height());
+    QVERIFY(w->statusLine->geometry().top() * melnoka::ui::kTwipsPerPixel >= 6690);
   }
 
   void navigationFacesGoByPlace() {
     Open();
-    std::array<melnoka::ui::BoxControl*, 5> byPlace = w->arrows;
+    std::array<melnoka::ui::BoxControl*, 5> byPlace = w->navigationButtons;
     std::sort(byPlace.begin(), byPlace.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
     QStringList faces, tips;
     for (auto* b : byPlace) {
@@ -867,40 +867,40 @@ class MainWindowTest : public QObject {
   void theWindowScalesUniformly() {
     Open();
     auto& s = w->state();
-    const QRectF last = w->Board->CellRect(s.LastCell);
-    const QRect title = w->label3->geometry();
-    const double points = w->label3->font().pointSizeF();
+    const QRectF last = w->boardView->CellRect(s.LastCell);
+    const QRect title = w->titleBox->geometry();
+    const double points = w->titleBox->font().pointSizeF();
     const QSize start = w->size();
     QCOMPARE(w->Scale(), 1.0);
     w->resize(start.width() * 2, start.height() * 2 + 200);  // taller than wide: the width rules
     QTRY_COMPARE(w->centralWidget()->width(), start.width() * 2);
     const double k = w->Scale();
     QVERIFY2(k > 1.9 && k < 2.1, qPrintable(QString::number(k)));
-    const QRectF grown = w->Board->CellRect(s.LastCell);
+    const QRectF grown = w->boardView->CellRect(s.LastCell);
     QVERIFY(std::abs(grown.width() - last.width() * k) < 1);
     QVERIFY(std::abs(grown.left() - last.left() * k) < 1);
-    QVERIFY(std::abs(w->label3->width() - title.width() * k) <= 2);
-    QVERIFY(std::abs(w->label3->font().pointSizeF() - points * k) < 0.1);
+    QVERIFY(std::abs(w->titleBox->width() - title.width() * k) <= 2);
+    QVERIFY(std::abs(w->titleBox->font().pointSizeF() - points * k) < 0.1);
     const int icon = static_cast<int>(std::lround(16 * k));
-    QCOMPARE(w->arrows[0]->PictureSize(), QSize(icon, icon));
-    QCOMPARE(w->Board->CellAt(grown.center()), s.LastCell);
-    QVERIFY(w->Board->rect().contains(grown.toRect()));
+    QCOMPARE(w->navigationButtons[0]->PictureSize(), QSize(icon, icon));
+    QCOMPARE(w->boardView->CellAt(grown.center()), s.LastCell);
+    QVERIFY(w->boardView->rect().contains(grown.toRect()));
     // Back to the start size, back to the layout.
     w->resize(start);
     QTRY_COMPARE(w->Scale(), 1.0);
-    QCOMPARE(w->Board->CellRect(s.LastCell), last);
+    QCOMPARE(w->boardView->CellRect(s.LastCell), last);
   }
 
   void theStatusLineFollowsTheMouse() {
     Open();
     auto& s = w->state();
-    ChooseInPopup("mnurc(3)");
+    ChooseInPopup("numberEntry(3)");
     RightClick(At(1, 2));
     // On a real display the pointer moves a moment later.
-    QTest::mouseMove(w->Board, w->Board->CellCentre(At(1, 2)));
-    QTRY_COMPARE(w->pb->text(), QStringLiteral("Row= 1, Col= 2, Candidates= 3"));
-    QTest::mouseMove(w->Board, w->Board->CellCentre(At(2, 2)));
-    QTRY_COMPARE(w->pb->text(), QString());
+    QTest::mouseMove(w->boardView, w->boardView->CellCentre(At(1, 2)));
+    QTRY_COMPARE(w->statusLine->text(), QStringLiteral("Row= 1, Col= 2, Candidates= 3"));
+    QTest::mouseMove(w->boardView, w->boardView->CellCentre(At(2, 2)));
+    QTRY_COMPARE(w->statusLine->text(), QString());
     (void)s;
   }
 };

@@ -22,8 +22,8 @@
 #include "ui/printer_choice.h"
 
 using melnoka::testing::ScriptedPort;
-using melnoka::ui::Form2;
-using melnoka::ui::Form5;
+using melnoka::ui::OverviewWindow;
+using melnoka::ui::PrintDialog;
 using melnoka::ui::MainWindow;
 using melnoka::ui::PrinterChoice;
 
@@ -141,27 +141,27 @@ class PrintWindowsTest : public QObject {
     Open(5);
     PrinterChoice printers;
     printers.installed = [] { return QStringList{"Office", "Lab"}; };
-    Form5 f(w->state(), printers);
+    PrintDialog f(w->state(), printers);
     QCOMPARE(f.windowTitle(), QStringLiteral("Print Puzzles From File"));
-    QCOMPARE(f.Frame2->title(), QStringLiteral("Print What"));
-    QCOMPARE(f.Frame2->toolTip(), QStringLiteral("Print puzzles or solutions from file"));
-    QCOMPARE(f.Frame3->toolTip(), QStringLiteral("Grids per page"));
-    QCOMPARE(f.Frame5->toolTip(), QStringLiteral("Select a printer for output"));
-    QCOMPARE(f.InFileFrame->title(), QStringLiteral("Puzzles File"));
-    QCOMPARE(f.Frame1->title(), QStringLiteral("Puzzles Numbers to Print"));
-    QCOMPARE(f.Frame1->toolTip(), QStringLiteral("Specify start and end puzzle numbers"));
-    QCOMPARE(f.Command1->toolTip(), QStringLiteral("Print puzzles and exit"));
-    QCOMPARE(f.Command2->toolTip(), QStringLiteral("Take no action and exit"));
+    QCOMPARE(f.whatFrame->title(), QStringLiteral("Print What"));
+    QCOMPARE(f.whatFrame->toolTip(), QStringLiteral("Print puzzles or solutions from file"));
+    QCOMPARE(f.perPageFrame->toolTip(), QStringLiteral("Grids per page"));
+    QCOMPARE(f.printerFrame->toolTip(), QStringLiteral("Select a printer for output"));
+    QCOMPARE(f.fileFrame->title(), QStringLiteral("Puzzles File"));
+    QCOMPARE(f.rangeFrame->title(), QStringLiteral("Puzzles Numbers to Print"));
+    QCOMPARE(f.rangeFrame->toolTip(), QStringLiteral("Specify start and end puzzle numbers"));
+    QCOMPARE(f.printButton->toolTip(), QStringLiteral("Print puzzles and exit"));
+    QCOMPARE(f.cancelButton->toolTip(), QStringLiteral("Take no action and exit"));
     QStringList per;
-    for (auto* o : f.Option1) per << o->text();
+    for (auto* o : f.perPageButtons) per << o->text();
     QCOMPARE(per, (QStringList{"1", "2", "4", "6", "15", "24"}));
     QStringList items;
-    for (int i = 0; i < f.Combo1->count(); ++i) items << f.Combo1->itemText(i);
+    for (int i = 0; i < f.printerChooser->count(); ++i) items << f.printerChooser->itemText(i);
     QCOMPARE(items, (QStringList{"Office", "Lab", PrinterChoice::PdfEntry()}));
-    QCOMPARE(f.Combo1->currentText(), QStringLiteral("Office"));
-    QCOMPARE(f.FileNow->text(), app + "puzzles.fut");
-    QCOMPARE(f.Text1->text(), QStringLiteral("1"));
-    QCOMPARE(f.Text2->text(), QStringLiteral("5"));
+    QCOMPARE(f.printerChooser->currentText(), QStringLiteral("Office"));
+    QCOMPARE(f.fileBox->text(), app + "puzzles.fut");
+    QCOMPARE(f.fromBox->text(), QStringLiteral("1"));
+    QCOMPARE(f.toBox->text(), QStringLiteral("5"));
 
     // A file without puzzles is refused and the previous one kept; one with puzzles is taken.
     std::ofstream(QString(app + "empty.fut").toStdString()) << "";
@@ -171,19 +171,19 @@ class PrintWindowsTest : public QObject {
       [&] { QVERIFY(!r.Save); }();
       return answers.takeFirst();
     });
-    f.gf1_MouseUp(1, 0, 0, 0);
+    f.PickFile(1, 0, 0, 0);
     QCOMPARE(port->messages, std::vector<std::string>{"No puzzles in this file: " + (app + "empty.fut").toStdString()});
-    QCOMPARE(f.FileNow->text(), app + "puzzles.fut");
-    f.gf1_MouseUp(1, 0, 0, 0);
-    QCOMPARE(f.FileNow->text(), app + "two.fut");
-    QCOMPARE(f.FileNow->toolTip(), app + "two.fut");
-    QCOMPARE(f.Text2->text(), QStringLiteral("2"));
+    QCOMPARE(f.fileBox->text(), app + "puzzles.fut");
+    f.PickFile(1, 0, 0, 0);
+    QCOMPARE(f.fileBox->text(), app + "two.fut");
+    QCOMPARE(f.fileBox->toolTip(), app + "two.fut");
+    QCOMPARE(f.toBox->text(), QStringLiteral("2"));
 
     // "Print" checks the range and stays; the chosen printer and orientation stay in force.
-    f.Text2->setText("3");
-    f.Combo1->setCurrentIndex(1);
-    f.Option1[5]->setChecked(true);
-    f.Command1_Click();
+    f.toBox->setText("3");
+    f.printerChooser->setCurrentIndex(1);
+    f.perPageButtons[5]->setChecked(true);
+    f.Print();
     QCOMPARE(port->messages.back(), std::string("Invalid from or to puzzle number"));
     QCOMPARE(printers.CurrentName(), QStringLiteral("Lab"));
     QCOMPARE(printers.Orientation(), melnoka::kLandscape);
@@ -191,66 +191,66 @@ class PrintWindowsTest : public QObject {
     // Without printers the list offers the PDF entry alone, chosen.
     PrinterChoice none;
     none.installed = [] { return QStringList(); };
-    Form5 g(w->state(), none);
-    QCOMPARE(g.Combo1->count(), 1);
-    QCOMPARE(g.Combo1->currentText(), PrinterChoice::PdfEntry());
+    PrintDialog g(w->state(), none);
+    QCOMPARE(g.printerChooser->count(), 1);
+    QCOMPARE(g.printerChooser->currentText(), PrinterChoice::PdfEntry());
   }
 
   void printFromFileWritesAPdfAndPutsThePuzzleBack() {
     Open(5);
     auto& s = w->state();
-    QVERIFY(w->RunCommand([&] { melnoka::arrows_MouseUp(s, 2); }));
+    QVERIFY(w->RunCommand([&] { melnoka::OnNavigationButton(s, 2); }));
     QCOMPARE(s.PuzzleNow, 2);
     const QString pdf = app + "out";  // the extension is added
     port->fileNames = {pdf.toStdString()};
-    WhenShown<Form5>([](Form5* f) {
-      f->Text1->setText("2");
-      f->Text2->setText("5");
-      f->Option2[1]->setChecked(true);
-      f->Option1[1]->setChecked(true);
-      f->Command1->click();
+    WhenShown<PrintDialog>([](PrintDialog* f) {
+      f->fromBox->setText("2");
+      f->toBox->setText("5");
+      f->whatButtons[1]->setChecked(true);
+      f->perPageButtons[1]->setChecked(true);
+      f->printButton->click();
     });
-    w->Action("mnuprintfile")->trigger();
+    w->Action("printFromFile")->trigger();
     QCOMPARE(port->messages, std::vector<std::string>{"Done"});
     QCOMPARE(port->pickerModes, std::vector<std::string>{"SAVE"});
     QCOMPARE(port->pickerRequests[0].FileTypes, std::string("*.pdf"));
     QCOMPARE(Head(pdf + ".pdf", 5), std::string("%PDF-"));
     QCOMPARE(s.PuzzleNow, 2);
-    QCOMPARE(w->label3->text(), QStringLiteral("Title 2"));
+    QCOMPARE(w->titleBox->text(), QStringLiteral("Title 2"));
 
     // Replacing it asks first; No leaves it alone and prints nothing.
     const std::string before = Head(pdf + ".pdf", 1 << 20);
     port->fileNames = {(pdf + ".pdf").toStdString()};
     port->answers = {false};
-    WhenShown<Form5>([](Form5* f) { f->Command1->click(); });
-    w->Action("mnuprintfile")->trigger();
+    WhenShown<PrintDialog>([](PrintDialog* f) { f->printButton->click(); });
+    w->Action("printFromFile")->trigger();
     QCOMPARE(port->questions.back(), "OverWrite file: " + (pdf + ".pdf").toStdString() + " ?");
     QCOMPARE(port->messages.size(), std::size_t(1));
     QCOMPARE(Head(pdf + ".pdf", 1 << 20), before);
 
     // Cancel in the dialog: nothing at all.
-    WhenShown<Form5>([](Form5* f) { f->Command2->click(); });
-    w->Action("mnuprintfile")->trigger();
+    WhenShown<PrintDialog>([](PrintDialog* f) { f->cancelButton->click(); });
+    w->Action("printFromFile")->trigger();
     QCOMPARE(port->messages.size(), std::size_t(1));
   }
 
   void printCurrentPuzzle() {
     Open(3);
-    QVERIFY(w->Action("mnuprintcurrent")->isEnabled());
+    QVERIFY(w->Action("printCurrent")->isEnabled());
     port->answers = {false};
-    w->Action("mnuprintcurrent")->trigger();
+    w->Action("printCurrent")->trigger();
     QVERIFY(port->pickerModes.empty());
     const QString pdf = app + "current.pdf";
     port->answers = {true};
     port->fileNames = {pdf.toStdString()};
-    w->Action("mnuprintcurrent")->trigger();
+    w->Action("printCurrent")->trigger();
     QCOMPARE(port->questions.back(), std::string("Print Puzzle and its solution?"));
     QCOMPARE(port->messages, std::vector<std::string>{"Done"});
     QCOMPARE(Head(pdf, 5), std::string("%PDF-"));
     // The file request cancelled: no message, no file.
     port->answers = {true};
     port->fileNames = {""};
-    w->Action("mnuprintcurrent")->trigger();
+    w->Action("printCurrent")->trigger();
     QCOMPARE(port->messages.size(), std::size_t(1));
   }
 
@@ -258,48 +258,48 @@ class PrintWindowsTest : public QObject {
     Open(6);
     auto& s = w->state();
     s.UndoList.push_back("an edit");
-    WhenShown<Form2>([&](Form2* f) {
+    WhenShown<OverviewWindow>([&](OverviewWindow* f) {
       QCOMPARE(f->windowTitle(), QStringLiteral("Total Puzzles = 6"));
-      QCOMPARE(f->Label1->text(), QStringLiteral("Left-Click to see Title.  Right-click to select puzzle"));
-      QCOMPARE(f->arrows[4]->ToolTipText(), QStringLiteral("Random puzzle"));
-      QCOMPARE(f->arrows[3]->x(), 0);
+      QCOMPARE(f->infoLabel->text(), QStringLiteral("Left-Click to see Title.  Right-click to select puzzle"));
+      QCOMPARE(f->buttons[4]->ToolTipText(), QStringLiteral("Random puzzle"));
+      QCOMPARE(f->buttons[3]->x(), 0);
       // Page 1 is drawn before the window shows: the top left frame is there, the bottom right too.
       const QImage img = f->Surface();
       const qreal r = img.devicePixelRatio();
       QVERIFY(img.pixelColor(QPoint(int(50 / 15.0 * r), int(1000 / 15.0 * r))).alpha() > 0);
       QVERIFY(img.pixelColor(QPoint(int(3650 / 15.0 * r), int(5000 / 15.0 * r))).alpha() > 0);
-      f->arrows_MouseUp(2);
+      f->OnButton(2);
       QCOMPARE(f->Overview().OverviewFirst, 5);
       // A left click names the puzzle with its title cut at the comma; an empty place does nothing.
       Move(f, QPoint(int(1000 / 15.0), int(1000 / 15.0)));
       QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(int(1000 / 15.0), int(1000 / 15.0)));
-      QCOMPARE(f->Label1->text(), QStringLiteral("P#5 Title 5"));
+      QCOMPARE(f->infoLabel->text(), QStringLiteral("P#5 Title 5"));
       Move(f, QPoint(int(4000 / 15.0), int(4000 / 15.0)));
       QTest::mouseClick(f, Qt::RightButton, {}, QPoint(int(4000 / 15.0), int(4000 / 15.0)));
       QVERIFY(f->isVisible());
-      QCOMPARE(f->Label1->text(), QStringLiteral("P#5 Title 5"));
-      f->arrows_MouseUp(1);
-      QCOMPARE(f->Label1->text(), QString());
+      QCOMPARE(f->infoLabel->text(), QStringLiteral("P#5 Title 5"));
+      f->OnButton(1);
+      QCOMPARE(f->infoLabel->text(), QString());
       // A right click on the top right thumbnail shows puzzle 2 and closes the overview.
       Move(f, QPoint(int(4000 / 15.0), int(1000 / 15.0)));
       QTest::mouseClick(f, Qt::RightButton, {}, QPoint(int(4000 / 15.0), int(1000 / 15.0)));
     });
-    w->Action("mnuviewall")->trigger();
+    w->Action("view")->trigger();
     QCOMPARE(s.PuzzleNow, 2);
-    QCOMPARE(w->label3->text(), QStringLiteral("Title 2"));
+    QCOMPARE(w->titleBox->text(), QStringLiteral("Title 2"));
     QVERIFY(port->questions.empty());
 
     // "Print this screen?": No does nothing, Yes prints the window through the PDF route.
     const QString pdf = app + "screen.pdf";
     port->answers = {false, true};
     port->fileNames = {pdf.toStdString()};
-    WhenShown<Form2>([&](Form2* f) {
+    WhenShown<OverviewWindow>([&](OverviewWindow* f) {
       QCOMPARE(f->Overview().OverviewFirst, 1);
-      f->arrows_MouseUp(6);
-      f->arrows_MouseUp(6);
-      f->arrows_MouseUp(5);
+      f->OnButton(6);
+      f->OnButton(6);
+      f->OnButton(5);
     });
-    w->Action("mnuviewall")->trigger();
+    w->Action("view")->trigger();
     QCOMPARE(port->questions, (std::vector<std::string>{"Print this screen?", "Print this screen?"}));
     QCOMPARE(port->messages, std::vector<std::string>{"Done"});
     QCOMPARE(Head(pdf, 5), std::string("%PDF-"));
@@ -319,12 +319,12 @@ class PrintWindowsTest : public QObject {
     QFETCH(QString, scheme);
     QFETCH(int, size);
     Open(0, SizedRecords(size, 6));
-    const int at = w->Combo1->findText(scheme);
+    const int at = w->schemeChooser->findText(scheme);
     QVERIFY(at >= 0);
-    emit w->Combo1->activated(at);
+    emit w->schemeChooser->activated(at);
     const QByteArray dir = qgetenv("MELNOKA_SHOT_DIR");
     auto& s = w->state();
-    WhenShown<Form2>([&](Form2* f) {
+    WhenShown<OverviewWindow>([&](OverviewWindow* f) {
       QCoreApplication::processEvents();
       const QImage image = f->grab().toImage();
       if (!dir.isEmpty())
@@ -342,13 +342,13 @@ class PrintWindowsTest : public QObject {
       QVERIFY(ColourNear(image, box(1, 1), number));
       QVERIFY(ColourNear(image, box(2, 2), dark ? QColor(100, 100, 100) : QColor(200, 200, 200)));
       QVERIFY(ColourNear(image, box(L, L), number));
-      f->arrows_MouseUp(5);
+      f->OnButton(5);
     });
-    w->Action("mnuviewall")->trigger();
+    w->Action("view")->trigger();
     if (size == 9) {
       PrinterChoice printers;
       printers.installed = [] { return QStringList{"Office"}; };
-      Form5 f(s, printers, w.get());
+      PrintDialog f(s, printers, w.get());
       f.show();
       QVERIFY(QTest::qWaitForWindowExposed(&f));
       const QImage form = f.grab().toImage();

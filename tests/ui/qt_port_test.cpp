@@ -78,7 +78,7 @@ class QtPortTest : public QObject {
     s.ResumeSignal = false;
     port.WaitForEvents();
     QVERIFY(s.ResumeSignal);
-    QCOMPARE(s.CancelRequested, melnoka::YES);
+    QVERIFY(s.CancelRequested);
   }
 };
 

@@ -84,7 +84,7 @@ class WindowLookTest : public QObject {
     Open();
     auto& s = w->state();
     w->RunCommand([&] {
-      melnoka::mnunewx_Click(s, size - 3);
+      melnoka::NewGrid(s, size - 3);
       s.GridSize = size;
       melnoka::CreatePuzzle(s);
       melnoka::PrepareSolve(s);
@@ -93,20 +93,20 @@ class WindowLookTest : public QObject {
     QCOMPARE(w->size(), w->minimumSize());  // the window starts at the size of the layout
     const QImage image = Shot(QStringLiteral("board-%1-candidates").arg(size));
     // The last cell lies inside the board view, above the status line.
-    const QRectF last = w->Board->CellRect(s.LastCell);
-    QVERIFY(w->Board->rect().contains(last.toRect()));
-    QVERIFY(w->Board->geometry().bottom() <= w->pb->geometry().top());
+    const QRectF last = w->boardView->CellRect(s.LastCell);
+    QVERIFY(w->boardView->rect().contains(last.toRect()));
+    QVERIFY(w->boardView->geometry().bottom() <= w->statusLine->geometry().top());
     // Something is drawn in the first number cell: its face and its candidates.
-    const QRect first = w->Board->CellRect(0).toRect().translated(w->Board->mapTo(w.get(), QPoint(0, 0)));
+    const QRect first = w->boardView->CellRect(0).toRect().translated(w->boardView->mapTo(w.get(), QPoint(0, 0)));
     QVERIFY(Colours(image, first.adjusted(2, 2, -2, -2)) > 2);
   }
 
   void startUpShowsTheFirstSamplePuzzle() {
     Open();
     Shot(QStringLiteral("startup"));
-    QCOMPARE(w->PuzNumNow->text(), QStringLiteral("1"));
-    QVERIFY(w->puznumber->text().startsWith(QStringLiteral(" of ")));
-    QVERIFY(!w->label3->text().isEmpty());
+    QCOMPARE(w->puzzleNumberBox->text(), QStringLiteral("1"));
+    QVERIFY(w->countLabel->text().startsWith(QStringLiteral(" of ")));
+    QVERIFY(!w->titleBox->text().isEmpty());
   }
 
   void schemesStayReadable_data() {
@@ -128,23 +128,23 @@ class WindowLookTest : public QObject {
     QFETCH(bool, cellColour);
     Open();
     auto& s = w->state();
-    w->Action("mnucolx")->trigger();
-    const int at = w->Combo1->findText(scheme);
+    w->Action("colourScheme")->trigger();
+    const int at = w->schemeChooser->findText(scheme);
     QVERIFY(at >= 0);
-    w->Combo1->setCurrentIndex(at);
-    emit w->Combo1->activated(at);
-    if (cellColour) w->Action("mnycellcolor")->trigger();
+    w->schemeChooser->setCurrentIndex(at);
+    emit w->schemeChooser->activated(at);
+    if (cellColour) w->Action("cellColour")->trigger();
     w->RunCommand([&] {
-      melnoka::mnunewx_Click(s, 2);
+      melnoka::NewGrid(s, 2);
       melnoka::CreatePuzzle(s);
       melnoka::PrepareSolve(s);
       melnoka::RefreshBoard(s);
     });
-    s.pb = "Row= 1, Col= 1, Candidates= 12345";
+    s.StatusLine = "Row= 1, Col= 1, Candidates= 12345";
     Shot(QStringLiteral("scheme-%1").arg(scheme));
     QCOMPARE(QString::fromStdString(s.ColourSchemeFile), scheme + ".col");
-    QVERIFY(w->Combo1->isVisible());
-    QVERIFY(!w->PuzNumNow->isVisible());
+    QVERIFY(w->schemeChooser->isVisible());
+    QVERIFY(!w->puzzleNumberBox->isVisible());
   }
 
   // The keyboard's cell carries a frame that stands out from its face, in a light and a dark
@@ -159,14 +159,14 @@ class WindowLookTest : public QObject {
     QFETCH(QString, scheme);
     Open();
     auto& s = w->state();
-    emit w->Combo1->activated(w->Combo1->findText(scheme));
-    w->Action("mnunewx(2)")->trigger();  // 5 x 5
+    emit w->schemeChooser->activated(w->schemeChooser->findText(scheme));
+    w->Action("newGrid(2)")->trigger();  // 5 x 5
     const int number = s.CellIndex[3][3], sign = s.CellIndex[3][4];
     for (int cell : {number, sign}) {
-      QTest::mouseClick(w->Board, Qt::LeftButton, {}, w->Board->CellCentre(cell));
+      QTest::mouseClick(w->boardView, Qt::LeftButton, {}, w->boardView->CellCentre(cell));
       QCOMPARE(w->SelectedCell(), cell);
       const QImage image = Shot(QStringLiteral("keyboard-%1-%2").arg(scheme).arg(cell == number ? "number" : "sign"));
-      const QRect r = w->Board->CellRect(cell).toRect().translated(w->Board->mapTo(w.get(), QPoint(0, 0)));
+      const QRect r = w->boardView->CellRect(cell).toRect().translated(w->boardView->mapTo(w.get(), QPoint(0, 0)));
       const QColor edge = image.pixelColor(r.left() + 3, r.center().y());
       const QColor face = image.pixelColor(r.center());
       QVERIFY2(std::abs(edge.lightnessF() - face.lightnessF()) > 0.25,
@@ -188,10 +188,10 @@ class WindowLookTest : public QObject {
     QFETCH(QString, scheme);
     Open();
     auto& s = w->state();
-    const int at = w->Combo1->findText(scheme);
+    const int at = w->schemeChooser->findText(scheme);
     QVERIFY(at >= 0);
-    emit w->Combo1->activated(at);
-    w->Action("mnunewx(6)")->trigger();  // 9 x 9
+    emit w->schemeChooser->activated(at);
+    w->Action("newGrid(6)")->trigger();  // 9 x 9
     w->RunCommand([&] {
       melnoka::CreatePuzzle(s);
       melnoka::PrepareSolve(s);
@@ -214,13 +214,13 @@ class WindowLookTest : public QObject {
     };
     const int L = s.LayoutSize;
     for (const auto& [cell, menu] : std::vector<std::pair<int, QString>>{
-             {0, "mnurightclick"}, {1, "mnurightclickA"}, {L, "mnurightclickB"}}) {
-      QTest::mousePress(w->Board, Qt::RightButton, {}, w->Board->CellCentre(cell));
-      QTest::mouseRelease(w->Board, Qt::RightButton, {}, w->Board->CellCentre(cell));
+             {0, "numberMenu"}, {1, "horizontalSignMenu"}, {L, "verticalSignMenu"}}) {
+      QTest::mousePress(w->boardView, Qt::RightButton, {}, w->boardView->CellCentre(cell));
+      QTest::mouseRelease(w->boardView, Qt::RightButton, {}, w->boardView->CellCentre(cell));
       QCOMPARE(shown, menu);
     }
 
-    melnoka::ui::Form3 dialog(s, w.get());
+    melnoka::ui::CreationDialog dialog(s, w.get());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QImage form = dialog.grab().toImage();
@@ -235,14 +235,14 @@ class WindowLookTest : public QObject {
   void verticalSignsSitBetweenTheirCells() {
     Open();
     auto& s = w->state();
-    w->Action("mnunewx(0)")->trigger();  // 3 x 3
+    w->Action("newGrid(0)")->trigger();  // 3 x 3
     const int L = s.LayoutSize;
     for (const char* sign : {"^", "v"}) {
       s.CellText[L] = s.Cell[L].Caption = sign;  // between the first two cells of column 1
       const QImage image = Shot(QStringLiteral("sign-%1").arg(sign[0] == '^' ? "up" : "down"));
-      const QPoint origin = w->Board->mapTo(w.get(), QPoint(0, 0));
-      const QRect above = w->Board->CellRect(0).toRect().translated(origin);
-      const QRect below = w->Board->CellRect(2 * L).toRect().translated(origin);
+      const QPoint origin = w->boardView->mapTo(w.get(), QPoint(0, 0));
+      const QRect above = w->boardView->CellRect(0).toRect().translated(origin);
+      const QRect below = w->boardView->CellRect(2 * L).toRect().translated(origin);
       const QColor back = melnoka::ui::ToQColor(s.WindowColours[2]);
       int top = image.height(), bottom = -1;
       for (int y = above.top(); y <= below.bottom(); ++y)
@@ -261,20 +261,20 @@ class WindowLookTest : public QObject {
 
   void theBusyOverlayCoversTheBoardButNotCancel() {
     Open();
-    w->Action("mnunewx(6)")->trigger();
+    w->Action("newGrid(6)")->trigger();
     bool seen = false;
     port->onDoEvents = [&] {
-      if (seen || !w->Frame1->isVisible()) return;
+      if (seen || !w->busyOverlay->isVisible()) return;
       seen = true;
       Shot(QStringLiteral("busy-overlay"));
-      const QRect frame = w->Frame1->geometry();
-      const QRect last = w->Board->CellRect(w->state().LastCell).toRect().translated(w->Board->pos());
-      QVERIFY(frame.contains(w->Board->CellRect(0).toRect().translated(w->Board->pos())));
+      const QRect frame = w->busyOverlay->geometry();
+      const QRect last = w->boardView->CellRect(w->state().LastCell).toRect().translated(w->boardView->pos());
+      QVERIFY(frame.contains(w->boardView->CellRect(0).toRect().translated(w->boardView->pos())));
       QVERIFY(frame.contains(last));
-      QVERIFY(!frame.intersects(w->cmdcancel->geometry()));
-      QVERIFY(w->busylabel->text().startsWith(QStringLiteral("Creating Puzzle")));
+      QVERIFY(!frame.intersects(w->cancelButton->geometry()));
+      QVERIFY(w->busyLabel->text().startsWith(QStringLiteral("Creating Puzzle")));
     };
-    w->Action("mnunewpuzx")->trigger();
+    w->Action("singlePuzzle")->trigger();
     QVERIFY(seen);
   }
 
@@ -288,9 +288,9 @@ class WindowLookTest : public QObject {
     QFETCH(QString, scheme);
     Open();
     auto& s = w->state();
-    emit w->Combo1->activated(w->Combo1->findText(scheme));
+    emit w->schemeChooser->activated(w->schemeChooser->findText(scheme));
     w->RunCommand([&] {
-      melnoka::mnunewx_Click(s, 3);  // 6 x 6
+      melnoka::NewGrid(s, 3);  // 6 x 6
       melnoka::CreatePuzzle(s);
     });
     int waits = 0;
@@ -302,13 +302,13 @@ class WindowLookTest : public QObject {
         melnoka::ResumeRequested(s);  // the start signal
       } else if (waits == 4) {
         during = Shot(QStringLiteral("board-6-paced-step-%1").arg(scheme));
-        status = w->pb->text();
-        melnoka::cmdcancel_MouseUp(s);
+        status = w->statusLine->text();
+        melnoka::CancelRun(s);
       } else if (waits > 1 && s.ResumeSignal == false) {
         melnoka::ResumeRequested(s);
       }
     };
-    w->RunCommand([&] { melnoka::mnuautosolpause_Click(s); });
+    w->RunCommand([&] { melnoka::SolveWithPauses(s); });
     QVERIFY(!during.isNull());
     QVERIFY2(status.contains(QStringLiteral("new candidate: ")), qPrintable(status));
   }

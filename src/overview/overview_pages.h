@@ -46,15 +46,15 @@ std::string OverviewTitle(const ProgramState& s);
 // What a button of the window asks for.
 enum class OverviewAction { Nothing, Redraw, Close, Print };
 
-// arrows(index) released: 0 previous, 1 first, 2 next, 3 last, 4 random, 5 close, 6 print.
+// Button `index` released: 0 previous, 1 first, 2 next, 3 last, 4 random, 5 close, 6 print.
 // The page buttons move only when the file holds five puzzles or more.
 OverviewAction OverviewButton(ProgramState& s, OverviewState& o, int index);
 
 // The pointer moved to (X, Y), in twips from the top left of the window's surface.
 void OverviewMouseMove(OverviewState& o, double X, double Y);
 
-// A mouse button (1 left, 2 right) released on the surface. Label1 receives what the window
+// A mouse button (1 left, 2 right) released on the surface. shown receives what the window
 // shows; true when the window is to close (a right-button pick, which the main window shows).
-bool OverviewMouseUp(ProgramState& s, OverviewState& o, int button, std::string& Label1);
+bool OverviewMouseUp(ProgramState& s, OverviewState& o, int button, std::string& shown);
 
 }  // namespace melnoka

@@ -1,4 +1,4 @@
-#include "export/overview_pages.h"
+#include "overview/overview_pages.h"
 
 #include "core/busy.h"
 #include "core/text_file.h"
@@ -117,23 +117,22 @@ void OverviewMouseMove(OverviewState& o, double X, double Y) {
   o.PointedPuzzle = DecimalText(static_cast<std::int64_t>(o.OverviewFirst) + (row - 1) * 2 + (column - 1));
 }
 
-bool OverviewMouseUp(ProgramState& s, OverviewState& o, int button, std::string& Label1) {
+bool OverviewMouseUp(ProgramState& s, OverviewState& o, int button, std::string& shown) {
   if (o.PointedPuzzle.empty()) return false;
   const std::int32_t p = ValWhole(o.PointedPuzzle);
   if (p > s.PuzzleCount) return false;
-  Label1 = DecimalText(p);
+  shown = DecimalText(p);
   if (button == 1) {
     std::string title;
     std::int32_t signs = 0;
     bool failed = false;
     ReadOverviewRecord(s, o, s.PuzzleFile, p, title, signs, failed);
-    Label1 = "P#" + DecimalText(p) + " " + title;
+    shown = "P#" + DecimalText(p) + " " + title;
     return false;
   }
   if (button == 2) {
     // The main window shows the puzzle as the overview asks, without a question about edits.
-    s.Command2Tag = WithBlank(p);
-    Command2_Click(s);
+    ShowPickedPuzzle(s, p);
     return true;
   }
   return false;

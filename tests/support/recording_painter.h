@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "export/page_painter.h"
+#include "print/page_painter.h"
 
 namespace melnoka::testing {
 

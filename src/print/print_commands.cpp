@@ -1,8 +1,8 @@
-#include "export/print_commands.h"
+#include "print/print_commands.h"
 
 #include "core/busy.h"
 #include "core/text_value.h"
-#include "export/print_layout.h"
+#include "print/print_layout.h"
 #include "puzzlefile/reader.h"
 #include "puzzlefile/record_stream.h"
 
@@ -22,9 +22,9 @@ void Report(ProgramState& s, PagePainter& p, bool handedOver) {
 std::string NoPuzzlesMessage(const std::string& file) { return "No puzzles in this file: " + file; }
 
 bool CheckPrintRange(ProgramState& s, const PrintDialogFields& fields, PrintRange& range) {
-  const std::int32_t count = CountPuzzles(s, fields.FileNow);
+  const std::int32_t count = CountPuzzles(s, fields.File);
   if (count <= 0) {
-    s.port().MessageOk(NoPuzzlesMessage(fields.FileNow));
+    s.port().MessageOk(NoPuzzlesMessage(fields.File));
     return false;
   }
   const double first = Val(fields.From);
@@ -33,7 +33,7 @@ bool CheckPrintRange(ProgramState& s, const PrintDialogFields& fields, PrintRang
     s.port().MessageOk("Invalid from or to puzzle number");
     return false;
   }
-  range.File = fields.FileNow;
+  range.File = fields.File;
   range.First = RoundWhole(first);
   range.Last = RoundWhole(last);
   range.Which = fields.Solutions ? 1 : 0;
@@ -41,7 +41,7 @@ bool CheckPrintRange(ProgramState& s, const PrintDialogFields& fields, PrintRang
   return true;
 }
 
-void mnuprintcurrent_Click(ProgramState& s, const PrintTarget& target) {
+void PrintCurrentPuzzle(ProgramState& s, const PrintTarget& target) {
   if (!s.port().AskYesNo("Print Puzzle and its solution?")) return;
   std::unique_ptr<PagePainter> p = target ? target() : nullptr;
   if (!p) return;
@@ -55,7 +55,7 @@ void mnuprintcurrent_Click(ProgramState& s, const PrintTarget& target) {
 std::int32_t PrintRangePages(ProgramState& s, PagePainter& p, const PrintRange& range) {
   const GridsLayout& layout = LayoutFor(range.PerPage);
   const std::string prefix = range.Which == 1 ? "Sol" : "Puz";
-  const std::int32_t which = range.Which == 1 ? YES : NO;
+  const bool showSolution = range.Which == 1;
   p.SetOrientation(layout.Orientation);
   std::int32_t drawn = 0;
   int slot = 0;
@@ -74,7 +74,7 @@ std::int32_t PrintRangePages(ProgramState& s, PagePainter& p, const PrintRange& 
     if (failed) break;
     std::int32_t x = 0, y = 0;
     GridPosition(layout, slot, s.PrintScale, x, y);
-    PrintPuzzleGrid(s, p, prefix + title, x, y, which);
+    PrintPuzzleGrid(s, p, prefix + title, x, y, showSolution);
     ++drawn;
     if (p.Failed()) break;
     if (++slot == layout.PerPage) {
@@ -82,7 +82,7 @@ std::int32_t PrintRangePages(ProgramState& s, PagePainter& p, const PrintRange& 
       p.NewPage();
       // A full page is a fixed point where the window may handle its events (and Cancel act).
       s.port().DoEvents();
-      if (s.CancelRequested == YES) break;
+      if (s.CancelRequested) break;
     }
   }
   return drawn;
@@ -93,11 +93,11 @@ bool PrintPuzzlesFromFile(ProgramState& s, PagePainter& p, const PrintRange& ran
   const std::string file = s.PuzzleFile;
   const std::int32_t now = s.PuzzleNow;
   s.SolutionShown = false;
-  s.CancelRequested = NO;
+  s.CancelRequested = false;
   PrintRangePages(s, p, range);
   const bool handedOver = p.EndDoc();
-  s.CancelRequested = NO;
-  s.pb.clear();
+  s.CancelRequested = false;
+  s.StatusLine.clear();
   std::string title;
   bool failed = false;
   ReadPuzzle(s, file, now == -1 ? 1 : now, title, failed);

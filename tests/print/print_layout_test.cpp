@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "core/board.h"
-#include "export/print_commands.h"
-#include "export/print_layout.h"
-#include "export/recording_painter.h"
+#include "print/print_commands.h"
+#include "print/print_layout.h"
+#include "support/recording_painter.h"
 #include "puzzlefile/reader.h"
 #include "support/scripted_port.h"
 #include "support/temp_folder.h"
@@ -124,7 +124,7 @@ TEST_F(PrintTest, SignsAndNumbersStandWhereTheGridPutsThem) {
   Load(file, 1);
   s.Cell[s.CellIndex[3][3]].Caption = "23";  // a candidate list the user entered
   s.PrintScale = 1.0f;
-  PrintPuzzleGrid(s, p, "H", 1000, 2000, NO);
+  PrintPuzzleGrid(s, p, "H", 1000, 2000, false);
   auto at = [&](const std::string& t) {
     const PaintOp* op = p.FindText(t);
     return op ? std::make_pair(op->x, op->y) : std::make_pair(-1.0, -1.0);
@@ -141,7 +141,7 @@ TEST_F(PrintTest, SignsAndNumbersStandWhereTheGridPutsThem) {
   // The solution mode takes the numbers from the stored solution and still the signs from the board.
   RecordingPainter sol;
   s.Cell[s.CellIndex[1][2]].Caption = ">";
-  PrintPuzzleGrid(s, sol, "H", 1000, 2000, YES);
+  PrintPuzzleGrid(s, sol, "H", 1000, 2000, true);
   EXPECT_NE(sol.FindText(">"), nullptr);
   EXPECT_EQ(sol.FindText("<"), nullptr);
   EXPECT_EQ(sol.FindText("23"), nullptr);
@@ -240,7 +240,7 @@ TEST_F(PrintTest, PrintingFromAFileRestoresThePuzzleShownAndSaysDone) {
   const int entry = s.CellIndex[3][3];
   s.Cell[entry].Caption = "4";  // a user entry, gone once the puzzle is read back
   const std::string other = Sized(6, 4);
-  s.CancelRequested = YES;
+  s.CancelRequested = true;
   EXPECT_TRUE(PrintPuzzlesFromFile(s, p, Range(other, 2, 3, 2)));
   EXPECT_EQ(port.messages, std::vector<std::string>{"Done"});
   EXPECT_NE(p.FindText("Puz#2 T2"), nullptr);
@@ -251,7 +251,7 @@ TEST_F(PrintTest, PrintingFromAFileRestoresThePuzzleShownAndSaysDone) {
   EXPECT_EQ(s.PuzzleNow, 2);
   EXPECT_EQ(s.GridSize, 5);
   EXPECT_EQ(s.Cell[entry].Caption, "");
-  EXPECT_EQ(s.CancelRequested, NO);
+  EXPECT_FALSE(s.CancelRequested);
   EXPECT_FALSE(port.busy);
 }
 
@@ -291,22 +291,22 @@ TEST_F(PrintTest, CurrentPuzzleCommandAsksFirst) {
     return std::make_unique<RecordingPainter>();
   };
   port.answers = {false};
-  mnuprintcurrent_Click(s, target);
+  PrintCurrentPuzzle(s, target);
   EXPECT_EQ(opened, 0);
   EXPECT_TRUE(port.messages.empty());
 
   port.answers = {true};
-  mnuprintcurrent_Click(s, [] { return std::unique_ptr<PagePainter>(); });  // no document: nothing more
+  PrintCurrentPuzzle(s, [] { return std::unique_ptr<PagePainter>(); });  // no document: nothing more
   EXPECT_TRUE(port.messages.empty());
 
   port.answers = {true};
-  mnuprintcurrent_Click(s, target);
+  PrintCurrentPuzzle(s, target);
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(port.questions.back(), "Print Puzzle and its solution?");
   EXPECT_EQ(port.messages, std::vector<std::string>{"Done"});
 
   port.answers = {true};
-  mnuprintcurrent_Click(s, [] {
+  PrintCurrentPuzzle(s, [] {
     auto r = std::make_unique<RecordingPainter>();
     r->failEnd = true;
     return std::unique_ptr<PagePainter>(std::move(r));

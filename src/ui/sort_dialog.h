@@ -1,4 +1,4 @@
-// The sort dialog of File > Sort (window SortForm): the source and output files, the criterion,
+// The sort dialog of File > Sort: the source and output files, the criterion,
 // the order, renumbering, and the Sort and Cancel buttons. The sort itself is the engine's.
 #pragma once
 
@@ -18,11 +18,11 @@ namespace melnoka::ui {
 
 class FNDialog;
 
-class SortForm : public QDialog {
+class SortDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit SortForm(melnoka::ProgramState& s, QWidget* parent = nullptr);
+  explicit SortDialog(melnoka::ProgramState& s, QWidget* parent = nullptr);
 
   // The controls as the sort reads them.
   melnoka::SortDialogState Settings() const;
@@ -31,27 +31,27 @@ class SortForm : public QDialog {
   // Colours the dialog from the scheme (also done each time it becomes active).
   void ApplyScheme();
 
-  QGroupBox* SourceFrame = nullptr;  // "Source Puzzles File"
-  QLineEdit* Text2 = nullptr;
-  FNDialog* gf2 = nullptr;
-  QGroupBox* OutputFrame = nullptr;  // "Output File Name"
-  QLineEdit* Text1 = nullptr;
-  FNDialog* gf1 = nullptr;
-  QGroupBox* CriteriaFrame = nullptr;  // "Sort Criteria"
-  std::array<QRadioButton*, 4> Option1{};
-  QGroupBox* OrderFrame = nullptr;  // "Sort Order"
-  std::array<QRadioButton*, 3> Option2{};
-  QGroupBox* NumbersFrame = nullptr;  // "Puzzle#s"
-  QCheckBox* Check1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLineEdit* Text3 = nullptr;
-  QPushButton* Command1 = nullptr;  // "Sort"
-  QPushButton* Command2 = nullptr;  // "Cancel"
-  QLabel* Label2 = nullptr;
+  QGroupBox* sourceFrame = nullptr;  // "Source Puzzles File"
+  QLineEdit* sourceFileBox = nullptr;
+  FNDialog* sourcePicker = nullptr;
+  QGroupBox* outputFrame = nullptr;  // "Output File Name"
+  QLineEdit* outputFileBox = nullptr;
+  FNDialog* outputPicker = nullptr;
+  QGroupBox* criterionFrame = nullptr;  // "Sort Criteria"
+  std::array<QRadioButton*, 4> criterionButtons{};
+  QGroupBox* orderFrame = nullptr;  // "Sort Order"
+  std::array<QRadioButton*, 3> orderButtons{};
+  QGroupBox* numbersFrame = nullptr;  // "Puzzle#s"
+  QCheckBox* renumberBox = nullptr;
+  QLabel* firstNumberLabel = nullptr;
+  QLineEdit* firstNumberBox = nullptr;
+  QPushButton* sortButton = nullptr;  // "Sort"
+  QPushButton* cancelButton = nullptr;  // "Cancel"
+  QLabel* progressLabel = nullptr;
 
  public slots:
-  void Command1_MouseUp();
-  void Command2_Click();
+  void StartSort();
+  void CancelSort();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -67,6 +67,6 @@ class SortForm : public QDialog {
 };
 
 // File > Sort: shows the dialog modally, then lets pending events run.
-void mnusortpuz_Click(melnoka::ProgramState& s, QWidget* owner);
+void SortFile(melnoka::ProgramState& s, QWidget* owner);
 
 }  // namespace melnoka::ui

@@ -1,4 +1,4 @@
-#include "export/print_layout.h"
+#include "print/print_layout.h"
 
 #include <cmath>
 
@@ -26,7 +26,7 @@ std::int32_t Round(double v) { return RoundWhole(v); }
 std::string PrintFooter(const ProgramState& s) { return "Melnoka puzzles and the program: " + s.DownloadAddress; }
 
 void PrintPuzzleGrid(ProgramState& s, PagePainter& p, const std::string& header, std::int32_t x, std::int32_t y,
-                     std::int32_t which) {
+                     bool showSolution) {
   const double S = s.PrintScale;
   const int L = s.LayoutSize;
   p.SetFont(false, 8.0 / S);
@@ -39,7 +39,7 @@ void PrintPuzzleGrid(ProgramState& s, PagePainter& p, const std::string& header,
       const double X = x + kStep * (c - 1);
       const double Y = y + kStep * (r - 1);
       p.Rectangle(X, Y, X + kBox, Y + kBox, kBoxColour);
-      const std::string& number = which == YES ? s.SolutionText[i] : s.Cell[i].Caption;
+      const std::string& number = showSolution ? s.SolutionText[i] : s.Cell[i].Caption;
       if (!number.empty()) p.PrintText(X + 160, Y + 60, number);
       if (c < L) {
         const std::string& sign = s.Cell[i + 1].Caption;
@@ -112,9 +112,9 @@ void PrintCurrentPage(ProgramState& s, PagePainter& p) {
   const float S = s.GridSize > 7 ? 1.0f : 0.8f;
   p.SetScale(S, kPortraitWidth, kPageHeight);
   s.PrintScale = S;
-  const std::string title = s.Label4 + " " + s.label3;
-  PrintPuzzleGrid(s, p, "Puzzle#" + title, 1100, 700, NO);
-  PrintPuzzleGrid(s, p, "Solution#" + title, 1100, Scaled(8750, S), YES);
+  const std::string title = s.HeaderNumberText + " " + s.TitleText;
+  PrintPuzzleGrid(s, p, "Puzzle#" + title, 1100, 700, false);
+  PrintPuzzleGrid(s, p, "Solution#" + title, 1100, Scaled(8750, S), true);
 }
 
 }  // namespace melnoka

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "export/page_painter.h"
+#include "print/page_painter.h"
 
 namespace melnoka {
 
@@ -19,10 +19,10 @@ inline constexpr int kPageHeight = 15960;
 std::string PrintFooter(const ProgramState& s);
 
 // Draws the grid of the board with its header and footer, with the reference point (x, y).
-// which = YES prints the stored solution in the number cells, anything else the captions.
+// showSolution prints the stored solution in the number cells, otherwise the captions.
 // Signs always come from the captions.
 void PrintPuzzleGrid(ProgramState& s, PagePainter& p, const std::string& header, std::int32_t x, std::int32_t y,
-                     std::int32_t which);
+                     bool showSolution);
 
 // Sets the page units: for grids above 7 x 7 the scale is first multiplied by factor; the page
 // becomes scale x width by scale x height units and PrintScale takes the scale.

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "export/page_painter.h"
+#include "print/page_painter.h"
 
 namespace melnoka {
 
@@ -23,9 +23,9 @@ struct PrintRange {
 
 // The dialog's controls as they stand when "Print" is pressed.
 struct PrintDialogFields {
-  std::string FileNow;
-  std::string From;  // Text1
-  std::string To;    // Text2
+  std::string File;
+  std::string From;  // the From box
+  std::string To;    // the To box
   bool Solutions = false;
   int PerPage = 1;
 };
@@ -42,7 +42,7 @@ bool CheckPrintRange(ProgramState& s, const PrintDialogFields& fields, PrintRang
 using PrintTarget = std::function<std::unique_ptr<PagePainter>()>;
 
 // Print > Current Puzzle: asks first, then prints the page and says "Done".
-void mnuprintcurrent_Click(ProgramState& s, const PrintTarget& target);
+void PrintCurrentPuzzle(ProgramState& s, const PrintTarget& target);
 
 // Prints the range on the painter, loading each puzzle onto the board on the way, then puts
 // back the puzzle shown before and says "Done" (or why the document was not handed over).

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "core/board.h"
-#include "export/overview_pages.h"
-#include "export/recording_painter.h"
+#include "overview/overview_pages.h"
+#include "support/recording_painter.h"
 #include "puzzlefile/reader.h"
 #include "support/scripted_port.h"
 #include "support/temp_folder.h"
@@ -152,7 +152,6 @@ TEST_F(OverviewTest, ClicksShowTheTitleOrPickThePuzzle) {
   // A right-button pick shows the puzzle in the main window, edits or not, and closes.
   s.UndoList.push_back("edit");
   EXPECT_TRUE(OverviewMouseUp(s, o, 2, label));
-  EXPECT_EQ(s.Command2Tag, " 6");
   EXPECT_EQ(s.PuzzleNow, 6);
   EXPECT_TRUE(s.UndoList.empty());
   EXPECT_TRUE(port.questions.empty());

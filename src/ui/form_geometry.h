@@ -1,0 +1,32 @@
+// The main window's form in twips: where the board, the status line and the client area lie,
+// and how a twips rectangle becomes pixels at a scale. Shared by the window's own source files.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <cmath>
+
+#include "controls/twips.h"
+
+namespace melnoka::ui::form {
+
+// The board view starts just above the frame around the board.
+inline constexpr int kBoardTop = 840;
+inline constexpr int kClientWidth = 6250 - 120;   // the start window less its side borders
+inline constexpr int kClientHeight = 7880 - 705;  // less the caption bar, the menu bar and the borders
+
+// The status line: one line under the board, or two when its text needs them (it then
+// reaches up into the space below the largest board).
+inline constexpr int kStatusLeft = 24, kStatusTop = 6792, kStatusWidth = 6108, kStatusHeight = 264;
+inline constexpr int kStatusTwoLinesTop = 6700, kStatusTwoLinesHeight = 450;
+
+// Pixels at a scale, with both edges rounded so neighbours meet without gaps.
+inline QRect Scaled(int left, int top, int width, int height, double scale, QPoint offset = {}) {
+  const double k = scale / kTwipsPerPixel;
+  const int x0 = static_cast<int>(std::lround(left * k)), y0 = static_cast<int>(std::lround(top * k));
+  const int x1 = static_cast<int>(std::lround((left + width) * k));
+  const int y1 = static_cast<int>(std::lround((top + height) * k));
+  return QRect(offset.x() + x0, offset.y() + y0, x1 - x0, y1 - y0);
+}
+
+}  // namespace melnoka::ui::form

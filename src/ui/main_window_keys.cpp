@@ -1,0 +1,126 @@
+// Keyboard play on the main window: the selected cell, moving it, the keys that enter numbers,
+// signs and hints, and the window's shortcuts.
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QShortcut>
+
+#include "edit/cell_edit.h"
+#include "edit/undo.h"
+#include "solver/commands.h"
+#include "ui/board_view.h"
+
+namespace melnoka::ui {
+
+int MainWindow::SelectedCell() const { return boardView->Selected(); }
+
+void MainWindow::Select(int index) {
+  const ProgramState& s = *s_;
+  if (index < 0 || index > s.LastCell || s.CellKind[index] < 1 || s.CellKind[index] > 3) return;
+  boardView->setSelected(index);
+}
+
+void MainWindow::MoveSelection(int rows, int cols) {
+  const ProgramState& s = *s_;
+  int at = boardView->Selected();
+  if (at < 0 || at > s.LastCell) {
+    Select(0);
+    return;
+  }
+  const int L = s.LayoutSize;
+  int r = s.CellRow[at], c = s.CellCol[at];
+  // One step over number and sign cells; a corner between four signs is stepped over.
+  for (int step = 0; step < 2; ++step) {
+    const int nr = r + rows, nc = c + cols;
+    if (nr < 1 || nr > L || nc < 1 || nc > L) return;
+    r = nr;
+    c = nc;
+    if (r % 2 == 1 || c % 2 == 1) break;
+  }
+  if (r % 2 == 0 && c % 2 == 0) return;
+  Select(s.CellIndex[r][c]);
+}
+
+bool MainWindow::BoardKey(QKeyEvent* key) {
+  if (ending_ || depth_ > 0 || s_->PausedSolveRunning) return false;
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  switch (key->key()) {
+    case Qt::Key_Left: MoveSelection(0, -1); return true;
+    case Qt::Key_Right: MoveSelection(0, 1); return true;
+    case Qt::Key_Up: MoveSelection(-1, 0); return true;
+    case Qt::Key_Down: MoveSelection(1, 0); return true;
+    default: break;
+  }
+  const int i = boardView->Selected();
+  const ProgramState& s = *s_;
+  if (i < 0 || i > s.LastCell) return false;
+  const QString text = key->text();
+  const QChar ch = text.size() == 1 ? text[0] : QChar();
+  const bool clear = key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace || ch == '0';
+  // Each key chooses the item of the cell's own menu, so it runs the same command, with the
+  // same checks, messages and undo entry.
+  std::string item;
+  switch (s.CellKind[i]) {
+    case 1:
+      if (clear)
+        item = "numberEntry(0)";
+      else if (ch >= '1' && ch <= '9' && ch.digitValue() <= s.GridSize)
+        item = "numberEntry(" + std::to_string(ch.digitValue()) + ")";
+      else if (ch == 'h' || ch == 'H')
+        item = "numberEntry(11)";
+      break;
+    case 2:
+      if (clear)
+        item = "horizontalSign(0)";
+      else if (ch == '>')
+        item = "horizontalSign(1)";
+      else if (ch == '<')
+        item = "horizontalSign(2)";
+      break;
+    case 3:
+      if (clear)
+        item = "verticalSign(0)";
+      else if (ch == '^')
+        item = "verticalSign(1)";
+      else if (ch == 'v' || ch == 'V')
+        item = "verticalSign(2)";
+      break;
+    default: break;
+  }
+  if (item.empty()) return false;
+  CellMenuFor(*s_, i);
+  if (QAction* a = Action(item)) a->trigger();
+  return true;
+}
+
+void MainWindow::Undo() {
+  RunCommand([this] {
+    // Undo acts on the puzzle, never on the solution laid over it.
+    EndSolutionView(*s_);
+    UndoLastEdit(*s_);
+  });
+}
+
+void MainWindow::Cancel() {
+  if (ending_) return;
+  CancelRun(*s_);
+  SyncFromModel();
+}
+
+void MainWindow::BuildShortcuts() {
+  auto add = [this](const QKeySequence& keys, std::function<void()> act) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, std::move(act));
+  };
+  add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Undo(); });
+  // Through the menu items themselves: a disabled item does nothing.
+  add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Action("load")->trigger(); });
+  add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Action("exit")->trigger(); });
+  add(QKeySequence(Qt::Key_F1), [this] { Action("help")->trigger(); });
+  // Escape stops a running command as the Cancel button does; with none running it does nothing.
+  add(QKeySequence(Qt::Key_Escape), [this] {
+    if (depth_ > 0) Cancel();
+  });
+}
+}  // namespace melnoka::ui

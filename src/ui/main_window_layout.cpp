@@ -1,0 +1,72 @@
+// Laying out the main window: every widget placed from its twips and scaled uniformly with the
+// window's size, and the status line fitted to its text.
+#include "ui/main_window.h"
+
+#include <QLabel>
+
+#include "controls/box_control.h"
+#include "ui/board_view.h"
+#include "ui/form_geometry.h"
+
+namespace melnoka::ui {
+
+using namespace form;
+
+void MainWindow::Place(QWidget* w, int left, int top, int width, int height) {
+  placed_.push_back({w, QRect(left, top, width, height), w->font().pointSizeF()});
+  w->setGeometry(Scaled(left, top, width, height, scale_, w->parentWidget() == centralWidget() ? offset_ : QPoint()));
+}
+
+void MainWindow::Relayout() {
+  QWidget* central = centralWidget();
+  const double baseWidth = TwipsToPixels(kClientWidth), baseHeight = TwipsToPixels(kClientHeight);
+  scale_ = std::max(1.0, std::min(central->width() / baseWidth, central->height() / baseHeight));
+  // The form keeps its proportions and sits in the middle of a window of other proportions.
+  offset_ = QPoint(static_cast<int>((central->width() - baseWidth * scale_) / 2),
+                   static_cast<int>((central->height() - baseHeight * scale_) / 2));
+  for (const PlacedWidget& p : placed_) {
+    const QRect& r = p.twips;
+    p.widget->setGeometry(Scaled(r.x(), r.y(), r.width(), r.height(), scale_,
+                                 p.widget->parentWidget() == central ? offset_ : QPoint()));
+    if (p.points > 0) {
+      QFont f = p.widget->font();
+      if (std::abs(f.pointSizeF() - p.points * scale_) > 0.01) {
+        f.setPointSizeF(p.points * scale_);
+        p.widget->setFont(f);
+      }
+    }
+  }
+  const int icon = static_cast<int>(std::lround(16 * scale_));
+  for (BoxControl* b : {navigationButtons[0], navigationButtons[1], navigationButtons[2], navigationButtons[3], navigationButtons[4], schemeConfirmButton, undoButton, cancelButton})
+    if (!b->Picture().isNull() && b->PictureSize() != QSize(icon, icon)) b->setPicture(b->Picture(), QSize(icon, icon));
+  countLabel->setIndent(static_cast<int>(std::lround(TwipsToPixels(90) * scale_)));
+  boardView->setScale(scale_);
+  FitStatusLine();
+}
+
+void MainWindow::FitStatusLine() {
+  const QString text = statusLine->text();
+  double points = 0;
+  for (const PlacedWidget& p : placed_)
+    if (p.widget == statusLine) points = p.points;
+  QFont f = statusLine->font();
+  if (points > 0) f.setPointSizeF(points * scale_);
+  const int margin = static_cast<int>(std::lround(4 * scale_));
+  const QRect one = Scaled(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight, scale_, offset_);
+  QRect at = one;
+  if (QFontMetrics(f).horizontalAdvance(text) > one.width() - 2 * margin) {
+    // Two lines, in a smaller font when even they are not enough: nothing written here may
+    // be lost to the user.
+    at = Scaled(kStatusLeft, kStatusTwoLinesTop, kStatusWidth, kStatusTwoLinesHeight, scale_, offset_);
+    const QRect room = at.adjusted(margin, 0, -margin, 0);
+    while (f.pointSizeF() > 5) {
+      const QRect need = QFontMetrics(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
+      if (need.width() <= room.width() && need.height() <= room.height()) break;
+      f.setPointSizeF(f.pointSizeF() - 0.5);
+    }
+  }
+  if (statusLine->geometry() != at) statusLine->setGeometry(at);
+  if (statusLine->font() != f) statusLine->setFont(f);
+  statusLine->setContentsMargins(margin, 0, margin, 0);
+}
+}  // namespace melnoka::ui

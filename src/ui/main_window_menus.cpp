@@ -1,0 +1,143 @@
+// The main window's menus: the menu bar and the cell menus built from the menu table, and each
+// item bound to the command it runs.
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "controls/about_window.h"
+#include "controls/help_window.h"
+#include "edit/cell_edit.h"
+#include "edit/scheme_chooser.h"
+#include "export/sheet_export.h"
+#include "export/text_export.h"
+#include "puzzlefile/file_commands.h"
+#include "creator/generator.h"
+#include "solver/commands.h"
+#include "ui/creation_dialog.h"
+#include "ui/bitmap_export.h"
+#include "ui/overview_window.h"
+#include "ui/print_dialog.h"
+#include "ui/printer_choice.h"
+#include "ui/menu_table.h"
+#include "ui/sort_dialog.h"
+
+namespace melnoka::ui {
+
+void MainWindow::BuildMenus() {
+  for (const MenuEntry& item : MenuTable()) {
+    const std::string key = MenuKey(item);
+    const QString caption = QString::fromUtf8(item.caption);
+    const bool isMenu = std::any_of(MenuTable().begin(), MenuTable().end(),
+                                    [&](const MenuEntry& c) { return key == c.parent; });
+    QMenu* parentMenu = nullptr;
+    if (*item.parent) parentMenu = menus_.at(item.parent);
+    if (isMenu) {
+      auto* menu = new QMenu(caption, this);
+      menu->setObjectName(QString::fromStdString(key));
+      menus_[key] = menu;
+      if (parentMenu)
+        actions_[key] = parentMenu->addMenu(menu);
+      else if (!item.hidden)
+        actions_[key] = menuBar()->addMenu(menu);
+      else
+        actions_[key] = menu->menuAction();
+      actions_[key]->setObjectName(QString::fromStdString(key));
+      continue;
+    }
+    QAction* a = nullptr;
+    if (std::string(item.caption) == "-") {
+      a = parentMenu->addSeparator();
+    } else {
+      a = parentMenu->addAction(caption);
+      connect(a, &QAction::triggered, this, [this, key] {
+        auto it = commands_.find(key);
+        if (it != commands_.end() && it->second) RunCommand(it->second);
+      });
+    }
+    a->setObjectName(QString::fromStdString(key));
+    if (MenuItemLater(key)) a->setEnabled(false);
+    actions_[key] = a;
+  }
+}
+
+QAction* MainWindow::Action(const std::string& key) const {
+  auto it = actions_.find(key);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* MainWindow::Menu(const std::string& name) const {
+  auto it = menus_.find(name);
+  return it == menus_.end() ? nullptr : it->second;
+}
+
+void MainWindow::BindCommands() {
+  ProgramState& s = *s_;
+  commands_["colourScheme"] = [&s] { ToggleSchemeChooser(s); };
+  commands_["cellColour"] = [&s] { ToggleCellColour(s); };
+  commands_["clearGrid"] = [&s] { ClearGrid(s); };
+  commands_["clearConstraints"] = [&s] { ClearConstraints(s); };
+  commands_["clearNumbers"] = [&s] { ClearNumbers(s); };
+  for (int i = 0; i <= 6; ++i) commands_["newGrid(" + std::to_string(i) + ")"] = [&s, i] { NewGrid(s, i); };
+  for (int i = 0; i <= 13; ++i) commands_["numberEntry(" + std::to_string(i) + ")"] = [&s, i] { OnNumberMenu(s, i); };
+  for (int i = 0; i <= 4; ++i) {
+    commands_["horizontalSign(" + std::to_string(i) + ")"] = [&s, i] { OnHorizontalSignMenu(s, i); };
+    commands_["verticalSign(" + std::to_string(i) + ")"] = [&s, i] { OnVerticalSignMenu(s, i); };
+  }
+  commands_["exit"] = [this] { EndProgram(); };
+  commands_["load"] = [&s] { LoadFile(s); };
+  commands_["copy"] = [&s] { CopyPuzzleFile(s); };
+  commands_["backup"] = [&s] { BackupFile(s); };
+  commands_["reload"] = [&s] { ReloadPuzzle(s); };
+  commands_["append"] = [&s] { AppendPuzzle(s); };
+  commands_["delete"] = [&s] { DeletePuzzle(s); };
+  commands_["saveAsPuzzle"] = [&s] { SavePuzzleAs(s); };
+  commands_["saveAsText"] = [&s] { SaveTextFile(s); };
+  commands_["saveAsXls"] = [&s] { SaveXlsFile(s); };
+  commands_["saveAsBitmap"] = [this] { SaveBitmap(*s_, *this); };
+  commands_["singlePuzzle"] = [&s] { CreateSinglePuzzle(s); };
+  commands_["multiplePuzzles"] = [this] {
+    if (!creationDialog_) creationDialog_ = new CreationDialog(*s_, this);
+    RunMultiplePuzzles(*s_, *creationDialog_);
+  };
+  commands_["autoSolve"] = [&s] { SolveAtOnce(s); };
+  commands_["autoSolveWithPause"] = [&s] { SolveWithPauses(s); };
+  commands_["viewSolution"] = [&s] { ShowSolution(s); };
+  commands_["verify"] = [&s] { VerifyBoard(s); };
+  commands_["printCurrent"] = [&s] {
+    PrintCurrentPuzzle(s, [&s]() -> std::unique_ptr<PagePainter> { return PrinterChoice::Program().Open(s); });
+  };
+  commands_["printFromFile"] = [this] {
+    if (!printDialog_) printDialog_ = new PrintDialog(*s_, PrinterChoice::Program(), this);
+    PrintFromFile(*s_, *printDialog_, PrinterChoice::Program());
+  };
+  commands_["sort"] = [this] { SortFile(*s_, this); };
+  commands_["help"] = [this] { ShowHelp(*s_, helpWindow_, this); };
+  commands_["about"] = [this] { ShowAbout(*s_, dataDir_, this); };
+  commands_["view"] = [this] {
+    if (!overview_) overview_ = new OverviewWindow(*s_, PrinterChoice::Program(), dataDir_, this);
+    overview_->Open();
+  };
+}
+
+void MainWindow::OpenCellMenu(int index, const QPoint& globalPos) {
+  if (ending_ || depth_ > 0) return;
+  const CellMenu kind = CellMenuFor(*s_, index);
+  QMenu* menu = nullptr;
+  switch (kind) {
+    case CellMenu::Number: menu = menus_.at("numberMenu"); break;
+    case CellMenu::Horizontal: menu = menus_.at("horizontalSignMenu"); break;
+    case CellMenu::Vertical: menu = menus_.at("verticalSignMenu"); break;
+    case CellMenu::None: return;
+  }
+  SyncFromModel();
+  popup(menu, globalPos);
+  // The chosen item has run by now (through its action); pending events run after the menu.
+  if (!ending_ && depth_ == 0) {
+    QCoreApplication::processEvents();
+    SyncFromModel();
+  }
+}
+}  // namespace melnoka::ui

@@ -1,0 +1,233 @@
+#include "ui/sort_dialog.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <filesystem>
+#include <system_error>
+
+#include "controls/fn_dialog.h"
+#include "controls/scheme_colour.h"
+
+namespace melnoka::ui {
+
+namespace {
+
+QString FromBytes(const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); }
+std::string ToBytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
+
+// A text box with the file name picker beside it, in a frame.
+QGroupBox* FileFrame(const QString& title, const QString& tip, QLineEdit*& box, FNDialog*& picker, QWidget* parent) {
+  auto* frame = new QGroupBox(title, parent);
+  frame->setToolTip(tip);
+  box = new QLineEdit(frame);
+  box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
+  picker = new FNDialog(frame);
+  picker->setFixedSize(box->sizeHint().height() + 6, box->sizeHint().height());
+  auto* row = new QHBoxLayout(frame);
+  row->addWidget(box, 1);
+  row->addWidget(picker);
+  return frame;
+}
+
+}  // namespace
+
+SortDialog::SortDialog(melnoka::ProgramState& s, QWidget* parent) : QDialog(parent), s_(s) {
+  setWindowTitle(QStringLiteral("Sort Puzzle File"));
+  setModal(true);
+
+  sourceFrame = FileFrame(QStringLiteral("Source Puzzles File"), QStringLiteral("File name of the source puzzles"),
+                          sourceFileBox, sourcePicker, this);
+  outputFrame = FileFrame(QStringLiteral("Output File Name"), QStringLiteral("Sorted output will be stored in this file"),
+                          outputFileBox, outputPicker, this);
+  sourceFileBox->setText(FromBytes(s_.PuzzleFile));
+
+  criterionFrame = new QGroupBox(QStringLiteral("Sort Criteria"), this);
+  criterionFrame->setToolTip(QStringLiteral("Specify the sort criteria"));
+  {
+    auto* column = new QVBoxLayout(criterionFrame);
+    const char* captions[4] = {"Header", "No of Inequalities", "Puzzle Number", "Grid Size"};
+    for (int i = 0; i < 4; ++i) {
+      criterionButtons[i] = new QRadioButton(QString::fromLatin1(captions[i]), criterionFrame);
+      column->addWidget(criterionButtons[i]);
+    }
+    criterionButtons[0]->setChecked(true);
+  }
+
+  orderFrame = new QGroupBox(QStringLiteral("Sort Order"), this);
+  orderFrame->setToolTip(QStringLiteral("Specify the sort order, random sort will reseqence the puzzle numbers"));
+  {
+    auto* column = new QVBoxLayout(orderFrame);
+    const char* captions[3] = {"Ascending", "Descending", "Random"};
+    for (int i = 0; i < 3; ++i) {
+      orderButtons[i] = new QRadioButton(QString::fromLatin1(captions[i]), orderFrame);
+      column->addWidget(orderButtons[i]);
+    }
+    orderButtons[0]->setChecked(true);
+    column->addStretch(1);
+  }
+
+  numbersFrame = new QGroupBox(QStringLiteral("Puzzle#s"), this);
+  numbersFrame->setToolTip(QStringLiteral("Specify whether to resequence puzzle numbers"));
+  renumberBox = new QCheckBox(QStringLiteral("Resequence"), numbersFrame);
+  firstNumberLabel = new QLabel(QStringLiteral("Start#"), numbersFrame);
+  firstNumberBox = new QLineEdit(QStringLiteral("1"), numbersFrame);
+  firstNumberBox->setFixedWidth(firstNumberBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 14);
+  {
+    auto* column = new QVBoxLayout(numbersFrame);
+    column->addWidget(renumberBox);
+    auto* row = new QHBoxLayout;
+    row->addWidget(firstNumberLabel);
+    row->addWidget(firstNumberBox);
+    row->addStretch(1);
+    column->addLayout(row);
+    column->addStretch(1);
+  }
+
+  sortButton = new QPushButton(QStringLiteral("Sort"), this);
+  sortButton->setToolTip(QStringLiteral("Proceed with sort"));
+  sortButton->setDefault(true);
+  cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  cancelButton->setToolTip(QStringLiteral("Take no action and exit"));
+  cancelButton->setAutoDefault(false);
+  progressLabel = new QLabel(this);
+  progressLabel->setMinimumWidth(progressLabel->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
+
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(sourceFrame, 0, 0, 1, 3);
+  grid->addWidget(outputFrame, 1, 0, 1, 3);
+  grid->addWidget(criterionFrame, 2, 0);
+  grid->addWidget(orderFrame, 2, 1);
+  grid->addWidget(numbersFrame, 2, 2);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(progressLabel);
+  buttons->addStretch(1);
+  buttons->addWidget(sortButton);
+  buttons->addWidget(cancelButton);
+  grid->addLayout(buttons, 3, 0, 1, 3);
+  grid->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(sortButton, &QPushButton::clicked, this, &SortDialog::StartSort);
+  connect(cancelButton, &QPushButton::clicked, this, &SortDialog::CancelSort);
+  connect(outputPicker, &FNDialog::MouseUp, this, [this] {
+    PickFile(outputPicker, QStringLiteral("Select sort output file"), QStringLiteral("SAVE"), outputFileBox);
+  });
+  connect(sourcePicker, &FNDialog::MouseUp, this, [this] {
+    PickFile(sourcePicker, QStringLiteral("Select sort input file"), QStringLiteral("OPEN"), sourceFileBox);
+  });
+  // A picker opened from the keyboard (space on its button) acts like a release on it.
+  connect(outputPicker, &FNDialog::Click, this, [this] {
+    if (outputPicker->LastClickFromKeyboard())
+      PickFile(outputPicker, QStringLiteral("Select sort output file"), QStringLiteral("SAVE"), outputFileBox);
+  });
+  connect(sourcePicker, &FNDialog::Click, this, [this] {
+    if (sourcePicker->LastClickFromKeyboard())
+      PickFile(sourcePicker, QStringLiteral("Select sort input file"), QStringLiteral("OPEN"), sourceFileBox);
+  });
+}
+
+melnoka::SortDialogState SortDialog::Settings() const {
+  melnoka::SortDialogState d;
+  d.outputFile = ToBytes(outputFileBox->text());
+  d.sourceFile = ToBytes(sourceFileBox->text());
+  for (int i = 0; i < 4; ++i)
+    if (criterionButtons[i]->isChecked()) d.criterion = i;
+  for (int i = 0; i < 3; ++i)
+    if (orderButtons[i]->isChecked()) d.order = i;
+  d.renumber = renumberBox->isChecked();
+  d.firstNumber = firstNumberBox->text().toStdString();
+  d.progress = progressLabel->text().toStdString();
+  return d;
+}
+
+void SortDialog::PickFile(FNDialog* picker, const QString& title, const QString& mode, QLineEdit* into) {
+  if (sorting_) return;
+  std::error_code ec;
+  const std::filesystem::path before = std::filesystem::current_path(ec);
+  picker->setTitle(title);
+  picker->setFileTypes(QStringLiteral("*.fut;*.txt;*.dat"));
+  picker->setFileTypesName(QStringLiteral("Melnoka Files"));
+  picker->setDefaultDir(FromBytes(s_.AppPath));
+  const QString chosen = picker->GetFileName(mode);
+  if (!before.empty()) std::filesystem::current_path(before, ec);
+  if (!chosen.isEmpty()) {
+    into->setText(chosen);
+    into->setToolTip(chosen);
+  }
+}
+
+void SortDialog::StartSort() {
+  if (sorting_) return;  // the button is served again while a sort lets events run
+  melnoka::SortDialogState d = Settings();
+  // The count changes with every record, far more often than a screen can show it: the label
+  // takes a new count once a frame has passed (and always its first and its last), so the
+  // pending events served after each record are not each a repaint.
+  QElapsedTimer shown;
+  d.Changed = [this, &d, &shown] {
+    const QString count = QString::fromStdString(d.progress);
+    const bool last = d.progress.empty() || d.progress == "0";
+    if (count != progressLabel->text() && (!shown.isValid() || shown.elapsed() >= 40 || last)) {
+      progressLabel->setText(count);
+      shown.restart();
+    }
+    if (renumberBox->isChecked() != d.renumber) renumberBox->setChecked(d.renumber);
+    const QString start = QString::fromStdString(d.firstNumber);
+    if (firstNumberBox->text() != start) firstNumberBox->setText(start);
+  };
+  sorting_ = true;
+  running_ = &d;
+  melnoka::SortPuzzleFile(s_, d);
+  running_ = nullptr;
+  sorting_ = false;
+}
+
+void SortDialog::CancelSort() {
+  // While a sort runs, Cancel stops it where it is: nothing is written.
+  if (running_) running_->CancelRequested = true;
+  hide();
+  QDialog::reject();
+}
+
+void SortDialog::reject() {
+  // Closing the window and Escape count as Cancel.
+  CancelSort();
+}
+
+void SortDialog::ApplyScheme() {
+  const QColor back = ToQColor(s_.SchemeColours[2]);
+  const QColor field = ToQColor(s_.SchemeColours[5]);
+  const QColor button = ToQColor(s_.SchemeColours[0]);
+  PaintWidget(this, back, PaintAs::Surface);
+  for (QWidget* w : std::initializer_list<QWidget*>{sourceFrame, outputFrame, criterionFrame, orderFrame, numbersFrame,
+                                                    renumberBox, firstNumberLabel, progressLabel})
+    PaintWidget(w, back, PaintAs::Surface);
+  for (QRadioButton* option : criterionButtons) PaintWidget(option, back, PaintAs::Surface);
+  for (QRadioButton* option : orderButtons) PaintWidget(option, back, PaintAs::Surface);
+  for (QLineEdit* box : {outputFileBox, sourceFileBox, firstNumberBox}) PaintWidget(box, field, PaintAs::Field);
+  for (QPushButton* b : {sortButton, cancelButton}) PaintWidget(b, button, PaintAs::Button);
+  for (FNDialog* picker : {outputPicker, sourcePicker}) {
+    picker->setBackColor(button);
+    PaintWidget(picker->pushButton, button, PaintAs::Button);
+  }
+}
+
+void SortDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) ApplyScheme();
+  QDialog::changeEvent(event);
+}
+
+void SortDialog::showEvent(QShowEvent* event) {
+  ApplyScheme();
+  QDialog::showEvent(event);
+}
+
+void SortFile(melnoka::ProgramState& s, QWidget* owner) {
+  SortDialog form(s, owner);
+  form.exec();
+  s.port().DoEvents();
+}
+
+}  // namespace melnoka::ui
