@@ -60,6 +60,7 @@ struct Timer {
 struct RecordIndex {
   std::uint64_t Device = 0, Inode = 0;
   std::int64_t Size = -1, ModifiedNs = 0, ChangedNs = 0;
+  std::int64_t BuiltNs = 0;  // when it was built (the clock of the file times)
   std::int32_t Count = 0;              // the headers whose number is greater than 0
   std::vector<std::int64_t> Offsets;   // of every header line, in file order
 };
