@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "ui/qt_text.h"
@@ -110,27 +111,61 @@ QPointF QtPagePainter::At(double x, double y) const {
 
 void QtPagePainter::SetFont(bool bold, double points) {
   // A point is 20 twips of the unscaled page, which is `scale` units.
+  const int pixels = std::max(1, static_cast<int>(points * 20 * unitScale_ * pixelsPerUnit_ + 0.5));
+  if (font_.bold() == bold && font_.pixelSize() == pixels) return;
   font_.setBold(bold);
-  font_.setPixelSize(std::max(1, static_cast<int>(points * 20 * unitScale_ * pixelsPerUnit_ + 0.5)));
+  font_.setPixelSize(pixels);
+  fontApplied_ = false;
 }
 
 void QtPagePainter::SetLineWidth(int width) { lineWidth_ = width; }
 
 void QtPagePainter::PrintText(double x, double y, const std::string& text) {
   if (!Ready()) return;
-  painter_.setFont(font_);
-  painter_.setPen(Qt::black);
-  const QFontMetricsF metrics(font_, device_);
-  painter_.drawText(At(x, y) + QPointF(0, metrics.ascent()), ToQt(text));
+  if (!fontApplied_) {
+    painter_.setFont(font_);
+    ascent_ = QFontMetricsF(font_, device_).ascent();
+    shaped_.clear();
+    fontApplied_ = true;
+  }
+  if (pen_ != PenNow::Text) {
+    painter_.setPen(Qt::black);
+    pen_ = PenNow::Text;
+  }
+  const Shaped& glyphs = Shape(text);
+  const QPointF origin = At(x, y) + QPointF(0, ascent_ - glyphs.baseline);
+  for (const QGlyphRun& run : glyphs.runs) painter_.drawGlyphRun(origin, run);
+}
+
+const QtPagePainter::Shaped& QtPagePainter::Shape(const std::string& text) {
+  const QString key = ToQt(text);
+  auto it = shaped_.find(key);
+  if (it != shaped_.end()) return *it;
+  Shaped shaped;
+  QTextLayout layout(key, painter_.font(), device_);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (line.isValid()) {
+    shaped.runs = layout.glyphRuns();
+    shaped.baseline = line.y() + line.ascent();
+  }
+  return *shaped_.insert(key, std::move(shaped));
 }
 
 void QtPagePainter::Rectangle(double x1, double y1, double x2, double y2, melnoka::Colour colour) {
   if (!Ready()) return;
-  QPen pen(QColor(melnoka::RedOf(colour), melnoka::GreenOf(colour), melnoka::BlueOf(colour)));
-  pen.setWidthF(std::max(1.0, lineWidth_ * device_->logicalDpiX() / kLineDotsPerInch));
-  pen.setJoinStyle(Qt::MiterJoin);
-  painter_.setPen(pen);
-  painter_.setBrush(Qt::NoBrush);
+  const double width = std::max(1.0, lineWidth_ * device_->logicalDpiX() / kLineDotsPerInch);
+  if (pen_ != PenNow::Box || penColour_ != colour || penWidth_ != width) {
+    QPen pen(QColor(melnoka::RedOf(colour), melnoka::GreenOf(colour), melnoka::BlueOf(colour)));
+    pen.setWidthF(width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    pen_ = PenNow::Box;
+    penColour_ = colour;
+    penWidth_ = width;
+  }
   painter_.drawRect(QRectF(At(x1, y1), At(x2, y2)).normalized());
 }
 

@@ -3,7 +3,10 @@
 // existing file as it was.
 #pragma once
 
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPageSize>
 #include <QPainter>
 #include <QString>
@@ -64,6 +67,20 @@ class QtPagePainter : public melnoka::PagePainter {
   double unitScale_ = 1, pixelsPerUnit_ = 1, originX_ = 0, originY_ = 0;
   QFont font_;
   double lineWidth_ = 1;
+  // What the painter holds, so a font or pen is handed to it only when it changes, and the
+  // font's measures are taken once for each font.
+  bool fontApplied_ = false;
+  double ascent_ = 0;
+  enum class PenNow { None, Text, Box } pen_ = PenNow::None;
+  melnoka::Colour penColour_ = 0;
+  double penWidth_ = 0;
+  // Each text of each font shaped once: the same numbers and signs come back on every grid.
+  struct Shaped {
+    QList<QGlyphRun> runs;
+    double baseline = 0;  // of the runs' own line
+  };
+  QHash<QString, Shaped> shaped_;  // of the font applied, by text
+  const Shaped& Shape(const std::string& text);
 };
 
 }  // namespace melnoka::ui
