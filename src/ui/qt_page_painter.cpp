@@ -18,6 +18,8 @@ namespace {
 // Printers draw their lines in device dots; a width is taken as dots of a 600 dpi printer.
 constexpr double kLineDotsPerInch = 600;
 
+constexpr qsizetype kShapedTexts = 256;
+
 QPageLayout::Orientation OrientationOf(int orientation) {
   return orientation == melnoka::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
@@ -125,7 +127,7 @@ void QtPagePainter::PrintText(double x, double y, const std::string& text) {
   if (!fontApplied_) {
     painter_.setFont(font_);
     ascent_ = QFontMetricsF(font_, device_).ascent();
-    shaped_.clear();
+    fontKey_ = QString::number(font_.pixelSize()) + (font_.bold() ? u'b' : u'r');
     fontApplied_ = true;
   }
   if (pen_ != PenNow::Text) {
@@ -138,11 +140,15 @@ void QtPagePainter::PrintText(double x, double y, const std::string& text) {
 }
 
 const QtPagePainter::Shaped& QtPagePainter::Shape(const std::string& text) {
-  const QString key = ToQt(text);
+  const QString string = ToQt(text);
+  const QString key = fontKey_ + u'\n' + string;
   auto it = shaped_.find(key);
   if (it != shaped_.end()) return *it;
+  // The texts that repeat are few (digits, signs, the footer); a title comes once a grid, so
+  // memory stays flat however many are printed.
+  if (shaped_.size() >= kShapedTexts) shaped_.clear();
   Shaped shaped;
-  QTextLayout layout(key, painter_.font(), device_);
+  QTextLayout layout(string, painter_.font(), device_);
   layout.beginLayout();
   QTextLine line = layout.createLine();
   layout.endLayout();

@@ -79,7 +79,8 @@ class QtPagePainter : public melnoka::PagePainter {
     QList<QGlyphRun> runs;
     double baseline = 0;  // of the runs' own line
   };
-  QHash<QString, Shaped> shaped_;  // of the font applied, by text
+  QHash<QString, Shaped> shaped_;  // by font and text (see Shape)
+  QString fontKey_;                // of the font applied
   const Shaped& Shape(const std::string& text);
 };
 
