@@ -82,8 +82,8 @@ struct Job {
   std::string line;  // the output line without the position in front
 };
 
-// A board of its own for each thread that solves.
-struct Solver {
+// A board of its own for each thread that solves, on cache lines of its own.
+struct alignas(64) Solver {
   Solver() {
     s.Port = &port;
     SetStartupValues(s);
@@ -218,8 +218,9 @@ std::vector<std::int64_t> ChunkStarts(int fd, std::int64_t size) {
 }
 
 // What a chunk gave: an outcome for each record position in it, and the output lines of the
-// records read, one after another without their positions.
-struct ChunkResult {
+// records read, one after another without their positions. Each on cache lines of its own, as
+// workers fill neighbouring ones at once.
+struct alignas(64) ChunkResult {
   std::vector<Outcome> outcomes;
   std::string lines;
   std::vector<std::size_t> ends;  // where each line of `lines` ends
