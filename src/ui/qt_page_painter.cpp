@@ -134,21 +134,30 @@ void QtPagePainter::PrintText(double x, double y, const std::string& text) {
     painter_.setPen(Qt::black);
     pen_ = PenNow::Text;
   }
-  const Shaped& glyphs = Shape(text);
-  const QPointF origin = At(x, y) + QPointF(0, ascent_ - glyphs.baseline);
-  for (const QGlyphRun& run : glyphs.runs) painter_.drawGlyphRun(origin, run);
+  const QString string = ToQt(text);
+  const QPointF at = At(x, y) + QPointF(0, ascent_);
+  if (const Shaped* glyphs = ShapedAgain(string)) {
+    const QPointF origin = at - QPointF(0, glyphs->baseline);
+    for (const QGlyphRun& run : glyphs->runs) painter_.drawGlyphRun(origin, run);
+  } else {
+    painter_.drawText(at, string);
+  }
 }
 
-const QtPagePainter::Shaped& QtPagePainter::Shape(const std::string& text) {
-  const QString string = ToQt(text);
-  const QString key = fontKey_ + u'\n' + string;
+const QtPagePainter::Shaped* QtPagePainter::ShapedAgain(const QString& text) {
+  const QString key = fontKey_ + u'\n' + text;
   auto it = shaped_.find(key);
-  if (it != shaped_.end()) return *it;
-  // The texts that repeat are few (digits, signs, the footer); a title comes once a grid, so
-  // memory stays flat however many are printed.
+  if (it != shaped_.end()) return &*it;
+  // Only texts that repeat (digits, signs, the footer) are worth keeping; a title comes once a
+  // grid. Both lists stay short, so memory stays flat however many grids are printed.
+  if (seen_.size() >= kShapedTexts) seen_.clear();
+  if (!seen_.contains(key)) {
+    seen_.insert(key, true);
+    return nullptr;
+  }
   if (shaped_.size() >= kShapedTexts) shaped_.clear();
   Shaped shaped;
-  QTextLayout layout(string, painter_.font(), device_);
+  QTextLayout layout(text, painter_.font(), device_);
   layout.beginLayout();
   QTextLine line = layout.createLine();
   layout.endLayout();
@@ -156,7 +165,7 @@ const QtPagePainter::Shaped& QtPagePainter::Shape(const std::string& text) {
     shaped.runs = layout.glyphRuns();
     shaped.baseline = line.y() + line.ascent();
   }
-  return *shaped_.insert(key, std::move(shaped));
+  return &*shaped_.insert(key, std::move(shaped));
 }
 
 void QtPagePainter::Rectangle(double x1, double y1, double x2, double y2, melnoka::Colour colour) {

@@ -79,9 +79,12 @@ class QtPagePainter : public melnoka::PagePainter {
     QList<QGlyphRun> runs;
     double baseline = 0;  // of the runs' own line
   };
-  QHash<QString, Shaped> shaped_;  // by font and text (see Shape)
+  QHash<QString, Shaped> shaped_;  // by font and text (see Shaped)
   QString fontKey_;                // of the font applied
-  const Shaped& Shape(const std::string& text);
+  // The shaped text when it has come before in this font, else nullptr (the text is then
+  // drawn as it is, and remembered as seen).
+  const Shaped* ShapedAgain(const QString& text);
+  QHash<QString, bool> seen_;
 };
 
 }  // namespace melnoka::ui
