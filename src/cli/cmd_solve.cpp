@@ -61,6 +61,15 @@ void ReportReadError(std::int32_t n, const std::string& file) {
   std::fprintf(stderr, "Error reading puzzle#%s in file: %s\n", WithBlank(n).c_str(), file.c_str());
 }
 
+// The same after the output lines gathered so far, which go first, so the two streams keep the
+// order of the file on a terminal.
+void ReportReadErrorAfter(std::string& out, std::int32_t n, const std::string& file) {
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  out.clear();
+  std::fflush(stdout);
+  ReportReadError(n, file);
+}
+
 // The solved grid against the stored solution of the record.
 const char* Comparison(const ProgramState& s) {
   bool same = true;
@@ -349,11 +358,7 @@ void SolveWholeFile(LineReader& in, const std::string& file, int jobs, std::int6
     std::size_t line = 0;
     auto failedAt = [&] {
       ++counts[kReadFailed];
-      // Standard output first, so the two streams keep the order of the file on a terminal.
-      std::fwrite(out.data(), 1, out.size(), stdout);
-      out.clear();
-      std::fflush(stdout);
-      ReportReadError(static_cast<std::int32_t>(position), file);
+      ReportReadErrorAfter(out, static_cast<std::int32_t>(position), file);
     };
     for (const Outcome o : r.outcomes) {
       ++position;
@@ -404,11 +409,7 @@ void SolveStream(RecordStream& stream, const std::string& file, int jobs, std::i
     for (const Job& job : done) {
       ++counts[job.outcome];
       if (job.outcome == kReadFailed) {
-        // Standard output first, so the two streams keep the order of the file on a terminal.
-        std::fwrite(out.data(), 1, out.size(), stdout);
-        out.clear();
-        std::fflush(stdout);
-        ReportReadError(job.record.Number, file);
+        ReportReadErrorAfter(out, job.record.Number, file);
         continue;
       }
       out += DecimalText(job.record.Number);
