@@ -111,6 +111,38 @@ void BM_StreamBoards(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(melnoka::FileLength(path)));
 }
 
+// Numbered appends one after another, as a batch creation makes them, to a copy of the large
+// file (argument 1) or to a file of one record (0): after the first append has counted the file,
+// each one reads only its own record again, so the two cost the same.
+void BM_NumberedAppend(benchmark::State& state) {
+  auto s = std::make_unique<melnoka::ProgramState>();
+  FillBoard(*s);
+  const fs::path copy = fs::path(File().path()).parent_path() / "appended.fut";
+  std::error_code ec;
+  fs::remove(copy, ec);
+  if (state.range(0) == 1)
+    fs::copy_file(File().path(), copy, ec);
+  else if (!melnoka::AppendWhole(copy.string(), melnoka::PuzzleRecord(*s, "One", 1)))
+    state.SkipWithError("cannot write");
+  melnoka::RecordNumbering numbering(copy.string());
+  struct QuietPort : melnoka::UserPort {
+    void MessageOk(const std::string&) override {}
+    bool AskYesNo(const std::string&) override { return false; }
+    std::string GetFileName(const melnoka::FilePickerSettings&, const std::string&) override { return ""; }
+    void DoEvents() override {}
+    void WaitForEvents() override {}
+    void SetBusyPointer(bool) override {}
+  } port;
+  const std::string body = melnoka::PuzzleRecordBody(*s, "Auto (VeryHard)");
+  const std::int32_t first = numbering.Append(port, body);
+  for (auto _ : state)
+    if (numbering.Append(port, body) == 0) state.SkipWithError("cannot append");
+  if (numbering.Expected() != first + 1 + static_cast<std::int32_t>(state.iterations()))
+    state.SkipWithError("wrong numbers");
+  fs::remove(copy, ec);
+}
+
+BENCHMARK(BM_NumberedAppend)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadPuzzleLast)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StreamLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StreamBoards)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${MELNOKA_BUILD_DIR:-$here/build}
 
 packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core xvfb xauth poppler-utils openbox xdotool x11-utils libreoffice-calc-nogui)
+          fonts-dejavu-core xvfb xauth poppler-utils openbox xdotool x11-utils libreoffice-calc-nogui
+          dpkg-dev lintian appstream desktop-file-utils man-db shared-mime-info
+          libcups2-dev cups printer-driver-cups-pdf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

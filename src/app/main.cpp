@@ -1,23 +1,89 @@
 // The desktop program: the main window over the engine.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
+#include "core/build_settings.h"
 #include "core/config.h"
 #include "ui/main_window.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: melnoka [FILE]\n"
+    "       melnoka --help | --version\n"
+    "Shows the puzzles of a Melnoka puzzle file in a window; with FILE, starts on that file as\n"
+    "File > Load opens it. The standard options of Qt programs (such as -platform NAME) are\n"
+    "taken as well. See melnoka(6).\n";
+
+// --help and --version are answered before the window system starts, so they need no display.
+// -1 when the program is to go on, else its exit status.
+int AnswerWithoutDisplay(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--") == 0) break;
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("melnoka %s\n", melnoka::kVersion);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+  }
+  return -1;
+}
+
+// The puzzle file among the arguments Qt left over; false (said on standard error) for an
+// option the program does not know or more than one file.
+bool FileArgument(const QStringList& args, QString& file) {
+  bool optionsEnd = false;
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    const QString& a = args[i];
+    if (!optionsEnd && a == QLatin1String("--")) {
+      optionsEnd = true;
+      continue;
+    }
+    if (!optionsEnd && a.size() > 1 && a.startsWith(QLatin1Char('-'))) {
+      std::fprintf(stderr, "melnoka: unknown option '%s'\n%s", qPrintable(a.section(QLatin1Char('='), 0, 0)), kUsage);
+      return false;
+    }
+    if (!file.isEmpty()) {
+      std::fprintf(stderr, "melnoka: one FILE at a time\n%s", kUsage);
+      return false;
+    }
+    file = a;
+  }
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // A file size limit (ulimit -f) then fails the write, which is cut back and reported, instead of
   // ending the program in the middle of a record.
   std::signal(SIGXFSZ, SIG_IGN);
+  const int answered = AnswerWithoutDisplay(argc, argv);
+  if (answered >= 0) return answered;
+#ifdef MELNOKA_BUILD_TREE_DATA_DIR
+  // Run from its build folder, the program finds its shipped files in the source tree unless
+  // told where they are.
+  setenv("MELNOKA_DATA_DIR", MELNOKA_BUILD_TREE_DATA_DIR, 0);
+#endif
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Melnoka"));
+  QApplication::setApplicationVersion(QString::fromLatin1(melnoka::kVersion));
   // No display name: the platform would append it to every window title, and the main
   // window's title is the puzzle file's path and nothing else.
-  QApplication::setDesktopFileName(QStringLiteral("melnoka"));
+  QApplication::setDesktopFileName(QString::fromLatin1(melnoka::kAppId));
+  QString file;
+  if (!FileArgument(QApplication::arguments(), file)) return 2;
   const QString data = melnoka::ui::ShippedDataDir();
   const QString icon = QDir(data).filePath(QStringLiteral("icons/melnoka.svg"));
   if (QFileInfo::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
@@ -27,5 +93,7 @@ int main(int argc, char** argv) {
   // manager has a managed window to keep them above.
   window.show();
   window.Start(melnoka::DefaultAppPath(), data);
+  // The file named on the command line, with its folder as it was when the program started.
+  if (!file.isEmpty()) window.OpenFile(QFile::encodeName(QFileInfo(file).absoluteFilePath()).toStdString());
   return app.exec();
 }

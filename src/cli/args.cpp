@@ -7,6 +7,66 @@
 
 namespace melnoka::cli {
 
+std::string ParseArgs(const std::vector<std::string>& args, std::initializer_list<OptionSpec> options,
+                      ParsedArgs& out) {
+  out = ParsedArgs{};
+  auto byName = [&](std::string_view name) -> const OptionSpec* {
+    for (const OptionSpec& o : options)
+      if (name == o.name) return &o;
+    return nullptr;
+  };
+  auto byLetter = [&](char letter) -> const OptionSpec* {
+    for (const OptionSpec& o : options)
+      if (o.letter != 0 && letter == o.letter) return &o;
+    return nullptr;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--") {
+      out.plain.insert(out.plain.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+      break;
+    }
+    if (a.size() < 2 || a[0] != '-' || (a[1] >= '0' && a[1] <= '9')) {
+      out.plain.push_back(a);
+      continue;
+    }
+    if (a[1] == '-') {
+      const std::size_t eq = a.find('=');
+      const std::string name = a.substr(0, eq);
+      const OptionSpec* o = byName(name);
+      if (!o) return "unknown option '" + name + "'";
+      if (!o->takesValue) {
+        if (eq != std::string::npos) return name + " takes no value";
+        out.options.emplace_back(o->name, "");
+      } else if (eq != std::string::npos) {
+        out.options.emplace_back(o->name, a.substr(eq + 1));
+      } else if (i + 1 < args.size()) {
+        out.options.emplace_back(o->name, args[++i]);
+      } else {
+        return "missing value after " + name;
+      }
+      continue;
+    }
+    for (std::size_t k = 1; k < a.size(); ++k) {
+      const OptionSpec* o = byLetter(a[k]);
+      if (!o) return std::string("unknown option '-") + a[k] + "'";
+      if (!o->takesValue) {
+        out.options.emplace_back(o->name, "");
+        continue;
+      }
+      if (k + 1 < a.size()) {
+        out.options.emplace_back(o->name, a.substr(k + 1));
+      } else if (i + 1 < args.size()) {
+        out.options.emplace_back(o->name, args[++i]);
+      } else {
+        return std::string("missing value after -") + a[k];
+      }
+      break;
+    }
+  }
+  return "";
+}
+
 bool ParseWholeNumber(std::string_view text, std::uint64_t lo, std::uint64_t hi, std::uint64_t& n) {
   if (text.empty()) return false;
   std::uint64_t v = 0;

@@ -4,10 +4,37 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace melnoka::cli {
+
+// An option a command takes: its long name ("--jobs"), the letter of its short form ('j' for
+// "-j"; 0 for none) and whether a value follows it.
+struct OptionSpec {
+  const char* name;
+  char letter;
+  bool takesValue;
+};
+
+// A command's arguments sorted out: the options in the order they came, each under its long name
+// with its value ("" for one that takes none), and the other arguments in their order.
+struct ParsedArgs {
+  std::vector<std::pair<std::string, std::string>> options;
+  std::vector<std::string> plain;
+};
+
+// Sorts out args by the options of one command, as GNU programs take them: "--name VALUE" and
+// "--name=VALUE"; "-j VALUE" and "-jVALUE"; short letters that take no value may go together
+// ("-fh"); options anywhere among the other arguments; "--" ends the options. "-" alone and a
+// dash before a digit ("-3") are plain arguments, so a number keeps its own refusal. Long names
+// are taken whole only, never abbreviated, so a script keeps working when an option is added.
+// "" when the arguments are taken, else why not: "unknown option '--bogus'".
+std::string ParseArgs(const std::vector<std::string>& args, std::initializer_list<OptionSpec> options,
+                      ParsedArgs& out);
 
 // A whole number is written in decimal digits only: no sign, blank, point or exponent ("1.5",
 // "1e1", "+5", "-5" and " 5" are refused alike); leading zeros are allowed. False when the text

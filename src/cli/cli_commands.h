@@ -2,6 +2,7 @@
 // status: 0 done, 1 failed, 2 bad arguments.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,14 @@ bool WantsHelp(const Args& args);
 
 // True when the file opens and its first bytes read (a folder opens, but does not read).
 bool Readable(const std::string& file);
+
+// Says on standard error that FILE cannot be read, naming the command and the file, with the
+// reason on the next line ("No such file or folder", "Permission denied").
+void ReportUnreadable(const char* command, const std::string& file);
+
+// "melnoka-cli COMMAND: Error reading puzzle# N in file: FILE", the program's own message for a
+// record that does not read.
+void ReportRecordUnreadable(const char* command, std::int32_t n, const std::string& file);
 
 // Opens FILE for a command that reads it once from start to end: a regular file, a pipe, or
 // standard input for "-". Anything else (a folder, a device, a socket) is refused at once with a

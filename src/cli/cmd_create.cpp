@@ -43,7 +43,7 @@ extern "C" void OnInterrupt(int signal) {
 const char* kUsage =
     "usage: melnoka-cli create --out FILE [--size 3..9|random]\n"
     "         [--clues none|fixed:D|exactly:K|upto:K|level:VeryEasy|Easy|Hard|VeryHard|random]\n"
-    "         [--count M] [--title T] [--jobs J] [--seed S]\n"
+    "         [--count M] [--title T] [-j|--jobs J] [--seed S]\n"
     "Creates M puzzles (default 1) and appends them to FILE. Size and clues default to random.\n"
     "With --seed the same command gives the same puzzles for any number of jobs.\n";
 
@@ -57,7 +57,7 @@ class CliPort : public SilentPort {
     // The program's messages break their lines with CR LF; a terminal wants LF alone.
     std::string lines = text;
     for (std::size_t at; (at = lines.find("\r\n")) != std::string::npos;) lines.erase(at, 1);
-    std::fprintf(stderr, "melnoka-cli: %s\n", lines.c_str());
+    std::fprintf(stderr, "melnoka-cli create: %s\n", lines.c_str());
   }
   void DoEvents() override {
     if (s_ && gInterrupted.load(std::memory_order_relaxed)) s_->CancelRequested = true;
@@ -133,10 +133,19 @@ int Create(const Args& args) {
   bool seeded = false;
   std::uint64_t seed = 0;
   bool haveOut = false;
-  for (std::size_t a = 0; a < args.size(); ++a) {
-    const std::string& opt = args[a];
-    if (a + 1 >= args.size()) return UsageError("missing value after " + opt);
-    const std::string& v = args[++a];
+  ParsedArgs parsed;
+  const std::string why = ParseArgs(args,
+                                    {{"--out", 0, true},
+                                     {"--size", 0, true},
+                                     {"--clues", 0, true},
+                                     {"--count", 0, true},
+                                     {"--title", 0, true},
+                                     {"--jobs", 'j', true},
+                                     {"--seed", 0, true}},
+                                    parsed);
+  if (!why.empty()) return UsageError(why);
+  if (!parsed.plain.empty()) return UsageError("unexpected argument '" + parsed.plain[0] + "'");
+  for (const auto& [opt, v] : parsed.options) {
     if (opt == "--size") {
       if (v == "random" || v == "Random") {
         st.SizeChoice = "Random";
@@ -146,8 +155,8 @@ int Create(const Args& args) {
         return UsageError("--size must be 3..9 or random, not '" + v + "'");
       }
     } else if (opt == "--clues") {
-      const std::string why = ParseClues(v, st);
-      if (!why.empty()) return UsageError(why);
+      const std::string refused = ParseClues(v, st);
+      if (!refused.empty()) return UsageError(refused);
     } else if (opt == "--count") {
       // 0 passes the number rule so that the creation check gives its own message for it.
       std::int32_t m = 0;
@@ -164,8 +173,6 @@ int Create(const Args& args) {
     } else if (opt == "--seed") {
       if (!ParseWholeNumber(v, 0, UINT64_MAX, seed)) return UsageError(NumberRefused("--seed", v, 0, UINT64_MAX));
       seeded = true;
-    } else {
-      return UsageError("unknown option " + opt);
     }
   }
   if (!haveOut) return UsageError("--out FILE is needed");
@@ -195,11 +202,10 @@ int Create(const Args& args) {
     std::fprintf(stderr, "melnoka-cli create: not a regular file: %s\n", file.c_str());
     return 1;
   }
-  auto writer = std::make_unique<ProgramState>();
-  SetStartupValues(*writer);
   CliPort writerPort(nullptr);
-  writer->Port = &writerPort;
-  const std::int32_t first = CountPuzzles(*writer, file) + 1;
+  // Each record's number is settled as it is appended, so another run adding to the same file
+  // meanwhile never gets the same numbers.
+  RecordNumbering numbering(file);
   const std::string prefix = "Output File: " + file;
   // Seeded runs stamp automatic titles with the start of the run, so the file does not
   // depend on how the work was spread over the threads.
@@ -263,7 +269,7 @@ int Create(const Args& args) {
         const std::string title = !Trim(st.Title).empty() ? st.Title
                                   : seeded                ? AutoTitleAt(*s, s->Level, started)
                                                           : AutoTitle(*s, s->Level);
-        record = PuzzleRecord(*s, title, first + i);
+        record = PuzzleRecordBody(*s, title);
       }
       bool wakeWriter;
       {
@@ -317,7 +323,7 @@ int Create(const Args& args) {
     // Each record is appended whole on its own, so a stop or a failed write leaves only
     // whole records in the file.
     for (const std::string& record : batch) {
-      if (!AppendRecord(writerPort, record, first + written, file)) {
+      if (numbering.Append(writerPort, record) == 0) {
         writeFailed = true;
         break;
       }
@@ -330,7 +336,7 @@ int Create(const Args& args) {
         const double secs = std::chrono::duration<double>(now - t0).count();
         const double rate = secs > 0 ? written / secs : 0;
         const double left = rate > 0 ? (M - written) / rate : 0;
-        std::fprintf(stderr, "\r%d of %d puzzles, %.1f/s, %s left   ", written, M, rate, Clock(left).c_str());
+        std::fprintf(stderr, "\rmelnoka-cli create: %d of %d puzzles, %.1f/s, %s left   ", written, M, rate, Clock(left).c_str());
         std::fflush(stderr);
         progressShown = true;
       }

@@ -31,7 +31,7 @@ namespace melnoka::cli {
 namespace {
 
 const char* const kExportUsage =
-    "usage: melnoka-cli export FILE N (--text OUT | --xls OUT | --bmp OUT) [--scheme NAME] [--force]\n";
+    "usage: melnoka-cli export FILE N (--text OUT | --xls OUT | --bmp OUT) [--scheme NAME] [-f|--force]\n";
 
 struct ExportArgs {
   std::string file;
@@ -42,35 +42,39 @@ struct ExportArgs {
   bool force = false;
 };
 
-// False for arguments that do not fit the usage; why then says what is wrong when it can.
-bool Parse(const Args& args, ExportArgs& a, std::string& why) {
-  std::vector<std::string> positional;
-  for (std::size_t k = 0; k < args.size(); ++k) {
-    const std::string& x = args[k];
-    if (x == "--text" || x == "--xls" || x == "--bmp" || x == "--scheme") {
-      if (k + 1 >= args.size() || args[k + 1].empty()) return false;
-      if (x == "--scheme") {
-        if (!a.scheme.empty()) return false;
-        a.scheme = args[++k];
-      } else {
-        if (!a.format.empty()) return false;  // one format at a time
-        a.format = x;
-        a.out = args[++k];
-      }
-    } else if (x == "--force") {
+// "" when the arguments fit the usage, else why not.
+std::string Parse(const Args& args, ExportArgs& a) {
+  ParsedArgs parsed;
+  std::string why = ParseArgs(args,
+                              {{"--text", 0, true},
+                               {"--xls", 0, true},
+                               {"--bmp", 0, true},
+                               {"--scheme", 0, true},
+                               {"--force", 'f', false}},
+                              parsed);
+  if (!why.empty()) return why;
+  for (const auto& [x, v] : parsed.options) {
+    if (x == "--force") {
       a.force = true;
-    } else if (!x.empty() && x[0] == '-' && x.size() > 1 && !(x[1] >= '0' && x[1] <= '9')) {
-      return false;
+    } else if (v.empty()) {
+      return x + " needs a value";
+    } else if (x == "--scheme") {
+      if (!a.scheme.empty()) return "one --scheme at a time";
+      a.scheme = v;
     } else {
-      positional.push_back(x);
+      if (!a.format.empty()) return "one of --text, --xls and --bmp at a time";
+      a.format = x;
+      a.out = v;
     }
   }
-  if (positional.size() != 2 || positional[0].empty() || a.format.empty()) return false;
-  if (!a.scheme.empty() && a.format != "--bmp") return false;  // only the bitmap has colours
+  const std::vector<std::string>& positional = parsed.plain;
+  if (positional.size() != 2 || positional[0].empty()) return "expects FILE and N";
+  if (a.format.empty()) return "expects --text, --xls or --bmp and the file to write";
+  if (!a.scheme.empty() && a.format != "--bmp") return "--scheme goes with --bmp only";  // only the bitmap has colours
+  if (a.out == "-" && a.format != "--text") return "only --text writes to standard output (-)";
   a.file = positional[0];
-  if (ParsePosition(positional[1], a.n)) return true;
-  why = PositionRefused("N", positional[1]);
-  return false;
+  if (!ParsePosition(positional[1], a.n)) return PositionRefused("N", positional[1]);
+  return "";
 }
 
 #if MELNOKA_CLI_QT
@@ -94,26 +98,23 @@ int Export(const Args& args) {
         "the desktop program's Puzzle > Save As commands write for it: the boxed text drawing\n"
         "(--text), the worksheet in Excel 2.x form (--xls) or the picture of the board as a\n"
         "Windows bitmap (--bmp, drawn without a display in the colour scheme NAME of all.col,\n"
-        "\"default\" unless given). An existing OUT is replaced only with --force, and then whole\n"
-        "or not at all.\n",
+        "\"default\" unless given). An OUT of \"-\" with --text writes the drawing to standard\n"
+        "output. An existing OUT is replaced only with --force, and then whole or not at all.\n",
         kExportUsage);
     return 0;
   }
   ExportArgs a;
-  std::string why;
-  if (!Parse(args, a, why)) {
-    if (!why.empty()) return ArgumentError("export", why, kExportUsage);
-    std::fputs(kExportUsage, stderr);
-    return 2;
-  }
+  const std::string why = Parse(args, a);
+  if (!why.empty()) return ArgumentError("export", why, kExportUsage);
+  const bool toStandardOutput = a.out == "-";
 #if !MELNOKA_CLI_QT
   if (a.format == "--bmp") return RunDrawingHelper("export");
 #endif
   RecordStream stream;
   if (!OpenInput("export", a.file, stream)) return 1;
-  if (!a.force && FileExists(a.out)) {
-    std::fprintf(stderr, "melnoka-cli export: the file exists (--force replaces it): %s\n", a.out.c_str());
-    return 1;
+  if (!a.force && !toStandardOutput && FileExists(a.out)) {
+    std::fprintf(stderr, "melnoka-cli export: %s exists; --force replaces it\n", a.out.c_str());
+    return 2;
   }
 
   ProgramState s;  // nobody to talk to: its port is silent
@@ -143,12 +144,18 @@ int Export(const Args& args) {
   std::string title;
   bool failed = true;
   if (!stream.SkipTo(a.n) || !stream.Next(s, title, failed) || failed) {
-    std::fprintf(stderr, "Error reading puzzle#%s in file: %s\n", WithBlank(a.n).c_str(), a.file.c_str());
+    ReportRecordUnreadable("export", a.n, a.file);
     return 1;
   }
 
   const std::int32_t number = ValWhole(s.PuzzleNumberText);
   bool wrote = false;
+  if (a.format == "--text" && toStandardOutput) {
+    // Whether it all got there is the caller's check of standard output.
+    const std::string text = PuzzleText(s, s.TitleText, number);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
+  }
   if (a.format == "--text") {
     wrote = WritePuzzleText(s, s.TitleText, number, a.out);
   } else if (a.format == "--xls") {
@@ -159,7 +166,7 @@ int Export(const Args& args) {
 #endif
   }
   if (!wrote) {
-    std::fprintf(stderr, "Error writing to file: %s\n", a.out.c_str());
+    std::fprintf(stderr, "melnoka-cli export: Error writing to file: %s\n", a.out.c_str());
     return 1;
   }
   return 0;

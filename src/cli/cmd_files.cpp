@@ -40,16 +40,17 @@ int Count(const Args& args) {
         kCountUsage);
     return 0;
   }
-  if (args.size() != 1 || args[0].empty()) {
-    std::fputs(kCountUsage, stderr);
-    return 2;
-  }
-  const std::string& file = args[0];
+  ParsedArgs parsed;
+  const std::string why = ParseArgs(args, {}, parsed);
+  if (!why.empty()) return ArgumentError("count", why, kCountUsage);
+  if (parsed.plain.size() != 1 || parsed.plain[0].empty())
+    return ArgumentError("count", "expects one FILE", kCountUsage);
+  const std::string& file = parsed.plain[0];
   LineReader in;
   if (!OpenInput("count", file, in)) return 1;
   const std::int32_t count = CountPuzzles(in);
   if (in.Failed()) {
-    std::fprintf(stderr, "melnoka-cli count: cannot read file: %s\n", file.c_str());
+    ReportUnreadable("count", file);
     return 1;
   }
   std::printf("%d\n", count);
@@ -65,13 +66,14 @@ int Show(const Args& args) {
         kShowUsage);
     return 0;
   }
-  if (args.size() != 2 || args[0].empty()) {
-    std::fputs(kShowUsage, stderr);
-    return 2;
-  }
+  ParsedArgs parsed;
+  const std::string why = ParseArgs(args, {}, parsed);
+  if (!why.empty()) return ArgumentError("show", why, kShowUsage);
+  const std::vector<std::string>& plain = parsed.plain;
+  if (plain.size() != 2 || plain[0].empty()) return ArgumentError("show", "expects FILE and N", kShowUsage);
   std::int32_t n = 0;
-  if (!ParsePosition(args[1], n)) return ArgumentError("show", PositionRefused("N", args[1]), kShowUsage);
-  const std::string& file = args[0];
+  if (!ParsePosition(plain[1], n)) return ArgumentError("show", PositionRefused("N", plain[1]), kShowUsage);
+  const std::string& file = plain[0];
   ProgramState s;  // nobody to talk to: its port is silent
   SetStartupValues(s);
   BuildBoard(s);
@@ -82,7 +84,7 @@ int Show(const Args& args) {
   RecordLines lines;
   if (stream.SkipTo(n) && stream.NextLines(lines)) PutRecord(s, lines, stream.FileName(), title, failed);
   if (failed) {
-    std::fprintf(stderr, "Error reading puzzle#%s in file: %s\n", WithBlank(n).c_str(), file.c_str());
+    ReportRecordUnreadable("show", n, file);
     return 1;
   }
   if (lines.LineCount() > 0 && TitleCut(lines.Line(0))) {

@@ -23,8 +23,8 @@ namespace {
 
 const char* const kPrintUsage =
     "usage: melnoka-cli print FILE --pdf OUT [--from A] [--to B] [--per-page 1|2|4|6|15|24]\n"
-    "                         [--solutions] [--paper a4|letter] [--force]\n"
-    "       melnoka-cli print FILE N --current --pdf OUT [--paper a4|letter] [--force]\n";
+    "                         [--solutions] [--paper a4|letter] [-f|--force]\n"
+    "       melnoka-cli print FILE N --current --pdf OUT [--paper a4|letter] [-f|--force]\n";
 
 struct PrintArgs {
   std::string file, out;
@@ -32,34 +32,32 @@ struct PrintArgs {
   bool solutions = false, force = false, currentPage = false, letter = false;
 };
 
-// False for arguments that do not fit the usage; why then says what is wrong when it can.
-bool Parse(const Args& args, PrintArgs& a, std::string& why) {
-  std::vector<std::string> plain;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&](std::string& v) {
-      if (i + 1 >= args.size()) return false;
-      v = args[++i];
-      return true;
-    };
-    std::string v;
+// "" when the arguments fit the usage, else why not.
+std::string Parse(const Args& args, PrintArgs& a) {
+  ParsedArgs parsed;
+  const std::string why = ParseArgs(args,
+                                    {{"--pdf", 0, true},
+                                     {"--from", 0, true},
+                                     {"--to", 0, true},
+                                     {"--per-page", 0, true},
+                                     {"--paper", 0, true},
+                                     {"--solutions", 0, false},
+                                     {"--current", 0, false},
+                                     {"--force", 'f', false}},
+                                    parsed);
+  if (!why.empty()) return why;
+  for (const auto& [arg, v] : parsed.options) {
     if (arg == "--pdf") {
-      if (!value(a.out) || a.out.empty()) return false;
+      if (v.empty()) return "--pdf needs the file to write";
+      a.out = v;
     } else if (arg == "--from" || arg == "--to") {
       // 0 passes the number rule; the range check below then gives its own message.
-      if (!value(v)) return false;
-      if (!ParseWholeNumber(v, 0, kLastPosition, arg == "--from" ? a.from : a.to)) {
-        why = PositionRefused(arg, v);
-        return false;
-      }
+      if (!ParseWholeNumber(v, 0, kLastPosition, arg == "--from" ? a.from : a.to)) return PositionRefused(arg, v);
     } else if (arg == "--per-page") {
-      if (!value(v)) return false;
-      if (!ParseWholeNumber(v, 1, 24, a.perPage) || LayoutFor(a.perPage).PerPage != a.perPage) {
-        why = "--per-page must be 1, 2, 4, 6, 15 or 24, not '" + v + "'";
-        return false;
-      }
+      if (!ParseWholeNumber(v, 1, 24, a.perPage) || LayoutFor(a.perPage).PerPage != a.perPage)
+        return "--per-page must be 1, 2, 4, 6, 15 or 24, not '" + v + "'";
     } else if (arg == "--paper") {
-      if (!value(v) || (v != "a4" && v != "letter")) return false;
+      if (v != "a4" && v != "letter") return "--paper must be a4 or letter, not '" + v + "'";
       a.letter = v == "letter";
     } else if (arg == "--solutions") {
       a.solutions = true;
@@ -67,21 +65,18 @@ bool Parse(const Args& args, PrintArgs& a, std::string& why) {
       a.force = true;
     } else if (arg == "--current") {
       a.currentPage = true;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return false;
-    } else {
-      plain.push_back(arg);
     }
   }
-  if (a.out.empty() || plain.empty() || plain[0].empty()) return false;
+  const std::vector<std::string>& plain = parsed.plain;
+  if (a.out.empty()) return "expects --pdf OUT";
+  if (plain.empty() || plain[0].empty()) return "expects FILE";
   a.file = plain[0];
   if (a.currentPage) {
-    if (plain.size() != 2) return false;
-    if (ParsePosition(plain[1], a.current)) return true;
-    why = PositionRefused("N", plain[1]);
-    return false;
+    if (plain.size() != 2) return "--current expects FILE and N";
+    if (!ParsePosition(plain[1], a.current)) return PositionRefused("N", plain[1]);
+    return "";
   }
-  return plain.size() == 1;
+  return plain.size() == 1 ? "" : "expects one FILE (N goes with --current)";
 }
 
 }  // namespace
@@ -98,34 +93,30 @@ int Print(const Args& args) {
     return 0;
   }
   PrintArgs a;
-  std::string why;
-  if (!Parse(args, a, why)) {
-    if (!why.empty()) return ArgumentError("print", why, kPrintUsage);
-    std::fputs(kPrintUsage, stderr);
-    return 2;
-  }
+  const std::string why = Parse(args, a);
+  if (!why.empty()) return ArgumentError("print", why, kPrintUsage);
 #if !MELNOKA_CLI_QT
   return RunDrawingHelper("print");
 #endif
   if (!Readable(a.file)) {
-    std::fprintf(stderr, "melnoka-cli print: cannot read file: %s\n", a.file.c_str());
+    ReportUnreadable("print", a.file);
     return 1;
   }
   if (FileExists(a.out) && !a.force) {
-    std::fprintf(stderr, "melnoka-cli print: %s exists (--force replaces it)\n", a.out.c_str());
-    return 1;
+    std::fprintf(stderr, "melnoka-cli print: %s exists; --force replaces it\n", a.out.c_str());
+    return 2;
   }
   ProgramState s;
   SetStartupValues(s);
   BuildBoard(s);
   const std::int32_t count = CountPuzzles(s, a.file);
   if (count <= 0) {
-    std::fprintf(stderr, "%s\n", NoPuzzlesMessage(a.file).c_str());
+    std::fprintf(stderr, "melnoka-cli print: %s\n", NoPuzzlesMessage(a.file).c_str());
     return 1;
   }
   if (a.to < 0) a.to = count;
   if (a.currentPage ? a.current > count : (a.from < 1 || a.to > count || a.from > a.to)) {
-    std::fprintf(stderr, "Invalid from or to puzzle number (the file holds %d)\n", count);
+    std::fprintf(stderr, "melnoka-cli print: Invalid from or to puzzle number (the file holds %d)\n", count);
     return 2;
   }
   QtApp qt("print");
@@ -139,7 +130,7 @@ int Print(const Args& args) {
     bool failed = false;
     ReadPuzzle(s, a.file, a.current, title, failed);
     if (failed) {
-      std::fprintf(stderr, "Error reading puzzle#%s in file: %s\n", WithBlank(a.current).c_str(), a.file.c_str());
+      ReportRecordUnreadable("print", a.current, a.file);
       return 1;
     }
     p = ui::QtPagePainter::ToPdf(a.out, paper, kPortrait);
@@ -157,17 +148,16 @@ int Print(const Args& args) {
   }
   const std::int32_t wanted = a.currentPage ? 2 : a.to - a.from + 1;
   if (p->Failed()) {
-    std::fprintf(stderr, "%s\n", p->Failure().c_str());
+    std::fprintf(stderr, "melnoka-cli print: %s\n", p->Failure().c_str());
     return 1;
   }
   if (grids < wanted) {
     // A record that cannot be read leaves no half document behind.
-    std::fprintf(stderr, "Error reading puzzle#%s in file: %s\n", WithBlank(a.from + grids).c_str(),
-                 a.file.c_str());
+    ReportRecordUnreadable("print", a.from + grids, a.file);
     return 1;
   }
   if (!p->EndDoc()) {
-    std::fprintf(stderr, "%s\n", p->Failure().c_str());
+    std::fprintf(stderr, "melnoka-cli print: %s\n", p->Failure().c_str());
     return 1;
   }
   std::printf("%s: %d grids on %d pages\n", a.out.c_str(), grids, p->PagesStarted());

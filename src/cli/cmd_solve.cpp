@@ -27,7 +27,7 @@ namespace melnoka::cli {
 
 namespace {
 
-const char* const kSolveUsage = "usage: melnoka-cli solve FILE [A[-B]] [--jobs J]\n";
+const char* const kSolveUsage = "usage: melnoka-cli solve FILE [A[-B]] [-j|--jobs J]\n";
 constexpr std::int32_t kMaxJobs = 1024;
 const char* const kStepsUsage = "usage: melnoka-cli steps FILE N\n";
 
@@ -57,17 +57,13 @@ class StepPort : public ResultPort {
   ProgramState& s_;
 };
 
-void ReportReadError(std::int32_t n, const std::string& file) {
-  std::fprintf(stderr, "Error reading puzzle#%s in file: %s\n", WithBlank(n).c_str(), file.c_str());
-}
-
-// The same after the output lines gathered so far, which go first, so the two streams keep the
-// order of the file on a terminal.
-void ReportReadErrorAfter(std::string& out, std::int32_t n, const std::string& file) {
+// A record that cannot be read, said after the output lines gathered so far, which go first,
+// so the two streams keep the order of the file on a terminal.
+void ReportUnreadableAfter(std::string& out, std::int32_t n, const std::string& file) {
   std::fwrite(out.data(), 1, out.size(), stdout);
   out.clear();
   std::fflush(stdout);
-  ReportReadError(n, file);
+  ReportRecordUnreadable("solve", n, file);
 }
 
 // The solved grid against the stored solution of the record.
@@ -358,7 +354,7 @@ void SolveWholeFile(LineReader& in, const std::string& file, int jobs, std::int6
     std::size_t line = 0;
     auto failedAt = [&] {
       ++counts[kReadFailed];
-      ReportReadErrorAfter(out, static_cast<std::int32_t>(position), file);
+      ReportUnreadableAfter(out, static_cast<std::int32_t>(position), file);
     };
     for (const Outcome o : r.outcomes) {
       ++position;
@@ -409,7 +405,7 @@ void SolveStream(RecordStream& stream, const std::string& file, int jobs, std::i
     for (const Job& job : done) {
       ++counts[job.outcome];
       if (job.outcome == kReadFailed) {
-        ReportReadErrorAfter(out, job.record.Number, file);
+        ReportUnreadableAfter(out, job.record.Number, file);
         continue;
       }
       out += DecimalText(job.record.Number);
@@ -457,25 +453,16 @@ int Solve(const Args& args) {
         kSolveUsage);
     return 0;
   }
-  std::vector<std::string> plain;
+  ParsedArgs parsed;
+  const std::string why = ParseArgs(args, {{"--jobs", 'j', true}}, parsed);
+  if (!why.empty()) return ArgumentError("solve", why, kSolveUsage);
   std::int32_t jobs = static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--jobs") {
-      if (i + 1 == args.size()) return ArgumentError("solve", "missing value after --jobs", kSolveUsage);
-      if (!ParseWholeNumber(args[i + 1], 1, kMaxJobs, jobs))
-        return ArgumentError("solve", NumberRefused("--jobs", args[i + 1], 1, kMaxJobs), kSolveUsage);
-      ++i;
-    } else if (args[i].size() > 1 && args[i][0] == '-' && args[i][1] == '-') {
-      std::fputs(kSolveUsage, stderr);
-      return 2;
-    } else {
-      plain.push_back(args[i]);
-    }
-  }
-  if (plain.empty() || plain.size() > 2 || plain[0].empty()) {
-    std::fputs(kSolveUsage, stderr);
-    return 2;
-  }
+  for (const auto& [name, value] : parsed.options)
+    if (!ParseWholeNumber(value, 1, kMaxJobs, jobs))
+      return ArgumentError("solve", NumberRefused("--jobs", value, 1, kMaxJobs), kSolveUsage);
+  const std::vector<std::string>& plain = parsed.plain;
+  if (plain.empty() || plain.size() > 2 || plain[0].empty())
+    return ArgumentError("solve", "expects FILE and at most one range", kSolveUsage);
   std::int32_t first = 1, last = INT32_MAX;
   const bool ranged = plain.size() == 2;
   if (ranged && !ParseRange(plain[1], first, last))
@@ -498,9 +485,9 @@ int Solve(const Args& args) {
   if (ranged && reached < last) {
     const std::int32_t from = reached + 1;
     if (from == last)
-      ReportReadError(from, file);
+      ReportRecordUnreadable("solve", from, file);
     else
-      std::fprintf(stderr, "Error reading puzzle#%s to%s in file: %s\n", WithBlank(from).c_str(),
+      std::fprintf(stderr, "melnoka-cli solve: Error reading puzzle#%s to%s in file: %s\n", WithBlank(from).c_str(),
                    WithBlank(last).c_str(), file.c_str());
     failures += static_cast<std::int64_t>(last) - from + 1;
   }
@@ -529,13 +516,14 @@ int Steps(const Args& args) {
         kStepsUsage);
     return 0;
   }
-  if (args.size() != 2 || args[0].empty()) {
-    std::fputs(kStepsUsage, stderr);
-    return 2;
-  }
+  ParsedArgs parsed;
+  const std::string why = ParseArgs(args, {}, parsed);
+  if (!why.empty()) return ArgumentError("steps", why, kStepsUsage);
+  const std::vector<std::string>& plain = parsed.plain;
+  if (plain.size() != 2 || plain[0].empty()) return ArgumentError("steps", "expects FILE and N", kStepsUsage);
   std::int32_t n = 0;
-  if (!ParsePosition(args[1], n)) return ArgumentError("steps", PositionRefused("N", args[1]), kStepsUsage);
-  const std::string& file = args[0];
+  if (!ParsePosition(plain[1], n)) return ArgumentError("steps", PositionRefused("N", plain[1]), kStepsUsage);
+  const std::string& file = plain[0];
   ProgramState s;
   StepPort port(s);
   s.Port = &port;
@@ -546,7 +534,7 @@ int Steps(const Args& args) {
   std::string title;
   bool failed = true;
   if (!stream.SkipTo(n) || !stream.Next(s, title, failed) || failed) {
-    ReportReadError(n, file);
+    ReportRecordUnreadable("steps", n, file);
     return 1;
   }
   SolveWithPauses(s);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "cli/args.h"
-#include "cli/args.h"
 #include "cli/cli_commands.h"
 #include "core/board.h"
 #include "core/text_value.h"
@@ -15,7 +14,7 @@ namespace {
 
 const char* const kUsage =
     "usage: melnoka-cli sort IN OUT --by header|signs|number|size [--order asc|desc|random]\n"
-    "         [--renumber START] [--seed S] [--force]\n";
+    "         [--renumber START] [--seed S] [-f|--force]\n";
 
 const char* const kHelp =
     "\nReads every record of IN and writes them to OUT ordered by the title (header), the number of\n"
@@ -63,19 +62,19 @@ int Sort(const Args& args) {
   SortDialogState d;
   bool force = false, seeded = false, haveBy = false;
   std::uint64_t seed = 0;
-  std::vector<std::string> files;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& v) {
-      if (i + 1 >= args.size()) return false;
-      v = args[++i];
-      return true;
-    };
-    std::string v;
+  ParsedArgs parsed;
+  const std::string why = ParseArgs(args,
+                                    {{"--by", 0, true},
+                                     {"--order", 0, true},
+                                     {"--renumber", 0, true},
+                                     {"--seed", 0, true},
+                                     {"--force", 'f', false}},
+                                    parsed);
+  if (!why.empty()) return UsageError(why);
+  for (const auto& [a, v] : parsed.options) {
     if (a == "--force") {
       force = true;
     } else if (a == "--by") {
-      if (!value(v)) return UsageError("--by needs a criterion");
       const char* names[] = {"header", "signs", "number", "size"};
       int found = -1;
       for (int k = 0; k < 4; ++k)
@@ -84,7 +83,6 @@ int Sort(const Args& args) {
       d.criterion = found;
       haveBy = true;
     } else if (a == "--order") {
-      if (!value(v)) return UsageError("--order needs asc, desc or random");
       if (v == "asc") {
         d.order = 0;
       } else if (v == "desc") {
@@ -96,21 +94,16 @@ int Sort(const Args& args) {
       }
     } else if (a == "--renumber") {
       std::int32_t start = 0;
-      if (!value(v)) return UsageError("missing value after --renumber");
       if (!ParseWholeNumber(v, 0, kLastPosition, start))
         return UsageError(NumberRefused("--renumber", v, 0, static_cast<std::uint64_t>(kLastPosition)));
       d.renumber = true;
       d.firstNumber = DecimalText(start);
     } else if (a == "--seed") {
-      if (!value(v)) return UsageError("missing value after --seed");
       if (!ParseWholeNumber(v, 0, UINT64_MAX, seed)) return UsageError(NumberRefused("--seed", v, 0, UINT64_MAX));
       seeded = true;
-    } else if (!a.empty() && a[0] == '-' && a != "-") {
-      return UsageError("unknown option " + a);
-    } else {
-      files.push_back(a);
     }
   }
+  const std::vector<std::string>& files = parsed.plain;
   if (files.size() != 2) return UsageError("give IN and OUT");
   if (!haveBy) return UsageError("--by is required");
   d.sourceFile = files[0];

@@ -1,22 +1,28 @@
 // melnoka-cli: the engine of the desktop program for scripts.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "cli/args.h"
 #include "cli/cli_commands.h"
 #include "cli/qt_app.h"
+#include "core/build_settings.h"
 #include "core/text_file.h"
+#include "core/text_value.h"
 
 namespace melnoka::cli {
 
 bool WantsHelp(const Args& args) {
-  for (const auto& a : args)
+  for (const auto& a : args) {
+    if (a == "--") break;
     if (a == "--help" || a == "-h") return true;
+  }
   return false;
 }
 
@@ -28,29 +34,41 @@ bool Readable(const std::string& file) {
   return !in.Failed();
 }
 
-namespace {
-
-// Says why FILE cannot be read, naming it.
-void ReportInput(const char* command, const std::string& file) {
+void ReportUnreadable(const char* command, const std::string& file) {
   struct stat st;
-  const bool found = file == "-" ? ::fstat(STDIN_FILENO, &st) == 0 : ::stat(file.c_str(), &st) == 0;
-  if (found && !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode))
+  const bool standardInput = file == "-";
+  int error = 0;
+  if ((standardInput ? ::fstat(STDIN_FILENO, &st) : ::stat(file.c_str(), &st)) != 0) {
+    error = errno;
+  } else if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
     std::fprintf(stderr, "melnoka-cli %s: not a regular file or pipe: %s\n", command, file.c_str());
-  else
-    std::fprintf(stderr, "melnoka-cli %s: cannot read file: %s\n", command, file.c_str());
+    return;
+  } else if (!standardInput) {
+    // It is there: opening it once more tells why it does not read (a pipe opens at once).
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    error = fd < 0 ? errno : EIO;
+    if (fd >= 0) ::close(fd);
+  } else {
+    error = EIO;
+  }
+  std::fprintf(stderr, "melnoka-cli %s: cannot read file: %s\n%s\n", command, file.c_str(),
+               FailureReason(error).c_str());
 }
 
-}  // namespace
+void ReportRecordUnreadable(const char* command, std::int32_t n, const std::string& file) {
+  std::fprintf(stderr, "melnoka-cli %s: Error reading puzzle#%s in file: %s\n", command, WithBlank(n).c_str(),
+               file.c_str());
+}
 
 bool OpenInput(const char* command, const std::string& file, LineReader& in) {
   if (file == "-" ? in.OpenStandardInput() : in.OpenStream(file)) return true;
-  ReportInput(command, file);
+  ReportUnreadable(command, file);
   return false;
 }
 
 bool OpenInput(const char* command, const std::string& file, RecordStream& stream, StreamCount count) {
   if (file == "-" ? stream.OpenStandardInput(file, count) : stream.Open(file, count)) return true;
-  ReportInput(command, file);
+  ReportUnreadable(command, file);
   return false;
 }
 
@@ -76,7 +94,9 @@ const Command kCommands[] = {
 };
 
 void Usage(std::FILE* out) {
-  std::fprintf(out, "usage: melnoka-cli COMMAND [ARGS]   (melnoka-cli COMMAND --help for more)\n");
+  std::fprintf(out,
+               "usage: melnoka-cli COMMAND [ARGS]   (melnoka-cli COMMAND --help for more)\n"
+               "       melnoka-cli --help | --version\n");
   for (const auto& c : kCommands) std::fprintf(out, "  %s\n", c.summary);
 }
 
@@ -95,6 +115,15 @@ int main(int argc, char** argv) {
   if (name == "--help" || name == "-h" || name == "help") {
     Usage(stdout);
     return melnoka::cli::OutputWritten("help") ? 0 : 1;
+  }
+  if (name == "--version") {
+    std::printf("melnoka-cli %s\n", melnoka::kVersion);
+    return melnoka::cli::OutputWritten("version") ? 0 : 1;
+  }
+  if (name.size() > 1 && name[0] == '-') {
+    std::fprintf(stderr, "melnoka-cli: unknown option '%s'\n", name.substr(0, name.find('=')).c_str());
+    Usage(stderr);
+    return 2;
   }
   melnoka::cli::Args args(argv + 2, argv + argc);
   for (const auto& c : kCommands) {

@@ -60,11 +60,14 @@ int RunDrawingHelper(const char* command) {
 
 namespace {
 
+// The command whose Qt speaks, for the head of its messages.
+const char* gCommand = "";
+
 // Qt's notes about its own set-up (a runtime folder it made up, a font it replaced) are no
 // business of a script's; only its real errors go to standard error.
 void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& text) {
   if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
-  std::fprintf(stderr, "melnoka-cli: %s\n", text.toLocal8Bit().constData());
+  std::fprintf(stderr, "melnoka-cli %s: %s\n", gCommand, text.toLocal8Bit().constData());
 }
 
 }  // namespace
@@ -79,7 +82,8 @@ struct QtApp::Impl {
 
 bool HaveQt() { return true; }
 
-QtApp::QtApp(const char*) : impl_(std::make_unique<Impl>()) {
+QtApp::QtApp(const char* command) : impl_(std::make_unique<Impl>()) {
+  gCommand = command;
   if (!QCoreApplication::instance()) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(QuietQt);

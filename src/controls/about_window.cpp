@@ -11,19 +11,28 @@
 
 #include "controls/desktop_open.h"
 #include "controls/scheme_colour.h"
+#include "core/build_settings.h"
 
 namespace melnoka::ui {
 
 QString AboutTextFor(const melnoka::ProgramState& s) {
-  return QStringLiteral(
-             "Melnoka v2.0\n"
+  const QString version = QLatin1String(kVersion);
+  QString text = QStringLiteral("Melnoka v") + version +
+                 QStringLiteral(
+                     "\n"
+                     "\n"
+                     "Puzzles of numbers and inequality signs on grids of 3x3 to 9x9: fill every row and every "
+                     "column with the numbers 1 to N once, so that every sign between two neighbours holds.\n"
+                     "\n"
+                     "The program shows, solves, explains, creates, sorts, exports and prints Melnoka puzzles. "
+                     "It is free software under the MIT licence and comes without any warranty; the licence "
+                     "text is installed as ") +
+                 QString::fromLocal8Bit(kInstalledDocDir) + QStringLiteral("/copyright.");
+  // A build that names no download address has no collection to offer and no page to write to.
+  if (s.DownloadAddress.empty()) return text;
+  return text +
+         QStringLiteral(
              "\n"
-             "Puzzles of numbers and inequality signs on grids of 3x3 to 9x9: fill every row and every "
-             "column with the numbers 1 to N once, so that every sign between two neighbours holds.\n"
-             "\n"
-             "The program shows, solves, explains, creates, sorts, exports and prints Melnoka puzzles. "
-             "It is free to use and to pass on unchanged, and comes without any warranty: you use it "
-             "at your own risk.\n"
              "\n"
              "A collection of 25,000 puzzles, of every size from 3x3 to 9x9, can be downloaded from:\n") +
          QString::fromStdString(s.DownloadAddress) +
@@ -34,7 +43,7 @@ QString AboutTextFor(const melnoka::ProgramState& s) {
 }
 
 AboutWindow::AboutWindow(melnoka::ProgramState& s, const QString& dataDir, QWidget* parent) : QDialog(parent), s_(s) {
-  setWindowTitle(QStringLiteral("About Melnoka v2.0"));
+  setWindowTitle(QStringLiteral("About Melnoka v%1").arg(QLatin1String(kVersion)));
   setModal(true);
   aboutText = new QPlainTextEdit(this);
   aboutText->setReadOnly(true);
@@ -46,10 +55,11 @@ AboutWindow::AboutWindow(melnoka::ProgramState& s, const QString& dataDir, QWidg
   aboutText->viewport()->installEventFilter(this);
   downloadButton = new QPushButton(QStringLiteral("Download 25,000 puzzles (size 3x3 to 9x9)"), this);
   downloadButton->setAutoDefault(false);
+  downloadButton->setVisible(!s_.DownloadAddress.empty());
   okButton = new QPushButton(QStringLiteral("OK"), this);
   okButton->setDefault(true);
   picture = new QLabel(this);
-  const QIcon icon(QDir(dataDir).filePath(QStringLiteral("icons/melnoka.png")));
+  const QIcon icon(QDir(dataDir).filePath(QStringLiteral("icons/melnoka.svg")));
   if (!icon.isNull()) picture->setPixmap(icon.pixmap(QSize(64, 64)));
   picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
@@ -72,7 +82,7 @@ AboutWindow::AboutWindow(melnoka::ProgramState& s, const QString& dataDir, QWidg
 }
 
 void AboutWindow::OfferDownload() {
-  if (!s_.port().AskYesNo("Download 25,000 puzzles of size 3x3 to 9x9")) return;
+  if (s_.DownloadAddress.empty() || !s_.port().AskYesNo("Download 25,000 puzzles of size 3x3 to 9x9")) return;
   OpenWithDesktop(QUrl(QString::fromStdString(s_.DownloadAddress)));
 }
 

@@ -1,5 +1,5 @@
-// The about window: the program's name, version and terms, and the offer to open
-// the download page of the puzzle collection.
+// The about window: the program's name, version and terms, and, where the build names a download
+// address, the offer to open the download page of the puzzle collection.
 #pragma once
 
 #include <QDialog>
@@ -16,7 +16,8 @@ class AboutWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // dataDir holds the program's picture (icons/melnoka.png).
+  // dataDir holds the program's picture (icons/melnoka.svg). The download offer is there only
+  // when the program has a download address.
   AboutWindow(melnoka::ProgramState& s, const QString& dataDir, QWidget* parent = nullptr);
 
   // Colours the window from the scheme (also done each time it becomes active).

@@ -11,6 +11,7 @@
 #include "controls/desktop_open.h"
 #include "controls/scheme_colour.h"
 #include "controls/twips.h"
+#include "core/build_settings.h"
 
 namespace melnoka::ui {
 
@@ -27,7 +28,7 @@ bool Outside(const QUrl& link) { return !link.isRelative() && !link.isLocalFile(
 }  // namespace
 
 HelpWindow::HelpWindow(melnoka::ProgramState& s, QWidget* parent) : QWidget(parent, Qt::Window), s_(s) {
-  setWindowTitle(QStringLiteral("Melnoka v2.0 Help"));
+  setWindowTitle(QStringLiteral("Melnoka v%1 Help").arg(QLatin1String(melnoka::kVersion)));
   backButton = new QPushButton(QStringLiteral("Back"), this);
   forwardButton = new QPushButton(QStringLiteral("Forward"), this);
   exitButton = new QPushButton(QStringLiteral("Exit"), this);

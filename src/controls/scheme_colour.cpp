@@ -44,11 +44,23 @@ void PaintWidget(QWidget* widget, const QColor& background, PaintAs kind) {
     pal.setColor(QPalette::Disabled, fore, faded);
   };
   switch (kind) {
-    case PaintAs::Surface:
+    case PaintAs::Surface: {
       set(QPalette::Window, QPalette::WindowText);
+      // The boxes of option buttons and check boxes (and any field that is not painted itself)
+      // are drawn on Base: a shade of the surface, so a dark desktop palette leaves no dark
+      // disc in a light window, nor a light one in a dark window.
+      const QColor field = Blend(background, text == QColor(0, 0, 0) ? QColor(255, 255, 255) : QColor(0, 0, 0));
+      const QColor fieldText = ReadableTextOn(field);
+      for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::Base, field);
+        pal.setColor(group, QPalette::Text, fieldText);
+      }
+      pal.setColor(QPalette::Disabled, QPalette::Base, background);
+      pal.setColor(QPalette::Disabled, QPalette::Text, Blend(fieldText, background));
       // A window fills itself; a control inside takes the colour through the palette.
       if (widget->isWindow()) widget->setAutoFillBackground(true);
       break;
+    }
     case PaintAs::Button:
       set(QPalette::Button, QPalette::ButtonText);
       // A drop-down list shows its items on Base.

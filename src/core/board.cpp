@@ -10,6 +10,7 @@ void EmptyPosition(ProgramState& s, int i) {
   s.CellText[i].clear();
   s.SmallerNeighbours[i].clear();
   s.GivenValue[i] = 0;
+  s.PlayerText[i].clear();
 }
 
 void FontFollowsCaption(Label& cell) {
@@ -155,6 +156,7 @@ void BuildBoard(ProgramState& s) {
 void ClearUndoList(ProgramState& s) {
   s.UndoList.clear();
   s.UndoCells.clear();
+  s.RedoList.clear();
 }
 
 }  // namespace melnoka

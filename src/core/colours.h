@@ -16,6 +16,16 @@ void LoadColourScheme(ProgramState& s, const std::string& name, bool& ok);
 // (SchemeColours(5) when the cell colour option is on).
 void ApplyCellColours(ProgramState& s);
 
+// The colour the board's digits are drawn in on a cell of colour back: black, or near white
+// on a dark cell.
+Colour GivenTextColour(Colour back);
+// The colour of the player's numbers on a cell of colour back: the scheme's accent (entry 1)
+// where it reads well on the cell and stands apart from the givens, else the first of a few
+// colours of our own that does.
+Colour PlayerColourOn(const ProgramState& s, Colour back);
+// The contrast ratio of two colours, 1 (none) to 21 (black on white).
+double ContrastRatio(Colour a, Colour b);
+
 // The scheme names of the scheme list file: for every line holding ".col", the text before it.
 std::vector<std::string> ReadSchemeNames(const std::string& schemeFile, bool& ok);
 

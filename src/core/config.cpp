@@ -4,6 +4,11 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/text_file.h"
 #include "core/text_value.h"
@@ -52,6 +57,63 @@ std::string SchemeField(std::string_view line) {
 }
 
 int LimitInterval(int ms) { return ms < 10 ? 10 : (ms > 20000 ? 20000 : ms); }
+
+bool WholeNumber(std::string_view line) {
+  const std::string t = Trim(line);
+  return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Five lines as this program writes them: a scheme name, a number, a file name, a number, and
+// nothing after them but empty lines. A file a link leads to is written to only when it reads
+// so; a page of notes is not taken for a configuration.
+bool ReadsAsConfiguration(const std::string& name) {
+  LineReader in;
+  if (!in.Open(name)) return false;
+  std::vector<std::string> lines;
+  std::string_view line;
+  for (int read = 0; read < 16 && in.ReadLine(line); ++read) {
+    if (lines.size() == 5) {
+      if (!Trim(line).empty()) return false;
+      continue;
+    }
+    lines.emplace_back(line);
+  }
+  if (in.Failed() || lines.size() != 5 || in.ReadLine(line)) return false;
+  return !Trim(lines[1]).empty() && WholeNumber(lines[2]) && !lines[3].empty() && WholeNumber(lines[4]);
+}
+
+std::string WhatItIs(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "a device";
+}
+
+// What makes the configuration file one the program must neither read as its own nor replace:
+// something that is not a regular file, another user's file it cannot read, or a link that
+// does not lead to a configuration of this user's (writing through it would replace another
+// file). "" when the file is missing or may be read and replaced.
+std::string WhatIsWrongWith(const std::string& name) {
+  struct stat own {};
+  if (::lstat(name.c_str(), &own) != 0) return "";
+  if (S_ISLNK(own.st_mode)) {
+    struct stat target {};
+    if (::stat(name.c_str(), &target) != 0) return "It is a link to a file that is not there";
+    if (!S_ISREG(target.st_mode)) return "It is a link to " + WhatItIs(target.st_mode);
+    if (target.st_uid != ::geteuid()) return "It is a link to another user's file";
+    if (!ReadsAsConfiguration(name)) return "It is a link to a file that is not a configuration";
+    return "";
+  }
+  if (!S_ISREG(own.st_mode)) return "It is " + WhatItIs(own.st_mode);
+  if (own.st_uid != ::geteuid() && ::faccessat(AT_FDCWD, name.c_str(), R_OK, AT_EACCESS) != 0)
+    return "It belongs to another user and cannot be read";
+  return "";
+}
+
+bool IsLink(const std::string& name) {
+  struct stat st {};
+  return ::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
 
 }  // namespace
 
@@ -104,11 +166,18 @@ void ReadConfig(ProgramState& s) {
     ok = false;
   }
   in.Close();
-  if (ok) return;
+  // A link is read only when it leads to a configuration; anything else there stays as it is.
+  const std::string wrong = ok && !IsLink(name) ? std::string() : WhatIsWrongWith(name);
+  if (ok && wrong.empty()) return;
 
   s.ColourSchemeFile = "default.col";
   s.CellColourOn = kCellColourOff;
   // The remembered puzzle file, if it was read, stays; start-up falls back to the default one.
+  if (!wrong.empty()) {
+    s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, options will not be saved\r\n" +
+                       wrong);
+    return;
+  }
   // The fresh file is written first, so the message can say whether there is one now.
   std::error_code ec;
   std::filesystem::create_directories(s.AppPath, ec);
@@ -120,6 +189,7 @@ void ReadConfig(ProgramState& s) {
 }
 
 bool WriteDefaultConfig(const std::string& appPath) {
+  if (!WhatIsWrongWith(appPath + kConfigName).empty()) return false;
   return ReplaceFileAtomically(appPath + kConfigName,
                                TimeStamp() + "\r\ndefault.col\r\n 0 \r\n" + appPath + "puzzles.fut\r\n4000\r\n",
                                NewFileAccess::OwnerReadWriteReplacingUnreadable);
@@ -131,6 +201,11 @@ void WriteConfig(ProgramState& s) {
   if (interval < 10 || interval > 20000) interval = 4000;
   const std::string content = TimeStamp() + "\r\n" + SchemeLine(s.ColourSchemeFile) + "\r\n" + WithBlank(s.CellColourOn) +
                               " \r\n" + s.PuzzleFile + "\r\n" + WithBlank(interval) + "\r\n";
+  const std::string wrong = WhatIsWrongWith(name);
+  if (!wrong.empty()) {
+    s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, options not saved\r\n" + wrong);
+    return;
+  }
   if (!ReplaceFileAtomically(name, content, NewFileAccess::OwnerReadWrite))
     s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, options not saved");
 }

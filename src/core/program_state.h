@@ -14,6 +14,8 @@
 
 namespace melnoka {
 
+std::int64_t SteadyMilliseconds();
+
 // The cell colour option as Melnoka.cfg stores it.
 inline constexpr std::int32_t kCellColourOn = 1;
 inline constexpr std::int32_t kCellColourOff = 0;
@@ -87,6 +89,9 @@ struct ProgramState {
   std::array<std::int32_t, kCellSlots> GivenValue{};
   std::array<std::string, kCellSlots> SolutionText;
   std::array<std::string, kCellSlots> SmallerNeighbours;
+  // What the player put into a number cell while playing (a digit or a candidate list), ""
+  // where the player put nothing. The cell is the player's while it shows this text.
+  std::array<std::string, kCellSlots> PlayerText;
 
   // ---- puzzle file and program-wide values --------------------------------------------
   std::string PuzzleFile;
@@ -138,7 +143,7 @@ struct ProgramState {
   // ---- display model of the main window -----------------------------------------------
   std::array<Label, kCellSlots> Cell;
   Frame BoardFrame;
-  std::string WindowCaption = "Melnoka 2.0";
+  std::string WindowCaption = std::string("Melnoka ") + kVersion;
   std::string TitleText;     // title box
   std::string PuzzleNumberText;  // position box
   std::string CountText = "of";
@@ -156,8 +161,47 @@ struct ProgramState {
     std::int32_t GivenValue = 0;
     bool FontBold = false;
     int FontSize = 8;
+    std::string PlayerText;
+    // Entries of one step share a group number above 0 and are taken back together.
+    int Group = 0;
   };
   std::deque<UndoCell> UndoCells;
+  // What Undo took back, newest first, until the next change: the entry and the cell's state.
+  struct RedoStep {
+    std::string Entry;
+    UndoCell Cell;
+  };
+  std::deque<RedoStep> RedoList;
+  int LastUndoGroup = 0;
+
+  // ---- play ---------------------------------------------------------------------------
+  // Edit > Edit Puzzle: on, the givens and signs are open to change and an entered digit
+  // becomes a given; off, the puzzle is played and only the player's numbers change.
+  bool EditingPuzzle = true;
+  // The puzzle on the board as it came from its file (File empty for a board made here).
+  struct PuzzleKey {
+    std::string File;
+    std::int32_t Position = 0;
+    std::uint64_t Fingerprint = 0;
+  };
+  PuzzleKey PlayedPuzzle;
+  // Counts the boards put up: a read, a creation, New Grid or Clear Grid.
+  std::uint64_t BoardSerial = 0;
+  // Milliseconds on a steady clock; tests replace it.
+  std::int64_t (*Now)() = &SteadyMilliseconds;
+  std::int64_t PlayStartedAt = 0;
+  std::int64_t PlaySolvedAfter = -1;  // the time taken once solved, else -1
+  // Cells a refused digit conflicts with, marked for a moment.
+  std::vector<int> ConflictMarks;
+  // Set by the "Discard all changes?" answer Yes: the progress of the board that goes is dropped.
+  bool DiscardProgress = false;
+  // The saved progress of unfinished puzzles, newest first.
+  struct ProgressEntry {
+    PuzzleKey Puzzle;
+    std::int32_t GridSize = 0;
+    std::vector<std::string> Cells;  // PlayerText of the number cells, row by row
+  };
+  std::vector<ProgressEntry> Progress;
   std::string MenuCell;
   std::array<bool, 10> MenuDigitVisible{};  // number entries 1..9 of the cell menu
   std::vector<std::string> SchemeNames;      // the entries of the scheme chooser

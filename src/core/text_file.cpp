@@ -434,6 +434,11 @@ int OpenLockedForAppend(const std::string& name, bool& created, bool& readable) 
 }  // namespace
 
 bool AppendWhole(const std::string& name, std::string_view bytes, int* error, const WriteCall& write) {
+  return AppendWhole(name, [bytes](const AppendTarget&) { return std::string(bytes); }, error, write);
+}
+
+bool AppendWhole(const std::string& name, const std::function<std::string(const AppendTarget&)>& make,
+                 int* error, const WriteCall& write) {
   bool created = false, readable = true;
   const int fd = OpenLockedForAppend(name, created, readable);
   if (fd < 0) {
@@ -443,6 +448,13 @@ bool AppendWhole(const std::string& name, std::string_view bytes, int* error, co
   struct stat st {};
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   const off_t start = regular ? st.st_size : 0;
+  AppendTarget target;
+  target.fd = regular && readable ? fd : -1;
+  target.size = start;
+  target.device = static_cast<std::uint64_t>(st.st_dev);
+  target.inode = static_cast<std::uint64_t>(st.st_ino);
+  const std::string made = make(target);
+  std::string_view bytes = made;
 
   // A last line without a line end (as many editors save) would run into the new header.
   std::string withBreak;

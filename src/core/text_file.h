@@ -156,6 +156,19 @@ using WriteCall = std::function<long(int fd, const char* bytes, std::size_t coun
 bool AppendWhole(const std::string& name, std::string_view bytes, int* error = nullptr,
                  const WriteCall& write = {});
 
+// The file an append has locked, as it stands when the append's bytes are made.
+struct AppendTarget {
+  int fd = -1;            // for pread; -1 when the file may be written but not read
+  std::int64_t size = 0;  // its length before this append
+  std::uint64_t device = 0, inode = 0;
+};
+
+// As above, with the bytes made by `make` under the lock from the file as it is then, so what
+// they say about the file (such as the number of the record they add) cannot be overtaken by
+// another writer. `make` is called once, before anything is written.
+bool AppendWhole(const std::string& name, const std::function<std::string(const AppendTarget&)>& make,
+                 int* error = nullptr, const WriteCall& write = {});
+
 // The reason of a failed file operation in the words the program's messages use ("No space left
 // on the device", "Permission denied", "It is a folder", "The file is too large", ...).
 std::string FailureReason(int error);

@@ -121,7 +121,8 @@ int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const Cr
   s.ConstraintTotal = 0;
   const std::string& title = settings.Title;
   const std::string& file = settings.OutputFile;
-  std::int32_t R = CountPuzzles(s, file);
+  // Each record's number is settled as it is appended, from the file as it is then.
+  RecordNumbering numbering(file);
 
   const bool display = settings.DisplayOnly && M == 1;
   const std::string prefix = display ? std::string() : "Output File: " + file;
@@ -141,10 +142,9 @@ int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const Cr
       s.port().MessageOk("Done");
       return 0;
     }
-    ++R;
-    // A record that cannot be written ends the run (WritePuzzle has said why); the count
+    // A record that cannot be written ends the run (the writer has said why); the count
     // below then names only the records that are in the file.
-    if (!WritePuzzle(s, BatchTitle(s, title), R, file)) break;
+    if (WriteNumberedPuzzle(s, BatchTitle(s, title), numbering) == 0) break;
     added = k;
     s.StatusLine = BatchStatus(s, k);
   }

@@ -7,6 +7,7 @@
 
 #include "core/board.h"
 #include "core/busy.h"
+#include "core/play.h"
 #include "core/text_value.h"
 #include "solver/commands.h"
 #include "solver/candidates.h"
@@ -244,6 +245,7 @@ int CreatePuzzle(ProgramState& s) {
   for (int i = 0; i <= s.LastCell; ++i)
     if (s.CellText[i].empty()) s.Cell[i].Caption.clear();
   RefreshBoard(s);
+  StartPlaying(s, {});
   return 99;
 }
 
@@ -259,6 +261,7 @@ std::string AutoTitleAt(const ProgramState& s, int level, std::time_t moment) {
 }
 
 void CreateSinglePuzzle(ProgramState& s) {
+  if (!MayReplaceBoard(s)) return;
   // The overlay belongs to the puzzle that is about to go.
   EndSolutionView(s);
   s.StatusLine.clear();

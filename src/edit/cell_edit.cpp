@@ -1,9 +1,9 @@
 #include "edit/cell_edit.h"
 
-#include <cstdio>
 
 #include "core/board.h"
 #include "core/colours.h"
+#include "core/play.h"
 #include "core/text_value.h"
 #include "solver/candidates.h"
 #include "solver/commands.h"
@@ -19,22 +19,27 @@ int MenuCell(const ProgramState& s) {
   return i;
 }
 
-// Records the cell as it is before an edit.
-void PushUndo(ProgramState& s, int i) {
-  s.UndoList.push_front(UndoEntry(i, s.Cell[i].Caption));
-  s.UndoCells.push_front({s.GivenValue[i], s.Cell[i].FontBold, s.Cell[i].FontSize});
-}
-
+// While the puzzle is edited a digit entered becomes a given (and a candidate list the number
+// its digits form); while it is played the text is the player's and the puzzle stays as posed.
 void ApplyToNumberCell(ProgramState& s, int i, const std::string& text) {
-  PushUndo(s, i);
+  RecordUndo(s, i);
   ShowCell(s, i, text);
   if (Trim(text).empty()) s.Cell[i].Caption.clear();
   s.CellText[i] = text;
-  s.GivenValue[i] = RoundWhole(Val(text));
+  if (s.EditingPuzzle) {
+    s.GivenValue[i] = RoundWhole(Val(text));
+    s.PlayerText[i].clear();
+  } else {
+    s.PlayerText[i] = Trim(text);
+  }
+  // The entry went in: what the status line said of an earlier one is over.
+  s.StatusLine.clear();
+  s.ConflictMarks.clear();
+  NoteSolved(s);
 }
 
 void ApplyToSignCell(ProgramState& s, int i, const std::string& text) {
-  PushUndo(s, i);
+  RecordUndo(s, i);
   s.Cell[i].Caption = text;
   s.CellText[i] = text;
 }
@@ -43,6 +48,7 @@ void SignMenu(ProgramState& s, int item, int kind, const char* first, const char
   const int i = MenuCell(s);
   if (i < 0 || s.CellKind[i] != kind) return;
   if (item < 0 || item > 2) return;
+  if (RefuseLockedCell(s, i)) return;
   // An edit acts on the puzzle, never on the solution laid over it.
   EndSolutionView(s);
   if (item == 0) {
@@ -56,12 +62,6 @@ void SignMenu(ProgramState& s, int item, int kind, const char* first, const char
 }
 
 }  // namespace
-
-std::string UndoEntry(int index, const std::string& shownText) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%03d", index);
-  return digits + shownText;
-}
 
 CellMenu CellMenuFor(ProgramState& s, int index) {
   if (index < 0 || index > s.LastCell) return CellMenu::None;
@@ -88,6 +88,7 @@ void OnNumberMenu(ProgramState& s, int item) {
   const int i = MenuCell(s);
   if (i < 0 || s.CellKind[i] != 1) return;
   if (item != 0 && item != 11 && (item < 1 || item > s.GridSize)) return;
+  if (RefuseLockedCell(s, i)) return;
   // An edit acts on the puzzle, never on the solution laid over it.
   EndSolutionView(s);
   if (item == 0) {
@@ -97,6 +98,7 @@ void OnNumberMenu(ProgramState& s, int item) {
     const std::string digit(1, static_cast<char>('0' + item));
     if (AllowedDigits(s, i).find(digit) == std::string::npos) {
       s.StatusLine = "Invalid entry";
+      s.ConflictMarks = ConflictsOf(s, i, item);
       return;
     }
     ApplyToNumberCell(s, i, digit);
@@ -107,6 +109,22 @@ void OnNumberMenu(ProgramState& s, int item) {
   }
 }
 
+void TogglePencilMark(ProgramState& s, int i, int digit) {
+  if (i < 0 || i > s.LastCell || s.CellKind[i] != 1 || digit < 1 || digit > s.GridSize) return;
+  if (RefuseLockedCell(s, i)) return;
+  EndSolutionView(s);
+  const std::string before = Trim(PlainCaption(s.Cell[i]));
+  const char d = static_cast<char>('0' + digit);
+  std::string marks;
+  for (char c = '1'; c <= '0' + s.GridSize; ++c) {
+    const bool had = before.find(c) != std::string::npos;
+    if (c == d ? !had : had) marks.push_back(c);
+  }
+  ApplyToNumberCell(s, i, marks);
+  // Marks are never a given, not even while the puzzle is edited.
+  if (marks.size() >= 2) s.GivenValue[i] = 0;
+}
+
 void OnHorizontalSignMenu(ProgramState& s, int item) { SignMenu(s, item, 2, ">", "<"); }
 void OnVerticalSignMenu(ProgramState& s, int item) { SignMenu(s, item, 3, "^", "v"); }
 
@@ -114,10 +132,12 @@ void ClearNumbers(ProgramState& s) {
   if (!s.port().AskYesNo("Clear All Numbers?")) return;
   // The command clears the puzzle, not the solution laid over it.
   EndSolutionView(s);
+  // The player's own numbers and marks stay: only what the solver filled in goes.
   for (int i = 0; i <= s.LastCell; ++i) {
     if (s.CellKind[i] == 1 && s.GivenValue[i] == 0) {
-      s.CellText[i].clear();
+      s.CellText[i] = s.PlayerText[i];
       s.Cell[i].Caption.clear();
+      ShowCell(s, i, s.PlayerText[i]);
     }
   }
   s.SolutionShown = false;
@@ -148,15 +168,18 @@ void ClearGrid(ProgramState& s) {
     s.GivenValue[i] = 0;
   }
   s.SolutionShown = false;
+  StartEditing(s);
   ApplyCellColours(s);
   s.StatusLine.clear();
 }
 
 void NewGrid(ProgramState& s, int item) {
   if (item < 0 || item > 6) return;
+  if (!MayReplaceBoard(s)) return;
   EndSolutionView(s);
   s.GridSize = item + 3;
   BuildBoard(s);
+  StartEditing(s);
   // The edits recorded so far were made on the board that is gone.
   ClearUndoList(s);
   s.PuzInfo = {DecimalText(s.GridSize), "0", "0"};

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/play.h"
 #include "core/program_state.h"
 
 namespace melnoka {
@@ -20,6 +21,9 @@ void DescribeCell(ProgramState& s, int index);
 
 // Items of the number menu: 0 "Clear", 1..9 the digits, 11 "Hint"; the rest do nothing.
 void OnNumberMenu(ProgramState& s, int item);
+// Shift+digit: adds the digit to the cell's candidate list or takes it out, through the undo
+// list as any entry.
+void TogglePencilMark(ProgramState& s, int index, int digit);
 // Items of the horizontal sign menu: 0 "Clear", 1 ">", 2 "<"; the rest do nothing.
 void OnHorizontalSignMenu(ProgramState& s, int item);
 // Items of the vertical sign menu: 0 "Clear", 1 "^", 2 "v"; the rest do nothing.
@@ -32,8 +36,5 @@ void ClearGrid(ProgramState& s);
 
 // New Grid: items 0..6 rebuild the board for sizes 3..9; other items do nothing.
 void NewGrid(ProgramState& s, int item);
-
-// The undo entry of a cell: its index as three digits followed by the text it showed.
-std::string UndoEntry(int index, const std::string& shownText);
 
 }  // namespace melnoka

@@ -1,12 +1,15 @@
-// Taking back the cell edits of the context menus, newest first.
+// Taking back the cell edits, newest first, and putting back what was taken back.
 #pragma once
 
 #include "core/program_state.h"
 
 namespace melnoka {
 
-// The Undo button: puts the cell of the newest entry back as it was before that edit: its text,
-// its given value and its label's font.
+// The Undo button: puts the cells of the newest step back as they were before it: their text,
+// given value, the player's text and the label's font. The step can then be redone.
 void UndoLastEdit(ProgramState& s);
+
+// Edit > Redo: puts back the step Undo took back last, until the next change.
+void RedoEdit(ProgramState& s);
 
 }  // namespace melnoka

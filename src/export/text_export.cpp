@@ -1,6 +1,7 @@
 #include "export/text_export.h"
 
 #include "core/text_file.h"
+#include "core/download_address.h"
 #include "core/text_value.h"
 #include "export/export_command.h"
 
@@ -79,7 +80,7 @@ std::string PuzzleText(const ProgramState& s, const std::string& Title, std::int
   Section(out, s, "Solution#", Title, Number, SolutionValue);
   out += "\r\n";
   Line(out, "Melnoka Puzzle Solution and Creation");
-  Line(out, "Download Melnoka from " + s.DownloadAddress);
+  Line(out, DownloadLine(s.DownloadAddress, "Download Melnoka from "));
   return out;
 }
 

@@ -143,9 +143,9 @@ bool OverviewMouseUp(ProgramState& s, OverviewState& o, int button, std::string&
     return false;
   }
   if (button == 2) {
-    // The main window shows the puzzle as the overview asks, without a question about edits.
-    ShowPickedPuzzle(s, p);
-    return true;
+    // The main window shows the puzzle as the overview asks; the overview stays open when the
+    // user keeps a changed board.
+    return ShowPickedPuzzle(s, p);
   }
   return false;
 }

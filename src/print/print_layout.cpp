@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/download_address.h"
 #include "core/text_value.h"
 
 namespace melnoka {
@@ -23,7 +24,9 @@ std::int32_t Round(double v) { return RoundWhole(v); }
 
 }  // namespace
 
-std::string PrintFooter(const ProgramState& s) { return "Melnoka puzzles and the program: " + s.DownloadAddress; }
+std::string PrintFooter(const ProgramState& s) {
+  return DownloadLine(s.DownloadAddress, "Melnoka puzzles and the program: ");
+}
 
 void PrintPuzzleGrid(ProgramState& s, PagePainter& p, const std::string& header, std::int32_t x, std::int32_t y,
                      bool showSolution) {

@@ -7,6 +7,7 @@
 
 #include "core/busy.h"
 #include "core/current_folder.h"
+#include "core/play.h"
 #include "core/text_file.h"
 #include "core/text_value.h"
 #include "puzzlefile/reader.h"
@@ -33,13 +34,10 @@ bool IsHeader(std::string_view line) { return !line.empty() && line[0] == '#'; }
 // Returns the record number, or 0 when WritePuzzle failed (it has said why).
 std::int32_t AppendBoard(ProgramState& s, const std::string& target) {
   BusyPointer(s, true);
-  const std::int32_t n = CountPuzzles(s, target) + 1;
-  BusyPointer(s, true);
+  RecordNumbering numbering(target);
   const std::string title = s.TitleText;
-  if (!WritePuzzle(s, title, n, target)) {
-    BusyPointer(s, false);
-    return 0;
-  }
+  const std::int32_t n = WriteNumberedPuzzle(s, title, numbering);
+  if (n == 0) BusyPointer(s, false);
   return n;
 }
 
@@ -65,8 +63,13 @@ bool CopyFileWhole(const std::string& source, const std::string& target) {
 }
 
 void LoadFile(ProgramState& s) {
+  if (!MayReplaceBoard(s)) return;
   const std::string name = AskFile(s, "Melnoka", "*.fut;*.txt;*.dat", "OPEN");
   if (name.empty()) return;
+  LoadNamedFile(s, name);
+}
+
+void LoadNamedFile(ProgramState& s, const std::string& name) {
   BusyPointer(s, true);
   const std::int32_t keptNow = s.PuzzleNow;
   const std::string keptFile = s.PuzzleFile;
@@ -116,6 +119,7 @@ void BackupFile(ProgramState& s) {
 }
 
 void ReloadPuzzle(ProgramState& s) {
+  if (!MayReplaceBoard(s)) return;
   std::string title;
   bool failed = false;
   const std::string file = s.PuzzleFile;
@@ -148,6 +152,8 @@ void SavePuzzleAs(ProgramState& s) {
 
 void DeletePuzzle(ProgramState& s) {
   if (!s.port().AskYesNo("Delete current puzzle from file?")) return;
+  // The puzzle goes from the file, and what was played of it with it.
+  s.DiscardProgress = true;
   std::int32_t k = ValWhole(s.PuzzleNumberText);
   const std::string file = s.PuzzleFile;
 

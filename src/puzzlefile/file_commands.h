@@ -9,6 +9,9 @@
 namespace melnoka {
 
 void LoadFile(ProgramState& s);        // File > Load
+// Load with its file already named (the file given to the program when it starts): the first
+// puzzle of `name`, or the message and the previous file kept when it does not read.
+void LoadNamedFile(ProgramState& s, const std::string& name);
 void CopyPuzzleFile(ProgramState& s);      // File > Copy
 void BackupFile(ProgramState& s);      // File > Backup
 void ReloadPuzzle(ProgramState& s);      // Puzzle > Reload

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/play.h"
 #include "core/text_value.h"
 #include "puzzlefile/reader.h"
 
@@ -28,7 +29,7 @@ void ShowOrGoBack(ProgramState& s, std::int32_t k, std::int32_t old) {
 void OnNavigationButton(ProgramState& s, int index) {
   if (index < 0 || index > 4) return;
   if (s.PuzzleNow == 1 && s.PuzzleCount == 1) return;
-  if (!s.UndoList.empty() && !s.port().AskYesNo("Discard all changes?")) return;
+  if (!MayReplaceBoard(s)) return;
 
   if (s.PausedSolveRunning) {
     // During a solve with pauses the same buttons set the length of the pause.
@@ -77,16 +78,18 @@ void OnPuzzleNumberKey(ProgramState& s, int keyAscii) {
   if (keyAscii != 13) return;
   const std::int32_t old = s.PuzzleNow;
   const std::int32_t k = ValWhole(s.PuzzleNumberText);
-  if (k >= 1 && k <= s.PuzzleCount) ShowOrGoBack(s, k, old);
+  if (k >= 1 && k <= s.PuzzleCount && MayReplaceBoard(s)) ShowOrGoBack(s, k, old);
 }
 
-void ShowPickedPuzzle(ProgramState& s, std::int32_t position) {
+bool ShowPickedPuzzle(ProgramState& s, std::int32_t position) {
+  if (!MayReplaceBoard(s)) return false;
   const std::int32_t k = position;
   std::string title;
   bool failed = false;
   const std::string file = s.PuzzleFile;
   ReadPuzzle(s, file, k, title, failed);
   s.port().DoEvents();
+  return true;
 }
 
 }  // namespace melnoka

@@ -12,7 +12,8 @@ void OnNavigationButton(ProgramState& s, int index);
 // A key typed into the position box; only Enter (13) acts.
 void OnPuzzleNumberKey(ProgramState& s, int keyAscii);
 
-// Shows the puzzle at `position` that the overview window picked.
-void ShowPickedPuzzle(ProgramState& s, std::int32_t position);
+// Shows the puzzle at `position` that the overview window picked; false when the user kept the
+// changed board instead.
+bool ShowPickedPuzzle(ProgramState& s, std::int32_t position);
 
 }  // namespace melnoka

@@ -6,6 +6,7 @@
 #include "core/board.h"
 #include "core/busy.h"
 #include "core/colours.h"
+#include "core/play.h"
 #include "core/text_value.h"
 
 namespace melnoka {
@@ -180,6 +181,9 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
     s.TitleText.clear();
     EmptyBoard(s);
     s.SolutionShown = false;
+    // The board that was played is gone, and no record took its place.
+    s.PlayedPuzzle = {};
+    ++s.BoardSerial;
     return;
   }
 
@@ -203,6 +207,7 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
   s.PuzInfo[1] = DecimalText(s.ConstraintTotal);
   s.PuzInfo[2] = DecimalText(s.ClueTotal);
   s.PausedSolveRunning = false;
+  StartPlaying(s, {s.PuzzleFile, s.PuzzleNow, BoardFingerprint(s)});
 }
 
 void ReadPuzzle(ProgramState& s, const std::string& FileName, std::int32_t Number, std::string& Title,

@@ -1,6 +1,13 @@
 #include "puzzlefile/startup.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/board.h"
 #include "core/colours.h"
@@ -8,6 +15,7 @@
 #include "core/text_file.h"
 #include "core/text_value.h"
 #include "core/window_colours.h"
+#include "puzzlefile/file_commands.h"
 #include "puzzlefile/reader.h"
 
 namespace melnoka {
@@ -36,6 +44,66 @@ void StartUp(ProgramState& s) {
   s.SchemeNames = ReadSchemeNames(s.AppPath + "all.col", listOk);
   const std::size_t dot = s.ColourSchemeFile.find('.');
   if (dot != std::string::npos) s.SchemeChoice = s.ColourSchemeFile.substr(0, dot);
+}
+
+namespace {
+
+// True when anything at all stands under the name, a link to nothing too.
+bool SomethingThere(const std::string& name) {
+  struct stat st {};
+  return ::lstat(name.c_str(), &st) == 0;
+}
+
+// The whole of a regular file, read without waiting on it; false for anything else.
+bool ReadWhole(const std::string& name, std::string& bytes) {
+  std::FILE* in = OpenRegularFile(name);
+  if (!in) return false;
+  bytes.clear();
+  char buffer[64 * 1024];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, got);
+  const bool ok = !std::ferror(in);
+  std::fclose(in);
+  return ok;
+}
+
+// True when the regular file (not a link) holds exactly these bytes. Only a file of the same
+// length is read.
+bool SameRegularFile(const std::string& name, const std::string& bytes) {
+  struct stat st {};
+  if (::lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<std::uint64_t>(st.st_size) != bytes.size())
+    return false;
+  std::string have;
+  return ReadWhole(name, have) && have == bytes;
+}
+
+void InstallHelpPage(const std::string& shipped, const std::string& to) {
+  std::string page;
+  if (!ReadWhole(shipped, page) || SameRegularFile(to, page)) return;
+  struct stat st {};
+  if (::lstat(to.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    // A folder may hold the user's own things: it stays. A link, a pipe or a device under the
+    // page's name is taken away, so the page is written in its place and not through it.
+    if (S_ISDIR(st.st_mode) || ::unlink(to.c_str()) != 0) return;
+  }
+  ReplaceFileAtomically(to, page, NewFileAccess::OwnerReadWrite);
+}
+
+}  // namespace
+
+void CopyShippedFiles(const std::string& dataDir, const std::string& appPath) {
+  if (dataDir.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(appPath, ec);
+  const std::string from = dataDir.back() == '/' ? dataDir : dataDir + '/';
+  bool firstStart = true;
+  for (const char* name : {"all.col", "puzzles.fut", "Melnoka.htm", "Melnoka.cfg"})
+    if (SomethingThere(appPath + name)) firstStart = false;
+  InstallHelpPage(from + "Melnoka.htm", appPath + "Melnoka.htm");
+  for (const char* name : {"all.col", "puzzles.fut"})
+    if (!SomethingThere(appPath + name) && FileLength(from + name) >= 0) CopyFileWhole(from + name, appPath + name);
+  if (firstStart) WriteDefaultConfig(appPath);
 }
 
 bool ExitCommand(ProgramState& s) {

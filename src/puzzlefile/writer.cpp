@@ -1,11 +1,19 @@
 #include "puzzlefile/writer.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#include <unistd.h>
 
 #include "core/text_file.h"
 #include "core/text_value.h"
+#include "puzzlefile/reader.h"
+#include "puzzlefile/record_lines.h"
 
 namespace melnoka {
 
@@ -40,6 +48,14 @@ bool TitleFitsFile(const std::string& Title) {
 }
 
 std::string PuzzleRecord(const ProgramState& s, const std::string& Title, std::int32_t Number) {
+  std::string record = "#";
+  record += DecimalText(Number);
+  record += "\r\n";
+  record += PuzzleRecordBody(s, Title);
+  return record;
+}
+
+std::string PuzzleRecordBody(const ProgramState& s, const std::string& Title) {
   const int L = s.LayoutSize;
   std::string rows;
   rows.reserve(static_cast<std::size_t>(L) * (2 * L + 3));
@@ -57,10 +73,7 @@ std::string PuzzleRecord(const ProgramState& s, const std::string& Title, std::i
     for (int c = 1; c <= L; ++c) rows += SolutionChar(s.SolutionText[s.CellIndex[r][c]]);
     rows += "\r\n";
   }
-  std::string record = "#";
-  record += DecimalText(Number);
-  record += "\r\n";
-  record += TitleLine(Title);
+  std::string record = TitleLine(Title);
   record += "\r\n";
   record += DecimalText(s.GridSize);
   record += WithBlank(signs);
@@ -70,32 +83,160 @@ std::string PuzzleRecord(const ProgramState& s, const std::string& Title, std::i
   return record;
 }
 
-bool WritePuzzle(ProgramState& s, const std::string& Title, std::int32_t Number, const std::string& FileName) {
-  if (!TitleFitsFile(Title)) {
-    s.port().MessageOk("Puzzle#" + WithBlank(Number) + " not written to file: " + FileName +
-                       "\r\nIts title cannot be stored as it stands: a title with a comma, or one that starts "
-                       "with a blank, \"#\" or a double quote, must not hold a double quote, and no title "
-                       "may hold a line break.");
-    return false;
+namespace {
+
+// The checks before an append; the record's number (a function giving it, as it may take a
+// count of the file) is asked for only when there is something to say.
+template <class NumberOf>
+bool TitleAccepted(ProgramState& s, const std::string& Title, const NumberOf& Number, const std::string& FileName) {
+  if (TitleFitsFile(Title)) return true;
+  s.port().MessageOk("Puzzle#" + WithBlank(Number()) + " not written to file: " + FileName +
+                     "\r\nIts title cannot be stored as it stands: a title with a comma, or one that starts "
+                     "with a blank, \"#\" or a double quote, must not hold a double quote, and no title "
+                     "may hold a line break.");
+  return false;
+}
+
+// Only a regular file takes records: opening a named pipe to write would wait for a reader,
+// and a device would swallow them.
+template <class NumberOf>
+bool TakesRecords(UserPort& port, const NumberOf& Number, const std::string& FileName) {
+  if (!NotRegularFile(FileName) || std::filesystem::is_directory(FileName)) return true;
+  port.MessageOk("Error writing puzzle#" + WithBlank(Number()) + " to file: " + FileName +
+                 "\r\nIt is not a regular file");
+  return false;
+}
+
+void AppendFailed(UserPort& port, std::int32_t Number, const std::string& FileName, int error) {
+  port.MessageOk("Error writing puzzle#" + WithBlank(Number) + " to file: " + FileName + "\r\n" +
+                 FailureReason(error));
+}
+
+// The puzzles among the lines of fd from `from` to `size`, as CountPuzzles counts them. `end`
+// becomes the start of the last line when it has no line end yet (it may still grow); that
+// line is counted in `unfinished` alone.
+std::int32_t CountHeadersBetween(int fd, std::int64_t from, std::int64_t size, std::int64_t& end,
+                                 bool& unfinished) {
+  std::vector<char> buffer(static_cast<std::size_t>(std::min<std::int64_t>(size - from, LineReader::kBufferSize)));
+  std::int32_t count = 0;
+  bool lineStart = true, header = false;
+  std::int64_t lineBegin = from, pos = from;
+  std::string line;  // the header line being read
+  auto counts = [&line] {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return CountsAsPuzzle(line);
+  };
+  while (pos < size) {
+    const auto want = static_cast<std::size_t>(std::min<std::int64_t>(size - pos, buffer.size()));
+    const ssize_t got = ::pread(fd, buffer.data(), want, pos);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;  // read what there is; the rest is read as missing, as CountPuzzles would
+    const char* b = buffer.data();
+    for (std::size_t i = 0, n = static_cast<std::size_t>(got); i < n;) {
+      if (lineStart) {
+        lineStart = false;
+        lineBegin = pos + static_cast<std::int64_t>(i);
+        header = b[i] == '#';
+        line.clear();
+      }
+      const char* nl = static_cast<const char*>(std::memchr(b + i, '\n', n - i));
+      const std::size_t stop = nl ? static_cast<std::size_t>(nl - b) : n;
+      if (header) line.append(b + i, std::min(stop - i, LineReader::kMaxLine - std::min(LineReader::kMaxLine, line.size())));
+      if (nl) {
+        if (header && counts() && count < INT32_MAX) ++count;
+        lineStart = true;
+        i = stop + 1;
+      } else {
+        i = stop;
+      }
+    }
+    pos += got;
   }
+  end = lineStart ? pos : lineBegin;
+  unfinished = !lineStart && header && counts();
+  return count;
+}
+
+}  // namespace
+
+bool WritePuzzle(ProgramState& s, const std::string& Title, std::int32_t Number, const std::string& FileName) {
+  if (!TitleAccepted(s, Title, [Number] { return Number; }, FileName)) return false;
   return AppendRecord(s.port(), PuzzleRecord(s, Title, Number), Number, FileName);
 }
 
 bool AppendRecord(UserPort& port, const std::string& record, std::int32_t Number, const std::string& FileName) {
   // The whole record goes out in one write, and a failed write is cut back, so the file never
   // ends in half a record.
-  // Only a regular file takes records: opening a named pipe to write would wait for a reader,
-  // and a device would swallow them.
-  if (NotRegularFile(FileName) && !std::filesystem::is_directory(FileName)) {
-    port.MessageOk("Error writing puzzle#" + WithBlank(Number) + " to file: " + FileName +
-                   "\r\nIt is not a regular file");
-    return false;
-  }
+  if (!TakesRecords(port, [Number] { return Number; }, FileName)) return false;
   int error = 0;
   if (AppendWhole(FileName, record, &error)) return true;
-  port.MessageOk("Error writing puzzle#" + WithBlank(Number) + " to file: " + FileName + "\r\n" +
-                 FailureReason(error));
+  AppendFailed(port, Number, FileName, error);
   return false;
+}
+
+std::int32_t RecordNumbering::NumberFor(const AppendTarget& file) {
+  if (file.fd < 0) {
+    // Written but not read: the records this run added are all it knows of.
+    if (!counted_) count_ = 0;
+    counted_ = true;
+    device_ = inode_ = 0;
+    return count_ < INT32_MAX ? count_ + 1 : INT32_MAX;
+  }
+  // Another file under the name, or one cut short: counted from its start again.
+  if (!counted_ || file.device != device_ || file.inode != inode_ || file.size < countedTo_) {
+    counted_ = true;
+    device_ = file.device;
+    inode_ = file.inode;
+    countedTo_ = 0;
+    count_ = 0;
+  }
+  bool unfinished = false;
+  std::int64_t end = countedTo_;
+  const std::int32_t more = CountHeadersBetween(file.fd, countedTo_, file.size, end, unfinished);
+  count_ = more > INT32_MAX - count_ ? INT32_MAX : count_ + more;
+  countedTo_ = end;
+  const std::int32_t before = unfinished && count_ < INT32_MAX ? count_ + 1 : count_;
+  return before < INT32_MAX ? before + 1 : INT32_MAX;
+}
+
+std::int32_t RecordNumbering::Expected() {
+  if (!counted_) {
+    // Nothing counted yet: the file as it is now, without waiting for its lock.
+    LineReader in;
+    const std::int32_t n = FileLength(file_) > 0 && in.Open(file_) ? CountPuzzles(in) : 0;
+    return n < INT32_MAX ? n + 1 : INT32_MAX;
+  }
+  return next_;
+}
+
+std::int32_t RecordNumbering::Append(UserPort& port, std::string_view body) {
+  if (!TakesRecords(port, [this] { return Expected(); }, file_)) return 0;
+  std::int32_t number = 0;
+  bool readable = true;
+  auto make = [&](const AppendTarget& target) {
+    number = NumberFor(target);
+    readable = target.fd >= 0;
+    std::string record = "#";
+    record += DecimalText(number);
+    record += "\r\n";
+    record += body;
+    return record;
+  };
+  int error = 0;
+  if (AppendWhole(file_, make, &error)) {
+    // The next append reads this record again with whatever follows it; a file that cannot be
+    // read counts only its own records.
+    if (!readable) count_ = number;
+    next_ = number < INT32_MAX ? number + 1 : INT32_MAX;
+    return number;
+  }
+  AppendFailed(port, number != 0 ? number : Expected(), file_, error);
+  return 0;
+}
+
+std::int32_t WriteNumberedPuzzle(ProgramState& s, const std::string& Title, RecordNumbering& numbering) {
+  if (!TitleAccepted(s, Title, [&numbering] { return numbering.Expected(); }, numbering.File())) return 0;
+  return numbering.Append(s.port(), PuzzleRecordBody(s, Title));
 }
 
 bool ConfirmOverwrite(ProgramState& s, const std::string& FileName) {

@@ -100,10 +100,12 @@ void CancelRun(ProgramState& s) {
     s.PausedSolveRunning = false;
     s.ResumeSignal = false;
     s.SolveInterrupted = true;  // the demonstration stops where it waits
+    // What the demonstration filled in goes; the player's own numbers and marks come back.
     for (int i = 0; i <= s.LastCell; ++i) {
       if (s.CellKind[i] != 1 || s.GivenValue[i] != 0) continue;
-      s.CellText[i].clear();
+      s.CellText[i] = s.PlayerText[i];
       s.Cell[i].Caption.clear();
+      ShowCell(s, i, s.PlayerText[i]);
     }
     ApplyCellColours(s);
     s.SolutionShown = false;

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "controls/twips.h"
+#include "core/colours.h"
+#include "core/play.h"
 #include "ui/qt_text.h"
 
 namespace melnoka::ui {
@@ -25,8 +27,58 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
 
 QColor TextColourOn(QColor background, QColor fore) {
   if (fore != QColor(0, 0, 0)) return fore;
-  return Luminance(background) < 0.45 ? QColor(240, 240, 240) : fore;
+  return Rgb(GivenTextColour(RGB(background.red(), background.green(), background.blue())));
 }
+
+namespace {
+
+// A candidate list: each digit at a place of its own in a grid of rows across the cell (the
+// digits of a 9 x 9 in two rows of five), in the largest font that keeps every digit inside.
+void DrawCandidates(QPainter& p, const QRectF& cell, const QString& digits, int n, const QFont& base) {
+  const QRectF room = cell.adjusted(3.5, 3.5, -3.5, -3.5);
+  QFont font = base;
+  font.setBold(false);
+  font.setPointSizeF(10);
+  const QFontMetricsF probe(font, p.device());
+  // The ink of a digit, with a little air around it.
+  const QRectF ink = probe.tightBoundingRect(QStringLiteral("8"));
+  const double digitWidth = std::max(ink.width(), probe.horizontalAdvance(QLatin1Char('8')) * 0.8);
+  const double digitHeight = ink.height() * 1.3;
+  int bestRows = 1;
+  double bestSize = 0;
+  for (int rows = 1; rows <= 3; ++rows) {
+    const int cols = (n + rows - 1) / rows;
+    const double size = 10 * std::min(room.width() / cols / (digitWidth * 1.08), room.height() / rows / digitHeight);
+    if (size > bestSize) {
+      bestSize = size;
+      bestRows = rows;
+    }
+  }
+  font.setPointSizeF(std::max(1.0, bestSize));
+  p.setFont(font);
+  const int cols = (n + bestRows - 1) / bestRows;
+  const double w = room.width() / cols, h = room.height() / bestRows;
+  for (const QChar c : digits) {
+    const int d = c.digitValue();
+    if (d < 1 || d > n) continue;
+    const int at = d - 1;
+    const QRectF place(room.left() + (at % cols) * w, room.top() + (at / cols) * h, w, h);
+    p.drawText(place, Qt::AlignCenter, QString(c));
+  }
+}
+
+// True for a caption of two or more digits: a candidate list.
+bool IsCandidateList(const QString& text) {
+  int digits = 0;
+  for (const QChar c : text) {
+    if (c == '\r' || c == '\n') continue;
+    if (!c.isDigit()) return false;
+    ++digits;
+  }
+  return digits >= 2;
+}
+
+}  // namespace
 
 BoardView::BoardView(const ProgramState& state, int originTopTwips, QWidget* parent)
     : QWidget(parent), s_(state), originTop_(originTopTwips) {
@@ -155,9 +207,18 @@ void PaintBoard(QPainter& p, const ProgramState& s, int originTop, const QPalett
         font.setBold(true);
       }
       p.setFont(font);
-      p.setPen(TextColourOn(fill, Rgb(c.ForeColor)));
+      // The player's numbers and marks in a colour of their own, readable on the cell.
+      if (s.CellKind[i] == 1 && OwnerOf(s, i) == CellOwner::Player)
+        p.setPen(Rgb(PlayerColourOn(s, c.BackColor)));
+      else
+        p.setPen(TextColourOn(fill, Rgb(c.ForeColor)));
       QString text = ToQt(c.Caption);
       text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      if (opaque && s.CellKind[i] == 1 && IsCandidateList(text)) {
+        text.remove(QLatin1Char('\n'));
+        DrawCandidates(p, r, text, s.GridSize, font);
+        continue;
+      }
       if (opaque || text.contains('\n')) {
         p.drawText(r, Qt::AlignCenter, text);
         continue;
@@ -180,6 +241,18 @@ void BoardView::paintEvent(QPaintEvent*) {
   // window gives a larger board with every proportion kept, its text drawn at the larger size.
   p.scale(scale_, scale_);
   PaintBoard(p, s_, originTop_, palette(), font());
+
+  // What a refused digit conflicts with: the same digit in its row or column, the sign it breaks.
+  for (int i : s_.ConflictMarks) {
+    if (i < 0 || i > s_.LastCell || i >= kCellSlots || !s_.Cell[i].Visible) continue;
+    QPen pen(QColor(230, 30, 30), 3.0);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const QRectF r = s_.CellKind[i] == 1 ? BoardCellRect(s_, originTop_, i).adjusted(2.5, 2.5, -2.5, -2.5)
+                                         : BoardSignSpace(s_, originTop_, i).adjusted(3, 1, -3, -1);
+    p.drawRect(r);
+  }
 
   // The keyboard's cell: a frame inside its label in the scheme's dark accent, or in the
   // text colour where that would not show on the cell.

@@ -1,5 +1,7 @@
 #include "ui/creation_dialog.h"
 
+#include "core/play.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include "controls/fn_dialog.h"
 #include "controls/scheme_colour.h"
 #include "core/text_value.h"
+#include "ui/qt_text.h"
 
 namespace melnoka::ui {
 
@@ -135,6 +138,7 @@ CreationDialog::CreationDialog(melnoka::ProgramState& s, QWidget* parent) : QDia
   displayOnlyBox = new QCheckBox(QStringLiteral("Create 1 puzzle for display"), countFrame);
   displayOnlyBox->setChecked(true);
   countLabel = new QLabel(QStringLiteral("No of Puzzles to create"), countFrame);
+  countLabel->setTextFormat(Qt::PlainText);
   countBox = new QLineEdit(QStringLiteral("1"), countFrame);
   countBox->setFixedWidth(countBox->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 14);
   {
@@ -195,7 +199,7 @@ CreationDialog::CreationDialog(melnoka::ProgramState& s, QWidget* parent) : QDia
 
 bool CreationDialog::Ask() {
   outputFileBox->setText(FromBytes(s_.PuzzleFile));
-  outputFileBox->setToolTip(outputFileBox->text());
+  outputFileBox->setToolTip(PlainToolTip(outputFileBox->text()));
   createButton->setText(QStringLiteral("Create"));
   answer = QStringLiteral("X");
   exec();
@@ -286,7 +290,7 @@ void CreationDialog::PickOutputFile(int, int, double, double) {
   if (!before.empty()) std::filesystem::current_path(before, ec);
   if (!chosen.isEmpty()) {
     outputFileBox->setText(chosen);
-    outputFileBox->setToolTip(chosen);
+    outputFileBox->setToolTip(PlainToolTip(chosen));
   }
 }
 
@@ -310,7 +314,7 @@ void CreationDialog::Create() {
 }
 
 int RunMultiplePuzzles(melnoka::ProgramState& s, CreationDialog& dialog) {
-  if (!dialog.Ask()) return 0;
+  if (!melnoka::MayReplaceBoard(s) || !dialog.Ask()) return 0;
   return melnoka::RunBatchCreation(s, dialog.Settings(), dialog.Choice());
 }
 

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QWindow>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QThread>
 #include <QTimer>
 #include <QElapsedTimer>
@@ -26,7 +27,9 @@
 #include "controls/help_window.h"
 #include "controls/twips.h"
 #include "edit/cell_edit.h"
+#include "edit/progress.h"
 #include "edit/scheme_chooser.h"
+#include "puzzlefile/file_commands.h"
 #include "puzzlefile/navigation.h"
 #include "puzzlefile/startup.h"
 #include "solver/commands.h"
@@ -95,8 +98,10 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   s_->Port = port_.get();
   onQuit = [] { QCoreApplication::quit(); };
   popup = [](QMenu* menu, const QPoint& pos) { return menu->exec(pos); };
-  setWindowTitle(QStringLiteral("Melnoka 2.0"));
+  setWindowTitle(QString::fromStdString(s_->WindowCaption));
   BuildComponents();
+  // The labels show titles, file names and counts: as they stand, never taken for markup.
+  for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   BuildMenus();
   BindCommands();
   BuildShortcuts();
@@ -197,8 +202,6 @@ void MainWindow::BuildComponents() {
     RunCommand([this] { OnPuzzleNumberKey(*s_, 13); });
   });
 
-  // The overview window asks for a puzzle through this hidden button and its tag.
-
   countLabel = new QLabel(QStringLiteral("of"), central);
   countLabel->setObjectName(QStringLiteral("countLabel"));
   countLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -259,6 +262,25 @@ void MainWindow::BuildComponents() {
   busyOverlay->hide();
   busyOverlay->raise();
 
+  // The play clock sits at the right end of the status line.
+  playClock = new QLabel(central);
+  playClock->setObjectName(QStringLiteral("playClock"));
+  playClock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Place(playClock, kStatusLeft + kStatusWidth - 700, kStatusTop, 640, kStatusHeight);
+  clockTimer = new QTimer(this);
+  clockTimer->setObjectName(QStringLiteral("clockTimer"));
+  clockTimer->setInterval(500);
+  connect(clockTimer, &QTimer::timeout, this, [this] { ShowPlayClock(); });
+  clockTimer->start();
+  conflictTimer = new QTimer(this);
+  conflictTimer->setObjectName(QStringLiteral("conflictTimer"));
+  conflictTimer->setSingleShot(true);
+  conflictTimer->setInterval(1000);
+  connect(conflictTimer, &QTimer::timeout, this, [this] {
+    s_->ConflictMarks.clear();
+    SyncFromModel();
+  });
+
   pauseTimer = new QTimer(this);
   pauseTimer->setObjectName(QStringLiteral("pauseTimer"));
   pauseTimer->setSingleShot(true);
@@ -278,8 +300,11 @@ bool MainWindow::RunCommand(const std::function<void()>& command) {
   };
   {
     Depth guard(depth_);
+    const BoardBefore before = BeforeCommand(*s_);
     try {
       command();
+      // A board that went keeps its progress; a puzzle shown again gets its own back.
+      AfterCommand(*s_, before);
     } catch (const std::exception& e) {
       // No failure ends the program.
       if (!port_->Closing()) port_->MessageOk(std::string("Unexpected error: ") + e.what());
@@ -349,6 +374,9 @@ void MainWindow::EndProgram() {
 
 void MainWindow::EndNow() {
   quitPending_ = false;
+  // The unfinished puzzle on the board is kept with the others for the next session.
+  KeepProgress(*s_, BeforeCommand(*s_));
+  if (!progressFile.empty()) WriteProgress(*s_, progressFile);
   hide();
   if (onQuit) onQuit();
 }
@@ -371,6 +399,18 @@ void MainWindow::ApplyColours() {
   Paint(statusLine, Rgb(c[3]));
   for (auto* l : PuzInfo) Paint(l, Rgb(c[5]));
   Paint(schemeChooser, Rgb(c[5]));
+  // The clock lies over the status line: its text in the status line's colour, no background.
+  QPalette clock = playClock->palette();
+  clock.setColor(QPalette::WindowText, statusLine->palette().color(QPalette::WindowText));
+  playClock->setPalette(clock);
+}
+
+void MainWindow::ShowPlayClock() {
+  const bool shown = Action("playClock") && Action("playClock")->isChecked();
+  const QString text = shown ? ToQt(PlayClock(*s_)) : QString();
+  SetTextIfChanged(playClock, text);
+  playClock->setVisible(!text.isEmpty());
+  if (!text.isEmpty()) playClock->raise();
 }
 
 void MainWindow::SyncFromModel() {
@@ -414,6 +454,17 @@ void MainWindow::SyncFromModel() {
 
   for (int d = 1; d <= 9; ++d)
     if (QAction* a = Action("numberEntry(" + std::to_string(d) + ")")) a->setVisible(s.MenuDigitVisible[d]);
+  if (QAction* a = Action("editPuzzle")) a->setChecked(s.EditingPuzzle);
+  if (QAction* a = Action("redo")) a->setEnabled(!s.RedoList.empty());
+  ShowPlayClock();
+  // What a refused digit conflicts with is marked for a moment.
+  if (s.ConflictMarks != drawnConflicts_) {
+    drawnConflicts_ = s.ConflictMarks;
+    if (!drawnConflicts_.empty()) conflictTimer->start();
+    boardView->update();
+  }
+  std::array<CellOwner, kCellSlots> owners{};
+  for (int i = 0; i <= s.LastCell && i < kCellSlots; ++i) owners[i] = OwnerOf(s, i);
 
   // The timer runs while the model has it on and no signal is pending; each start is a new
   // interval, as when the demonstration switches it on for a step.
@@ -428,8 +479,10 @@ void MainWindow::SyncFromModel() {
   if (!boardDrawn_ || !SameLabels(drawnCells_, s.Cell) || drawnLastCell_ != s.LastCell ||
       drawnFrame_.Left != s.BoardFrame.Left || drawnFrame_.Top != s.BoardFrame.Top ||
       drawnFrame_.Width != s.BoardFrame.Width || drawnFrame_.Height != s.BoardFrame.Height ||
-      drawnFrame_.BorderColor != s.BoardFrame.BorderColor || drawnColours_ != s.WindowColours) {
+      drawnFrame_.BorderColor != s.BoardFrame.BorderColor || drawnColours_ != s.WindowColours ||
+      drawnOwners_ != owners) {
     drawnCells_ = s.Cell;
+    drawnOwners_ = owners;
     // A board of another size has other cells: the keyboard starts afresh on it.
     if (drawnLastCell_ != s.LastCell) boardView->setSelected(-1);
     drawnLastCell_ = s.LastCell;
@@ -456,6 +509,7 @@ void MainWindow::Start(const std::string& appPath, const QString& dataDir) {
   ProgramState& s = *s_;
   s.AppPath = appPath;
   CopyShippedFiles(dataDir, appPath);
+  if (progressFile.empty()) progressFile = DefaultProgressFile();
   // A shown window is first placed and mapped by the window manager, so the messages of
   // start-up open over it and stay above it.
   if (isVisible() && windowHandle()) {
@@ -467,7 +521,15 @@ void MainWindow::Start(const std::string& appPath, const QString& dataDir) {
     }
     QCoreApplication::processEvents();
   }
-  RunCommand([&s] { StartUp(s); });
+  RunCommand([this, &s] {
+    ReadProgress(s, progressFile);
+    StartUp(s);
+  });
   SyncFromModel();
+}
+
+void MainWindow::OpenFile(const std::string& file) {
+  ProgramState& s = *s_;
+  RunCommand([&s, &file] { LoadNamedFile(s, file); });
 }
 }  // namespace melnoka::ui

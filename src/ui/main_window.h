@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <array>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/play.h"
 #include "core/program_state.h"
 #include "ui/shipped_files.h"
 
@@ -51,6 +53,8 @@ class MainWindow : public QMainWindow {
   // The start-up sequence with the given data folder; on a first start the folder receives
   // the files that ship with the program (dataDir), where a file of that name is missing.
   void Start(const std::string& appPath, const QString& dataDir);
+  // The puzzle file the program was started on, opened as File > Load opens it.
+  void OpenFile(const std::string& file);
 
   // Draws every widget from the display model.
   void SyncFromModel();
@@ -71,6 +75,10 @@ class MainWindow : public QMainWindow {
   double Scale() const { return scale_; }
   // True once the program is ending.
   bool Ending() const { return ending_; }
+
+  // Where the progress of unfinished puzzles is kept between sessions ("" keeps none); Start
+  // takes the default when it is empty.
+  std::string progressFile;
 
   // Ends the program; replaceable so tests can watch it.
   std::function<void()> onQuit;
@@ -93,6 +101,9 @@ class MainWindow : public QMainWindow {
   QLabel* busyLabel = nullptr;
   BoardView* boardView = nullptr;
   QTimer* pauseTimer = nullptr;
+  QLabel* playClock = nullptr;  // the time since the puzzle was shown, while it is played
+  QTimer* clockTimer = nullptr;
+  QTimer* conflictTimer = nullptr;  // ends the mark of what a refused digit conflicts with
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -111,6 +122,12 @@ class MainWindow : public QMainWindow {
   // Keyboard play on the board; true when the key was taken.
   bool BoardKey(QKeyEvent* key);
   void Undo();
+  void Redo();
+  // Draws the play clock, or hides it (Melnoka > Options > Show Play Clock).
+  void ShowPlayClock();
+  // The settings of play, in the program's own settings file.
+  static QVariant PlaySetting(const char* key, const QVariant& otherwise);
+  static void SetPlaySetting(const char* key, const QVariant& value);
   void Cancel();
   void BuildComponents();
   void BuildMenus();
@@ -145,6 +162,8 @@ class MainWindow : public QMainWindow {
   int drawnLastCell_ = -1;
   Frame drawnFrame_;
   std::array<Colour, 14> drawnColours_{};
+  std::array<CellOwner, kCellSlots> drawnOwners_{};
+  std::vector<int> drawnConflicts_;
   bool boardDrawn_ = false;
   int depth_ = 0;
   bool ending_ = false;

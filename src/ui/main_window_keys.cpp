@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QShortcut>
 
 #include "edit/cell_edit.h"
@@ -12,6 +13,25 @@
 #include "ui/board_view.h"
 
 namespace melnoka::ui {
+
+namespace {
+
+// The digit of a Shift+digit key, 0 for any other key. Shift turns the digit keys into other
+// characters, which depend on the keyboard layout: the key code, the key's place on the
+// keyboard (on X11) and the US characters are tried in turn.
+int ShiftedDigit(const QKeyEvent* key) {
+  if (!(key->modifiers() & Qt::ShiftModifier)) return 0;
+  if (key->key() >= Qt::Key_1 && key->key() <= Qt::Key_9) return key->key() - Qt::Key_0;
+  // X11 key codes 10 to 18 are the digit keys 1 to 9 of the main block.
+  if (QGuiApplication::platformName() == QLatin1String("xcb") && key->nativeScanCode() >= 10 &&
+      key->nativeScanCode() <= 18)
+    return static_cast<int>(key->nativeScanCode()) - 9;
+  const QString text = key->text();
+  const int at = text.size() == 1 ? QStringLiteral("!@#$%^&*(").indexOf(text[0]) : -1;
+  return at >= 0 ? at + 1 : 0;
+}
+
+}  // namespace
 
 int MainWindow::SelectedCell() const { return boardView->Selected(); }
 
@@ -55,6 +75,14 @@ bool MainWindow::BoardKey(QKeyEvent* key) {
   const int i = boardView->Selected();
   const ProgramState& s = *s_;
   if (i < 0 || i > s.LastCell) return false;
+  // Shift+digit on a number cell: a pencil mark, in or out of the cell's candidate list.
+  if (s.CellKind[i] == 1) {
+    const int digit = ShiftedDigit(key);
+    if (digit >= 1 && digit <= s.GridSize) {
+      RunCommand([this, i, digit] { TogglePencilMark(*s_, i, digit); });
+      return true;
+    }
+  }
   const QString text = key->text();
   const QChar ch = text.size() == 1 ? text[0] : QChar();
   const bool clear = key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace || ch == '0';
@@ -102,6 +130,11 @@ void MainWindow::Undo() {
   });
 }
 
+void MainWindow::Redo() {
+  // Through the menu item: with nothing to redo it is disabled and does nothing.
+  if (QAction* a = Action("redo")) a->trigger();
+}
+
 void MainWindow::Cancel() {
   if (ending_) return;
   CancelRun(*s_);
@@ -114,6 +147,8 @@ void MainWindow::BuildShortcuts() {
     connect(shortcut, &QShortcut::activated, this, std::move(act));
   };
   add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Undo(); });
+  add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { Redo(); });
+  add(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { Redo(); });
   // Through the menu items themselves: a disabled item does nothing.
   add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Action("load")->trigger(); });
   add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Action("exit")->trigger(); });

@@ -6,11 +6,13 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 
 #include "controls/about_window.h"
 #include "controls/help_window.h"
 #include "edit/cell_edit.h"
 #include "edit/scheme_chooser.h"
+#include "edit/undo.h"
 #include "export/sheet_export.h"
 #include "export/text_export.h"
 #include "puzzlefile/file_commands.h"
@@ -61,6 +63,27 @@ void MainWindow::BuildMenus() {
     if (MenuItemLater(key)) a->setEnabled(false);
     actions_[key] = a;
   }
+  // The two switches of play show whether they are on.
+  actions_.at("editPuzzle")->setCheckable(true);
+  QAction* clock = actions_.at("playClock");
+  clock->setCheckable(true);
+  clock->setChecked(PlaySetting("showPlayClock", true).toBool());
+}
+
+namespace {
+// The settings that came with play live apart from Melnoka.cfg, whose lines stay as they are.
+std::unique_ptr<QSettings> PlaySettings() {
+  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Melnoka"),
+                                     QStringLiteral("Melnoka"));
+}
+}  // namespace
+
+QVariant MainWindow::PlaySetting(const char* key, const QVariant& otherwise) {
+  return PlaySettings()->value(QString::fromLatin1(key), otherwise);
+}
+
+void MainWindow::SetPlaySetting(const char* key, const QVariant& value) {
+  PlaySettings()->setValue(QString::fromLatin1(key), value);
 }
 
 QAction* MainWindow::Action(const std::string& key) const {
@@ -80,6 +103,16 @@ void MainWindow::BindCommands() {
   commands_["clearGrid"] = [&s] { ClearGrid(s); };
   commands_["clearConstraints"] = [&s] { ClearConstraints(s); };
   commands_["clearNumbers"] = [&s] { ClearNumbers(s); };
+  commands_["redo"] = [&s] {
+    // Redo acts on the puzzle, never on the solution laid over it.
+    EndSolutionView(s);
+    RedoEdit(s);
+  };
+  commands_["editPuzzle"] = [&s] { ToggleEditPuzzle(s); };
+  commands_["playClock"] = [this] {
+    SetPlaySetting("showPlayClock", Action("playClock")->isChecked());
+    ShowPlayClock();
+  };
   for (int i = 0; i <= 6; ++i) commands_["newGrid(" + std::to_string(i) + ")"] = [&s, i] { NewGrid(s, i); };
   for (int i = 0; i <= 13; ++i) commands_["numberEntry(" + std::to_string(i) + ")"] = [&s, i] { OnNumberMenu(s, i); };
   for (int i = 0; i <= 4; ++i) {

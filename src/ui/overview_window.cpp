@@ -78,6 +78,8 @@ OverviewWindow::OverviewWindow(melnoka::ProgramState& s, PrinterChoice& printers
   }
 
   infoLabel = new QLabel(QStringLiteral("Left-Click to see Title.  Right-click to select puzzle"), this);
+  // A puzzle's title is shown as it stands in the file, never as markup.
+  infoLabel->setTextFormat(Qt::PlainText);
   infoLabel->setObjectName(QStringLiteral("infoLabel"));
   infoLabel->setAlignment(Qt::AlignCenter);
   infoLabel->setFont(QFont(QStringLiteral("Arial")));

@@ -14,6 +14,7 @@
 #include "print/print_layout.h"
 #include "puzzlefile/reader.h"
 #include "ui/printer_choice.h"
+#include "ui/qt_text.h"
 
 namespace melnoka::ui {
 
@@ -74,8 +75,10 @@ PrintDialog::PrintDialog(melnoka::ProgramState& s, PrinterChoice& printers, QWid
   rangeFrame = new QGroupBox(QStringLiteral("Puzzles Numbers to Print"), this);
   rangeFrame->setToolTip(QStringLiteral("Specify start and end puzzle numbers"));
   fromLabel = new QLabel(QStringLiteral("From"), rangeFrame);
+  fromLabel->setTextFormat(Qt::PlainText);
   fromBox = new QLineEdit(QStringLiteral("1"), rangeFrame);
   toLabel = new QLabel(QStringLiteral("To"), rangeFrame);
+  toLabel->setTextFormat(Qt::PlainText);
   toBox = new QLineEdit(QStringLiteral("1"), rangeFrame);
   for (QLineEdit* box : {fromBox, toBox})
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 14);
@@ -122,7 +125,7 @@ void PrintDialog::Load() {
   printerChooser->clear();
   printerChooser->addItems(printers_.DeviceNames());
   fileBox->setText(FromBytes(s_.PuzzleFile));
-  fileBox->setToolTip(fileBox->text());
+  fileBox->setToolTip(PlainToolTip(fileBox->text()));
   toBox->setText(QString::fromStdString(melnoka::DecimalText(s_.PuzzleCount)));
   printerChooser->setCurrentIndex(printerChooser->findText(printers_.CurrentName(), Qt::MatchExactly));
 }
@@ -169,7 +172,7 @@ void PrintDialog::showEvent(QShowEvent* event) {
   // The current puzzle file and its count each time the dialog comes up. (Not on every
   // activation: that would undo a file just chosen with the picker.)
   fileBox->setText(FromBytes(s_.PuzzleFile));
-  fileBox->setToolTip(fileBox->text());
+  fileBox->setToolTip(PlainToolTip(fileBox->text()));
   toBox->setText(QString::fromStdString(melnoka::DecimalText(s_.PuzzleCount)));
   ApplyScheme();
   QDialog::showEvent(event);
@@ -189,7 +192,7 @@ void PrintDialog::PickFile(int, int, double, double) {
   const std::int32_t count = melnoka::CountPuzzles(s_, name);
   if (count > 0) {
     fileBox->setText(chosen);
-    fileBox->setToolTip(chosen);
+    fileBox->setToolTip(PlainToolTip(chosen));
     toBox->setText(QString::number(count));
   } else {
     s_.port().MessageOk(melnoka::NoPuzzlesMessage(name));

@@ -61,7 +61,7 @@ std::unique_ptr<QtPagePainter> PrinterChoice::Open(melnoka::ProgramState& s) {
   printer_->setOutputFormat(QPrinter::NativeFormat);
   printer_->setDocName(QStringLiteral("Melnoka"));
   printer_->setPageOrientation(orientation_ == melnoka::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  return QtPagePainter::OnPrinter(*printer_, "Error printing on printer: " + FromQt(name));
+  return QtPagePainter::OnPrinter(*printer_, "Printing failed: " + FromQt(name));
 }
 
 }  // namespace melnoka::ui

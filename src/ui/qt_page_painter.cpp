@@ -9,6 +9,8 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "core/build_settings.h"
+#include "ui/print_job.h"
 #include "ui/qt_text.h"
 
 namespace melnoka::ui {
@@ -51,7 +53,7 @@ std::unique_ptr<QtPagePainter> QtPagePainter::ToPdf(const std::string& fileName,
     return p;
   }
   p->pdf_ = std::make_unique<QPdfWriter>(p->file_.get());
-  p->pdf_->setCreator(QStringLiteral("Melnoka 2.0"));
+  p->pdf_->setCreator(QStringLiteral("Melnoka %1").arg(QLatin1String(melnoka::kVersion)));
   p->pdf_->setTitle(QStringLiteral("Melnoka puzzles"));
   p->pdf_->setResolution(600);
   // The margins a printer keeps clear, so a printed copy of the file looks the same.
@@ -203,8 +205,18 @@ bool QtPagePainter::EndDoc() {
   ended_ = true;
   // A job that failed on the way is abandoned, not sent half done.
   if (failed_ && printer_ && painter_.isActive()) printer_->abort();
+  std::string refusal;
+  if (printer_ && painter_.isActive() && !failed_) {
+    const PrintJobWatch job(printer_->printerName());
+    if (!painter_.end()) failed_ = true;
+    if (!failed_) refusal = job.Refusal();
+  }
   if (painter_.isActive() && !painter_.end()) failed_ = true;
   CheckDevice();
+  if (!refusal.empty()) {
+    failed_ = true;
+    failure_ += "\r\n" + refusal;
+  }
   if (file_) {
     if (failed_) {
       file_->cancelWriting();

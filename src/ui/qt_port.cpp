@@ -41,6 +41,7 @@ void QtPort::MessageOk(const std::string& text) {
     return;
   }
   QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kMessageTitle), BoxText(text), QMessageBox::Ok, owner_);
+  box.setTextFormat(Qt::PlainText);  // messages name files and titles, which are shown as they are
   box.exec();
 }
 
@@ -51,6 +52,7 @@ bool QtPort::AskYesNo(const std::string& text) {
   QMessageBox box(QMessageBox::Question, QString::fromLatin1(kMessageTitle), BoxText(text),
                   QMessageBox::Yes | QMessageBox::No, owner_);
   box.setDefaultButton(QMessageBox::Yes);
+  box.setTextFormat(Qt::PlainText);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/qt_text.h"
 
+#include <QTextDocument>
+
 namespace melnoka::ui {
 
 namespace {
@@ -60,5 +62,10 @@ QString ToQt(const std::string& bytes) {
 }
 
 std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
+
+QString PlainToolTip(const QString& text) {
+  // A tooltip decides as Qt::mightBeRichText does; a text it would show as it is stays as it is.
+  return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
 
 }  // namespace melnoka::ui

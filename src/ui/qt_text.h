@@ -10,4 +10,8 @@ namespace melnoka::ui {
 QString ToQt(const std::string& bytes);
 std::string FromQt(const QString& text);
 
+// A tooltip showing a text from a file (a file name) as it stands: a tooltip takes whatever looks
+// like markup for rich text, so the text goes in escaped.
+QString PlainToolTip(const QString& text);
+
 }  // namespace melnoka::ui

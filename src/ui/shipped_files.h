@@ -6,14 +6,11 @@
 
 namespace melnoka::ui {
 
-// Where the files that ship with the program are: $MELNOKA_DATA_DIR, else the installed
-// share folder beside the program, else the source tree's data folder.
+// Where the files that ship with the program are: $MELNOKA_DATA_DIR, else the folder this
+// build installs them to.
 QString ShippedDataDir();
 
-// Copies "all.col" and "puzzles.fut" from dataDir into appPath where a file of that name is
-// missing (never overwriting the user's), and "Melnoka.htm" wherever the copy there differs from
-// the shipped page. A folder that held none of them nor a configuration
-// (a first start) also gets the default "Melnoka.cfg".
+// The shipped files into the data folder appPath, as the engine's CopyShippedFiles puts them.
 void CopyShippedFiles(const QString& dataDir, const std::string& appPath);
 
 }  // namespace melnoka::ui

@@ -11,6 +11,7 @@
 
 #include "controls/fn_dialog.h"
 #include "controls/scheme_colour.h"
+#include "ui/qt_text.h"
 
 namespace melnoka::ui {
 
@@ -74,6 +75,7 @@ SortDialog::SortDialog(melnoka::ProgramState& s, QWidget* parent) : QDialog(pare
   numbersFrame->setToolTip(QStringLiteral("Specify whether to resequence puzzle numbers"));
   renumberBox = new QCheckBox(QStringLiteral("Resequence"), numbersFrame);
   firstNumberLabel = new QLabel(QStringLiteral("Start#"), numbersFrame);
+  firstNumberLabel->setTextFormat(Qt::PlainText);
   firstNumberBox = new QLineEdit(QStringLiteral("1"), numbersFrame);
   firstNumberBox->setFixedWidth(firstNumberBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 14);
   {
@@ -94,6 +96,7 @@ SortDialog::SortDialog(melnoka::ProgramState& s, QWidget* parent) : QDialog(pare
   cancelButton->setToolTip(QStringLiteral("Take no action and exit"));
   cancelButton->setAutoDefault(false);
   progressLabel = new QLabel(this);
+  progressLabel->setTextFormat(Qt::PlainText);
   progressLabel->setMinimumWidth(progressLabel->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
 
   auto* grid = new QGridLayout(this);
@@ -155,7 +158,7 @@ void SortDialog::PickFile(FNDialog* picker, const QString& title, const QString&
   if (!before.empty()) std::filesystem::current_path(before, ec);
   if (!chosen.isEmpty()) {
     into->setText(chosen);
-    into->setToolTip(chosen);
+    into->setToolTip(PlainToolTip(chosen));
   }
 }
 

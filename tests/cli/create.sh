@@ -89,6 +89,16 @@ n=$(tail -c +26 "$TMP/limit.fut" | check_records /dev/stdin) || fail "a half rec
 [ "$($CLI count "$TMP/limit.fut")" = "$n" ] || fail "count at the file size limit"
 grep -qxF "The file is too large" "$TMP/limit.err" || fail "no reason at the file size limit: $(cat "$TMP/limit.err")"
 
+# Two runs appending to one file at the same time, after a last line without a line end: each
+# record gets the number it has in the file, so no number is given twice.
+printf '#1\r\nOld\r\n3 0 0\r\n.....|.....\r\n.....|.....\r\n.....|.....\r\n#2 unfinished' >"$TMP/both.fut"
+for w in a b; do $CLI create --size 3 --count 4000 --jobs 2 --out "$TMP/both.fut" >/dev/null & done
+wait
+dupes=$(tr -d '\r' <"$TMP/both.fut" | grep '^#' | sort | uniq -d | head -3 | tr '\n' ' ')
+[ -z "$dupes" ] || fail "two runs gave numbers twice: $dupes"
+[ "$(tr -d '\r' <"$TMP/both.fut" | grep '^#' | sed 's/^#//' | sort -n | tail -1)" = 8002 ] ||
+  fail "two runs did not number on to 8002"
+
 # Two runs appending to one file on a small disk that fills up: every record either run counts
 # is in the file, whole, and nothing else is.
 mkdir "$TMP/small"

@@ -52,7 +52,7 @@ for out in /dev/full "$TMP/missing/a.txt"; do
   $CLI export "$TMP/p.fut" 1 --xls "$out" --force 2>"$TMP/err"
   rc=$?
   [ $rc -eq 1 ] || fail "writing $out exited $rc"
-  grep -qxF "Error writing to file: $out" "$TMP/err" || fail "message: $(cat "$TMP/err")"
+  grep -qxF "melnoka-cli export: Error writing to file: $out" "$TMP/err" || fail "message: $(cat "$TMP/err")"
 done
 [ "$(ls -A "$TMP" | sort | tr '\n' ' ')" = "a.txt a.xls err nine.txt p.fut " ] || fail "files left: $(ls -A "$TMP")"
 

@@ -58,7 +58,7 @@ echo "$text" | grep -q "Puzzle#5 Title 5" && echo "$text" | grep -q "Solution#5 
 # An existing file needs --force, and a failed run leaves it as it was.
 echo keep >"$TMP/keep.pdf"
 $CLI print "$TMP/p.fut" --pdf "$TMP/keep.pdf" >/dev/null 2>"$TMP/err"
-[ $? -eq 1 ] || fail "an existing file was replaced without --force"
+[ $? -eq 2 ] || fail "an existing file was replaced without --force"
 grep -q -- "--force" "$TMP/err" || fail "the refusal does not name --force"
 { record '#1' 'Whole'; printf '#2\r\nCut\r\n3 2 1\r\n.<...|1<2.3\r\n'; } >"$TMP/cut.fut"
 $CLI print "$TMP/cut.fut" --pdf "$TMP/keep.pdf" --force >/dev/null 2>"$TMP/err"

@@ -47,7 +47,7 @@ echo "$out" | tail -1 | grep -q 'read failures 1$' || fail "summary: $out"
 # run ends at once instead of rereading the file for each of them.
 out=$(timeout 20 $CLI solve "$F" 5-2147483647 2>"$TMP/err")
 [ $? -eq 1 ] || fail "a range past the end must give exit 1"
-[ "$(cat "$TMP/err")" = "Error reading puzzle# 7 to 2147483647 in file: $F" ] || fail "past the end: $(cat "$TMP/err")"
+[ "$(cat "$TMP/err")" = "melnoka-cli solve: Error reading puzzle# 7 to 2147483647 in file: $F" ] || fail "past the end: $(cat "$TMP/err")"
 echo "$out" | tail -1 | grep -q '^total 2147483643: Done 2 .*read failures 2147483641$' || fail "summary: $out"
 
 # Without a range every record position is solved, also those after a "#0" header; and the
@@ -66,7 +66,7 @@ $CLI solve "$TMP/many.fut" --jobs 1 >"$TMP/one" 2>"$TMP/one.err"
   fail "every position: $(tail -1 "$TMP/one")"
 grep -q $'^121\t0\tDone\tmatches stored solution$' "$TMP/one" || fail "the record after #0 was not solved"
 grep -q $'^123\t9\tDone' "$TMP/one" || fail "the last record was not solved"
-[ "$(cat "$TMP/one.err")" = "Error reading puzzle# 122 in file: $TMP/many.fut" ] || fail "cut short: $(cat "$TMP/one.err")"
+[ "$(cat "$TMP/one.err")" = "melnoka-cli solve: Error reading puzzle# 122 in file: $TMP/many.fut" ] || fail "cut short: $(cat "$TMP/one.err")"
 for j in 2 3 16; do
   $CLI solve "$TMP/many.fut" --jobs $j 2>"$TMP/j.err" | cmp -s - "$TMP/one" || fail "--jobs $j gives other output"
   cmp -s "$TMP/j.err" "$TMP/one.err" || fail "--jobs $j reports other errors"

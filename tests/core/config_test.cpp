@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -207,6 +210,90 @@ TEST_F(ConfigTest, AConfigurationTheUserMayNotWriteIsLeftAlone) {
     return port.messages == std::vector<std::string>{expected} ? "" : "not the configuration's own message";
   });
   if (!run.ran) GTEST_SKIP() << "skipped: cannot run as a user without special rights";
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(ReadBytes(cfg()), before);
+}
+
+// What stands in the data folder under the configuration's name and is not the program's to
+// replace is left as it is, at start and at Exit, and both messages say what is wrong with it.
+TEST_F(ConfigTest, WhatIsNotAConfigurationOfThisUserIsLeftAlone) {
+  namespace fs = std::filesystem;
+  const std::string notes = tmp.file("notes.txt");
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* reason;
+  } cases[] = {
+      {"a folder", [&] { fs::create_directory(cfg()); }, "It is a folder"},
+      {"a named pipe", [&] { ASSERT_EQ(::mkfifo(cfg().c_str(), 0600), 0); }, "It is a named pipe"},
+      {"a link to a device", [&] { fs::create_symlink("/dev/null", cfg()); }, "It is a link to a device"},
+      {"a link to a folder", [&] { fs::create_symlink(tmp.dir(), cfg()); }, "It is a link to a folder"},
+      {"a link to nothing", [&] { fs::create_symlink(tmp.file("gone"), cfg()); },
+       "It is a link to a file that is not there"},
+      {"a link to notes", [&] {
+         WriteBytes(notes, "My notes\r\nline 2\r\nline 3\r\nline 4\r\nline 5\r\nline 6\r\n");
+         fs::create_symlink(notes, cfg());
+       },
+       "It is a link to a file that is not a configuration"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(cfg());
+    c.make();
+    const std::string notesBefore = ReadBytes(notes);
+    port.messages.clear();
+    ReadConfig(s);
+    WriteConfig(s);
+    EXPECT_EQ(port.messages,
+              (std::vector<std::string>{
+                  "Configuration file:\r\n" + cfg() + "\r\ncould not be accessed, options will not be saved\r\n" + c.reason,
+                  "Configuration file:\r\n" + cfg() + "\r\ncould not be accessed, options not saved\r\n" + c.reason}))
+        << c.what;
+    EXPECT_EQ(s.ColourSchemeFile, "default.col") << c.what;
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(cfg()))) << c.what;
+    EXPECT_EQ(ReadBytes(notes), notesBefore) << c.what;
+    EXPECT_FALSE(WriteDefaultConfig(tmp.dir())) << c.what;
+    EXPECT_FALSE(fs::exists(tmp.file("gone"))) << c.what;
+  }
+}
+
+// A link to a configuration of this user's is the user's way of keeping it elsewhere: it is
+// read, and Exit writes through it, the link staying a link.
+TEST_F(ConfigTest, ALinkToAConfigurationIsReadAndWrittenThrough) {
+  namespace fs = std::filesystem;
+  fs::create_directory(tmp.file("kept"));
+  const std::string target = tmp.file("kept/mine.cfg");
+  WriteBytes(target, "12-17-2026 15:33:07\r\nocean.col\r\n 1 \r\n/puzzles/mine.fut\r\n 700\r\n");
+  fs::create_symlink(target, cfg());
+  ReadConfig(s);
+  EXPECT_TRUE(port.messages.empty());
+  EXPECT_EQ(s.ColourSchemeFile, "ocean.col");
+  EXPECT_EQ(s.PauseTimer.Interval, 700);
+  s.PuzzleFile = "/puzzles/other.fut";
+  WriteConfig(s);
+  EXPECT_TRUE(port.messages.empty());
+  EXPECT_TRUE(fs::is_symlink(cfg()));
+  EXPECT_NE(ReadBytes(target).find("\r\n/puzzles/other.fut\r\n"), std::string::npos);
+}
+
+// Another user's configuration that this user cannot read is neither taken for a broken one
+// nor replaced.
+TEST_F(ConfigTest, AnotherUsersUnreadableConfigurationIsLeftAlone) {
+  OpenToEverybody(tmp.dir());
+  WriteConfigLines("777");
+  const std::string before = ReadBytes(cfg());
+  std::filesystem::permissions(cfg(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::replace);
+  const OtherUserRun run = AsPlainUser([&]() -> std::string {
+    if (::geteuid() == 0 || ::access(cfg().c_str(), R_OK) == 0) return "";  // nobody else here to be
+    ReadConfig(s);
+    WriteConfig(s);
+    const std::string head = "Configuration file:\r\n" + cfg() + "\r\ncould not be accessed, options ";
+    const std::string reason = "\r\nIt belongs to another user and cannot be read";
+    return port.messages == std::vector<std::string>{head + "will not be saved" + reason, head + "not saved" + reason}
+               ? ""
+               : "not the messages of another user's file";
+  });
+  if (!run.ran || ::geteuid() != 0) GTEST_SKIP() << "skipped: no other user to own the file";
   EXPECT_EQ(run.failure, "");
   EXPECT_EQ(ReadBytes(cfg()), before);
 }

@@ -297,6 +297,7 @@ TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
     s->SolutionShown = true;   // the overlay of the puzzle before
     s->UndoList.push_front("0002");  // an edit of the board before
     s->UndoCells.push_front({2, true, 13});
+    port.answers = {true};  // "Discard all changes?"
     std::string busyText;
     bool busyShown = false;
     port.onDoEvents = [&] {
@@ -346,6 +347,18 @@ TEST(SinglePuzzle, ARunThatFindsNothingIsFollowedByOthersUpToTen) {
   CreateSinglePuzzle(*s);
   EXPECT_EQ(polls, 10 * oneRun);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Could not create a unique puzzle"});
+}
+
+TEST(SinglePuzzle, AChangedBoardIsKeptOnNo) {
+  auto s = NewState(4, 1);
+  testing::ScriptedPort port;
+  s->Port = &port;
+  s->UndoList.push_front("0002");
+  s->CellText[0] = "2";
+  port.answers = {false};
+  CreateSinglePuzzle(*s);
+  EXPECT_EQ(port.log, std::vector<std::string>{"ask: Discard all changes?"});
+  EXPECT_EQ(s->CellText[0], "2");
 }
 
 TEST(SinglePuzzle, CancelSaysNoPuzzleWasMade) {

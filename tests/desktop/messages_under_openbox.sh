@@ -25,7 +25,7 @@ prog=$1; src=$2; work=$3
 openbox >/dev/null 2>&1 &
 wm=$!
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-XDG_DATA_HOME=$work/home MELNOKA_DATA_DIR=$src/data QT_QPA_PLATFORM=xcb "$prog" >/dev/null 2>&1 &
+XDG_DATA_HOME=$work/home XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config MELNOKA_DATA_DIR=$src/data QT_QPA_PLATFORM=xcb "$prog" >/dev/null 2>&1 &
 app=$!
 status=0
 fail() { echo "FAIL: $*"; status=1; }

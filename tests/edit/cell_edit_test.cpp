@@ -203,7 +203,7 @@ TEST_F(CellEdit, NewGridEmptiesTheUndoListAndClearGridKeepsIt) {
   s.Cell[i].Caption = s.CellText[i] = "5";
   s.GivenValue[i] = 5;
   Number(3, 3, 0);
-  port.answers = {true};
+  port.answers = {true, true};
   ClearGrid(s);
   EXPECT_EQ(s.UndoList.size(), 1u);
   NewGrid(s, 0);
@@ -333,13 +333,18 @@ TEST_F(CellEdit, AnEditWhileTheSolutionIsShownActsOnThePuzzle) {
   Number(2, 2, 13);
   EXPECT_TRUE(s.SolutionShown);
   // New Grid ends it too: the next View Solution shows, it does not put an old puzzle back.
+  port.answers = {true};
   NewGrid(s, 1);
   EXPECT_FALSE(s.SolutionShown);
 }
 
-TEST_F(CellEdit, NewGridRebuildsForTheChosenSizeWithoutAQuestion) {
+TEST_F(CellEdit, NewGridOnAChangedBoardAsksThenRebuildsForTheChosenSize) {
   Number(1, 1, 1);
   s.SolutionText[0] = "1";
+  port.answers = {false, true};
+  NewGrid(s, 5);  // No: the changed board stays
+  EXPECT_EQ(s.GridSize, 4);
+  EXPECT_EQ(s.CellText[0], "1");
   NewGrid(s, 5);  // "8x8"
   EXPECT_EQ(s.GridSize, 8);
   EXPECT_EQ(s.LastCell, 224);
@@ -349,8 +354,12 @@ TEST_F(CellEdit, NewGridRebuildsForTheChosenSizeWithoutAQuestion) {
   EXPECT_EQ(s.PuzInfo[0], "8");
   EXPECT_EQ(s.PuzInfo[1], "0");
   EXPECT_EQ(s.PuzInfo[2], "0");
-  EXPECT_TRUE(port.questions.empty());
+  EXPECT_EQ(port.questions, (std::vector<std::string>{"Discard all changes?", "Discard all changes?"}));
   EXPECT_GT(port.doEventsCalls, 0);
+  NewGrid(s, 0);  // an unchanged board goes without a question
+  EXPECT_EQ(port.questions.size(), 2u);
+  port.answers = {};
+  NewGrid(s, 5);
   NewGrid(s, 9);  // "Cancel"
   NewGrid(s, 7);  // the separator
   EXPECT_EQ(s.GridSize, 8);

@@ -33,6 +33,26 @@ TEST_F(TextExport, DrawsThePosedPuzzleAndTheStoredSolution) {
   EXPECT_EQ(PuzzleText(s, "Example", 12), expected);
 }
 
+// The last line names where the program can be had; a build that names no address says which
+// program made the drawing instead, in the same place.
+TEST_F(TextExport, FooterNamesTheAddressOrElseTheProgram) {
+  ExampleWithProgress();
+  const struct {
+    const char* address;
+    std::string last;
+  } cases[] = {
+      {"https://example.net/m", "    Download Melnoka from https://example.net/m\r\n"},
+      {"", std::string("    Made with Melnoka ") + kVersion + "\r\n"},
+  };
+  for (const auto& c : cases) {
+    s.DownloadAddress = c.address;
+    const std::string text = PuzzleText(s, "Example", 12);
+    const std::string tail = "    Melnoka Puzzle Solution and Creation\r\n" + c.last;
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << c.address;
+  }
+}
+
 TEST(TextExportBorder, IsTheBoxRepeatedWithThreeSpacesBetween) {
   EXPECT_EQ(BorderLine(3), "+---+   +---+   +---+");
   EXPECT_EQ(BorderLine(9), "+---+   +---+   +---+   +---+   +---+   +---+   +---+   +---+   +---+");

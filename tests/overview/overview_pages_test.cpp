@@ -149,12 +149,16 @@ TEST_F(OverviewTest, ClicksShowTheTitleOrPickThePuzzle) {
   EXPECT_FALSE(OverviewMouseUp(s, o, 3, label));
   EXPECT_EQ(label, "6");
 
-  // A right-button pick shows the puzzle in the main window, edits or not, and closes.
+  // A right-button pick shows the puzzle in the main window and closes; a changed board goes
+  // only after "Discard all changes?", and on No the overview stays open.
   s.UndoList.push_back("edit");
+  port.answers = {false, true};
+  EXPECT_FALSE(OverviewMouseUp(s, o, 2, label));
+  EXPECT_EQ(s.UndoList.size(), 1u);
   EXPECT_TRUE(OverviewMouseUp(s, o, 2, label));
   EXPECT_EQ(s.PuzzleNow, 6);
   EXPECT_TRUE(s.UndoList.empty());
-  EXPECT_TRUE(port.questions.empty());
+  EXPECT_EQ(port.questions.size(), 2u);
 }
 
 }  // namespace

@@ -119,6 +119,16 @@ TEST_F(PrintTest, SingleNineByNineGridFillsItsScaledPage) {
   EXPECT_EQ(texts.back().y, 1400 + 375 * 16 + 550);
 }
 
+// The footer names the download address, or the program and its version when the build names
+// none; either way it is the same line in the same font.
+TEST(PrintFooterText, NamesTheAddressOrElseTheProgram) {
+  ProgramState s;
+  s.DownloadAddress = "https://example.net/p";
+  EXPECT_EQ(PrintFooter(s), "Melnoka puzzles and the program: https://example.net/p");
+  s.DownloadAddress = "";
+  EXPECT_EQ(PrintFooter(s), std::string("Made with Melnoka ") + kVersion);
+}
+
 TEST_F(PrintTest, SignsAndNumbersStandWhereTheGridPutsThem) {
   const std::string file = Sized(3, 1);
   Load(file, 1);

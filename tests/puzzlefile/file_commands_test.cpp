@@ -59,6 +59,14 @@ TEST_F(FileCommandsTest, LoadReadsTheFirstPuzzleAndKeepsTheCurrentFolder) {
   EXPECT_FALSE(wander.busy);
 }
 
+TEST_F(FileCommandsTest, LoadOnAChangedBoardAsksFirst) {
+  s.UndoList.push_front("0001");
+  port.answers = {false};
+  LoadFile(s);  // No: not even a file is asked for
+  EXPECT_EQ(port.log, std::vector<std::string>{"ask: Discard all changes?"});
+  EXPECT_EQ(s.UndoList.size(), 1u);
+}
+
 TEST_F(FileCommandsTest, LoadOfAnUnreadableFilePutsTheCurrentFileBack) {
   const std::string current = Open(3, 2);
   WriteBytes(tmp.file("bad.fut"), "no header here\r\n");
@@ -340,7 +348,11 @@ TEST_F(FileCommandsTest, ReloadDiscardsTheChanges) {
   Open(3, 3);
   s.Cell[0].Caption = s.CellText[0] = "2";
   s.UndoList.push_front("x");
+  port.answers = {false, true};
+  ReloadPuzzle(s);  // No keeps the changed board
+  EXPECT_EQ(s.CellText[0], "2");
   ReloadPuzzle(s);
+  EXPECT_EQ(port.questions, (std::vector<std::string>{"Discard all changes?", "Discard all changes?"}));
   EXPECT_EQ(s.CellText[0], "");
   EXPECT_TRUE(s.UndoList.empty());
   EXPECT_EQ(s.TitleText, "P3");

@@ -121,11 +121,15 @@ TEST_F(NavigationTest, EnterInThePositionBoxReadsValidPositionsOnly) {
   s.PuzzleNumberText = "3";
   OnPuzzleNumberKey(s, '3');  // not Enter
   EXPECT_EQ(s.PuzzleNow, 1);
+  EXPECT_TRUE(port.log.empty());
   s.UndoList.push_front("x");
-  OnPuzzleNumberKey(s, 13);   // no question for this way of moving
+  port.answers = {false, true};
+  OnPuzzleNumberKey(s, 13);  // a changed board is kept on No
+  EXPECT_EQ(s.PuzzleNow, 1);
+  OnPuzzleNumberKey(s, 13);
   EXPECT_EQ(s.PuzzleNow, 3);
   EXPECT_EQ(s.TitleText, "P3");
-  EXPECT_TRUE(port.log.empty());
+  EXPECT_EQ(port.questions.size(), 2u);
 }
 
 TEST_F(NavigationTest, EnterOnAPositionThatFailsGoesBack) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "file_fixture.h"
 #include "puzzlefile/startup.h"
@@ -91,6 +95,76 @@ TEST_F(StartUpTest, ExitWritesTheConfigurationOnlyOnYes) {
   EXPECT_EQ(port.questions, (std::vector<std::string>{"Exit?", "Exit?"}));
   const std::string written = ReadBytes(tmp.file("Melnoka.cfg"));
   EXPECT_NE(written.find("\r\ndark.col\r\n 0 \r\n/some/file.fut\r\n 900\r\n"), std::string::npos);
+}
+
+// The help page in the data folder is the program's: whatever is not the shipped page as a
+// regular file is replaced by it, a link itself and never its target, and a pipe or a device
+// without being read. A folder under its name is the user's and stays.
+TEST_F(StartUpTest, TheHelpPageReplacesWhatStandsUnderItsName) {
+  namespace fs = std::filesystem;
+  TempFolder shipped;
+  const std::string page = "<html><body>Melnoka help</body></html>\r\n";
+  WriteBytes(shipped.file("Melnoka.htm"), page);
+  WriteBytes(shipped.file("all.col"), kSchemes);
+  WriteBytes(shipped.file("puzzles.fut"), Records(1));
+  const std::string help = tmp.file("Melnoka.htm"), notes = tmp.file("notes.htm");
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"missing", [] {}},
+      {"an older copy", [&] { WriteBytes(help, "<html>old</html>"); }},
+      {"a link to the user's notes", [&] { fs::create_symlink(notes, help); }},
+      {"a link to nothing", [&] { fs::create_symlink(tmp.file("gone.htm"), help); }},
+      {"a named pipe", [&] { ASSERT_EQ(::mkfifo(help.c_str(), 0600), 0); }},
+      {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", help); }},
+      {"a link to a pipe", [&] {
+         ASSERT_EQ(::mkfifo(tmp.file("fifo").c_str(), 0600), 0);
+         fs::create_symlink(tmp.file("fifo"), help);
+       }},
+  };
+  ::alarm(60);  // a start-up that waits on a pipe ends the test instead of holding it
+  for (const auto& c : cases) {
+    WriteBytes(notes, "my own notes");
+    fs::remove(help);
+    c.make();
+    CopyShippedFiles(shipped.dir(), tmp.dir());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(help))) << c.what;
+    EXPECT_EQ(ReadBytes(help), page) << c.what;
+    EXPECT_EQ(ReadBytes(notes), "my own notes") << c.what;
+    EXPECT_FALSE(fs::exists(tmp.file("gone.htm"))) << c.what;
+    EXPECT_EQ(ReadBytes(tmp.file("all.col")), kSchemes) << c.what;
+  }
+  ::alarm(0);
+  fs::remove(help);
+  fs::create_directory(help);
+  CopyShippedFiles(shipped.dir(), tmp.dir());
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(help)));
+}
+
+// A configuration that is a link to the user's notes is read at no start and written at no
+// Exit; each says the options are not saved.
+TEST_F(StartUpTest, AConfigurationLinkToNotesSurvivesStartAndExit) {
+  const std::string notes = tmp.file("notes.txt");
+  const std::string text = "line 1\r\nline 2\r\nline 3\r\nline 4\r\nline 5\r\nline 6\r\n";
+  WriteBytes(notes, text);
+  std::filesystem::create_symlink(notes, tmp.file("Melnoka.cfg"));
+  WriteBytes(tmp.file("puzzles.fut"), Records(1));
+  WriteBytes(tmp.file("all.col"), kSchemes);
+  fresh.AppPath = tmp.dir();
+  for (int start = 0; start < 2; ++start) {
+    port.messages.clear();
+    StartUp(fresh);
+    port.answers = {true};
+    EXPECT_TRUE(ExitCommand(fresh));
+    ASSERT_EQ(port.messages.size(), 2u) << ::testing::PrintToString(port.messages);
+    EXPECT_NE(port.messages[0].find("options will not be saved\r\nIt is a link to a file that is not a configuration"),
+              std::string::npos);
+    EXPECT_NE(port.messages[1].find("options not saved\r\nIt is a link to a file that is not a configuration"),
+              std::string::npos);
+  }
+  EXPECT_EQ(ReadBytes(notes), text);
+  EXPECT_TRUE(std::filesystem::is_symlink(tmp.file("Melnoka.cfg")));
 }
 
 }  // namespace

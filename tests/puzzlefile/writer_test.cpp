@@ -2,11 +2,17 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <numeric>
+#include <vector>
 
 #include "file_fixture.h"
+#include "core/text_file.h"
 #include "puzzlefile/writer.h"
 
 namespace melnoka::testing {
@@ -150,6 +156,60 @@ TEST_F(WriterTest, AFailedAppendLeavesNoHalfRecord) {
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadBytes(name), kExample);
+}
+
+// The numbering counts on from what it read before, and still gives each record one more than
+// the puzzles the file holds, whatever another writer did to the file in between.
+TEST_F(WriterTest, NumberingFollowsWhatOthersDidToTheFile) {
+  ReadExample();
+  const std::string name = tmp.file("shared.fut");
+  WriteBytes(name, Records(2));
+  RecordNumbering numbering(name);
+  const std::string body = PuzzleRecordBody(s, "Mine");
+  const struct {
+    const char* meanwhile;
+    std::function<void()> act;
+  } cases[] = {
+      {"nothing", [] {}},
+      {"another writer appends two", [&] { ASSERT_TRUE(AppendWhole(name, Record("#9") + Record("#9"))); }},
+      {"headers that are no puzzle", [&] { ASSERT_TRUE(AppendWhole(name, Record("#0") + Record("#-3"))); }},
+      {"a header without a line end", [&] { ASSERT_TRUE(AppendWhole(name, Record("#1") + "#2")); }},
+      {"the file is cut short", [&] { WriteBytes(name, Records(1)); }},
+      {"the file is replaced", [&] {
+         WriteBytes(tmp.file("other.fut"), Records(5));
+         std::filesystem::rename(tmp.file("other.fut"), name);
+       }},
+  };
+  for (const auto& c : cases) {
+    c.act();
+    const std::int32_t expected = CountPuzzles(s, name) + 1;
+    EXPECT_EQ(numbering.Append(port, body), expected) << c.meanwhile;
+    EXPECT_EQ(CountPuzzles(s, name), expected) << c.meanwhile;
+    EXPECT_NE(ReadBytes(name).find("#" + std::to_string(expected) + "\r\nMine\r\n"), std::string::npos) << c.meanwhile;
+  }
+  EXPECT_TRUE(port.messages.empty());
+}
+
+// Two writers numbering records of one file at the same time never give a number twice.
+TEST_F(WriterTest, TwoWritersAtOnceGiveEveryNumberOnce) {
+  ReadExample();
+  const std::string name = tmp.file("both.fut");
+  const std::string body = PuzzleRecordBody(s, "T");
+  constexpr int kEach = 300;
+  auto run = [&] {
+    ScriptedPort quiet;
+    RecordNumbering numbering(name);
+    std::vector<std::int32_t> got;
+    for (int k = 0; k < kEach; ++k) got.push_back(numbering.Append(quiet, body));
+    return got;
+  };
+  auto other = std::async(std::launch::async, run);
+  std::vector<std::int32_t> all = run();
+  for (std::int32_t n : other.get()) all.push_back(n);
+  std::sort(all.begin(), all.end());
+  std::vector<std::int32_t> each(2 * kEach);
+  std::iota(each.begin(), each.end(), 1);
+  EXPECT_EQ(all, each);
 }
 
 TEST_F(WriterTest, ConfirmOverwriteAsksOnlyAboutFilesWithContent) {

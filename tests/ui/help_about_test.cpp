@@ -12,6 +12,7 @@
 #include "controls/about_window.h"
 #include "controls/desktop_open.h"
 #include "controls/help_window.h"
+#include "core/build_settings.h"
 #include "support/scripted_port.h"
 #include "support/temp_folder.h"
 #include "ui/main_window.h"
@@ -58,7 +59,7 @@ class HelpAboutTest : public QObject {
     QPointer<HelpWindow> f;
     melnoka::ui::ShowHelp(*s, f, nullptr);
     QVERIFY(f);
-    QCOMPARE(f->windowTitle(), QStringLiteral("Melnoka v2.0 Help"));
+    QCOMPARE(f->windowTitle(), QStringLiteral("Melnoka v%1 Help").arg(QLatin1String(melnoka::kVersion)));
     QCOMPARE(f->browser->source(), QUrl::fromLocalFile(QString::fromStdString(s->AppPath + "Melnoka.htm")));
     // On the page itself Back does nothing, though the history holds an earlier entry.
     f->Navigate();
@@ -157,10 +158,11 @@ class HelpAboutTest : public QObject {
     s->SchemeColours[2] = RGB(10, 20, 30);
     {
       AboutWindow a(*s, DataDir());
-      QCOMPARE(a.windowTitle(), QStringLiteral("About Melnoka v2.0"));
+      QCOMPARE(a.windowTitle(), QStringLiteral("About Melnoka v%1").arg(QLatin1String(melnoka::kVersion)));
       QCOMPARE(a.downloadButton->text(), QStringLiteral("Download 25,000 puzzles (size 3x3 to 9x9)"));
       QCOMPARE(a.okButton->text(), QStringLiteral("OK"));
-      QVERIFY(a.aboutText->toPlainText().startsWith(QStringLiteral("Melnoka v2.0")));
+      QVERIFY(a.aboutText->toPlainText().startsWith(QStringLiteral("Melnoka v%1\n").arg(QLatin1String(melnoka::kVersion))));
+      QVERIFY(a.downloadButton->isVisibleTo(&a));
       QVERIFY(a.aboutText->toPlainText().contains(QStringLiteral("https://example.org/puzzles")));
       QVERIFY(!a.picture->pixmap().isNull());
       a.show();
@@ -195,6 +197,23 @@ class HelpAboutTest : public QObject {
       a.okButton->click();
       QVERIFY(!a.isVisible());
     }
+  }
+
+  // Without a download address the window names the licence and where its text is, and offers
+  // nothing to download.
+  void aboutWindowWithoutADownloadAddress() {
+    s->DownloadAddress.clear();
+    AboutWindow a(*s, DataDir());
+    a.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&a));
+    QVERIFY(!a.downloadButton->isVisible());
+    const QString text = a.aboutText->toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("MIT licence")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String(melnoka::kInstalledDocDir) + QStringLiteral("/copyright")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("download"), Qt::CaseInsensitive), qPrintable(text));
+    a.OfferDownload();
+    QVERIFY(port.questions.empty());
+    QVERIFY(opened.isEmpty());
   }
 
  private:

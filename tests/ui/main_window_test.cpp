@@ -34,6 +34,7 @@
 #include "support/scripted_port.h"
 #include "ui/board_view.h"
 #include "ui/creation_dialog.h"
+#include "core/build_settings.h"
 #include "ui/main_window.h"
 #include "ui/menu_table.h"
 
@@ -269,6 +270,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(w->state().PauseTimer.Interval, 1500);
     QCOMPARE(w->schemeChooser->currentText(), QStringLiteral("default"));
     QCOMPARE(QString::fromStdString(w->state().Cell[At(2, 2)].Caption), QStringLiteral("3"));
+  }
+
+  // The file the program is started on is opened as File > Load opens it: its first puzzle,
+  // or the message and the file before it kept.
+  void theFileGivenAtStartIsLoaded() {
+    OpenWithThreePuzzles();
+    WriteFile(app + "other.fut", kThreePuzzles);
+    w->OpenFile((app + "other.fut").toStdString());
+    QCOMPARE(w->windowTitle(), app + "other.fut");
+    QCOMPARE(w->puzzleNumberBox->text(), QStringLiteral("1"));
+    QVERIFY(port->messages.empty());
+    WriteFile(app + "garbage.fut", "no puzzle here\r\n");
+    w->OpenFile((app + "garbage.fut").toStdString());
+    QCOMPARE(port->messages, std::vector<std::string>{"Error reading puzzle# 1"});
+    QCOMPARE(w->windowTitle(), app + "other.fut");
+    QCOMPARE(QString::fromStdString(w->state().PuzzleFile), app + "other.fut");
   }
 
   void navigationWrapsAndAsksBeforeDiscardingChanges() {
@@ -663,13 +680,13 @@ class MainWindowTest : public QObject {
     for (const char* hidden : {"numberMenu", "horizontalSignMenu", "verticalSignMenu"})
       QVERIFY(!w->menuBar()->actions().contains(w->Menu(hidden)->menuAction()));
 
-    // No item is disabled (the digits above the grid size are hidden); there are no shortcuts
-    // or checks.
+    // Only Redo may be disabled (the digits above the grid size are hidden); there are no shortcuts,
+    // and only the two switches of play are checks.
     QStringList disabled;
     for (const MenuEntry& item : MenuTable()) {
       QAction* a = w->Action(MenuKey(item));
       QVERIFY(a);
-      QVERIFY(!a->isCheckable());
+      QCOMPARE(a->isCheckable(), MenuKey(item) == "editPuzzle" || MenuKey(item) == "playClock");
       QVERIFY(a->shortcut().isEmpty());
       if (a->isVisible() && !a->isEnabled()) disabled << QString::fromStdString(MenuKey(item));
     }
@@ -681,7 +698,8 @@ class MainWindowTest : public QObject {
       if (w->Menu(key) || caption == "-" || caption == "Cancel" || melnoka::ui::MenuItemLater(key)) continue;
       QVERIFY2(w->HasCommand(key), key.c_str());
     }
-    QCOMPARE(disabled, QStringList());
+    // Redo is off while there is nothing to put back.
+    QCOMPARE(disabled, QStringList({"redo"}));
   }
 
   void rightClickOpensTheMenuOfTheCellKind() {
@@ -808,7 +826,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(help, w->Action("help")->isEnabled());
     // The help window came up beside the main window; back to the main window.
     for (QWidget* t : QApplication::topLevelWidgets())
-      if (t->isVisible() && t->windowTitle() == QStringLiteral("Melnoka v2.0 Help")) t->close();
+      if (t->isVisible() && t->windowTitle() == QStringLiteral("Melnoka v%1 Help").arg(QLatin1String(melnoka::kVersion))) t->close();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 

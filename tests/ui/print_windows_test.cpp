@@ -258,6 +258,7 @@ class PrintWindowsTest : public QObject {
     Open(6);
     auto& s = w->state();
     s.UndoList.push_back("an edit");
+    port->answers = {true};  // "Discard all changes?" before the pick replaces the board
     WhenShown<OverviewWindow>([&](OverviewWindow* f) {
       QCOMPARE(f->windowTitle(), QStringLiteral("Total Puzzles = 6"));
       QCOMPARE(f->infoLabel->text(), QStringLiteral("Left-Click to see Title.  Right-click to select puzzle"));
@@ -287,7 +288,8 @@ class PrintWindowsTest : public QObject {
     w->Action("view")->trigger();
     QCOMPARE(s.PuzzleNow, 2);
     QCOMPARE(w->titleBox->text(), QStringLiteral("Title 2"));
-    QVERIFY(port->questions.empty());
+    QCOMPARE(port->questions, std::vector<std::string>{"Discard all changes?"});
+    port->questions.clear();
 
     // "Print this screen?": No does nothing, Yes prints the window through the PDF route.
     const QString pdf = app + "screen.pdf";

@@ -1,0 +1,209 @@
+#include "core/play.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "core/board.h"
+
+namespace melnoka {
+
+std::int64_t SteadyMilliseconds() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+namespace {
+
+// The single digit a text holds, else 0.
+int DigitOf(const std::string& t, int n) {
+  if (t.size() != 1 || t[0] < '1' || t[0] > '0' + n) return 0;
+  return t[0] - '0';
+}
+
+}  // namespace
+
+std::string PlainCaption(const Label& cell) {
+  std::string t;
+  for (char c : cell.Caption)
+    if (c != '\r' && c != '\n') t.push_back(c);
+  return t;
+}
+
+CellOwner OwnerOf(const ProgramState& s, int i) {
+  if (i < 0 || i > s.LastCell || s.CellKind[i] != 1) return CellOwner::Empty;
+  const std::string shown = PlainCaption(s.Cell[i]);
+  if (shown.empty() || shown.find_first_not_of(' ') == std::string::npos) return CellOwner::Empty;
+  if (s.GivenValue[i] > 0 && shown == s.CellText[i]) return CellOwner::Given;
+  // The solution laid over the board is the solver's, whatever the player had there.
+  if (s.SolutionShown) return CellOwner::Solver;
+  if (!s.PlayerText[i].empty() && s.PlayerText[i] == shown) return CellOwner::Player;
+  return CellOwner::Solver;
+}
+
+void StartPlaying(ProgramState& s, const ProgramState::PuzzleKey& key) {
+  s.EditingPuzzle = false;
+  s.PlayedPuzzle = key;
+  ++s.BoardSerial;
+  s.PlayStartedAt = s.Now();
+  s.PlaySolvedAfter = -1;
+  s.ConflictMarks.clear();
+  s.RedoList.clear();
+  for (auto& t : s.PlayerText) t.clear();
+  // What the status line said was about the board that went.
+  s.StatusLine.clear();
+}
+
+void StartEditing(ProgramState& s) {
+  s.EditingPuzzle = true;
+  s.StatusLine.clear();
+  s.PlayedPuzzle = {};
+  ++s.BoardSerial;
+  s.PlaySolvedAfter = -1;
+  s.ConflictMarks.clear();
+  s.RedoList.clear();
+  for (auto& t : s.PlayerText) t.clear();
+}
+
+void ToggleEditPuzzle(ProgramState& s) {
+  s.EditingPuzzle = !s.EditingPuzzle;
+  s.StatusLine = s.EditingPuzzle ? "Editing the puzzle: numbers entered become givens"
+                                 : "Playing: the givens and signs are locked";
+}
+
+std::uint64_t BoardFingerprint(const ProgramState& s) {
+  // FNV-1a over the parts of the record, each closed by a byte no part holds.
+  std::uint64_t h = 1469598103934665603ull;
+  auto add = [&h](const std::string& t) {
+    for (unsigned char c : t) {
+      h ^= c;
+      h *= 1099511628211ull;
+    }
+    h ^= 0xff;
+    h *= 1099511628211ull;
+  };
+  add(s.TitleText);
+  add(std::to_string(s.GridSize));
+  for (int i = 0; i <= s.LastCell && i < kCellSlots; ++i) {
+    add(s.CellText[i]);
+    add(s.SolutionText[i]);
+  }
+  return h;
+}
+
+bool RefuseLockedCell(ProgramState& s, int i) {
+  if (s.EditingPuzzle || i < 0 || i > s.LastCell) return false;
+  if (s.CellKind[i] == 1 && s.GivenValue[i] > 0) {
+    s.StatusLine = "This number is part of the puzzle (Edit > Edit Puzzle unlocks it)";
+    return true;
+  }
+  if (s.CellKind[i] == 2 || s.CellKind[i] == 3) {
+    s.StatusLine = "The signs are part of the puzzle (Edit > Edit Puzzle unlocks them)";
+    return true;
+  }
+  return false;
+}
+
+std::string UndoEntry(int index, const std::string& shownText) {
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%03d", index);
+  return digits + shownText;
+}
+
+void RecordUndo(ProgramState& s, int i, int group) {
+  s.UndoList.push_front(UndoEntry(i, s.Cell[i].Caption));
+  s.UndoCells.push_front({s.GivenValue[i], s.Cell[i].FontBold, s.Cell[i].FontSize, s.PlayerText[i], group});
+  s.RedoList.clear();
+}
+
+int NewUndoGroup(ProgramState& s) { return ++s.LastUndoGroup; }
+
+bool BoardSolved(const ProgramState& s) {
+  const int n = s.GridSize;
+  const int L = s.LayoutSize;
+  auto digit = [&](int r, int c) { return DigitOf(s.CellText[s.CellIndex[r][c]], n); };
+  for (int a = 1; a <= L; a += 2) {
+    unsigned rowSeen = 0, colSeen = 0;
+    for (int b = 1; b <= L; b += 2) {
+      const int inRow = digit(a, b), inCol = digit(b, a);
+      if (inRow == 0 || inCol == 0) return false;
+      if ((rowSeen >> inRow & 1u) || (colSeen >> inCol & 1u)) return false;
+      rowSeen |= 1u << inRow;
+      colSeen |= 1u << inCol;
+    }
+  }
+  for (int r = 1; r <= L; ++r)
+    for (int c = 1; c <= L; ++c) {
+      const std::string& sign = s.CellText[s.CellIndex[r][c]];
+      if (sign.size() != 1) continue;
+      const bool across = r % 2 == 1 && c % 2 == 0, down = r % 2 == 0 && c % 2 == 1;
+      if (!across && !down) continue;
+      const int first = across ? digit(r, c - 1) : digit(r - 1, c);
+      const int second = across ? digit(r, c + 1) : digit(r + 1, c);
+      const char k = sign[0];
+      if ((k == '<' || k == '^') && !(first < second)) return false;
+      if ((k == '>' || k == 'v') && !(first > second)) return false;
+    }
+  return true;
+}
+
+std::string ClockText(std::int64_t ms) {
+  if (ms < 0) ms = 0;
+  const std::int64_t seconds = ms / 1000;
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
+                static_cast<long long>(seconds % 60));
+  return text;
+}
+
+bool NoteSolved(ProgramState& s) {
+  if (s.EditingPuzzle || s.PlaySolvedAfter >= 0 || !BoardSolved(s)) return false;
+  s.PlaySolvedAfter = s.Now() - s.PlayStartedAt;
+  s.StatusLine = "Solved in " + ClockText(s.PlaySolvedAfter);
+  return true;
+}
+
+std::string PlayClock(const ProgramState& s) {
+  if (s.EditingPuzzle) return "";
+  return ClockText(s.PlaySolvedAfter >= 0 ? s.PlaySolvedAfter : s.Now() - s.PlayStartedAt);
+}
+
+std::vector<int> ConflictsOf(const ProgramState& s, int i, int d) {
+  std::vector<int> marks;
+  if (i < 0 || i > s.LastCell || s.CellKind[i] != 1) return marks;
+  const int n = s.GridSize, L = s.LayoutSize;
+  const std::string digit(1, static_cast<char>('0' + d));
+  const int row = s.CellRow[i], col = s.CellCol[i];
+  for (int k = 1; k <= L; k += 2) {
+    const int inRow = s.CellIndex[row][k], inCol = s.CellIndex[k][col];
+    if (inRow != i && PlainCaption(s.Cell[inRow]) == digit) marks.push_back(inRow);
+    if (inCol != i && PlainCaption(s.Cell[inCol]) == digit) marks.push_back(inCol);
+  }
+  // A sign beside the cell: under `larger` this cell is the larger side, under `smaller` the
+  // smaller one; the digit breaks it against the extreme values or the digit beyond.
+  auto check = [&](int sign, int beyond, char larger, char smaller) {
+    if (sign < 0 || beyond < 0 || beyond > s.LastCell) return;
+    const std::string shown = PlainCaption(s.Cell[sign]);
+    if (shown.size() != 1) return;
+    const int other = DigitOf(PlainCaption(s.Cell[beyond]), n);
+    bool broken = false;
+    if (shown[0] == larger) broken = d == 1 || (other != 0 && other >= d);
+    if (shown[0] == smaller) broken = d == n || (other != 0 && other <= d);
+    if (broken) marks.push_back(sign);
+  };
+  const int left = s.NeighbourLeft[i], right = s.NeighbourRight[i];
+  const int up = s.NeighbourUp[i], down = s.NeighbourDown[i];
+  check(left, left - 1, '<', '>');
+  check(right, right + 1, '>', '<');
+  check(up, up - L, '^', 'v');
+  check(down, down + L, 'v', '^');
+  return marks;
+}
+
+bool MayReplaceBoard(ProgramState& s) {
+  if (s.UndoList.empty()) return true;
+  if (!s.port().AskYesNo("Discard all changes?")) return false;
+  s.DiscardProgress = true;
+  return true;
+}
+
+}  // namespace melnoka

@@ -1,0 +1,62 @@
+// Playing a puzzle: whose a number cell's content is, the locked puzzle, the undo record of
+// a cell, the solved check, the play clock, and the question before a changed board goes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/program_state.h"
+
+namespace melnoka {
+
+// Who put what a number cell shows there.
+enum class CellOwner { Empty, Given, Player, Solver };
+CellOwner OwnerOf(const ProgramState& s, int i);
+
+// What a label shows, read back as one text (without the break of a long candidate list).
+std::string PlainCaption(const Label& cell);
+
+// A puzzle read or created is played: Edit Puzzle goes off, the clock starts, the marks go.
+// key names the record the board came from (File empty for a puzzle made here).
+void StartPlaying(ProgramState& s, const ProgramState::PuzzleKey& key);
+// New Grid and Clear Grid: an empty board to make a puzzle on, Edit Puzzle on.
+void StartEditing(ProgramState& s);
+// Edit > Edit Puzzle.
+void ToggleEditPuzzle(ProgramState& s);
+
+// A fingerprint of the record on the board as just read: its title, size, cells and solution.
+std::uint64_t BoardFingerprint(const ProgramState& s);
+
+// True when a digit or sign cell may not be changed now; says why in the status line.
+bool RefuseLockedCell(ProgramState& s, int i);
+
+// The undo entry of a cell: its index as three digits followed by the text it showed.
+std::string UndoEntry(int index, const std::string& shownText);
+// Records number or sign cell i as it is now, at the top of the undo list; group 0 makes a
+// step of its own. Every new change ends what Redo could put back.
+void RecordUndo(ProgramState& s, int i, int group = 0);
+// A fresh group number for a step of several cells.
+int NewUndoGroup(ProgramState& s);
+
+// True when every number cell holds one digit, no digit repeats in a row or a column and every
+// sign holds: the check Verify makes.
+bool BoardSolved(const ProgramState& s);
+// After an accepted entry in play: when the board is solved, the clock stops and the status
+// line says so with the time taken. True when it did.
+bool NoteSolved(ProgramState& s);
+// m:ss of a number of milliseconds.
+std::string ClockText(std::int64_t ms);
+// The play clock: the time since the puzzle was shown (stopped once solved); "" while no
+// puzzle is played.
+std::string PlayClock(const ProgramState& s);
+
+// The number and sign cells a digit in cell i conflicts with: the same digit in its row or
+// column, the signs beside it that the digit breaks.
+std::vector<int> ConflictsOf(const ProgramState& s, int i, int digit);
+
+// True when the board may be replaced: it holds no changes, or the user answered Yes to
+// "Discard all changes?" (the board's progress is then dropped).
+bool MayReplaceBoard(ProgramState& s);
+
+}  // namespace melnoka

@@ -1,0 +1,53 @@
+// The player's progress kept between boards and between sessions: the numbers and candidate
+// lists of unfinished puzzles, keyed by file, position and a fingerprint of the record, stored
+// in a file of their own and put back when such a puzzle is shown again.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/program_state.h"
+
+namespace melnoka {
+
+// At most this many unfinished puzzles are remembered; the oldest go first.
+inline constexpr std::size_t kProgressKept = 100;
+
+// The folder of the progress file: $XDG_STATE_HOME/Melnoka (or ~/.local/state/Melnoka),
+// created when missing, ending in the separator.
+std::string DefaultStateDir();
+// The progress file in that folder.
+std::string DefaultProgressFile();
+
+// The store's file text, and back. ParseProgress skips lines it cannot take and is false when
+// the text is not a progress file at all.
+std::string ProgressText(const std::vector<ProgramState::ProgressEntry>& entries);
+bool ParseProgress(const std::string& text, std::vector<ProgramState::ProgressEntry>& entries);
+
+// Reads the store into s.Progress; a missing file is an empty store. A file that is not a
+// progress file is named in a message and moved aside, so nothing in it is lost.
+void ReadProgress(ProgramState& s, const std::string& file);
+// Writes s.Progress, replacing the file only by a complete new one; false on failure.
+bool WriteProgress(const ProgramState& s, const std::string& file);
+
+// The board as a command finds it.
+struct BoardBefore {
+  std::uint64_t Serial = 0;
+  ProgramState::PuzzleKey Puzzle;
+  std::vector<std::string> Cells;  // the player's texts of the number cells, row by row
+  bool Solved = false;
+};
+BoardBefore BeforeCommand(const ProgramState& s);
+// After a command: when it put up another board, the progress of the one that went is kept
+// (unless the user discarded it), and a puzzle shown again gets its progress back.
+void AfterCommand(ProgramState& s, const BoardBefore& before);
+
+// The board's progress into the store (on leaving the board, and when the program ends): kept
+// while unfinished with something of the player's on it, else forgotten.
+void KeepProgress(ProgramState& s, const BoardBefore& board);
+// Puts back the kept progress of the puzzle on the board, as one step of the undo list, and
+// says so in the status line. False when there was none.
+bool RestoreProgress(ProgramState& s);
+
+}  // namespace melnoka

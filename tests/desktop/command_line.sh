@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The desktop program's command line: --help and --version answer with no display at all, an
+# unknown option is named and refused, and a FILE given is the puzzle file the window opens.
+#   command_line.sh <melnoka> <source folder>
+set -u
+prog=$1
+src=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+version=$(sed -n 's/^project(Melnoka VERSION \([0-9.]*\) .*/\1/p' "$src/CMakeLists.txt")
+
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="$work/home")
+"${nodisplay[@]}" "$prog" --help >"$work/out" 2>&1 || fail "--help without a display: $(cat "$work/out")"
+grep -q '^usage: melnoka \[FILE\]' "$work/out" || fail "--help: $(cat "$work/out")"
+[ "$("${nodisplay[@]}" "$prog" --version 2>&1)" = "melnoka $version" ] || fail "--version: $("${nodisplay[@]}" "$prog" --version 2>&1)"
+[ ! -e "$work/home" ] || fail "--help or --version started the program"
+
+QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=$work/home "$prog" --bogus=1 >/dev/null 2>"$work/err"
+[ $? -eq 2 ] || fail "an unknown option did not exit 2"
+grep -qx "melnoka: unknown option '--bogus'" "$work/err" || fail "unknown option: $(cat "$work/err")"
+
+for tool in xvfb-run xdotool; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed (add it to scripts/setup.sh); the file argument was not tried"
+    exit 0
+  fi
+done
+# The window's title is the path of the puzzle file it shows.
+. "$src/tests/support/cli_record.sh"
+mkdir -p "$work/files"
+record '#1' 'Given' >"$work/files/given.fut"
+cat >"$work/inside.sh" <<'INSIDE'
+prog=$1; work=$2
+cd "$work/files"
+XDG_DATA_HOME=$work/home QT_QPA_PLATFORM=xcb "$prog" given.fut >/dev/null 2>&1 &
+app=$!
+found=""
+for _ in $(seq 100); do
+  found=$(xdotool search --all --onlyvisible --pid "$app" --name "^$work/files/given.fut\$" 2>/dev/null | head -1)
+  [ -n "$found" ] && break
+  sleep 0.1
+done
+kill "$app" 2>/dev/null
+wait "$app" 2>/dev/null
+[ -n "$found" ]
+INSIDE
+xvfb-run -a bash "$work/inside.sh" "$prog" "$work" || fail "the window did not open the file given on the command line"
+echo ok

@@ -1,0 +1,264 @@
+// Playing a puzzle read from a file: the locked puzzle, the player's numbers and marks, redo,
+// the solved check, the conflict marks, and the player's colour in every shipped scheme.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "core/board.h"
+#include "core/colours.h"
+#include "core/play.h"
+#include "edit/cell_edit.h"
+#include "edit/undo.h"
+#include "puzzlefile/file_fixture.h"
+#include "puzzlefile/writer.h"
+#include "solver/candidates.h"
+#include "solver/commands.h"
+
+namespace melnoka::testing {
+namespace {
+
+std::int64_t clockNow = 0;
+std::int64_t FakeClock() { return clockNow; }
+
+// The worked 3 x 3 example on the board, as read from its file: the centre 3 given, "<" right
+// of the top left cell, "^" below the middle right one. Its solution is 123 / 231 / 312.
+class Play : public FileTest {
+ protected:
+  void SetUp() override {
+    s.Now = &FakeClock;
+    clockNow = 10'000;
+    name = tmp.file("example.fut");
+    WriteBytes(name, kExample);
+    ASSERT_TRUE(Read(name, 1));
+  }
+  int At(int r, int c) const { return s.CellIndex[2 * r - 1][2 * c - 1]; }
+  void Number(int r, int c, int item) {
+    CellMenuFor(s, At(r, c));
+    OnNumberMenu(s, item);
+  }
+  std::string Shown(int r, int c) const { return PlainCaption(s.Cell[At(r, c)]); }
+  std::string name;
+};
+
+TEST_F(Play, AReadPuzzleIsPlayedWithItsGivensAndSignsLocked) {
+  EXPECT_FALSE(s.EditingPuzzle);
+  const int sign = At(1, 1) + 1, centre = At(2, 2);
+  struct Try {
+    const char* what;
+    std::function<void()> act;
+    int cell;
+    const char* reason;
+  };
+  const Try tries[] = {
+      {"a digit on a given", [&] { Number(2, 2, 1); }, centre, "This number is part of the puzzle"},
+      {"Clear on a given", [&] { Number(2, 2, 0); }, centre, "This number is part of the puzzle"},
+      {"Hint on a given", [&] { Number(2, 2, 11); }, centre, "This number is part of the puzzle"},
+      {"a pencil mark on a given", [&] { TogglePencilMark(s, centre, 1); }, centre, "This number is part"},
+      {"another sign", [&] { CellMenuFor(s, sign); OnHorizontalSignMenu(s, 1); }, sign, "The signs are part"},
+      {"clearing a sign", [&] { CellMenuFor(s, sign); OnHorizontalSignMenu(s, 0); }, sign, "The signs are part"},
+      {"a sign where there is none",
+       [&] { CellMenuFor(s, At(2, 1) + 1); OnHorizontalSignMenu(s, 1); }, At(2, 1) + 1, "The signs are part"},
+  };
+  for (const Try& t : tries) {
+    SCOPED_TRACE(t.what);
+    const std::string before = s.CellText[t.cell];
+    s.StatusLine.clear();
+    t.act();
+    EXPECT_EQ(s.CellText[t.cell], before);
+    EXPECT_EQ(s.StatusLine.rfind(t.reason, 0), 0u) << s.StatusLine;
+    EXPECT_TRUE(s.UndoList.empty());
+  }
+  // Edit > Edit Puzzle unlocks them: the cell editing of old, a digit entered becomes a given.
+  ToggleEditPuzzle(s);
+  CellMenuFor(s, sign);
+  OnHorizontalSignMenu(s, 0);
+  EXPECT_EQ(s.CellText[sign], "");
+  Number(3, 3, 2);
+  EXPECT_EQ(s.GivenValue[At(3, 3)], 2);
+  EXPECT_EQ(OwnerOf(s, At(3, 3)), CellOwner::Given);
+}
+
+TEST_F(Play, ThePlayersNumbersAreTheirsAndNeverWrittenAsGivens) {
+  Number(1, 1, 1);
+  Number(1, 2, 11);  // the hint: the digits the cell may take
+  const int mine = At(1, 1);
+  EXPECT_EQ(s.CellText[mine], "1");
+  EXPECT_EQ(s.GivenValue[mine], 0);
+  EXPECT_EQ(OwnerOf(s, mine), CellOwner::Player);
+  EXPECT_EQ(OwnerOf(s, At(1, 2)), CellOwner::Player);
+  EXPECT_EQ(OwnerOf(s, At(2, 2)), CellOwner::Given);
+  EXPECT_EQ(OwnerOf(s, At(3, 3)), CellOwner::Empty);
+  // The record written from the board is the puzzle as posed.
+  const std::string record = PuzzleRecord(s, "Example", 1);
+  EXPECT_NE(record.find("\r\n?<?..|1<2.3\r\n"), std::string::npos) << record;
+  EXPECT_NE(record.find("\r\n3 2 1\r\n"), std::string::npos) << record;
+}
+
+TEST_F(Play, ThePlayersWorkSurvivesWhatRemovesTheSolversNumbers) {
+  Number(1, 1, 1);
+  TogglePencilMark(s, At(3, 3), 2);
+  TogglePencilMark(s, At(3, 3), 3);
+  const int solved = At(3, 1);
+  s.CellText[solved] = "3";  // as a solve leaves it
+  ShowCell(s, solved, "3");
+  EXPECT_EQ(OwnerOf(s, solved), CellOwner::Solver);
+  auto mineStays = [&] {
+    EXPECT_EQ(Shown(1, 1), "1");
+    EXPECT_EQ(s.CellText[At(1, 1)], "1");
+    EXPECT_EQ(Shown(3, 3), "23");
+    EXPECT_EQ(OwnerOf(s, At(1, 1)), CellOwner::Player);
+  };
+  ShowSolution(s);
+  EXPECT_EQ(OwnerOf(s, At(1, 1)), CellOwner::Solver);  // the solution laid over it
+  ShowSolution(s);
+  mineStays();
+
+  s.PausedSolveRunning = true;  // a demonstration, cancelled
+  CancelRun(s);
+  mineStays();
+  EXPECT_EQ(Shown(3, 1), "");
+
+  s.CellText[solved] = "3";
+  ShowCell(s, solved, "3");
+  port.answers = {true};
+  ClearNumbers(s);
+  mineStays();
+  EXPECT_EQ(Shown(3, 1), "");
+  EXPECT_EQ(Shown(2, 2), "3");
+}
+
+TEST_F(Play, PencilMarksGoInAndOutThroughTheUndoList) {
+  const int i = At(3, 3);
+  for (int d : {3, 1, 2}) TogglePencilMark(s, i, d);
+  EXPECT_EQ(s.CellText[i], "123");
+  EXPECT_FALSE(s.Cell[i].FontBold);
+  TogglePencilMark(s, i, 2);
+  EXPECT_EQ(s.CellText[i], "13");
+  TogglePencilMark(s, i, 4);  // not on a 3 x 3 board
+  EXPECT_EQ(s.UndoList.size(), 4u);
+  UndoLastEdit(s);
+  EXPECT_EQ(s.CellText[i], "123");
+  EXPECT_EQ(s.PlayerText[i], "123");
+  // While the puzzle is edited marks are no givens either; a single digit is.
+  ToggleEditPuzzle(s);
+  TogglePencilMark(s, At(1, 1), 1);
+  EXPECT_EQ(s.GivenValue[At(1, 1)], 1);
+  TogglePencilMark(s, At(1, 1), 2);
+  EXPECT_EQ(s.GivenValue[At(1, 1)], 0);
+}
+
+TEST_F(Play, RedoPutsBackWhatUndoTookUntilTheNextChange) {
+  Number(1, 1, 1);
+  TogglePencilMark(s, At(3, 3), 2);
+  UndoLastEdit(s);
+  UndoLastEdit(s);
+  EXPECT_EQ(Shown(1, 1), "");
+  EXPECT_EQ(s.PlayerText[At(1, 1)], "");
+  RedoEdit(s);
+  EXPECT_EQ(Shown(1, 1), "1");
+  EXPECT_EQ(s.PlayerText[At(1, 1)], "1");
+  EXPECT_TRUE(s.Cell[At(1, 1)].FontBold);
+  EXPECT_EQ(s.GivenValue[At(1, 1)], 0);
+  RedoEdit(s);
+  EXPECT_EQ(Shown(3, 3), "2");
+  RedoEdit(s);  // nothing more to put back
+  EXPECT_EQ(s.UndoList.size(), 2u);
+  UndoLastEdit(s);
+  Number(1, 3, 3);  // a new change ends what could be redone
+  EXPECT_TRUE(s.RedoList.empty());
+  RedoEdit(s);
+  EXPECT_EQ(Shown(3, 3), "");
+}
+
+TEST_F(Play, TheBoardSaysSolvedWithTheTimeTheMomentItIsFilledAndRight) {
+  const char* square[3] = {"123", "231", "312"};
+  clockNow = 10'000 + 187'000;  // 3:07 after the puzzle was shown
+  EXPECT_EQ(PlayClock(s), "3:07");
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 3; ++c) {
+      if (r == 2 && c == 2) continue;
+      if (r == 3 && c == 3) {
+        EXPECT_EQ(s.StatusLine, "");
+        EXPECT_EQ(s.PlaySolvedAfter, -1);
+      }
+      Number(r, c, square[r - 1][c - 1] - '0');
+    }
+  EXPECT_EQ(s.StatusLine, "Solved in 3:07");
+  EXPECT_TRUE(port.messages.empty());
+  clockNow += 60'000;
+  EXPECT_EQ(PlayClock(s), "3:07");  // the clock stopped
+
+  // A full board that breaks a sign is not solved.
+  EXPECT_TRUE(BoardSolved(s));
+  s.CellText[At(1, 1) + 1] = ">";
+  EXPECT_FALSE(BoardSolved(s));
+  EXPECT_EQ(ClockText(3'600'000 + 5'000), "60:05");
+}
+
+TEST_F(Play, ARefusedDigitMarksWhatItConflictsWith) {
+  Number(1, 1, 3);  // 3, the largest digit, on the small side of "<"
+  EXPECT_EQ(s.StatusLine, "Invalid entry");
+  EXPECT_EQ(s.ConflictMarks, std::vector<int>{At(1, 1) + 1});
+  Number(2, 1, 3);  // the given 3 in row 2
+  EXPECT_EQ(s.ConflictMarks, std::vector<int>{At(2, 2)});
+  Number(2, 1, 2);  // an entry that goes in clears both
+  EXPECT_EQ(s.StatusLine, "");
+  EXPECT_TRUE(s.ConflictMarks.empty());
+  // A 1 on the large side of "^" breaks it, besides the 1 above it in the column.
+  Number(2, 3, 1);
+  EXPECT_EQ(ConflictsOf(s, At(3, 3), 1), (std::vector<int>{At(2, 3), At(2, 3) + s.LayoutSize}));
+  EXPECT_EQ(ConflictsOf(s, At(1, 3), 1), (std::vector<int>{At(2, 3)}));
+}
+
+TEST_F(Play, ABoardPutUpStartsAfreshAndNewGridStartsEditing) {
+  Number(1, 1, 1);
+  s.StatusLine = "Invalid entry";
+  ASSERT_TRUE(Read(name, 1));
+  EXPECT_EQ(s.StatusLine, "");
+  EXPECT_FALSE(s.EditingPuzzle);
+  EXPECT_EQ(Shown(1, 1), "");
+  port.answers = {true};
+  ClearGrid(s);
+  EXPECT_TRUE(s.EditingPuzzle);
+  NewGrid(s, 2);
+  EXPECT_TRUE(s.EditingPuzzle);
+  EXPECT_EQ(PlayClock(s), "");
+}
+
+// The colours of the player's numbers: readable on the number cells of every shipped scheme,
+// with the cell colour option off and on, and clearly apart from the givens.
+TEST(PlayerColour, ReadsWellAndStandsApartInEveryShippedScheme) {
+  std::ifstream in(std::string(MELNOKA_SOURCE_DIR) + "/data/all.col");
+  ASSERT_TRUE(in) << "data/all.col";
+  std::stringstream text;
+  text << in.rdbuf();
+  TempFolder tmp;
+  WriteBytes(tmp.file("all.col"), text.str());
+  bool ok = false;
+  const std::vector<std::string> names = ReadSchemeNames(tmp.file("all.col"), ok);
+  ASSERT_TRUE(ok);
+  ASSERT_GE(names.size(), 9u);
+  ProgramState s;
+  ScriptedPort port;
+  s.Port = &port;
+  s.AppPath = tmp.dir();
+  for (const std::string& name : names) {
+    LoadColourScheme(s, name + ".col", ok);
+    ASSERT_TRUE(ok) << name;
+    for (int entry : {2, 5}) {
+      const Colour back = s.SchemeColours[entry];
+      const Colour mine = PlayerColourOn(s, back), given = GivenTextColour(back);
+      EXPECT_GE(ContrastRatio(mine, back), 4.5) << name << " entry " << entry;
+      EXPECT_GE(std::abs(RedOf(mine) - RedOf(given)) + std::abs(GreenOf(mine) - GreenOf(given)) +
+                    std::abs(BlueOf(mine) - BlueOf(given)),
+                120)
+          << name << " entry " << entry;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace melnoka::testing

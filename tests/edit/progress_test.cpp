@@ -1,0 +1,169 @@
+// The progress of unfinished puzzles: its file, keeping it when a board goes or the program
+// ends, and putting it back when the puzzle is shown again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/play.h"
+#include "edit/cell_edit.h"
+#include "edit/progress.h"
+#include "edit/undo.h"
+#include "puzzlefile/file_fixture.h"
+#include "puzzlefile/navigation.h"
+
+namespace melnoka::testing {
+namespace {
+
+class Progress : public FileTest {
+ protected:
+  void SetUp() override {
+    puzzles = tmp.file("two.fut");
+    WriteBytes(puzzles, Records(2));
+    store = tmp.file("progress");
+  }
+  int At(int r, int c) const { return s.CellIndex[2 * r - 1][2 * c - 1]; }
+  void Number(int r, int c, int item) {
+    CellMenuFor(s, At(r, c));
+    OnNumberMenu(s, item);
+  }
+  // A command as the window runs it.
+  void Command(const std::function<void()>& act) {
+    const BoardBefore before = BeforeCommand(s);
+    act();
+    AfterCommand(s, before);
+  }
+  // Puzzle 1 played: a 1 top left and the marks 23 bottom right; the session then ends.
+  void PlayAndEnd() {
+    Command([&] { ASSERT_TRUE(Read(puzzles, 1)); });
+    Number(1, 1, 1);
+    TogglePencilMark(s, At(3, 3), 2);
+    TogglePencilMark(s, At(3, 3), 3);
+    KeepProgress(s, BeforeCommand(s));
+    ASSERT_TRUE(WriteProgress(s, store));
+  }
+  // A new session over the same files.
+  void NextSession() {
+    s.Progress.clear();
+    s.PlayedPuzzle = {};
+    s.GridSize = 4;
+    BuildBoard(s);
+    ClearUndoList(s);
+    ReadProgress(s, store);
+  }
+  std::string puzzles, store;
+};
+
+TEST_F(Progress, ThePlayersWorkComesBackInTheNextSessionAndOneUndoTakesItAway) {
+  PlayAndEnd();
+  NextSession();
+  ASSERT_EQ(s.Progress.size(), 1u);
+  Command([&] { ASSERT_TRUE(Read(puzzles, 1)); });
+  EXPECT_EQ(s.StatusLine, "Your numbers from last time are back (Undo takes them away)");
+  EXPECT_EQ(s.CellText[At(1, 1)], "1");
+  EXPECT_EQ(s.CellText[At(3, 3)], "23");
+  EXPECT_EQ(s.GivenValue[At(1, 1)], 0);
+  EXPECT_EQ(OwnerOf(s, At(1, 1)), CellOwner::Player);
+  EXPECT_EQ(OwnerOf(s, At(3, 3)), CellOwner::Player);
+  EXPECT_EQ(s.CellText[At(2, 2)], "3");  // the given stays
+  UndoLastEdit(s);
+  EXPECT_EQ(s.CellText[At(1, 1)], "");
+  EXPECT_EQ(s.CellText[At(3, 3)], "");
+  EXPECT_TRUE(s.UndoList.empty());
+  RedoEdit(s);  // and Redo brings it back
+  EXPECT_EQ(s.CellText[At(3, 3)], "23");
+  EXPECT_TRUE(port.messages.empty());
+}
+
+TEST_F(Progress, AChangedRecordAtThatPlaceGetsNothingAndSaysWhy) {
+  PlayAndEnd();
+  WriteBytes(puzzles, Record("#1", "Another") + Record("#2", "P2"));
+  NextSession();
+  Command([&] { ASSERT_TRUE(Read(puzzles, 1)); });
+  EXPECT_EQ(s.CellText[At(1, 1)], "");
+  EXPECT_EQ(s.StatusLine.rfind("This puzzle changed in its file", 0), 0u) << s.StatusLine;
+  EXPECT_TRUE(s.Progress.empty());
+}
+
+TEST_F(Progress, ABoardThatGoesWithoutAQuestionKeepsItsWorkAndDiscardDropsIt) {
+  Command([&] { ASSERT_TRUE(Read(puzzles, 1)); });
+  Number(1, 1, 1);
+  // A command that reads other records and comes back (as printing a file does).
+  Command([&] {
+    ASSERT_TRUE(Read(puzzles, 2));
+    ASSERT_TRUE(Read(puzzles, 1));
+  });
+  EXPECT_EQ(s.CellText[At(1, 1)], "1");
+  // "Discard all changes?" Yes: the work is gone, now and in the next session.
+  port.answers = {true};
+  Command([&] { OnNavigationButton(s, 2); });
+  EXPECT_EQ(s.PuzzleNow, 2);
+  EXPECT_TRUE(s.Progress.empty());
+  Command([&] { OnNavigationButton(s, 1); });
+  EXPECT_EQ(s.CellText[At(1, 1)], "");
+}
+
+TEST_F(Progress, SolvedOrUntouchedPuzzlesAreForgottenAndAtMostAHundredKept) {
+  BoardBefore board;
+  board.Puzzle = {puzzles, 1, 7};
+  board.Cells.assign(9, "");
+  board.Cells[0] = "1";
+  KeepProgress(s, board);
+  EXPECT_EQ(s.Progress.size(), 1u);
+  board.Solved = true;
+  KeepProgress(s, board);
+  EXPECT_TRUE(s.Progress.empty());
+  board.Solved = false;
+  for (int k = 1; k <= 101; ++k) {
+    board.Puzzle.Position = k;
+    KeepProgress(s, board);
+  }
+  ASSERT_EQ(s.Progress.size(), kProgressKept);
+  EXPECT_EQ(s.Progress.front().Puzzle.Position, 101);  // newest first, the oldest gone
+  EXPECT_EQ(s.Progress.back().Puzzle.Position, 2);
+  board.Cells[0].clear();  // nothing of the player's left on it
+  KeepProgress(s, board);
+  EXPECT_EQ(s.Progress.front().Puzzle.Position, 100);
+}
+
+TEST_F(Progress, TheFileReadsBackAndSkipsWhatItCannotTake) {
+  ProgramState::ProgressEntry e;
+  e.Puzzle = {"/a folder\twith\\odd\nnames/p.fut", 12, 0x0123456789abcdefull};
+  e.GridSize = 3;
+  e.Cells = {"1", "", "23", "", "", "", "", "", "123"};
+  const std::string text = ProgressText({e});
+  std::vector<ProgramState::ProgressEntry> back;
+  ASSERT_TRUE(ParseProgress(text, back));
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0].Puzzle.File, e.Puzzle.File);
+  EXPECT_EQ(back[0].Puzzle.Position, 12);
+  EXPECT_EQ(back[0].Puzzle.Fingerprint, e.Puzzle.Fingerprint);
+  EXPECT_EQ(back[0].Cells, e.Cells);
+  // Lines that are not whole entries are passed over; the rest of the file still counts.
+  const std::string first = text.substr(0, text.find('\n') + 1);
+  const std::string line = text.substr(first.size());
+  for (const std::string bad : {"x\t1\t0123456789abcdef\t3\t1,,,,,,,\n",  // eight cells
+                                "x\t1\t0123456789abcdef\t3\t4,,,,,,,,,\n",  // a digit above 3
+                                "x\t1\t0123456789abcdef\t3\t21,,,,,,,,,\n",  // not ascending
+                                "x\t0\t0123456789abcdef\t3\t,,,,,,,,,\n", "no tabs at all\n"}) {
+    ASSERT_TRUE(ParseProgress(first + bad + line, back)) << bad;
+    EXPECT_EQ(back.size(), 1u) << bad;
+  }
+  EXPECT_FALSE(ParseProgress("something else\n" + line, back));
+}
+
+TEST_F(Progress, AFileThatIsNotOursIsNamedAndKeptAside) {
+  WriteBytes(store, "my notes\n");
+  ReadProgress(s, store);
+  EXPECT_TRUE(s.Progress.empty());
+  ASSERT_EQ(port.messages.size(), 1u);
+  EXPECT_EQ(port.messages[0],
+            "The saved progress in " + store + " could not be read; it was kept as " + store + ".unreadable.");
+  EXPECT_EQ(ReadBytes(store + ".unreadable"), "my notes\n");
+  EXPECT_FALSE(std::filesystem::exists(store));
+  port.messages.clear();
+  ReadProgress(s, store);  // no file yet: an empty store, nothing to say
+  EXPECT_TRUE(port.messages.empty());
+}
+
+}  // namespace
+}  // namespace melnoka::testing

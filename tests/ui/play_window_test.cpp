@@ -1,0 +1,215 @@
+// Play in the main window on the offscreen platform: the keys of play, the Edit Puzzle check,
+// the play clock and its option, the conflict mark, the progress kept when the window closes,
+// and candidate lists drawn inside their cells.
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+
+#include "controls/box_control.h"
+#include "core/board.h"
+#include "core/play.h"
+#include "edit/progress.h"
+#include "solver/candidates.h"
+#include "support/scripted_port.h"
+#include "ui/board_view.h"
+#include "ui/main_window.h"
+
+using melnoka::testing::ScriptedPort;
+using melnoka::ui::MainWindow;
+
+namespace {
+
+void WriteFile(const QString& path, const std::string& bytes) {
+  std::ofstream f(path.toStdString(), std::ios::binary);
+  f << bytes;
+}
+
+// The worked 3 x 3 example: the centre 3 given, "<" right of the top left cell, "^" below the
+// middle right one; its solution is 123 / 231 / 312.
+const char* kExample =
+    "#1\r\nExample\r\n3 2 1\r\n.<...|1<2.3\r\n.....|.....\r\n..3..|2.3.1\r\n....^|....^\r\n.....|3.1.2\r\n";
+
+}  // namespace
+
+class PlayWindowTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> home;
+  std::unique_ptr<ScriptedPort> port;
+  std::unique_ptr<MainWindow> w;
+  QString app;
+
+  // A window that shows the example at start-up, with its progress file in the test folder.
+  void Open(bool fresh = true) {
+    if (fresh) {
+      home = std::make_unique<QTemporaryDir>();
+      QVERIFY(home->isValid());
+      app = home->path() + "/app/";
+      QDir().mkpath(app);
+      // The program's own settings start afresh too.
+      QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home->path() + "/config");
+      WriteFile(app + "example.fut", kExample);
+      WriteFile(app + "Melnoka.cfg",
+                "12-18-2026 10:00:00\r\ndefault.col\r\n 0 \r\n" + (app + "example.fut").toStdString() + "\r\n 1500\r\n");
+    }
+    port = std::make_unique<ScriptedPort>();
+    w = std::make_unique<MainWindow>(port.get());
+    w->onQuit = [] {};
+    w->progressFile = (app + "progress").toStdString();
+    w->Start(app.toStdString(), melnoka::ui::ShippedDataDir());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  }
+  int At(int r, int c) { return w->state().CellIndex[2 * r - 1][2 * c - 1]; }
+  void Select(int cell) {
+    QTest::mouseClick(w->boardView, Qt::LeftButton, {}, w->boardView->CellCentre(cell));
+    QCOMPARE(w->SelectedCell(), cell);
+  }
+  QString Text(int cell) { return QString::fromStdString(melnoka::PlainCaption(w->state().Cell[cell])); }
+
+ private slots:
+  void cleanup() {
+    w.reset();
+    port.reset();
+  }
+
+  void keysOfPlay() {
+    Open();
+    auto& s = w->state();
+    QVERIFY(!w->Action("editPuzzle")->isChecked());  // a read puzzle is played
+    struct Step {
+      int cell;
+      int key;
+      Qt::KeyboardModifiers mods;
+      const char* text;
+      const char* after;  // what the cell shows then
+    };
+    const int mine = At(1, 1), marks = At(3, 3);
+    const Step steps[] = {
+        {mine, Qt::Key_1, Qt::NoModifier, "1", "1"},
+        {marks, Qt::Key_2, Qt::ShiftModifier, "@", "2"},      // a pencil mark
+        {marks, Qt::Key_At, Qt::ShiftModifier, "@", ""},      // the same mark, by its US character
+        {marks, Qt::Key_Exclam, Qt::ShiftModifier, "!", "1"},
+        {marks, Qt::Key_3, Qt::ShiftModifier, "#", "13"},
+        {marks, Qt::Key_Z, Qt::ControlModifier, "", "1"},     // undo
+        {marks, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "", "13"},  // redo
+        {marks, Qt::Key_Z, Qt::ControlModifier, "", "1"},
+        {marks, Qt::Key_Y, Qt::ControlModifier, "", "13"},     // redo
+        {At(2, 2), Qt::Key_1, Qt::NoModifier, "1", "3"},       // the given stays
+    };
+    for (const Step& st : steps) {
+      Select(st.cell);
+      QTest::keyClick(w->boardView, static_cast<Qt::Key>(st.key), st.mods);
+      QCOMPARE(Text(st.cell), QString::fromLatin1(st.after));
+    }
+    QCOMPARE(s.GivenValue[mine], 0);
+    QCOMPARE(melnoka::OwnerOf(s, mine), melnoka::CellOwner::Player);
+    QVERIFY(w->statusLine->text().startsWith(QStringLiteral("This number is part of the puzzle")));
+
+    // Edit > Edit Puzzle unlocks the givens; New Grid switches it on by itself.
+    w->Action("editPuzzle")->trigger();
+    QVERIFY(w->Action("editPuzzle")->isChecked());
+    Select(At(2, 2));
+    QTest::keyClick(w->boardView, Qt::Key_Delete);
+    QCOMPARE(Text(At(2, 2)), QString());
+    w->Action("editPuzzle")->trigger();
+    QVERIFY(!w->Action("editPuzzle")->isChecked());
+    port->answers = {true};  // "Discard all changes?"
+    w->Action("newGrid(1)")->trigger();
+    QVERIFY(w->Action("editPuzzle")->isChecked());
+  }
+
+  void refusedDigitIsMarkedForAMoment() {
+    Open();
+    auto& s = w->state();
+    Select(At(2, 1));
+    QTest::keyClick(w->boardView, Qt::Key_3);  // the given 3 is in the row
+    QCOMPARE(w->statusLine->text(), QStringLiteral("Invalid entry"));
+    QCOMPARE(s.ConflictMarks, std::vector<int>{At(2, 2)});
+    QVERIFY(w->conflictTimer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(s.ConflictMarks.empty(), 3000);
+    QTest::keyClick(w->boardView, Qt::Key_2);
+    QCOMPARE(w->statusLine->text(), QString());
+  }
+
+  void clockRunsWhilePlayingAndSolvedStopsIt() {
+    Open();
+    QVERIFY(w->playClock->isVisible());
+    QCOMPARE(w->playClock->text(), QStringLiteral("0:00"));
+    // The option hides it, and is remembered by the next window.
+    w->Action("playClock")->trigger();
+    QVERIFY(!w->playClock->isVisible());
+    w.reset();
+    Open(false);
+    QVERIFY(!w->Action("playClock")->isChecked());
+    QVERIFY(!w->playClock->isVisible());
+    w->Action("playClock")->trigger();
+    QVERIFY(w->playClock->isVisible());
+
+    const char* square[3] = {"123", "231", "312"};
+    for (int r = 1; r <= 3; ++r)
+      for (int c = 1; c <= 3; ++c) {
+        if (r == 2 && c == 2) continue;
+        Select(At(r, c));
+        QTest::keyClick(w->boardView, static_cast<Qt::Key>(Qt::Key_0 + square[r - 1][c - 1] - '0'));
+      }
+    QVERIFY2(w->statusLine->text().startsWith(QStringLiteral("Solved in 0:0")), qPrintable(w->statusLine->text()));
+    QCOMPARE(port->messages, std::vector<std::string>{});
+  }
+
+  void progressIsKeptWhenTheWindowCloses() {
+    Open();
+    Select(At(1, 1));
+    QTest::keyClick(w->boardView, Qt::Key_1);
+    w->close();
+    w.reset();
+    Open(false);
+    QCOMPARE(Text(At(1, 1)), QStringLiteral("1"));
+    QCOMPARE(w->statusLine->text(), QStringLiteral("Your numbers from last time are back (Undo takes them away)"));
+    QTest::mouseClick(w->undoButton, Qt::LeftButton);
+    QCOMPARE(Text(At(1, 1)), QString());
+  }
+
+  // Every digit of a candidate list lies inside its cell, at the start size and larger, and
+  // the digits of a 5 x 5 list are of a readable height.
+  void candidateListsStayInsideTheirCells() {
+    for (int n : {5, 9}) {
+      for (double scale : {1.0, 2.3}) {
+        melnoka::ProgramState s;
+        melnoka::SetStartupValues(s);
+        s.GridSize = n;
+        melnoka::BuildBoard(s);
+        const int cell = s.CellIndex[1][n == 9 ? 17 : 9];  // the right edge of the top row
+        const QRectF r = melnoka::ui::BoardCellRect(s, 0, cell);
+        auto paint = [&](const std::string& text) {
+          if (!text.empty()) melnoka::ShowCell(s, cell, text);
+          QImage img(int(r.right() * scale) + 20, int(r.bottom() * scale) + 20, QImage::Format_RGB32);
+          img.fill(Qt::white);
+          QPainter p(&img);
+          p.scale(scale, scale);
+          melnoka::ui::PaintBoard(p, s, 0, QApplication::palette(), QApplication::font());
+          return img;
+        };
+        const QImage empty = paint("");
+        const QImage full = paint(n == 9 ? "123456789" : "12345");
+        QRect ink;
+        for (int y = 0; y < full.height(); ++y)
+          for (int x = 0; x < full.width(); ++x)
+            if (full.pixel(x, y) != empty.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+        const QRect inside = QRectF(r.topLeft() * scale, r.size() * scale).toRect().adjusted(2, 2, -2, -2);
+        QVERIFY2(inside.contains(ink), qPrintable(QStringLiteral("%1x%1 at %2").arg(n).arg(scale)));
+        if (n == 5) QVERIFY2(ink.height() / 2 >= 7 * scale, qPrintable(QString::number(ink.height())));
+      }
+    }
+  }
+};
+
+QTEST_MAIN(PlayWindowTest)
+#include "play_window_test.moc"
