@@ -116,7 +116,7 @@ void BM_StreamBoards(benchmark::State& state) {
 // each one reads only its own record again, so the two cost the same.
 void BM_NumberedAppend(benchmark::State& state) {
   auto s = std::make_unique<melnoka::ProgramState>();
-  FillBoard(*s);
+  melnoka::bench::FillBoard(*s);
   const fs::path copy = fs::path(File().path()).parent_path() / "appended.fut";
   std::error_code ec;
   fs::remove(copy, ec);

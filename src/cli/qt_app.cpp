@@ -41,14 +41,20 @@ void RememberArguments(int argc, char** argv) { gArguments.assign(argv, argv + a
 
 int RunDrawingHelper(const char* command) {
 #if defined(MELNOKA_CLI_DRAW_HELPER) && !MELNOKA_CLI_QT
-  const std::string helper = OwnFolder() + MELNOKA_CLI_DRAW_HELPER;
-  if (!gArguments.empty()) {
+  // Beside this program in the build folder; in the folder of helper programs once installed.
+  const std::string own = OwnFolder();
+  std::string helper;
+  int error = ENOENT;
+  for (const std::string& folder : {own, own + MELNOKA_CLI_HELPER_FROM_BIN + "/"}) {
+    helper = folder + MELNOKA_CLI_DRAW_HELPER;
+    if (gArguments.empty() || ::access(helper.c_str(), F_OK) != 0) continue;
     std::vector<char*> argv = gArguments;
-    argv[0] = const_cast<char*>(helper.c_str());
+    argv[0] = helper.data();
     std::fflush(nullptr);
     ::execv(helper.c_str(), argv.data());
+    error = errno;
+    break;
   }
-  const int error = gArguments.empty() ? ENOENT : errno;
   std::fprintf(stderr, "melnoka-cli %s: cannot start %s: %s\n", command, helper.c_str(), std::strerror(error));
 #else
   std::fprintf(stderr, "melnoka-cli %s: this build has no Qt\n", command);

@@ -3,8 +3,9 @@
 //
 // melnoka-cli itself links no Qt, so the commands that only read and write files start in a few
 // milliseconds and a few megabytes. Its drawing commands run in melnoka-cli-draw, the same
-// commands built with Qt and installed beside it: melnoka-cli hands the whole command line over
-// (exec), so output, exit status, standard input and signals are the helper's own.
+// commands built with Qt (beside melnoka-cli in the build, in the folder of helper programs
+// once installed): melnoka-cli hands the whole command line over (exec), so output, exit
+// status, standard input and signals are the helper's own.
 #pragma once
 
 #include <memory>
@@ -17,8 +18,8 @@ bool HaveQt();
 // Kept from main() for a hand-over to the drawing helper.
 void RememberArguments(int argc, char** argv);
 
-// In a melnoka-cli without Qt of its own: runs the command line in melnoka-cli-draw beside this
-// program, replacing this process. Returns only when that cannot be done: 1, with
+// In a melnoka-cli without Qt of its own: runs the command line in melnoka-cli-draw, replacing
+// this process. Returns only when that cannot be done: 1, with
 // "melnoka-cli COMMAND: this build has no Qt" (no helper was built) or the reason the helper
 // could not be started on standard error.
 int RunDrawingHelper(const char* command);
