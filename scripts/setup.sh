@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Installs what Melnoka needs to build and test that is not on this machine yet, then
-# configures and builds it. As root it installs with apt-get; otherwise it prints the line to run.
+# Installs what Melnoka needs that is not on this machine yet, then configures and builds it. As
+# root it installs with apt-get; otherwise it prints the line to run. With --run it installs and
+# builds only what the programs need (no tests, no benchmarks), as scripts/run.sh asks.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${MELNOKA_BUILD_DIR:-$here/build}
+run_only=false
+[ "${1:-}" = --run ] && run_only=true
 
-packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core xvfb xauth poppler-utils openbox xdotool x11-utils libreoffice-calc-nogui
-          dpkg-dev lintian appstream desktop-file-utils man-db shared-mime-info
-          libcups2-dev cups printer-driver-cups-pdf)
+# Building and running (CUPS lets the program ask the print system how a print job went).
+packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core libcups2-dev)
+# Testing: the test and benchmark libraries, the virtual display and the tools the tests drive
+# it with, the screen reader's bus, PDF and spreadsheet readers, the packaging validators and a
+# print system with a PDF printer.
+$run_only || packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth poppler-utils openbox xdotool
+                        x11-utils libreoffice-calc-nogui dbus at-spi2-core python3-pyatspi
+                        dpkg-dev lintian appstream desktop-file-utils man-db shared-mime-info
+                        cups printer-driver-cups-pdf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -26,5 +34,12 @@ if ((${#missing[@]})); then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+testing=()
+if $run_only; then
+  # A build folder set up before keeps its tests (their tools are installed then).
+  [ -f "$build/CMakeCache.txt" ] || testing=(-DBUILD_TESTING=OFF -DMELNOKA_BENCH=OFF)
+else
+  testing=(-DBUILD_TESTING=ON -DMELNOKA_BENCH=ON)
+fi
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${testing[@]+"${testing[@]}"} >/dev/null
 cmake --build "$build" -j "$jobs"

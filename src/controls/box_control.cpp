@@ -1,6 +1,7 @@
 #include "controls/box_control.h"
 
 #include <QApplication>
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -69,7 +70,33 @@ void PaintLine(QPainter& p, const BoxLine& line, int width, const QColor& colour
 
 }  // namespace
 
+namespace {
+
+// The control is a push button to assistive technology, pressed as by the mouse.
+class BoxControlAccessible : public QAccessibleWidget {
+ public:
+  explicit BoxControlAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action != pressAction() || !widget()->isEnabled()) return;
+    emit static_cast<BoxControl*>(widget())->MouseUp(1, 0, 0, 0);
+  }
+};
+
+QAccessibleInterface* BoxControlFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("melnoka::ui::BoxControl") && object && object->isWidgetType())
+    return new BoxControlAccessible(static_cast<QWidget*>(object));
+  return nullptr;
+}
+
+}  // namespace
+
 BoxControl::BoxControl(QWidget* parent) : QWidget(parent) {
+  static const bool factory = [] {
+    QAccessible::installFactory(BoxControlFactory);
+    return true;
+  }();
+  (void)factory;
   picBack_ = QApplication::palette().color(QPalette::Button);
   setFocusPolicy(Qt::ClickFocus);
   setMouseTracking(true);  // MouseMove also while no button is held
@@ -129,6 +156,8 @@ void BoxControl::setMonochromePicture(bool on) {
 void BoxControl::setToolTipText(const QString& text) {
   toolTipText_ = text;
   setToolTip(text);
+  // A screen reader names the button by what its tooltip says.
+  setAccessibleName(text);
 }
 void BoxControl::setDrawStyle(int style) {
   drawStyle_ = style;
@@ -250,6 +279,13 @@ void BoxControl::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, wpx - 1, hpx - 1));
   }
+  if (hasFocus() && focusPolicy() & Qt::TabFocus) {
+    // The keyboard is here: a dotted ring inside the frame, in the caption colour.
+    QPen ring(CaptionPen(), 2, Qt::DotLine);
+    p.setPen(ring);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(4, 4, wpx - 9, hpx - 9));
+  }
 }
 
 void BoxControl::eventPoint(const QPointF& pos, double& x, double& y) const {
@@ -327,6 +363,11 @@ void BoxControl::changeEvent(QEvent* event) {
 void BoxControl::focusInEvent(QFocusEvent* event) {
   update();
   QWidget::focusInEvent(event);
+}
+
+void BoxControl::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 }  // namespace melnoka::ui

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <system_error>
 
 #include "controls/key_codes.h"
+#include "controls/program_settings.h"
 #include "controls/twips.h"
 
 namespace melnoka::ui {
@@ -57,6 +59,13 @@ FileDialogRequest BuildFileRequest(const melnoka::FilePickerSettings& settings, 
   return r;
 }
 
+QString WithSuffix(const QString& chosen, const std::string& fileTypes) {
+  const QString first = FromLocal(fileTypes).section(';', 0, 0).trimmed();
+  if (!first.startsWith(QStringLiteral("*.")) || first.size() < 3 || first.indexOf('*', 1) >= 0) return chosen;
+  if (QFileInfo(chosen).fileName().contains('.') || chosen.endsWith('/')) return chosen;
+  return chosen + first.mid(1);
+}
+
 void FNDialog::SetDialogHook(FileDialogHook hook) { Hook() = std::move(hook); }
 
 std::string FNDialog::GetFileName(const melnoka::FilePickerSettings& settings, const std::string& mode,
@@ -66,7 +75,14 @@ std::string FNDialog::GetFileName(const melnoka::FilePickerSettings& settings, c
   const std::filesystem::path before = std::filesystem::current_path(ec);
   FileDialogRequest request = BuildFileRequest(settings, mode);
   request.Owner = owner;
-  const QString chosen = ShowDialog(request);
+  ProgramSettings remembered;
+  const QString last = remembered.value(QStringLiteral("files/lastFolder")).toString();
+  if (!last.isEmpty() && QFileInfo(last).isDir()) request.Directory = QDir(last).absolutePath() + '/';
+  QString chosen = ShowDialog(request);
+  if (!chosen.isEmpty()) {
+    if (request.Save) chosen = WithSuffix(chosen, settings.FileTypes);
+    remembered.setValue(QStringLiteral("files/lastFolder"), QFileInfo(chosen).absolutePath());
+  }
   if (!before.empty()) {
     std::error_code ignored;
     std::filesystem::current_path(before, ignored);

@@ -28,6 +28,10 @@ struct FileDialogRequest {
 // dialog, any other mode for the open dialog.
 FileDialogRequest BuildFileRequest(const melnoka::FilePickerSettings& settings, const std::string& mode);
 
+// A name chosen to save under, with the suffix of the first file type ("*.fut;*.txt" gives
+// ".fut") added when its file name has none.
+QString WithSuffix(const QString& chosen, const std::string& fileTypes);
+
 // Shows a file dialog and returns the chosen full name, or "" when cancelled.
 using FileDialogHook = std::function<QString(const FileDialogRequest&)>;
 
@@ -60,7 +64,9 @@ class FNDialog : public QWidget {
   // Opens the dialog; returns the chosen full name or "" when the user cancelled.
   QString GetFileName(const QString& mode);
 
-  // The same for the engine's file requests, owned by `owner` (may be null).
+  // The same for the engine's file requests, owned by `owner` (may be null). The dialog starts
+  // in the folder of the last file chosen, where that folder still exists, and a name to save
+  // under gets its suffix.
   static std::string GetFileName(const melnoka::FilePickerSettings& settings, const std::string& mode,
                                  QWidget* owner);
 

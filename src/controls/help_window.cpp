@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QResizeEvent>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QTextDocument>
 
@@ -52,24 +53,32 @@ HelpWindow::HelpWindow(melnoka::ProgramState& s, QWidget* parent) : QWidget(pare
 
 void HelpWindow::Navigate() {
   const QUrl url = page.contains(QStringLiteral("://")) ? QUrl(page) : QUrl::fromLocalFile(page);
-  // The page is read again each time, so a page replaced meanwhile is the one shown.
+  QString stamp;
+  if (url.isLocalFile()) {
+    const QFileInfo file(page);
+    stamp = file.lastModified().toString(Qt::ISODateWithMs) + QLatin1Char('/') + QString::number(file.size());
+  }
+  // Back on the same page, unchanged: the reader stays where they were, history and all.
+  if (!browser->source().isEmpty() && url == shownUrl_ && stamp == shownStamp_) return;
+  shownUrl_ = url;
+  shownStamp_ = stamp;
+  // A page replaced meanwhile is read again and shown from its start.
   if (browser->source().adjusted(QUrl::RemoveFragment) == url) {
     browser->setSource(url);
     browser->reload();
   } else {
     browser->setSource(url);
   }
+  browser->clearHistory();
   browser->verticalScrollBar()->setValue(0);
 }
 
-bool HelpWindow::ShowsAnchor() const { return browser->source().toString().contains(QLatin1Char('#')); }
-
 void HelpWindow::GoBack() {
-  if (ShowsAnchor()) browser->backward();
+  if (browser->isBackwardAvailable()) browser->backward();
 }
 
 void HelpWindow::GoForward() {
-  if (ShowsAnchor()) browser->forward();
+  if (browser->isForwardAvailable()) browser->forward();
 }
 
 void HelpWindow::CloseWindow() { hide(); }

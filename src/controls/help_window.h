@@ -1,5 +1,6 @@
 // The help window: the program's help page in a rich-text browser, with Back, Forward
-// and Exit. It stays beside the main window; every activation shows the page from its start.
+// and Exit. It stays beside the main window; coming back to it finds the page where it was
+// left, unless the page has changed since, which is then shown from its start.
 #pragma once
 
 #include <QPointer>
@@ -23,7 +24,7 @@ class HelpWindow : public QWidget {
 
   // Colours the window from the scheme.
   void ApplyScheme();
-  // Shows the page of the tag from its start.
+  // Shows the page of the tag: from its start when it is new or has changed, else as it was.
   void Navigate();
 
   QPushButton* backButton = nullptr;  // "Back"
@@ -43,7 +44,8 @@ class HelpWindow : public QWidget {
 
  private:
   void FollowLink(const QUrl& link);
-  bool ShowsAnchor() const;
+  QUrl shownUrl_;      // the page last shown
+  QString shownStamp_;  // and when it was written, and its size
 
   melnoka::ProgramState& s_;
 };

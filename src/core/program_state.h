@@ -73,6 +73,8 @@ struct ProgramState {
   std::int32_t LayoutSize = 7;
   std::int32_t LastCell = 48;
   std::int32_t LayoutBuiltFor = -1;
+  // Counts the boards set up (by a read, New Grid, a creation): a window sees a new board by it.
+  std::uint32_t BoardsBuilt = 0;
   std::string AllDigits = "1234";
 
   std::int32_t CellIndex[18][18] = {};

@@ -71,17 +71,16 @@ void LoadFile(ProgramState& s) {
 
 void LoadNamedFile(ProgramState& s, const std::string& name) {
   BusyPointer(s, true);
-  const std::int32_t keptNow = s.PuzzleNow;
-  const std::string keptFile = s.PuzzleFile;
-  const std::int32_t keptCount = s.PuzzleCount;
+  // A file that yields no puzzle changes nothing: the window goes on showing the puzzle and
+  // the file it showed, with the player's work on it, rather than the old file's title and
+  // counts over an emptied board.
+  const ProgramState kept = s;
   std::string title;
   bool failed = false;
   ReadPuzzle(s, name, 1, title, failed);
   if (failed) {
+    s = kept;
     s.port().MessageOk("Error reading puzzle#" + WithBlank(1));
-    s.PuzzleNow = keptNow;
-    s.PuzzleFile = keptFile;
-    s.PuzzleCount = keptCount;
   }
   BusyPointer(s, false);
 }

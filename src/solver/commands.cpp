@@ -53,7 +53,7 @@ void SolveAtOnce(ProgramState& s) {
 void SolveWithPauses(ProgramState& s) {
   s.SolveInterrupted = false;
   s.PausedSolveRunning = true;
-  s.StatusLine = "Press SpaceBar to continue, Pause Interval: |<Max, >|Min, <larger, >smaller, ><4 secs";
+  s.StatusLine = "Press SpaceBar to continue, Pause Interval: |<Min, >|Max, <larger, >smaller, ?4 secs";
   if (s.PauseTimer.Interval < 11) s.PauseTimer.Interval = 4000;
   // The timer is off: the first step waits for the user.
   s.ResumeSignal = false;
@@ -89,7 +89,7 @@ void VerifyBoard(ProgramState& s) {
     return;
   }
   if (CheckBoard(s) == 99)
-    s.port().MessageOk("Puzzle appears to been solved");
+    s.port().MessageOk("Puzzle appears to have been solved");
   else
     s.port().MessageOk("Puzzle appears valid but solution not completed yet");
 }

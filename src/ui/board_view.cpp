@@ -1,14 +1,19 @@
 #include "ui/board_view.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "controls/twips.h"
 #include "core/colours.h"
 #include "core/play.h"
+#include "core/board.h"
+#include "ui/board_accessible.h"
+#include "ui/cell_names.h"
 #include "ui/qt_text.h"
 
 namespace melnoka::ui {
@@ -84,8 +89,54 @@ BoardView::BoardView(const ProgramState& state, int originTopTwips, QWidget* par
     : QWidget(parent), s_(state), originTop_(originTopTwips) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent, false);
-  // A click on the board gives it the keyboard.
-  setFocusPolicy(Qt::ClickFocus);
+  // A click on the board or the Tab key gives it the keyboard.
+  setFocusPolicy(Qt::StrongFocus);
+  static const bool factory = [] {
+    QAccessible::installFactory(BoardAccessibleFactory);
+    return true;
+  }();
+  (void)factory;
+}
+
+std::vector<int> BoardView::AccessibleCells() const {
+  std::vector<int> cells;
+  for (int i = 0; i <= s_.LastCell && i < kCellSlots; ++i)
+    if (s_.CellKind[i] >= 1 && s_.CellKind[i] <= 3 && s_.Cell[i].Visible) cells.push_back(i);
+  return cells;
+}
+
+int BoardView::AccessibleChildOf(int cell) const {
+  if (cell < 0 || cell > s_.LastCell || cell >= kCellSlots || s_.CellKind[cell] < 1 || s_.CellKind[cell] > 3 ||
+      !s_.Cell[cell].Visible)
+    return -1;
+  int k = 0;
+  for (int i = 0; i < cell; ++i)
+    if (s_.CellKind[i] >= 1 && s_.CellKind[i] <= 3 && s_.Cell[i].Visible) ++k;
+  return k;
+}
+
+QString BoardView::AccessibleName(int cell) const {
+  return ToQt(CellName(s_, cell, solverFilled && solverFilled(cell)));
+}
+
+void BoardView::AnnounceChanges() {
+  if (!QAccessible::isActive()) return;
+  for (int cell : AccessibleCells()) {
+    const QString name = AccessibleName(cell);
+    if (name == announced_[cell]) continue;
+    announced_[cell] = name;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    event.setChild(AccessibleChildOf(cell));
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void BoardView::AnnounceFocus() {
+  const int child = AccessibleChildOf(selected_);
+  if (!QAccessible::isActive() || !hasFocus() || child < 0) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild(child);
+  QAccessible::updateAccessibility(&event);
 }
 
 void BoardView::setScale(double scale) {
@@ -98,6 +149,7 @@ void BoardView::setSelected(int index) {
   if (index == selected_) return;
   selected_ = index;
   update();
+  AnnounceFocus();
 }
 
 QRectF BoardCellRect(const ProgramState& s, int originTopTwips, int i) {
@@ -118,13 +170,38 @@ QRectF BoardSignSpace(const ProgramState& s, int originTopTwips, int i) {
 
 namespace {
 QRectF ScaledBy(const QRectF& r, double k) { return QRectF(r.topLeft() * k, r.size() * k); }
+
+// The frame around the largest board, which fills the board area.
+const Frame& LargestBoardFrame() {
+  static const Frame frame = [] {
+    auto s = std::make_unique<ProgramState>();
+    s->GridSize = 9;
+    BuildBoard(*s);
+    return s->BoardFrame;
+  }();
+  return frame;
+}
 }  // namespace
 
-QRectF BoardView::CellRect(int i) const { return ScaledBy(BoardCellRect(s_, originTop_, i), scale_); }
+QPointF BoardView::CentringShift() const {
+  const Frame& f = s_.BoardFrame;
+  const Frame& largest = LargestBoardFrame();
+  if (f.Width <= 0 || f.Height <= 0 || f.Width >= largest.Width) return {};
+  const double k = kTwipsPerPixel;
+  // Whole pixels, so the board is drawn exactly as unmoved, only elsewhere.
+  return QPointF(std::round((largest.Left + largest.Width / 2.0 - f.Left - f.Width / 2.0) / k),
+                 std::round((largest.Top + largest.Height / 2.0 - f.Top - f.Height / 2.0) / k));
+}
+
+QRectF BoardView::CellRect(int i) const {
+  return ScaledBy(BoardCellRect(s_, originTop_, i).translated(CentringShift()), scale_);
+}
 
 QPoint BoardView::CellCentre(int index) const { return CellRect(index).center().toPoint(); }
 
-QRectF BoardView::SignSpace(int i) const { return ScaledBy(BoardSignSpace(s_, originTop_, i), scale_); }
+QRectF BoardView::SignSpace(int i) const {
+  return ScaledBy(BoardSignSpace(s_, originTop_, i).translated(CentringShift()), scale_);
+}
 
 int BoardView::CellAt(const QPointF& pos) const {
   // Labels overlap a little; the one whose centre is nearest wins.
@@ -240,6 +317,7 @@ void BoardView::paintEvent(QPaintEvent*) {
   // The board is painted from the twip layout at scale 1 and scaled as a whole, so a larger
   // window gives a larger board with every proportion kept, its text drawn at the larger size.
   p.scale(scale_, scale_);
+  p.translate(CentringShift());
   PaintBoard(p, s_, originTop_, palette(), font());
 
   // What a refused digit conflicts with: the same digit in its row or column, the sign it breaks.
@@ -254,21 +332,25 @@ void BoardView::paintEvent(QPaintEvent*) {
     p.drawRect(r);
   }
 
-  // The keyboard's cell: a frame inside its label in the scheme's dark accent, or in the
-  // text colour where that would not show on the cell.
+  // The keyboard's cell: a thick frame inside its label in the scheme's dark accent (or in the
+  // text colour where that would not show on the cell), lined with the cell's own colour so it
+  // stands out from the cell's edges; while the keyboard is elsewhere it is drawn thin.
   if (selected_ < 0 || selected_ > s_.LastCell || selected_ >= kCellSlots || !s_.Cell[selected_].Visible) return;
   const Label& c = s_.Cell[selected_];
   const QColor back = s_.WindowColoursSet ? Rgb(s_.WindowColours[2]) : palette().color(QPalette::Window);
   const QColor fill = c.BackStyle == 1 ? Rgb(c.BackColor) : back;
   QColor mark = s_.WindowColoursSet ? Rgb(s_.WindowColours[1]) : palette().color(QPalette::Highlight);
   if (std::abs(Luminance(mark) - Luminance(fill)) < 0.3) mark = TextColourOn(fill, QColor(0, 0, 0));
-  QPen pen(mark, 2.0);
+  const bool focused = hasFocus();
+  QPen pen(mark, focused ? 3.0 : 1.5);
   pen.setJoinStyle(Qt::MiterJoin);
+  if (!focused) pen.setStyle(Qt::DashLine);
   p.setPen(pen);
   p.setBrush(Qt::NoBrush);
   // A sign's label reaches into the number cells beside it: its frame keeps to the open
   // space between them.
-  QRectF r = BoardCellRect(s_, originTop_, selected_).adjusted(3, 3, -3, -3);
+  // On a number cell it lies over the raised edge, clear of the digits inside.
+  QRectF r = BoardCellRect(s_, originTop_, selected_).adjusted(2, 2, -2, -2);
   if (s_.CellKind[selected_] == 3) {
     r = BoardSignSpace(s_, originTop_, selected_).adjusted(4, 2, -4, -2);
   } else if (s_.CellKind[selected_] == 2 && selected_ >= 1 && selected_ + 1 <= s_.LastCell) {
@@ -277,6 +359,17 @@ void BoardView::paintEvent(QPaintEvent*) {
     if (right - left > 6) r = QRectF(left + 2, r.top(), right - left - 4, r.height());
   }
   p.drawRect(r);
+}
+
+void BoardView::focusInEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusInEvent(event);
+  AnnounceFocus();
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

@@ -6,6 +6,9 @@
 #include <QFont>
 #include <QPalette>
 #include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
 
 #include "core/program_state.h"
 
@@ -40,6 +43,21 @@ class BoardView : public QWidget {
   int Selected() const { return selected_; }
   void setSelected(int index);
 
+  // How far the board is moved, in twips, so that a smaller board sits where the middle of the
+  // largest one is; the bitmap export draws it unmoved.
+  QPointF CentringShift() const;
+
+  // ---- what assistive technology reads -----------------------------------------------
+  // True when the window saw the solver put the digit of a number cell there.
+  std::function<bool(int cell)> solverFilled;
+  // The number and sign cells shown, in reading order: the accessible children.
+  std::vector<int> AccessibleCells() const;
+  // The child index of a cell, or -1 when it is not one.
+  int AccessibleChildOf(int cell) const;
+  QString AccessibleName(int cell) const;
+  // Tells assistive technology which cells changed since the last call.
+  void AnnounceChanges();
+
   // The visible cell under a point of the view, or -1.
   int CellAt(const QPointF& pos) const;
   // The centre of Cell(index) in view pixels, at the view's scale.
@@ -55,6 +73,8 @@ class BoardView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -64,6 +84,8 @@ class BoardView : public QWidget {
   int originTop_;
   double scale_ = 1.0;
   int selected_ = -1;
+  std::array<QString, kCellSlots> announced_;  // the names last told
+  void AnnounceFocus();
 };
 
 // A readable text colour on a background: the label's own colour unless it is the default

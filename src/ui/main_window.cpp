@@ -25,6 +25,7 @@
 #include "controls/about_window.h"
 #include "controls/box_control.h"
 #include "controls/help_window.h"
+#include "controls/program_settings.h"
 #include "controls/twips.h"
 #include "edit/cell_edit.h"
 #include "edit/progress.h"
@@ -109,6 +110,8 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   // then scales with it.
   resize(sizeHint());
   setMinimumSize(sizeHint());
+  // Where the window was left the last time, and at that size.
+  restoreGeometry(ProgramSettings().value(QStringLiteral("window/geometry")).toByteArray());
   qApp->installEventFilter(this);
 }
 
@@ -142,21 +145,28 @@ void MainWindow::BuildComponents() {
     SyncFromModel();
   });
   connect(boardView, &BoardView::BackgroundReleased, this, &MainWindow::Resume);
+  boardView->solverFilled = [this](int cell) {
+    return !solverNumbers_[cell].empty() && solverNumbers_[cell] == s_->Cell[cell].Caption;
+  };
 
-  // The navigation bar: element 3 first, then 0, 4, 2, 1 from left to right. The faces go
-  // by place, |<, <, random, >, >| from left to right, as the pause text of a demonstration
-  // reads them (the leftmost sets the longest pause, the rightmost the shortest); the
-  // tooltips name what each element does while no demonstration runs.
-  const int lefts[5] = {435, 1605, 1215, 45, 825};
+  // The navigation bar, left to right: First (element 1), Previous (0), Random (4), Next (2),
+  // Last (3). Each face shows what its button does; during a demonstration the same buttons
+  // set the pause, as the demonstration's hint names them.
+  const int lefts[5] = {435, 45, 1215, 1605, 825};
   const char* tips[5] = {"Previous puzzle", "First puzzle", "Next puzzle", "Last puzzle", "Random puzzle"};
-  const char* icons[5] = {"previous", "last", "next", "first", "random"};
-  const char* faces[5] = {"<", ">|", ">", "|<", "?"};
+  const char* icons[5] = {"previous", "first", "next", "last", "random"};
+  const char* faces[5] = {"<", "|<", ">", ">|", "?"};
   auto makeButton = [&](const char* name, const char* tip, const char* icon, const char* face) {
     auto* b = new BoxControl(central);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTipText(QString::fromLatin1(tip));
     b->setCaption(QString::fromLatin1(face));
     b->setProperty("iconName", QString::fromLatin1(icon));
+    // Reached by Tab too, and pressed there by the space bar or Enter as by the mouse.
+    b->setFocusPolicy(Qt::StrongFocus);
+    connect(b, &BoxControl::KeyDown, b, [b](int keyCode, int shift) {
+      if ((keyCode == 32 || keyCode == 13) && shift == 0) emit b->MouseUp(1, 0, 0, 0);
+    });
     return b;
   };
   for (int i = 0; i < 5; ++i) {
@@ -195,6 +205,8 @@ void MainWindow::BuildComponents() {
 
   puzzleNumberBox = new QLineEdit(central);
   puzzleNumberBox->setObjectName(QStringLiteral("puzzleNumberBox"));
+  puzzleNumberBox->setAccessibleName(QStringLiteral("Puzzle#"));
+  puzzleNumberCaption->setBuddy(puzzleNumberBox);
   Place(puzzleNumberBox, 2895, 60, 1020, 320);
   connect(puzzleNumberBox, &QLineEdit::textEdited, this, [this](const QString& t) { s_->PuzzleNumberText = FromQt(t); });
   connect(puzzleNumberBox, &QLineEdit::returnPressed, this, [this] {
@@ -280,6 +292,12 @@ void MainWindow::BuildComponents() {
     s_->ConflictMarks.clear();
     SyncFromModel();
   });
+  // Tab goes round the board, the navigation bar from left to right, the position box, the
+  // other buttons and the title.
+  QWidget* order[] = {boardView,         navigationButtons[1], navigationButtons[0], navigationButtons[4],
+                      navigationButtons[2], navigationButtons[3], puzzleNumberBox,    schemeChooser,
+                      schemeConfirmButton, undoButton,           cancelButton,         titleBox};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   pauseTimer = new QTimer(this);
   pauseTimer->setObjectName(QStringLiteral("pauseTimer"));
@@ -377,6 +395,7 @@ void MainWindow::EndNow() {
   // The unfinished puzzle on the board is kept with the others for the next session.
   KeepProgress(*s_, BeforeCommand(*s_));
   if (!progressFile.empty()) WriteProgress(*s_, progressFile);
+  ProgramSettings().setValue(QStringLiteral("window/geometry"), saveGeometry());
   hide();
   if (onQuit) onQuit();
 }
@@ -472,6 +491,13 @@ void MainWindow::SyncFromModel() {
   if (!run && pauseTimer->isActive()) pauseTimer->stop();
   if (run && !pauseTimer->isActive()) pauseTimer->start(std::max(1, s.PauseTimer.Interval));
 
+  // A new board (read, made or set up) has the keyboard, on its top-left number cell.
+  if (drawnBoards_ != s.BoardsBuilt) {
+    drawnBoards_ = s.BoardsBuilt;
+    solverNumbers_.fill(std::string());
+    SelectFirstCell();
+  }
+
   // While a command runs only Cancel and the demonstration's controls are meant to act.
   if (depth_ > 0 && menuBar()->isEnabled()) menuBar()->setEnabled(false);
   // The board is repainted only when something it shows has changed, so a paced wait
@@ -483,13 +509,12 @@ void MainWindow::SyncFromModel() {
       drawnOwners_ != owners) {
     drawnCells_ = s.Cell;
     drawnOwners_ = owners;
-    // A board of another size has other cells: the keyboard starts afresh on it.
-    if (drawnLastCell_ != s.LastCell) boardView->setSelected(-1);
     drawnLastCell_ = s.LastCell;
     drawnFrame_ = s.BoardFrame;
     drawnColours_ = s.WindowColours;
     boardDrawn_ = true;
     boardView->update();
+    boardView->AnnounceChanges();
   }
 }
 

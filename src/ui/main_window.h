@@ -118,7 +118,10 @@ class MainWindow : public QMainWindow {
   void FitStatusLine();
   void BuildShortcuts();
   void Select(int index);
-  void MoveSelection(int rows, int cols);
+  // One cell on in a direction: to the next number cell, or with ontoSigns to the sign between.
+  void MoveSelection(int rows, int cols, bool ontoSigns);
+  // The keyboard on the board, at its top-left number cell.
+  void SelectFirstCell();
   // Keyboard play on the board; true when the key was taken.
   bool BoardKey(QKeyEvent* key);
   void Undo();
@@ -134,6 +137,8 @@ class MainWindow : public QMainWindow {
   void BindCommands();
   void ApplyColours();
   void OpenCellMenu(int index, const QPoint& globalPos);
+  // Notes the digits the solver has put on the board, for what the board reads out.
+  void NoteSolverNumbers();
   bool Resume();
   void EndProgram();
   void EndNow();
@@ -160,6 +165,10 @@ class MainWindow : public QMainWindow {
   bool coloursApplied_ = false;
   std::array<Label, kCellSlots> drawnCells_;
   int drawnLastCell_ = -1;
+  std::uint32_t drawnBoards_ = 0;
+  // The digits the solver put in number cells of this board; a cell whose digit has changed
+  // since is no longer the solver's.
+  std::array<std::string, kCellSlots> solverNumbers_;  // the boards built when the board was last drawn
   Frame drawnFrame_;
   std::array<Colour, 14> drawnColours_{};
   std::array<CellOwner, kCellSlots> drawnOwners_{};

@@ -11,6 +11,7 @@
 #include "edit/undo.h"
 #include "solver/commands.h"
 #include "ui/board_view.h"
+#include "ui/menu_table.h"
 
 namespace melnoka::ui {
 
@@ -41,7 +42,7 @@ void MainWindow::Select(int index) {
   boardView->setSelected(index);
 }
 
-void MainWindow::MoveSelection(int rows, int cols) {
+void MainWindow::MoveSelection(int rows, int cols, bool ontoSigns) {
   const ProgramState& s = *s_;
   int at = boardView->Selected();
   if (at < 0 || at > s.LastCell) {
@@ -50,26 +51,34 @@ void MainWindow::MoveSelection(int rows, int cols) {
   }
   const int L = s.LayoutSize;
   int r = s.CellRow[at], c = s.CellCol[at];
-  // One step over number and sign cells; a corner between four signs is stepped over.
+  // A plain arrow goes on to the next number cell; with Shift it stops on the sign between.
+  // A corner between four signs is stepped over.
   for (int step = 0; step < 2; ++step) {
     const int nr = r + rows, nc = c + cols;
     if (nr < 1 || nr > L || nc < 1 || nc > L) return;
     r = nr;
     c = nc;
-    if (r % 2 == 1 || c % 2 == 1) break;
+    const bool number = r % 2 == 1 && c % 2 == 1, corner = r % 2 == 0 && c % 2 == 0;
+    if (number || (ontoSigns && !corner)) break;
   }
   if (r % 2 == 0 && c % 2 == 0) return;
   Select(s.CellIndex[r][c]);
 }
 
+void MainWindow::SelectFirstCell() {
+  Select(s_->CellIndex[1][1]);
+  boardView->setFocus(Qt::OtherFocusReason);
+}
+
 bool MainWindow::BoardKey(QKeyEvent* key) {
   if (ending_ || depth_ > 0 || s_->PausedSolveRunning) return false;
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const bool shift = key->modifiers() & Qt::ShiftModifier;
   switch (key->key()) {
-    case Qt::Key_Left: MoveSelection(0, -1); return true;
-    case Qt::Key_Right: MoveSelection(0, 1); return true;
-    case Qt::Key_Up: MoveSelection(-1, 0); return true;
-    case Qt::Key_Down: MoveSelection(1, 0); return true;
+    case Qt::Key_Left: MoveSelection(0, -1, shift); return true;
+    case Qt::Key_Right: MoveSelection(0, 1, shift); return true;
+    case Qt::Key_Up: MoveSelection(-1, 0, shift); return true;
+    case Qt::Key_Down: MoveSelection(1, 0, shift); return true;
     default: break;
   }
   const int i = boardView->Selected();
@@ -122,13 +131,7 @@ bool MainWindow::BoardKey(QKeyEvent* key) {
   return true;
 }
 
-void MainWindow::Undo() {
-  RunCommand([this] {
-    // Undo acts on the puzzle, never on the solution laid over it.
-    EndSolutionView(*s_);
-    UndoLastEdit(*s_);
-  });
-}
+void MainWindow::Undo() { Action("undo")->trigger(); }
 
 void MainWindow::Redo() {
   // Through the menu item: with nothing to redo it is disabled and does nothing.
@@ -142,19 +145,17 @@ void MainWindow::Cancel() {
 }
 
 void MainWindow::BuildShortcuts() {
-  auto add = [this](const QKeySequence& keys, std::function<void()> act) {
-    auto* shortcut = new QShortcut(keys, this);
-    connect(shortcut, &QShortcut::activated, this, std::move(act));
-  };
-  add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Undo(); });
-  add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { Redo(); });
-  add(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { Redo(); });
-  // Through the menu items themselves: a disabled item does nothing.
-  add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Action("load")->trigger(); });
-  add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Action("exit")->trigger(); });
-  add(QKeySequence(Qt::Key_F1), [this] { Action("help")->trigger(); });
+  // The menu items carry their keys, so the menus show them and a disabled item does nothing.
+  for (const auto& [key, sequences] : MenuShortcuts())
+    if (QAction* a = Action(key)) {
+      QList<QKeySequence> keys;
+      for (const char* k : sequences) keys << QKeySequence(QString::fromLatin1(k));
+      a->setShortcuts(keys);
+      a->setShortcutContext(Qt::WindowShortcut);
+    }
   // Escape stops a running command as the Cancel button does; with none running it does nothing.
-  add(QKeySequence(Qt::Key_Escape), [this] {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] {
     if (depth_ > 0) Cancel();
   });
 }

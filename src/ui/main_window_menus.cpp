@@ -6,10 +6,10 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 
 #include "controls/about_window.h"
 #include "controls/help_window.h"
+#include "controls/program_settings.h"
 #include "edit/cell_edit.h"
 #include "edit/scheme_chooser.h"
 #include "edit/undo.h"
@@ -29,9 +29,12 @@
 namespace melnoka::ui {
 
 void MainWindow::BuildMenus() {
+  std::map<std::string, std::string> taken;  // the mnemonic letters used, by menu
   for (const MenuEntry& item : MenuTable()) {
     const std::string key = MenuKey(item);
-    const QString caption = QString::fromUtf8(item.caption);
+    // A context menu's own caption is never shown.
+    const std::string shown = item.hidden ? item.caption : WithMnemonic(item.caption, taken[item.parent]);
+    const QString caption = QString::fromUtf8(shown.c_str());
     const bool isMenu = std::any_of(MenuTable().begin(), MenuTable().end(),
                                     [&](const MenuEntry& c) { return key == c.parent; });
     QMenu* parentMenu = nullptr;
@@ -70,20 +73,14 @@ void MainWindow::BuildMenus() {
   clock->setChecked(PlaySetting("showPlayClock", true).toBool());
 }
 
-namespace {
-// The settings that came with play live apart from Melnoka.cfg, whose lines stay as they are.
-std::unique_ptr<QSettings> PlaySettings() {
-  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Melnoka"),
-                                     QStringLiteral("Melnoka"));
-}
-}  // namespace
-
+// The settings that came with play live with the program's other settings, apart from
+// Melnoka.cfg, whose lines stay as they are.
 QVariant MainWindow::PlaySetting(const char* key, const QVariant& otherwise) {
-  return PlaySettings()->value(QString::fromLatin1(key), otherwise);
+  return ProgramSettings().value(QString::fromLatin1(key), otherwise);
 }
 
 void MainWindow::SetPlaySetting(const char* key, const QVariant& value) {
-  PlaySettings()->setValue(QString::fromLatin1(key), value);
+  ProgramSettings().setValue(QString::fromLatin1(key), value);
 }
 
 QAction* MainWindow::Action(const std::string& key) const {
@@ -100,6 +97,11 @@ void MainWindow::BindCommands() {
   ProgramState& s = *s_;
   commands_["colourScheme"] = [&s] { ToggleSchemeChooser(s); };
   commands_["cellColour"] = [&s] { ToggleCellColour(s); };
+  commands_["undo"] = [&s] {
+    // Undo acts on the puzzle, never on the solution laid over it.
+    EndSolutionView(s);
+    UndoLastEdit(s);
+  };
   commands_["clearGrid"] = [&s] { ClearGrid(s); };
   commands_["clearConstraints"] = [&s] { ClearConstraints(s); };
   commands_["clearNumbers"] = [&s] { ClearNumbers(s); };
@@ -135,8 +137,14 @@ void MainWindow::BindCommands() {
     if (!creationDialog_) creationDialog_ = new CreationDialog(*s_, this);
     RunMultiplePuzzles(*s_, *creationDialog_);
   };
-  commands_["autoSolve"] = [&s] { SolveAtOnce(s); };
-  commands_["autoSolveWithPause"] = [&s] { SolveWithPauses(s); };
+  commands_["autoSolve"] = [this] {
+    SolveAtOnce(*s_);
+    NoteSolverNumbers();
+  };
+  commands_["autoSolveWithPause"] = [this] {
+    SolveWithPauses(*s_);
+    NoteSolverNumbers();
+  };
   commands_["viewSolution"] = [&s] { ShowSolution(s); };
   commands_["verify"] = [&s] { VerifyBoard(s); };
   commands_["printCurrent"] = [&s] {
@@ -153,6 +161,15 @@ void MainWindow::BindCommands() {
     if (!overview_) overview_ = new OverviewWindow(*s_, PrinterChoice::Program(), dataDir_, this);
     overview_->Open();
   };
+}
+
+void MainWindow::NoteSolverNumbers() {
+  const ProgramState& s = *s_;
+  for (int i = 0; i <= s.LastCell && i < kCellSlots; ++i) {
+    const std::string& caption = s.Cell[i].Caption;
+    const bool digit = caption.size() == 1 && caption[0] >= '1' && caption[0] <= '9';
+    if (s.CellKind[i] == 1 && s.GivenValue[i] == 0 && digit) solverNumbers_[i] = caption;
+  }
 }
 
 void MainWindow::OpenCellMenu(int index, const QPoint& globalPos) {

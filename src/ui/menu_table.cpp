@@ -1,5 +1,6 @@
 #include "ui/menu_table.h"
 
+#include <cctype>
 #include <set>
 
 namespace melnoka::ui {
@@ -55,11 +56,13 @@ const std::vector<MenuEntry>& MenuTable() {
       {"dash1", -1, "-", "createMenu", false},
       {"cancelCreate", -1, "Cancel", "createMenu", false},
       {"editMenu", -1, "Edit", "", false},
+      {"undo", -1, "Undo", "editMenu", false},
+      {"redo", -1, "Redo", "editMenu", false},
+      {"dash14", -1, "-", "editMenu", false},
       {"clearGrid", -1, "Clear Grid", "editMenu", false},
       {"clearConstraints", -1, "Clear Constraints", "editMenu", false},
       {"clearNumbers", -1, "Clear Numbers", "editMenu", false},
       {"dashPlay", -1, "-", "editMenu", false},
-      {"redo", -1, "Redo", "editMenu", false},
       {"editPuzzle", -1, "Edit Puzzle", "editMenu", false},
       {"dash10", -1, "-", "editMenu", false},
       {"cancelEdit", -1, "Cancel", "editMenu", false},
@@ -110,6 +113,30 @@ std::string MenuKey(const MenuEntry& item) {
   std::string key = item.name;
   if (item.index >= 0) key += "(" + std::to_string(item.index) + ")";
   return key;
+}
+
+const std::vector<MenuShortcut>& MenuShortcuts() {
+  static const std::vector<MenuShortcut> keys = {
+      {"load", {"Ctrl+O"}}, {"exit", {"Ctrl+Q"}},  {"help", {"F1"}},
+      {"undo", {"Ctrl+Z"}}, {"redo", {"Ctrl+Shift+Z", "Ctrl+Y"}},
+  };
+  return keys;
+}
+
+std::string WithMnemonic(const std::string& caption, std::string& taken) {
+  auto free = [&](char ch) {
+    return std::isalnum(static_cast<unsigned char>(ch)) &&
+           taken.find(static_cast<char>(std::tolower(static_cast<unsigned char>(ch)))) == std::string::npos;
+  };
+  // The first letter of a word where one is free, else any free letter or digit.
+  std::size_t at = std::string::npos;
+  for (std::size_t i = 0; i < caption.size() && at == std::string::npos; ++i)
+    if ((i == 0 || caption[i - 1] == ' ') && free(caption[i])) at = i;
+  for (std::size_t i = 0; i < caption.size() && at == std::string::npos; ++i)
+    if (free(caption[i])) at = i;
+  if (at == std::string::npos) return caption;
+  taken += static_cast<char>(std::tolower(static_cast<unsigned char>(caption[at])));
+  return caption.substr(0, at) + "&" + caption.substr(at);
 }
 
 bool MenuItemLater(const std::string& key) {

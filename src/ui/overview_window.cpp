@@ -39,10 +39,11 @@ struct ButtonSpec {
   const char* face;
 };
 
-// By element: 0 previous, 1 first, 2 next, 3 last, 4 random, 5 close, 6 print.
+// By element: 0 previous, 1 first, 2 next, 3 last, 4 random, 5 close, 6 print; the five
+// navigation buttons in the main window's order, First to Last from left to right.
 constexpr ButtonSpec kButtons[7] = {
-    {390, 0, 390, "Previous puzzle", "previous", "<"}, {1560, 0, 390, "First puzzle", "first", "|<"},
-    {1170, 0, 390, "Next puzzle", "next", ">"},        {0, 0, 390, "Last puzzle", "last", ">|"},
+    {390, 0, 390, "Previous puzzle", "previous", "<"}, {0, 0, 390, "First puzzle", "first", "|<"},
+    {1170, 0, 390, "Next puzzle", "next", ">"},        {1560, 0, 390, "Last puzzle", "last", ">|"},
     {780, 0, 390, "Random puzzle", "random", "?"},     {6480, 24, 396, "", "close", "X"},
     {1920, 0, 390, "", "print", "P"},
 };
@@ -77,7 +78,7 @@ OverviewWindow::OverviewWindow(melnoka::ProgramState& s, PrinterChoice& printers
     buttons[i] = button;
   }
 
-  infoLabel = new QLabel(QStringLiteral("Left-Click to see Title.  Right-click to select puzzle"), this);
+  infoLabel = new QLabel(this);
   // A puzzle's title is shown as it stands in the file, never as markup.
   infoLabel->setTextFormat(Qt::PlainText);
   infoLabel->setObjectName(QStringLiteral("infoLabel"));
@@ -96,6 +97,8 @@ OverviewWindow::OverviewWindow(melnoka::ProgramState& s, PrinterChoice& printers
 
 void OverviewWindow::Open() {
   ApplyScheme();
+  // Each opening starts with the instructions, not what the last visit left there.
+  infoLabel->setText(QStringLiteral("Left-Click to see Title.  Right-click to select puzzle"));
   o_.OverviewFirst = 1;
   DrawOverviewPage(1);
   setWindowTitle(ToQt(melnoka::OverviewTitle(s_)));
@@ -141,7 +144,11 @@ void OverviewWindow::DrawOverviewPage(std::int32_t First) {
     g.setFont(heading);
     g.drawText(QPointF(Px(x0), Px(y0) + QFontMetricsF(heading).ascent()), ToQt(t.Heading()));
     const int L = t.Dim;
-    auto at = [&](int i, int j) { return QPointF(Px(x0 + (j - 1) * 175), Px(y0 + 200 + (i - 1) * 175)); };
+    // A smaller board sits in the middle of the room the largest one fills.
+    const double shift = (17 - L) * 175 / 2.0;
+    auto at = [&](int i, int j) {
+      return QPointF(Px(x0 + shift + (j - 1) * 175), Px(y0 + shift + 200 + (i - 1) * 175));
+    };
     g.setPen(QPen(gapBox, 1));
     for (int i = 1; i <= L; ++i)
       for (int j = 1; j <= L; ++j) g.drawRect(QRectF(at(i, j), QSizeF(box, box)));

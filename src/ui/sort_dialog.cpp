@@ -59,7 +59,7 @@ SortDialog::SortDialog(melnoka::ProgramState& s, QWidget* parent) : QDialog(pare
   }
 
   orderFrame = new QGroupBox(QStringLiteral("Sort Order"), this);
-  orderFrame->setToolTip(QStringLiteral("Specify the sort order, random sort will reseqence the puzzle numbers"));
+  orderFrame->setToolTip(QStringLiteral("Specify the sort order, random sort will resequence the puzzle numbers"));
   {
     auto* column = new QVBoxLayout(orderFrame);
     const char* captions[3] = {"Ascending", "Descending", "Random"};

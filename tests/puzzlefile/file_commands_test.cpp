@@ -67,19 +67,37 @@ TEST_F(FileCommandsTest, LoadOnAChangedBoardAsksFirst) {
   EXPECT_EQ(s.UndoList.size(), 1u);
 }
 
-TEST_F(FileCommandsTest, LoadOfAnUnreadableFilePutsTheCurrentFileBack) {
-  const std::string current = Open(3, 2);
-  WriteBytes(tmp.file("bad.fut"), "no header here\r\n");
-  port.fileNames = {tmp.file("bad.fut")};
-  LoadFile(s);
-  EXPECT_EQ(port.messages, std::vector<std::string>{"Error reading puzzle# 1"});
-  EXPECT_EQ(s.PuzzleFile, current);
-  EXPECT_EQ(s.PuzzleNow, 2);
-  EXPECT_EQ(s.PuzzleCount, 3);
-  EXPECT_TRUE(BoardEmpty());
-  EXPECT_FALSE(port.busy);
+// A file without puzzles (or one that cannot be read) leaves the window as it was: the same
+// file, puzzle, title, counts and board with the player's changes, not the old file's
+// description over an empty board.
+TEST_F(FileCommandsTest, LoadOfAFileWithoutPuzzlesChangesNothing) {
+  for (const std::string bytes : {std::string("no header here\r\n"), std::string()}) {
+    port.answers = {true};  // the board changed in the round before may go
+    const std::string current = Open(3, 2);
+    const int cell = s.CellIndex[1][1];
+    s.Cell[cell].Caption = s.CellText[cell] = "1";
+    s.UndoList.push_back("an edit");
+    const ProgramState before = s;
+    WriteBytes(tmp.file("bad.fut"), bytes);
+    port.messages.clear();
+    port.fileNames = {tmp.file("bad.fut")};
+    port.answers = {true};  // the changed board may go
+    LoadFile(s);
+    EXPECT_EQ(port.messages, std::vector<std::string>{"Error reading puzzle# 1"});
+    EXPECT_EQ(s.PuzzleFile, current);
+    EXPECT_EQ(s.PuzzleNow, 2);
+    EXPECT_EQ(s.PuzzleCount, 3);
+    EXPECT_EQ(s.TitleText, before.TitleText);
+    EXPECT_EQ(s.CountText, before.CountText);
+    EXPECT_EQ(s.PuzInfo, before.PuzInfo);
+    EXPECT_EQ(s.WindowCaption, before.WindowCaption);
+    EXPECT_EQ(s.Cell[cell].Caption, "1");
+    EXPECT_EQ(s.UndoList, before.UndoList);
+    EXPECT_FALSE(port.busy);
+  }
 
   port.fileNames = {""};  // cancelled: nothing happens
+  port.answers = {true};
   LoadFile(s);
   EXPECT_EQ(port.messages.size(), 1u);
 }

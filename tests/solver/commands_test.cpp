@@ -178,7 +178,7 @@ TEST(PausedSolve, DemonstratesEveryStep) {
   b.port.onWait = [&] {
     if (!b.s.PauseTimer.Enabled) {
       ++startWaits;
-      EXPECT_EQ(b.s.StatusLine, "Press SpaceBar to continue, Pause Interval: |<Max, >|Min, <larger, >smaller, ><4 secs");
+      EXPECT_EQ(b.s.StatusLine, "Press SpaceBar to continue, Pause Interval: |<Min, >|Max, <larger, >smaller, ?4 secs");
       EXPECT_EQ(b.s.PauseTimer.Interval, 4000);
     }
     stepHook();
@@ -386,7 +386,7 @@ TEST(Verify, RightAfterLoading) {
   b.text(4, 4) = "3";
   PrepareSolve(b.s);
   VerifyBoard(b.s);
-  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Puzzle appears to been solved",
+  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Puzzle appears to have been solved",
                                                        "Puzzle appears valid but solution not completed yet",
                                                        "Puzzle appears valid but solution not completed yet"}));
 }
@@ -410,7 +410,7 @@ TEST(Verify, RightAfterReadingAFile) {
   VerifyBoard(b.s);
   PrepareSolve(b.s);
   VerifyBoard(b.s);
-  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Puzzle appears to been solved",
+  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Puzzle appears to have been solved",
                                                        "Puzzle appears valid but solution not completed yet"}));
 }
 

@@ -112,6 +112,7 @@ class BitmapExportTest : public QObject {
       s.Cell[typed].Caption = s.CellText[typed] = s.SolutionText[typed];
     });
     w->SyncFromModel();
+    w->boardView->setSelected(-1);  // the keyboard's frame is the window's alone
     QCoreApplication::processEvents();
 
     const QImage picture = melnoka::ui::BoardPicture(s, 1.0, w->palette(), w->font())
@@ -120,12 +121,15 @@ class BitmapExportTest : public QObject {
     const QImage window = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QWidget* client = w->centralWidget();
     const int statusTop = client->mapTo(w.get(), QPoint(0, 0)).y() + 6792 / 15;
+    const QPoint shift = w->boardView->CentringShift().toPoint();
+    QCOMPARE(shift.isNull(), size == 9);
     int compared = 0;
     for (int y = 30; y < picture.height(); ++y) {
       for (int x = 0; x < picture.width(); ++x) {
-        // The picture shows the client area from pixel (1, 52) on, 30 pixels down.
-        const QPoint at = client->mapTo(w.get(), QPoint(x + 1, y - 30 + 52));
-        if (!client->rect().contains(QPoint(x + 1, y + 22)) || at.y() >= statusTop) continue;
+        // The picture shows the client area from pixel (1, 52) on, 30 pixels down, where the
+        // window has moved a smaller board to the middle of the board area.
+        const QPoint at = client->mapTo(w.get(), QPoint(x + 1, y - 30 + 52) + shift);
+        if (!client->rect().contains(QPoint(x + 1, y + 22) + shift) || at.y() >= statusTop) continue;
         if (picture.pixel(x, y) != window.pixel(at)) {
           QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) differs from the window's").arg(x).arg(y)));
         }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +22,7 @@ using melnoka::ui::BoxFrameFor;
 using melnoka::ui::BuildFileRequest;
 using melnoka::ui::FileDialogRequest;
 using melnoka::ui::FNDialog;
+using melnoka::ui::WithSuffix;
 
 class ControlsTest : public QObject {
   Q_OBJECT
@@ -43,6 +45,9 @@ class ControlsTest : public QObject {
   void fileRequest();
   void pickerReturnsChoiceAndRestoresFolder();
   void pickerButtonFillsControlAndRaisesMouseUp();
+  void aNameToSaveUnderGetsItsSuffix_data();
+  void aNameToSaveUnderGetsItsSuffix();
+  void theDialogStartsWhereTheLastFileWasChosen();
 };
 
 // ---- box button -----------------------------------------------------------------------
@@ -359,3 +364,44 @@ void ControlsTest::pickerButtonFillsControlAndRaisesMouseUp() {
 
 QTEST_MAIN(ControlsTest)
 #include "controls_test.moc"
+
+void ControlsTest::aNameToSaveUnderGetsItsSuffix_data() {
+  QTest::addColumn<QString>("chosen");
+  QTest::addColumn<QString>("types");
+  QTest::addColumn<QString>("saved");
+  QTest::newRow("puzzle file") << "/p/mine" << "*.fut;*.txt;*.dat" << "/p/mine.fut";
+  QTest::newRow("text") << "/p/mine" << "*.txt" << "/p/mine.txt";
+  QTest::newRow("sheet") << "/p/mine" << "*.xls" << "/p/mine.xls";
+  QTest::newRow("bitmap") << "/p/mine" << "*.bmp" << "/p/mine.bmp";
+  QTest::newRow("pdf") << "/p/mine" << "*.pdf" << "/p/mine.pdf";
+  QTest::newRow("a suffix of its own") << "/p/mine.dat" << "*.fut;*.txt;*.dat" << "/p/mine.dat";
+  QTest::newRow("a dot in the folder only") << "/p.d/mine" << "*.fut" << "/p.d/mine.fut";
+  QTest::newRow("any file") << "/p/mine" << "*.*" << "/p/mine";
+}
+
+void ControlsTest::aNameToSaveUnderGetsItsSuffix() {
+  QFETCH(QString, chosen);
+  QFETCH(QString, types);
+  QFETCH(QString, saved);
+  QCOMPARE(WithSuffix(chosen, types.toStdString()), saved);
+}
+
+// Every file dialog starts in the folder of the file chosen last (in any dialog, also in an
+// earlier run); a name to save under gets the suffix of its file type, one to open does not.
+void ControlsTest::theDialogStartsWhereTheLastFileWasChosen() {
+  QTemporaryDir settings, folder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QStringList shownIn;
+  QString answer = folder.path() + "/picked";
+  FNDialog::SetDialogHook([&](const FileDialogRequest& r) {
+    shownIn << r.Directory;
+    return answer;
+  });
+  const FilePickerSettings text{"Text", "*.txt", "Text Files", "/srv/puzzles/"};
+  QCOMPARE(FNDialog::GetFileName(text, "SAVE", nullptr), (folder.path() + "/picked.txt").toStdString());
+  QCOMPARE(FNDialog::GetFileName(text, "OPEN", nullptr), (folder.path() + "/picked").toStdString());
+  answer.clear();  // cancelled: the folder stays
+  FNDialog::GetFileName(FilePickerSettings{"Melnoka", "*.fut", "Melnoka Files", "/srv/puzzles/"}, "OPEN", nullptr);
+  QCOMPARE(shownIn, QStringList({"/srv/puzzles/", folder.path() + "/", folder.path() + "/"}));
+  FNDialog::SetDialogHook({});
+}

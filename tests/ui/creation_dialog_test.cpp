@@ -119,7 +119,7 @@ void CreationDialogTest::questionMarkExplains() {
   QCOMPARE(port.messages.size(), size_t{1});
   QCOMPARE(port.messages[0],
            std::string("Check Yes if you wish to create puzzles that have unique solutions\r\n\r\n"
-                       "In case you select this option, the Number of Contraints are assumed to be random\r\n"
+                       "In case you select this option, the Number of Constraints are assumed to be random\r\n"
                        "It is faster to create puzzles with unique solutions\r\n"
                        "when program has no restrictions on Number of Constraints"));
 }

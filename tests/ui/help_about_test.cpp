@@ -1,5 +1,5 @@
-// The help window and the about window: Back and Forward only on an anchor address, the page
-// from its start on every activation, outside links to the desktop, the resize rule, every
+// The help window and the about window: Back and Forward through the links followed, the
+// reading place kept unless the page changed, outside links to the desktop, the resize rule, every
 // anchor of the shipped page resolving, the shipped page replacing an older copy; the about
 // window's texts, ways of closing and the download question.
 #include <QRegularExpression>
@@ -54,16 +54,18 @@ class HelpAboutTest : public QObject {
   }
   void cleanup() { melnoka::ui::SetDesktopOpenHook({}); }
 
-  void backAndForwardActOnlyOnAnAnchorAddress() {
+  void backAndForwardStepThroughTheLinksFollowed() {
     melnoka::ui::CopyShippedFiles(DataDir(), s->AppPath);
     QPointer<HelpWindow> f;
     melnoka::ui::ShowHelp(*s, f, nullptr);
     QVERIFY(f);
     QCOMPARE(f->windowTitle(), QStringLiteral("Melnoka v%1 Help").arg(QLatin1String(melnoka::kVersion)));
     QCOMPARE(f->browser->source(), QUrl::fromLocalFile(QString::fromStdString(s->AppPath + "Melnoka.htm")));
-    // On the page itself Back does nothing, though the history holds an earlier entry.
+    // On the page as it opens there is nowhere to go back or forward to.
     f->Navigate();
     f->backButton->click();
+    QCOMPARE(Where(*f), QString());
+    f->forwardButton->click();
     QCOMPARE(Where(*f), QString());
     QVERIFY(!f->browser->source().isEmpty());
 
@@ -77,13 +79,15 @@ class HelpAboutTest : public QObject {
     f->backButton->click();
     f->backButton->click();
     QCOMPARE(Where(*f), QString());
-    f->forwardButton->click();  // back on the page: Forward does nothing either
+    f->backButton->click();  // nothing before the page itself
     QCOMPARE(Where(*f), QString());
+    f->forwardButton->click();  // Forward works after Back, also from the page itself
+    QCOMPARE(Where(*f), QStringLiteral("sort"));
 
     // An outside link goes to the desktop; the page stays.
     emit f->browser->anchorClicked(QUrl(QStringLiteral("https://example.org/x")));
     QCOMPARE(opened, QStringList{"https://example.org/x"});
-    QCOMPARE(Where(*f), QString());
+    QCOMPARE(Where(*f), QStringLiteral("sort"));
 
     // Exit hides; the close box discards.
     f->exitButton->click();
@@ -94,7 +98,9 @@ class HelpAboutTest : public QObject {
     QTRY_VERIFY(!f);
   }
 
-  void everyActivationShowsThePageFromItsStart() {
+  // Coming back to the help window finds the reader where they were; a page changed meanwhile
+  // is shown anew from its start.
+  void comingBackKeepsTheReadingPlaceUnlessThePageChanged() {
     melnoka::ui::CopyShippedFiles(DataDir(), s->AppPath);
     QWidget other;
     other.show();
@@ -102,13 +108,27 @@ class HelpAboutTest : public QObject {
     melnoka::ui::ShowHelp(*s, f, nullptr);
     QVERIFY(QTest::qWaitForWindowActive(f));
     emit f->browser->anchorClicked(QUrl(QStringLiteral("#files")));
-    QVERIFY(f->browser->verticalScrollBar()->value() > 0);
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    f->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f));
+    QTest::qWait(50);  // the page laid out
+    const int reading = f->browser->verticalScrollBar()->value();
+    QVERIFY(reading > 0);
+    auto away_and_back = [&] {
+      other.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&other));
+      f->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(f));
+    };
+    away_and_back();
+    QCOMPARE(Where(*f), QStringLiteral("files"));
+    QCOMPARE(f->browser->verticalScrollBar()->value(), reading);
+    melnoka::ui::ShowHelp(*s, f, nullptr);  // Help again: the same
+    QCOMPARE(f->browser->verticalScrollBar()->value(), reading);
+
+    const std::string page = s->AppPath + "Melnoka.htm";
+    WriteBytes(page, ReadBytes(page) + "\n<p>A line more.</p>\n");
+    away_and_back();
     QCOMPARE(Where(*f), QString());
     QCOMPARE(f->browser->verticalScrollBar()->value(), 0);
+    QVERIFY(!f->browser->isBackwardAvailable());
     delete f;
   }
 

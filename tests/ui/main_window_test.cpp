@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +32,7 @@
 #include "core/board.h"
 #include "creator/generator.h"
 #include "edit/cell_edit.h"
+#include "puzzlefile/navigation.h"
 #include "support/scripted_port.h"
 #include "ui/board_view.h"
 #include "ui/creation_dialog.h"
@@ -127,6 +129,7 @@ class MainWindowTest : public QObject {
     home = std::make_unique<QTemporaryDir>();
     QVERIFY(home->isValid());
     qputenv("XDG_DATA_HOME", home->path().toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home->path() + "/config");
     app = home->path() + "/app/";
     QDir().mkpath(app);
     if (prepare) prepare(app);
@@ -339,6 +342,33 @@ class MainWindowTest : public QObject {
     const std::string written = ReadFile(app + "Melnoka.cfg");
     QVERIFY(FirstLine(written) != "marker");
     QVERIFY(written.find((app + "three.fut").toStdString()) != std::string::npos);
+  }
+
+  // The window comes back where it was left and at its size, through the close box or Exit;
+  // Melnoka.cfg keeps its lines.
+  void theWindowRemembersItsPlaceAndSize() {
+    OpenWithThreePuzzles();
+    const QString settings = home->path() + "/config";
+    const QSize bigger = w->size() + QSize(120, 90);
+    w->resize(bigger);
+    QTRY_COMPARE(w->size(), bigger);
+    const std::string config = ReadFile(app + "Melnoka.cfg");
+    w->close();
+    QCOMPARE(ReadFile(app + "Melnoka.cfg"), config);
+    w = std::make_unique<MainWindow>(port.get());
+    QCOMPARE(w->size(), bigger);
+    // Exit writes the place as well.
+    w->onQuit = [] {};
+    w->Start(app.toStdString(), melnoka::ui::ShippedDataDir());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->resize(bigger + QSize(10, 10));
+    QTRY_COMPARE(w->size(), bigger + QSize(10, 10));
+    port->answers = {true};
+    w->Action("exit")->trigger();
+    w = std::make_unique<MainWindow>(port.get());
+    QCOMPARE(w->size(), bigger + QSize(10, 10));
+    QVERIFY(QFileInfo::exists(settings + "/Melnoka/Melnoka.conf"));
   }
 
   void closeBoxEndsWithoutWritingTheConfiguration() {
@@ -661,9 +691,10 @@ class MainWindowTest : public QObject {
 
   void menuTreeFollowsTheTable() {
     Open();
+    // The captions carry a mnemonic: Alt and the underlined letter open a menu.
     QStringList bar;
     for (QAction* a : w->menuBar()->actions()) bar << a->text();
-    QCOMPARE(bar, QStringList({"Melnoka", "File", "Puzzle", "Create", "Edit", "Solve", "Print"}));
+    QCOMPARE(bar, QStringList({"&Melnoka", "&File", "&Puzzle", "&Create", "&Edit", "&Solve", "P&rint"}));
 
     // Every menu lists its items in the order of the table, with their captions.
     std::map<std::string, QStringList> expected;
@@ -674,22 +705,27 @@ class MainWindowTest : public QObject {
       QVERIFY2(menu, parent.c_str());
       QStringList got;
       for (QAction* a : menu->actions())
-        got << a->objectName() + "=" + (a->isSeparator() ? QStringLiteral("-") : a->text());
+        got << a->objectName() + "=" + (a->isSeparator() ? QStringLiteral("-") : QString(a->text()).remove('&'));
       QCOMPARE(got, items);
     }
     for (const char* hidden : {"numberMenu", "horizontalSignMenu", "verticalSignMenu"})
       QVERIFY(!w->menuBar()->actions().contains(w->Menu(hidden)->menuAction()));
 
-    // Only Redo may be disabled (the digits above the grid size are hidden); there are no shortcuts,
-    // and only the two switches of play are checks.
-    QStringList disabled;
+    // Only Redo may be disabled (the digits above the grid size are hidden); only the two
+    // switches of play are checks; the items with keys show them.
+    QStringList disabled, keys;
     for (const MenuEntry& item : MenuTable()) {
       QAction* a = w->Action(MenuKey(item));
       QVERIFY(a);
       QCOMPARE(a->isCheckable(), MenuKey(item) == "editPuzzle" || MenuKey(item) == "playClock");
-      QVERIFY(a->shortcut().isEmpty());
+      if (!a->shortcut().isEmpty()) keys << a->objectName() + "=" + a->shortcut().toString();
       if (a->isVisible() && !a->isEnabled()) disabled << QString::fromStdString(MenuKey(item));
     }
+    keys.sort();
+    QStringList expectedKeys({"exit=Ctrl+Q", "help=F1", "load=Ctrl+O", "undo=Ctrl+Z"});
+    if (w->Action("redo")) expectedKeys << "redo=Ctrl+Shift+Z";
+    expectedKeys.sort();
+    QCOMPARE(keys, expectedKeys);
     // Every other item reaches a command, except the separators and the "Cancel" items that
     // only close their menu.
     for (const MenuEntry& item : MenuTable()) {
@@ -762,25 +798,34 @@ class MainWindowTest : public QObject {
       int cell;            // the cell selected before the key
       const char* item;    // the menu item it chooses, "" for none
       int selectedAfter;   // -1: unchanged
+      Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     };
     const int L = s.LayoutSize;
     const int n = At(1, 1), h = At(1, 1) + 1, v = At(1, 1) + L;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     const Step steps[] = {
         {Qt::Key_3, "3", n, "numberEntry(3)", -1},        {Qt::Key_H, "h", n, "numberEntry(11)", -1},
         {Qt::Key_Delete, "", n, "numberEntry(0)", -1},     {Qt::Key_0, "0", n, "numberEntry(0)", -1},
         {Qt::Key_7, "7", n, "", -1},                 // not on a 4 x 4 board
         {Qt::Key_Left, "", n, "", n},                // the edge
-        {Qt::Key_Right, "", n, "", h},               {Qt::Key_Less, "<", h, "horizontalSign(2)", -1},
+        {Qt::Key_Right, "", n, "", At(1, 2)},        // a plain arrow: number cell to number cell
+        {Qt::Key_Down, "", At(1, 2), "", At(2, 2)},  {Qt::Key_Up, "", At(2, 2), "", At(1, 2)},
+        {Qt::Key_Left, "", At(1, 2), "", n},
+        {Qt::Key_Right, "", n, "", h, shift},        // Shift: onto the sign between
+        {Qt::Key_Less, "<", h, "horizontalSign(2)", -1},
         {Qt::Key_Greater, ">", h, "horizontalSign(1)", -1},  {Qt::Key_Backspace, "", h, "horizontalSign(0)", -1},
         {Qt::Key_3, "3", h, "", -1},                 // no digit on a sign
-        {Qt::Key_Down, "", h, "", At(2, 1) + 1},     // over the corner to the next sign
-        {Qt::Key_Up, "", At(2, 1) + 1, "", h},       {Qt::Key_Left, "", h, "", n},
-        {Qt::Key_Down, "", n, "", v},                {Qt::Key_AsciiCircum, "^", v, "verticalSign(1)", -1},
+        {Qt::Key_Down, "", h, "", At(2, 1) + 1, shift},  // over the corner to the next sign
+        {Qt::Key_Up, "", At(2, 1) + 1, "", h},       // a plain arrow across a sign: the next sign
+        {Qt::Key_Right, "", h, "", At(1, 2)},        // along it: the number cell beyond
+        {Qt::Key_Left, "", At(1, 2), "", n},         {Qt::Key_Down, "", n, "", v, shift},
+        {Qt::Key_AsciiCircum, "^", v, "verticalSign(1)", -1},
         {Qt::Key_V, "v", v, "verticalSign(2)", -1},        {Qt::Key_Delete, "", v, "verticalSign(0)", -1},
+        {Qt::Key_Down, "", v, "", At(2, 1)},
     };
     for (const Step& step : steps) {
       QCOMPARE(w->SelectedCell(), step.cell);
-      QKeyEvent press(QEvent::KeyPress, step.key, Qt::NoModifier, QString::fromLatin1(step.text));
+      QKeyEvent press(QEvent::KeyPress, step.key, step.modifiers, QString::fromLatin1(step.text));
       chosen.clear();
       const int before = w->SelectedCell();
       QCoreApplication::sendEvent(w->boardView, &press);
@@ -799,6 +844,76 @@ class MainWindowTest : public QObject {
     QTest::keyClicks(w->boardView, "2");
     QCOMPARE(w->statusLine->text(), QStringLiteral("Invalid entry"));
     QCOMPARE(s.UndoList.size(), std::size_t(1));
+  }
+
+  // At start and after every read the keyboard is on the board, on its top-left number cell,
+  // whichever way the puzzle was read.
+  void theKeyboardStartsOnTheBoardAfterEveryRead() {
+    OpenWithThreePuzzles();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto& s = w->state();
+    QCOMPARE(w->SelectedCell(), At(1, 1));
+    QVERIFY(w->boardView->hasFocus());
+    const std::vector<std::pair<const char*, std::function<void()>>> reads = {
+        {"Enter in the Puzzle# box", [&] {
+           w->puzzleNumberBox->setFocus();
+           w->puzzleNumberBox->setText("3");
+           QTest::keyClick(w->puzzleNumberBox, Qt::Key_Return);
+         }},
+        {"a navigation button", [&] { QTest::mouseClick(w->navigationButtons[1], Qt::LeftButton); }},
+        {"Reload", [&] { w->Action("reload")->trigger(); }},
+        {"New Grid", [&] { w->Action("newGrid(2)")->trigger(); }},
+    };
+    for (const auto& [how, read] : reads) {
+      QTest::keyClick(w->boardView, Qt::Key_Right);
+      QVERIFY(w->SelectedCell() != At(1, 1));
+      w->titleBox->setFocus();
+      read();
+      QVERIFY2(w->boardView->hasFocus(), how);
+      QVERIFY2(w->SelectedCell() == At(1, 1), how);
+    }
+    (void)s;
+  }
+
+  // Tab goes round the board, the navigation bar left to right, the Puzzle# box, Undo and
+  // Cancel and the title; a focused button takes the space bar as a click and shows a ring.
+  void tabGoesRoundTheWindow() {
+    OpenWithThreePuzzles();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto& s = w->state();
+    QWidget* board = w->boardView;
+    QList<QWidget*> expected = {w->navigationButtons[1], w->navigationButtons[0], w->navigationButtons[4],
+                                w->navigationButtons[2], w->navigationButtons[3], w->puzzleNumberBox,
+                                w->undoButton,           w->cancelButton,         w->titleBox,
+                                board};
+    QList<QWidget*> got;
+    for (int i = 0; i < expected.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      got << QApplication::focusWidget();
+    }
+    QCOMPARE(got, expected);
+    // The focused button's ring: its face differs from the same button without the keyboard.
+    auto* next = w->navigationButtons[2];
+    const QImage plain = next->grab().toImage();
+    next->setFocus(Qt::TabFocusReason);
+    QVERIFY(next->grab().toImage() != plain);
+    QTest::keyClick(next, Qt::Key_Space);
+    QCOMPARE(s.PuzzleNow, 2);
+    QVERIFY(board->hasFocus());  // the read puts the keyboard back on the board
+  }
+
+  // Alt and a menu's underlined letter open it.
+  void altAndTheLetterOpenAMenu() {
+    Open();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTimer::singleShot(0, this, [this] {
+      QTest::keyClick(w.get(), Qt::Key_F, Qt::AltModifier);
+    });
+    QTRY_VERIFY(w->Menu("fileMenu")->isVisible());
+    w->Menu("fileMenu")->close();
   }
 
   void standardShortcutsReachTheirCommands() {
@@ -846,7 +961,7 @@ class MainWindowTest : public QObject {
   // The status line never cuts what is written there: a second line, or a smaller font.
   void theStatusLineShowsItsWholeText_data() {
     QTest::addColumn<QString>("text");
-    QTest::newRow("paced solve") << "Press SpaceBar to continue, Pause Interval: |<Max, >|Min, <larger, >smaller, ><4 secs";
+    QTest::newRow("paced solve") << "Press SpaceBar to continue, Pause Interval: |<Min, >|Max, <larger, >smaller, ?4 secs";
     QTest::newRow("batch") << "Puzzle# 12, Size= 9x9, Constraints= 104, Clues=  24, Level= VeryEasy";
     QTest::newRow("step") << "Remove naked triples 2, 4, 6 from column 7 except rows 1, 5, 8, new candidate: 13579";
     QTest::newRow("short") << "Solved";
@@ -867,8 +982,11 @@ class MainWindowTest : public QObject {
     QVERIFY(w->statusLine->geometry().top() * melnoka::ui::kTwipsPerPixel >= 6690);
   }
 
-  void navigationFacesGoByPlace() {
-    Open();
+  // Left to right First, Previous, Random, Next, Last: each face, tooltip and move agree, and
+  // during a demonstration each sets the pause its hint names.
+  void navigationFacesMatchTheirMoves() {
+    OpenWithThreePuzzles();
+    auto& s = w->state();
     std::array<melnoka::ui::BoxControl*, 5> byPlace = w->navigationButtons;
     std::sort(byPlace.begin(), byPlace.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
     QStringList faces, tips;
@@ -877,7 +995,26 @@ class MainWindowTest : public QObject {
       tips << b->ToolTipText();
     }
     QCOMPARE(faces, QStringList({"first", "previous", "random", "next", "last"}));
-    QCOMPARE(tips, QStringList({"Last puzzle", "Previous puzzle", "Random puzzle", "Next puzzle", "First puzzle"}));
+    QCOMPARE(tips, QStringList({"First puzzle", "Previous puzzle", "Random puzzle", "Next puzzle", "Last puzzle"}));
+    struct Move {
+      int place, from, to;
+    };
+    for (const Move& m : {Move{0, 2, 1}, Move{1, 2, 1}, Move{3, 2, 3}, Move{4, 2, 3}, Move{1, 1, 3}}) {
+      s.PuzzleNumberText = std::to_string(m.from);
+      QVERIFY(w->RunCommand([&] { melnoka::OnPuzzleNumberKey(s, 13); }));
+      QCOMPARE(s.PuzzleNow, m.from);
+      QTest::mouseClick(byPlace[m.place], Qt::LeftButton);
+      QCOMPARE(s.PuzzleNow, m.to);
+    }
+    // The pause: |< the shortest, >| the longest, < longer, > shorter, ? four seconds.
+    s.PausedSolveRunning = true;
+    const int pauses[5] = {10, 210, 4000, 3800, 20000};
+    for (int place = 0; place < 5; ++place) {
+      s.PauseTimer.Interval = place == 1 ? 10 : 4000;
+      QTest::mouseClick(byPlace[place], Qt::LeftButton);
+      QCOMPARE(s.PauseTimer.Interval, pauses[place]);
+    }
+    s.PausedSolveRunning = false;
   }
 
   // A larger window is a larger form: the board, the bars and their texts grow by one factor,

@@ -263,7 +263,10 @@ class PrintWindowsTest : public QObject {
       QCOMPARE(f->windowTitle(), QStringLiteral("Total Puzzles = 6"));
       QCOMPARE(f->infoLabel->text(), QStringLiteral("Left-Click to see Title.  Right-click to select puzzle"));
       QCOMPARE(f->buttons[4]->ToolTipText(), QStringLiteral("Random puzzle"));
-      QCOMPARE(f->buttons[3]->x(), 0);
+      // First, Previous, Random, Next, Last from left to right.
+      QStringList byPlace;
+      for (int i : {1, 0, 4, 2, 3}) byPlace << QString::number(f->buttons[i]->x());
+      QCOMPARE(byPlace, QStringList({"0", "26", "52", "78", "104"}));
       // Page 1 is drawn before the window shows: the top left frame is there, the bottom right too.
       const QImage img = f->Surface();
       const qreal r = img.devicePixelRatio();
@@ -297,6 +300,8 @@ class PrintWindowsTest : public QObject {
     port->fileNames = {pdf.toStdString()};
     WhenShown<OverviewWindow>([&](OverviewWindow* f) {
       QCOMPARE(f->Overview().OverviewFirst, 1);
+      // Opened again: the instructions again, not the last visit's pick.
+      QCOMPARE(f->infoLabel->text(), QStringLiteral("Left-Click to see Title.  Right-click to select puzzle"));
       f->OnButton(6);
       f->OnButton(6);
       f->OnButton(5);
@@ -337,7 +342,11 @@ class PrintWindowsTest : public QObject {
       QCOMPARE(image.pixelColor(image.width() - 3, image.height() - 3), melnoka::ui::ToQColor(s.SchemeColours[2]));
       const double r = image.width() / 6912.0;
       const int L = 2 * size - 1;
-      auto box = [&](int i, int j) { return QPoint(int((150 + (j - 1) * 175) * r), int((600 + (i - 1) * 175 + 80) * r)); };
+      // A smaller board is centred in the room of the largest.
+      const int shift = (17 - L) * 175 / 2;
+      auto box = [&](int i, int j) {
+        return QPoint(int((150 + shift + (j - 1) * 175) * r), int((600 + shift + (i - 1) * 175 + 80) * r));
+      };
       const QColor back = melnoka::ui::ToQColor(s.SchemeColours[2]);
       const bool dark = back.lightnessF() < 0.3;
       const QColor number = dark ? melnoka::ui::ReadableTextOn(back) : QColor(20, 20, 20);

@@ -56,7 +56,7 @@ class SortDialogTest : public QObject {
         {f.sourceFrame, "File name of the source puzzles"},
         {f.outputFrame, "Sorted output will be stored in this file"},
         {f.criterionFrame, "Specify the sort criteria"},
-        {f.orderFrame, "Specify the sort order, random sort will reseqence the puzzle numbers"},
+        {f.orderFrame, "Specify the sort order, random sort will resequence the puzzle numbers"},
         {f.numbersFrame, "Specify whether to resequence puzzle numbers"},
         {f.sortButton, "Proceed with sort"},
         {f.cancelButton, "Take no action and exit"},

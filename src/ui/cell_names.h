@@ -1,0 +1,21 @@
+// What a screen reader hears for a cell of the board: its place and what it holds, in words.
+#pragma once
+
+#include <string>
+
+#include "core/program_state.h"
+
+namespace melnoka::ui {
+
+enum class NumberOwner { Given, Yours, Solved };
+
+// Whose the digit in number cell `cell` is. solverFilled: the window saw the solver put this
+// digit there.
+NumberOwner WhoseNumber(const ProgramState& s, int cell, bool solverFilled);
+
+// "Row 2, column 3: 4, given", "Row 1, column 1: candidates 1 2 4", "Row 1, column 1: empty";
+// for a sign "Row 1, column 1 is less than row 1, column 2" or "... and ...: no sign".
+// "" for a corner or a place off the board.
+std::string CellName(const ProgramState& s, int cell, bool solverFilled);
+
+}  // namespace melnoka::ui
