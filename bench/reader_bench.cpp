@@ -16,43 +16,12 @@
 #include "puzzlefile/record_stream.h"
 #include "puzzlefile/writer.h"
 
+#include "puzzle_files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 constexpr int kRecords = 100000;
-
-// A 9 x 9 board as the generator leaves it: givens, signs and the stored solution.
-void FillBoard(melnoka::ProgramState& s) {
-  melnoka::SetStartupValues(s);
-  s.GridSize = 9;
-  melnoka::BuildBoard(s);
-  const std::string& square = s.BaseSquares[6];
-  for (int r = 1; r <= 9; ++r) {
-    for (int c = 1; c <= 9; ++c) {
-      const int i = s.CellIndex[2 * r - 1][2 * c - 1];
-      const char digit = square[(r - 1) * 9 + (c - 1)];
-      s.SolutionText[i] = std::string(1, digit);
-      if ((r * 7 + c * 3) % 8 == 0) {
-        s.Cell[i].Caption = s.CellText[i] = std::string(1, digit);
-        s.GivenValue[i] = digit - '0';
-      }
-      if (c < 9) {
-        const int h = s.CellIndex[2 * r - 1][2 * c];
-        const char right = square[(r - 1) * 9 + c];
-        const std::string sign = digit < right ? "<" : ">";
-        s.SolutionText[h] = sign;
-        if ((r + c) % 3 == 0) s.Cell[h].Caption = s.CellText[h] = sign;
-      }
-      if (r < 9) {
-        const int v = s.CellIndex[2 * r][2 * c - 1];
-        const char below = square[r * 9 + (c - 1)];
-        const std::string sign = digit < below ? "^" : "v";
-        s.SolutionText[v] = sign;
-        if ((r * c) % 4 == 1) s.Cell[v].Caption = s.CellText[v] = sign;
-      }
-    }
-  }
-}
 
 class BigFile {
  public:
@@ -65,11 +34,7 @@ class BigFile {
       fs::create_directories(folder_);
       path_ = (folder_ / "big.fut").string();
     }
-    auto s = std::make_unique<melnoka::ProgramState>();
-    FillBoard(*s);
-    melnoka::AtomicFileWriter out(path_);
-    for (int n = 1; n <= kRecords; ++n) out.Write(melnoka::PuzzleRecord(*s, "Auto (VeryHard)", n));
-    if (!out.Commit()) std::abort();
+    melnoka::bench::WritePuzzles(path_, kRecords);
   }
   ~BigFile() {
     std::error_code ec;
@@ -151,7 +116,7 @@ void BM_StreamBoards(benchmark::State& state) {
 // each one reads only its own record again, so the two cost the same.
 void BM_NumberedAppend(benchmark::State& state) {
   auto s = std::make_unique<melnoka::ProgramState>();
-  FillBoard(*s);
+  melnoka::bench::FillBoard(*s);
   const fs::path copy = fs::path(File().path()).parent_path() / "appended.fut";
   std::error_code ec;
   fs::remove(copy, ec);

@@ -108,6 +108,9 @@ int Export(const Args& args) {
   if (!why.empty()) return ArgumentError("export", why, kExportUsage);
   const bool toStandardOutput = a.out == "-";
   if (!toStandardOutput && RefusedAsOwnInput("export", a.file, a.out)) return 2;
+#if !MELNOKA_CLI_QT
+  if (a.format == "--bmp") return RunDrawingHelper("export");
+#endif
   RecordStream stream;
   if (!OpenInput("export", a.file, stream)) return 1;
   // With no file of that name now, none is replaced later either (another run may make one).

@@ -95,6 +95,9 @@ int Print(const Args& args) {
   PrintArgs a;
   const std::string why = Parse(args, a);
   if (!why.empty()) return ArgumentError("print", why, kPrintUsage);
+#if !MELNOKA_CLI_QT
+  return RunDrawingHelper("print");
+#endif
   if (!Readable(a.file)) {
     ReportUnreadable("print", a.file, true);
     return 1;

@@ -9,6 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "cli/args.h"
 #include "cli/cli_commands.h"
 #include "core/board.h"
@@ -53,6 +57,15 @@ class StepPort : public ResultPort {
   ProgramState& s_;
 };
 
+// A record that cannot be read, said after the output lines gathered so far, which go first,
+// so the two streams keep the order of the file on a terminal.
+void ReportUnreadableAfter(std::string& out, std::int32_t n, const std::string& file) {
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  out.clear();
+  std::fflush(stdout);
+  ReportRecordUnreadable("solve", n, file);
+}
+
 // The solved grid against the stored solution of the record.
 const char* Comparison(const ProgramState& s) {
   bool same = true;
@@ -71,11 +84,11 @@ enum Outcome { kReadFailed, kMatches, kDiffers, kUnknown, kMultiple, kInvalid, k
 struct Job {
   RecordLines record;
   Outcome outcome = kOther;
-  std::string line;  // the output line
+  std::string line;  // the output line without the position in front
 };
 
-// A board of its own for each thread that solves.
-struct Solver {
+// A board of its own for each thread that solves, on cache lines of its own.
+struct alignas(64) Solver {
   Solver() {
     s.Port = &port;
     SetStartupValues(s);
@@ -84,31 +97,35 @@ struct Solver {
   Solver(const Solver&) = delete;
 
   void Run(Job& job, const std::string& file) {
+    job.line.clear();
+    job.outcome = Solve(job.record, file, job.line);
+  }
+
+  // Solves one record and appends its output line, without the position in front and the line
+  // end, to line (nothing for a record that cannot be read).
+  Outcome Solve(const RecordLines& record, const std::string& file, std::string& line) {
     std::string title;
     bool failed = false;
-    PutRecord(s, job.record, file, title, failed);
-    if (failed) {
-      job.outcome = kReadFailed;
-      return;
-    }
+    PutRecord(s, record, file, title, failed);
+    if (failed) return kReadFailed;
     port.message.clear();
     SolveAtOnce(s);
-    job.line = DecimalText(job.record.Number) + "\t" + s.HeaderNumberText + "\t" + port.message;
+    line += '\t';
+    line += s.HeaderNumberText;
+    line += '\t';
+    line += port.message;
     if (port.message == "Done") {
       const std::string comparison = Comparison(s);
-      job.line += "\t" + comparison;
-      job.outcome = comparison == "matches stored solution"        ? kMatches
-                    : comparison == "differs from stored solution" ? kDiffers
-                                                                    : kUnknown;
-    } else if (port.message == "This puzzle has multiple solutions") {
-      job.outcome = kMultiple;
-    } else if (port.message == "This is not a valid puzzle") {
-      job.outcome = kInvalid;
-    } else if (port.message == "Solved already?") {
-      job.outcome = kAlready;
-    } else {
-      job.outcome = kOther;
+      line += '\t';
+      line += comparison;
+      return comparison == "matches stored solution"        ? kMatches
+             : comparison == "differs from stored solution" ? kDiffers
+                                                            : kUnknown;
     }
+    if (port.message == "This puzzle has multiple solutions") return kMultiple;
+    if (port.message == "This is not a valid puzzle") return kInvalid;
+    if (port.message == "Solved already?") return kAlready;
+    return kOther;
   }
 
   ProgramState s;
@@ -174,6 +191,251 @@ class SolverPool {
   bool quit_ = false;
 };
 
+// A whole regular file is solved in chunks that begin at header lines: one thread only finds
+// where they begin, each worker reads, parses and solves a chunk of its own by position in the
+// shared file, and the results are written in file order.
+constexpr std::int64_t kChunkBytes = 64 * 1024;
+
+// Where the chunks begin: at 0, then at the first header line from each step of kChunkBytes on.
+std::vector<std::int64_t> ChunkStarts(int fd, std::int64_t size) {
+  std::vector<std::int64_t> starts{0};
+  char window[4096];
+  for (std::int64_t at = kChunkBytes; at < size;) {
+    // A header line starts right after a line end: look for "\n#" from the byte before.
+    std::int64_t from = at - 1, header = -1;
+    for (;;) {
+      ssize_t got;
+      while ((got = ::pread(fd, window, sizeof window, from)) < 0 && errno == EINTR) {
+      }
+      if (got < 2) break;
+      const void* hit = ::memmem(window, static_cast<std::size_t>(got), "\n#", 2);
+      if (hit) {
+        header = from + (static_cast<const char*>(hit) - window) + 1;
+        break;
+      }
+      from += got - 1;  // the last byte again, for a "\n#" across the edge
+    }
+    if (header < 0) break;  // the rest of the file is the last chunk's
+    starts.push_back(header);
+    at = header + kChunkBytes;
+  }
+  return starts;
+}
+
+// What a chunk gave: an outcome for each record position in it, and the output lines of the
+// records read, one after another without their positions. Each on cache lines of its own, as
+// workers fill neighbouring ones at once.
+struct alignas(64) ChunkResult {
+  std::vector<Outcome> outcomes;
+  std::string lines;
+  std::vector<std::size_t> ends;  // where each line of `lines` ends
+  bool readFailed = false;  // reading stopped inside this chunk
+  bool done = false;
+};
+
+class ChunkPool {
+ public:
+  ChunkPool(int fd, std::int64_t size, int threads, const std::string& file)
+      : fd_(fd), file_(file), starts_(ChunkStarts(fd, size)),
+        window_(4 * static_cast<std::size_t>(threads)), slots_(window_), solvers_(static_cast<std::size_t>(threads)) {
+    for (int t = 0; t < threads; ++t) threads_.emplace_back([this, t] { Work(solvers_[static_cast<std::size_t>(t)]); });
+  }
+  ~ChunkPool() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      quit_ = true;
+    }
+    room_.notify_all();
+    for (auto& t : threads_) t.join();
+  }
+
+  // Gives take each chunk's result in file order; false stops the run.
+  template <class Take>
+  void Deliver(Take&& take) {
+    for (std::size_t i = 0; i < starts_.size(); ++i) {
+      ChunkResult& r = slots_[i % window_];
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        ready_.wait(lock, [&] { return r.done; });
+      }
+      const bool more = take(r);
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        r.done = false;
+        ++delivered_;
+        if (!more) quit_ = true;
+      }
+      room_.notify_all();
+      if (!more) return;
+    }
+  }
+
+ private:
+  void Work(Solver& solver) {
+    LineReader in;
+    RecordLines record;
+    for (;;) {
+      const std::size_t i = next_.fetch_add(1);
+      if (i >= starts_.size()) return;
+      {
+        // At most window_ chunks ahead of the output, so memory stays flat.
+        std::unique_lock<std::mutex> lock(mutex_);
+        room_.wait(lock, [&] { return quit_ || i < delivered_ + window_; });
+        if (quit_) return;
+      }
+      ChunkResult& r = slots_[i % window_];
+      r.outcomes.clear();
+      r.lines.clear();
+      r.ends.clear();
+      r.readFailed = false;
+      const std::int64_t end = i + 1 < starts_.size() ? starts_[i + 1] : INT64_MAX;
+      SolveChunk(solver, in, record, starts_[i], end, r);
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        r.done = true;
+      }
+      ready_.notify_all();
+    }
+  }
+
+  // The record positions whose header lines start in [start, end). A record's lines may run
+  // on past end; the next header is looked for from the line after this one's header, as the
+  // reader of a whole file does.
+  void SolveChunk(Solver& solver, LineReader& in, RecordLines& record, std::int64_t start, std::int64_t end,
+                  ChunkResult& r) {
+    if (!in.OpenShared(fd_, start)) {
+      r.readFailed = true;
+      return;
+    }
+    std::string_view line;
+    while (in.NextLineStartingWith('#', line) && in.LineStart() < end) {
+      record.Opened = true;
+      record.Found = true;
+      record.Number = static_cast<std::int32_t>(r.outcomes.size()) + 1;
+      record.HeaderNumber = RoundWhole(HeaderValue(line));
+      record.Count = 0;  // the count is not shown
+      const std::int64_t after = in.Offset();
+      CaptureRecord([&](std::string_view& l) { return in.ReadLine(l); }, record);
+      record.ReadFailed = in.Failed();
+      if (record.ReadFailed) break;
+      const Outcome outcome = solver.Solve(record, file_, r.lines);
+      if (outcome != kReadFailed) r.ends.push_back(r.lines.size());
+      r.outcomes.push_back(outcome);
+      in.SeekTo(after);
+    }
+    if (in.Failed()) r.readFailed = true;
+  }
+
+  int fd_;
+  const std::string& file_;
+  std::vector<std::int64_t> starts_;
+  std::size_t window_;
+  std::vector<ChunkResult> slots_;
+  std::vector<Solver> solvers_;
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable ready_, room_;
+  std::atomic<std::size_t> next_{0};
+  std::size_t delivered_ = 0;
+  bool quit_ = false;
+};
+
+// Solves every record position of the regular file open in `in` on `jobs` threads, printing
+// the lines in file order and adding up the outcomes. Reading that fails ends the run with the
+// record it stopped in reported as unreadable, as reading the file from start to end does.
+void SolveWholeFile(LineReader& in, const std::string& file, int jobs, std::int64_t* counts) {
+  struct stat st {};
+  if (::fstat(in.Descriptor(), &st) != 0) st.st_size = 0;
+  ChunkPool pool(in.Descriptor(), st.st_size, jobs, file);
+  std::int64_t position = 0;
+  std::string out;
+  pool.Deliver([&](const ChunkResult& r) {
+    out.clear();
+    std::size_t line = 0;
+    auto failedAt = [&] {
+      ++counts[kReadFailed];
+      ReportUnreadableAfter(out, static_cast<std::int32_t>(position), file);
+    };
+    for (const Outcome o : r.outcomes) {
+      ++position;
+      if (o == kReadFailed) {
+        failedAt();
+        continue;
+      }
+      ++counts[o];
+      const std::size_t from = line == 0 ? 0 : r.ends[line - 1];
+      out += DecimalText(position);
+      out.append(r.lines, from, r.ends[line] - from);
+      out += '\n';
+      ++line;
+    }
+    if (r.readFailed) {
+      ++position;
+      failedAt();
+      return false;
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return true;
+  });
+}
+
+// Solves record positions first to last of the stream, printing the lines in file order and
+// adding up the outcomes; reached is the last position read.
+void SolveStream(RecordStream& stream, const std::string& file, int jobs, std::int32_t first, std::int32_t last,
+                 std::int64_t* counts, std::int32_t& reached) {
+  bool atEnd = first > 1 && !stream.SkipTo(first);
+  // Batches small enough to keep memory flat, large enough to keep every thread busy.
+  const std::size_t batch = 256 * static_cast<std::size_t>(jobs);
+  auto fill = [&](std::vector<Job>& into) {
+    std::size_t n = 0;
+    while (!atEnd && n < batch && reached < last) {
+      if (into.size() == n) into.emplace_back();
+      if (!stream.NextLines(into[n].record)) {
+        atEnd = true;
+        break;
+      }
+      reached = into[n].record.Number;
+      ++n;
+    }
+    into.resize(n);
+  };
+  std::string out;
+  auto report = [&](std::vector<Job>& done) {
+    out.clear();
+    for (const Job& job : done) {
+      ++counts[job.outcome];
+      if (job.outcome == kReadFailed) {
+        ReportUnreadableAfter(out, job.record.Number, file);
+        continue;
+      }
+      out += DecimalText(job.record.Number);
+      out += job.line;
+      out += '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+  };
+
+  std::vector<Job> current, coming;
+  fill(current);
+  if (jobs == 1) {
+    Solver solver;
+    while (!current.empty()) {
+      for (Job& job : current) solver.Run(job, file);
+      report(current);
+      fill(current);
+    }
+  } else {
+    SolverPool pool(jobs, file);
+    while (!current.empty()) {
+      pool.Start(current);
+      fill(coming);
+      pool.Wait();
+      report(current);
+      std::swap(current, coming);
+    }
+  }
+}
+
 }  // namespace
 
 int Solve(const Args& args) {
@@ -206,64 +468,17 @@ int Solve(const Args& args) {
   if (ranged && !ParseRange(plain[1], first, last))
     return ArgumentError("solve", RangeRefused(plain[1]), kSolveUsage);
   const std::string& file = plain[0];
-  RecordStream stream;
-  if (!OpenInput("solve", file, stream)) return 1;
-
   std::int64_t counts[kOutcomes] = {};
-  bool atEnd = first > 1 && !stream.SkipTo(first);
   std::int32_t reached = first - 1;  // the last position read
-  // Batches small enough to keep memory flat, large enough to keep every thread busy.
-  const std::size_t batch = 256 * static_cast<std::size_t>(jobs);
-  auto fill = [&](std::vector<Job>& into) {
-    std::size_t n = 0;
-    while (!atEnd && n < batch && reached < last) {
-      if (into.size() == n) into.emplace_back();
-      if (!stream.NextLines(into[n].record)) {
-        atEnd = true;
-        break;
-      }
-      reached = into[n].record.Number;
-      ++n;
-    }
-    into.resize(n);
-  };
-  std::string out;
-  auto report = [&](std::vector<Job>& done) {
-    out.clear();
-    for (const Job& job : done) {
-      ++counts[job.outcome];
-      if (job.outcome == kReadFailed) {
-        // Standard output first, so the two streams keep the order of the file on a terminal.
-        std::fwrite(out.data(), 1, out.size(), stdout);
-        out.clear();
-        std::fflush(stdout);
-        ReportRecordUnreadable("solve", job.record.Number, file);
-        continue;
-      }
-      out += job.line;
-      out += '\n';
-    }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-  };
-
-  std::vector<Job> current, coming;
-  fill(current);
-  if (jobs == 1) {
-    Solver solver;
-    while (!current.empty()) {
-      for (Job& job : current) solver.Run(job, file);
-      report(current);
-      fill(current);
-    }
+  LineReader whole;
+  if (!ranged && file != "-" && whole.Open(file)) {
+    SolveWholeFile(whole, file, jobs, counts);
   } else {
-    SolverPool pool(jobs, file);
-    while (!current.empty()) {
-      pool.Start(current);
-      fill(coming);
-      pool.Wait();
-      report(current);
-      std::swap(current, coming);
-    }
+    // A pipe, standard input or a range: one pass from the start, read here and solved by the
+    // threads in batches. The count is never shown, so it is not taken.
+    RecordStream stream;
+    if (!OpenInput("solve", file, stream, StreamCount::SoFar)) return 1;
+    SolveStream(stream, file, jobs, first, last, counts, reached);
   }
   // Positions asked for past the last record: one line says so for all of them.
   std::int64_t failures = counts[kReadFailed];

@@ -11,6 +11,7 @@
 
 #include "cli/args.h"
 #include "cli/cli_commands.h"
+#include "cli/qt_app.h"
 #include "core/build_settings.h"
 #include "core/text_file.h"
 #include "core/text_value.h"
@@ -89,8 +90,8 @@ bool OpenInput(const char* command, const std::string& file, LineReader& in) {
   return false;
 }
 
-bool OpenInput(const char* command, const std::string& file, RecordStream& stream) {
-  if (file == "-" ? stream.OpenStandardInput(file) : stream.Open(file)) return true;
+bool OpenInput(const char* command, const std::string& file, RecordStream& stream, StreamCount count) {
+  if (file == "-" ? stream.OpenStandardInput(file, count) : stream.Open(file, count)) return true;
   ReportUnreadable(command, file);
   return false;
 }
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
   // A file size limit (ulimit -f) then fails the write, which is cut back and reported, instead of
   // ending the program in the middle of a record.
   std::signal(SIGXFSZ, SIG_IGN);
+  melnoka::cli::RememberArguments(argc, argv);
   if (argc < 2) {
     Usage(stderr);
     return 2;

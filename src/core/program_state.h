@@ -56,6 +56,17 @@ struct Timer {
   bool Enabled = false;
 };
 
+// Where each record of a puzzle file starts, with the file's puzzle count, so that reading one
+// record is one short read at its place rather than a pass over the whole file. The reader keeps
+// it and builds it again whenever the file is another one or has changed (size or times).
+struct RecordIndex {
+  std::uint64_t Device = 0, Inode = 0;
+  std::int64_t Size = -1, ModifiedNs = 0, ChangedNs = 0;
+  std::int64_t BuiltNs = 0;  // when it was built (the clock of the file times)
+  std::int32_t Count = 0;              // the headers whose number is greater than 0
+  std::vector<std::int64_t> Offsets;   // of every header line, in file order
+};
+
 struct ProgramState {
   // ---- board model ------------------------------------------------------------------
   std::int32_t GridSize = 4;
@@ -87,6 +98,7 @@ struct ProgramState {
   // ---- puzzle file and program-wide values --------------------------------------------
   std::string PuzzleFile;
   std::int32_t PuzzleCount = 0;
+  RecordIndex PuzzleIndex;  // of the file read last
   std::int32_t PuzzleNow = 0;
   std::int32_t ConstraintTotal = 10;
   std::int32_t ClueTotal = 0;

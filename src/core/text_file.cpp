@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <random>
 #include <system_error>
 
@@ -25,30 +26,64 @@ namespace fs = std::filesystem;
 
 // ---- LineReader ---------------------------------------------------------------------------
 
+void LineReader::AlignedFree::operator()(char* p) const { ::operator delete[](p, std::align_val_t{kAlign}); }
+
 LineReader::~LineReader() { Close(); }
 
-bool LineReader::Open(const std::string& name) {
+bool LineReader::Open(const std::string& name, std::size_t bufferSize) {
   Close();
   failed_ = false;
-  return OpenDescriptor(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), false);
+  return OpenDescriptor(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), false, true,
+                        std::max(bufferSize, kAlign));
 }
 
 bool LineReader::OpenStream(const std::string& name) {
   Close();
   failed_ = false;
-  return OpenDescriptor(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), true);
+  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat st;
+  if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode)) {
+    // Opened without waiting, a named pipe nobody has opened for writing yet reads as empty at
+    // once. Opened again the ordinary way, it waits for its writer as cat does (an interrupt
+    // ends the program there); the pipe must still be the one looked at.
+    int waited;
+    while ((waited = ::open(name.c_str(), O_RDONLY | O_CLOEXEC)) < 0 && errno == EINTR) {
+    }
+    struct stat again;
+    const bool same = waited >= 0 && ::fstat(waited, &again) == 0 && again.st_dev == st.st_dev &&
+                      again.st_ino == st.st_ino;
+    ::close(fd);
+    fd = same ? waited : -1;
+    if (!same && waited >= 0) ::close(waited);
+  }
+  return OpenDescriptor(fd, true, true);
 }
 
 bool LineReader::OpenStandardInput() {
   Close();
   failed_ = false;
-  return OpenDescriptor(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0), true);
+  return OpenDescriptor(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0), true, false);
 }
 
-bool LineReader::OpenDescriptor(int fd, bool pipes) {
+bool LineReader::OpenShared(int fd, std::int64_t offset) {
+  Close();
+  failed_ = false;
+  struct stat st;
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  fd_ = fd;
+  owns_ = false;
+  positional_ = true;
+  regular_ = true;
+  UseBuffer(kBufferSize);
+  EmptyBufferAt(offset);
+  eof_ = false;
+  return true;
+}
+
+bool LineReader::OpenDescriptor(int fd, bool pipes, bool named, std::size_t bufferSize) {
   if (fd < 0) return false;
-  // Opened without waiting, so a named pipe nobody writes to cannot hold the program; what it is
-  // decides whether it is read at all (a device such as an endless source of zeros never ends).
+  // Opened without waiting, so a device cannot hold the program; what it is decides whether it
+  // is read at all (a device such as an endless source of zeros never ends).
   struct stat st;
   const bool take = ::fstat(fd, &st) == 0 && (S_ISREG(st.st_mode) || (pipes && S_ISFIFO(st.st_mode)));
   if (!take) {
@@ -56,66 +91,98 @@ bool LineReader::OpenDescriptor(int fd, bool pipes) {
     return false;
   }
   regular_ = S_ISREG(st.st_mode);
-  // From here reads wait for data as usual; a pipe without a writer simply ends.
+  // From here reads wait for data as usual.
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0 && (flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  file_ = ::fdopen(fd, "rb");
-  if (!file_) {
-    ::close(fd);
-    return false;
+  fd_ = fd;
+  owns_ = true;
+  // A file opened by name is read by position; standard input is read from where it stands, so
+  // what is left of it is where the caller expects it.
+  positional_ = regular_ && named;
+  std::int64_t start = 0;
+  if (regular_ && !named) {
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);
+    if (at > 0) start = at;
   }
-  // Our own buffer does the buffering; the stream should not copy everything a second time.
-  std::setvbuf(file_, nullptr, _IONBF, 0);
   // A small file gets a buffer of its own size: the configuration, the scheme list and short
-  // puzzle files are opened often, and a full buffer would be cleared for every one of them.
+  // puzzle files are opened often, and a full buffer would be wasted on every one of them.
   // Lines longer than the buffer are handled all the same, should the file grow meanwhile.
-  std::size_t size = kBufferSize;
-  if (regular_ && st.st_size >= 0 && static_cast<std::uint64_t>(st.st_size) < kBufferSize - kSmallBuffer)
+  std::size_t size = bufferSize;
+  if (regular_ && st.st_size >= 0 && static_cast<std::uint64_t>(st.st_size) + kSmallBuffer < size)
     size = static_cast<std::size_t>(st.st_size) + kSmallBuffer;
-  if (buffer_.size() != size) buffer_.assign(size, '\0');
-  pos_ = end_ = 0;
+  UseBuffer(size);
+  EmptyBufferAt(start);
   eof_ = false;
-  atLineStart_ = true;
   return true;
 }
 
+void LineReader::UseBuffer(std::size_t size) {
+  // Room for the shift that puts each byte at its file offset's distance from a boundary.
+  const std::size_t capacity = (size + 2 * kAlign - 1) / kAlign * kAlign;
+  if (buffer_ && capacity_ == capacity) return;
+  buffer_.reset(static_cast<char*>(::operator new[](capacity, std::align_val_t{kAlign})));
+  capacity_ = capacity;
+}
+
+void LineReader::EmptyBufferAt(std::int64_t offset) {
+  first_ = pos_ = end_ = static_cast<std::size_t>(offset) % kAlign;
+  endOffset_ = offset;
+  lineStart_ = offset;
+  atLineStart_ = true;
+}
+
 void LineReader::Close() {
-  if (file_) std::fclose(file_);
-  file_ = nullptr;
+  if (fd_ >= 0 && owns_) ::close(fd_);
+  fd_ = -1;
+  owns_ = true;
+  positional_ = false;
   regular_ = false;
-  pos_ = end_ = 0;
+  first_ = pos_ = end_ = 0;
+  endOffset_ = lineStart_ = 0;
   eof_ = true;
   longLine_.clear();
   longLine_.shrink_to_fit();
 }
 
-bool LineReader::Rewind() {
-  if (!file_) return false;
-  if (std::fseek(file_, 0, SEEK_SET) != 0) {
+bool LineReader::Rewind() { return SeekTo(0); }
+
+bool LineReader::SeekTo(std::int64_t offset) {
+  if (fd_ < 0 || offset < 0) return false;
+  const std::int64_t bufferedFrom = endOffset_ - static_cast<std::int64_t>(end_ - first_);
+  if (offset >= bufferedFrom && offset <= endOffset_ && end_ > first_) {
+    pos_ = end_ - static_cast<std::size_t>(endOffset_ - offset);
+    lineStart_ = offset;
+    atLineStart_ = true;
+    return true;
+  }
+  if (!positional_ && ::lseek(fd_, offset, SEEK_SET) != offset) {
     failed_ = true;
     return false;
   }
-  std::clearerr(file_);
-  pos_ = end_ = 0;
+  EmptyBufferAt(offset);
   eof_ = false;
-  atLineStart_ = true;
   return true;
 }
 
 bool LineReader::Fill() {
-  if (!file_ || eof_) return false;
-  if (pos_ > 0) {
-    std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
-    end_ -= pos_;
-    pos_ = 0;
+  if (fd_ < 0 || eof_) return false;
+  // The unread bytes move down to the first place with their file offset's alignment.
+  const std::size_t unread = end_ - pos_;
+  const std::size_t target = static_cast<std::size_t>(endOffset_ - static_cast<std::int64_t>(unread)) % kAlign;
+  if (pos_ > target) {
+    std::memmove(buffer_.get() + target, buffer_.get() + pos_, unread);
+    pos_ = target;
+    end_ = target + unread;
   }
-  const std::size_t room = buffer_.size() - end_;
+  first_ = pos_;
+  const std::size_t room = capacity_ - end_;
   if (room == 0) return false;
   // One read takes what is there, so a pipe gives its lines as they come instead of holding
   // them back until the buffer is full.
   ssize_t got;
   do {
-    got = ::read(fileno(file_), buffer_.data() + end_, room);
+    got = positional_ ? ::pread(fd_, buffer_.get() + end_, room, static_cast<off_t>(endOffset_))
+                      : ::read(fd_, buffer_.get() + end_, room);
   } while (got < 0 && errno == EINTR);
   if (got <= 0) {
     if (got < 0) failed_ = true;
@@ -123,6 +190,7 @@ bool LineReader::Fill() {
     return false;
   }
   end_ += static_cast<std::size_t>(got);
+  endOffset_ += got;
   return true;
 }
 
@@ -139,11 +207,12 @@ std::string_view LineReader::Finish(const char* begin, const char* end) {
 
 bool LineReader::ReadLine(std::string_view& line) {
   lineCut_ = false;
-  if (!file_ || failed_) return false;
+  if (fd_ < 0 || failed_) return false;
+  lineStart_ = Offset();
   longLine_.clear();
   bool inLong = false;  // part of this line already moved into longLine_
   for (;;) {
-    const char* base = buffer_.data();
+    const char* base = buffer_.get();
     const char* nl = static_cast<const char*>(std::memchr(base + pos_, '\n', end_ - pos_));
     if (nl) {
       const char* begin = base + pos_;
@@ -160,7 +229,7 @@ bool LineReader::ReadLine(std::string_view& line) {
       line = Finish(longLine_.data(), longLine_.data() + longLine_.size());
       return true;
     }
-    if (eof_ || (pos_ == 0 && end_ == buffer_.size())) {
+    if (eof_ || (pos_ < kAlign && end_ == capacity_)) {
       // The end of the file, or a line longer than the buffer: keep what there is and go on.
       const char* begin = base + pos_;
       const std::size_t n = end_ - pos_;
@@ -178,20 +247,20 @@ bool LineReader::ReadLine(std::string_view& line) {
       }
       AppendKept(begin, n);
       inLong = true;
-      pos_ = end_ = 0;
+      first_ = pos_ = end_ = static_cast<std::size_t>(endOffset_) % kAlign;
     }
     if (!Fill() && failed_) return false;
   }
 }
 
 bool LineReader::NextLineStartingWith(char first, std::string_view& line) {
-  if (!file_ || failed_) return false;
+  if (fd_ < 0 || failed_) return false;
   for (;;) {
     if (pos_ == end_) {
-      pos_ = end_ = 0;
+      first_ = pos_ = end_ = static_cast<std::size_t>(endOffset_) % kAlign;
       if (!Fill()) return false;
     }
-    const char* base = buffer_.data();
+    const char* base = buffer_.get();
     if (atLineStart_ && base[pos_] == first) return ReadLine(line);
     const char* hit = static_cast<const char*>(std::memchr(base + pos_ + 1, first, end_ - pos_ - 1));
     if (!hit) {

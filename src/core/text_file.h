@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,10 @@ class LineReader {
   static constexpr std::size_t kBufferSize = 128 * 1024;
   static constexpr std::size_t kSmallBuffer = 1024;  // room beyond a small file's own size
   static constexpr std::size_t kMaxLine = 1024 * 1024;
+  // The buffer starts on this boundary, and every byte in it sits at the same distance from a
+  // boundary as in the file: the kernel then copies whole aligned blocks, several times faster
+  // than into a buffer that starts a few bytes off.
+  static constexpr std::size_t kAlign = 64;
 
   LineReader() = default;
   ~LineReader();
@@ -31,18 +36,27 @@ class LineReader {
 
   // Opens a regular file for reading (closing any file open before). False when it cannot be
   // opened or is something else: a folder, a device, a socket or a pipe is turned away at once,
-  // without waiting for a writer.
-  bool Open(const std::string& name);
-  // As Open, but a pipe (a named one too) is also taken, to be read once from its start.
+  // without waiting for a writer. The buffer holds at most bufferSize bytes: a reader that
+  // only takes a record here and there needs no more than a few pages.
+  bool Open(const std::string& name, std::size_t bufferSize = kBufferSize);
+  // As Open, but a pipe is also taken, to be read once from its start. A named pipe is read as
+  // cat reads it: the open waits for a writer (an interrupt ends the wait) and reading goes on
+  // until the last writer has closed it.
   bool OpenStream(const std::string& name);
   // Standard input, when it is a regular file or a pipe.
   bool OpenStandardInput();
+  // Reads the regular file open on fd from byte `offset` on, which must start a line. The
+  // descriptor stays the caller's: several readers may share one, each reading by position.
+  bool OpenShared(int fd, std::int64_t offset);
   void Close();
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return fd_ >= 0; }
   // True when the open file is a regular file, so it can be read again.
   bool IsRegular() const { return regular_; }
   // Starts again at the first byte of the file.
   bool Rewind();
+  // Goes on reading at byte `offset` of a regular file, which must start a line. Cheap when the
+  // byte is still in the buffer.
+  bool SeekTo(std::int64_t offset);
 
   // The next line, valid until the next call. False at the end of the file or on a read error.
   bool ReadLine(std::string_view& line);
@@ -50,20 +64,37 @@ class LineReader {
   // Scans the buffer for the character alone, so lines in between cost next to nothing.
   bool NextLineStartingWith(char first, std::string_view& line);
 
+  // Where in the file the line last returned starts, and the byte after it (its line end
+  // included), where reading goes on.
+  std::int64_t LineStart() const { return lineStart_; }
+  std::int64_t Offset() const { return endOffset_ - static_cast<std::int64_t>(end_ - pos_); }
+  // The open file's descriptor (-1 when none), to be shared with OpenShared.
+  int Descriptor() const { return fd_; }
+
   // True once reading has failed (as opposed to reaching the end of the file).
   bool Failed() const { return failed_; }
   // True when the line last returned by ReadLine was longer than kMaxLine and so was cut.
   bool LineCut() const { return lineCut_; }
 
  private:
-  bool OpenDescriptor(int fd, bool pipes);  // takes fd over; false (and closes it) if refused
+  bool OpenDescriptor(int fd, bool pipes, bool named, std::size_t bufferSize = kBufferSize);  // takes fd over; false (and closes it) if refused
+  void UseBuffer(std::size_t size);
+  void EmptyBufferAt(std::int64_t offset);
   bool Fill();  // reads more bytes after the unread ones; false when nothing more came
   void AppendKept(const char* begin, std::size_t n);  // into longLine_, up to kMaxLine
   std::string_view Finish(const char* begin, const char* end);
 
-  std::FILE* file_ = nullptr;
-  std::vector<char> buffer_;
-  std::size_t pos_ = 0, end_ = 0;
+  struct AlignedFree {
+    void operator()(char* p) const;
+  };
+  int fd_ = -1;
+  bool owns_ = true;         // the descriptor is closed with the reader
+  bool positional_ = false;  // reads by position (pread), not from the descriptor's own offset
+  std::unique_ptr<char[], AlignedFree> buffer_;
+  std::size_t capacity_ = 0;
+  // Buffer indexes: [first_, end_) holds the file bytes up to endOffset_, pos_ is the next unread.
+  std::size_t first_ = 0, pos_ = 0, end_ = 0;
+  std::int64_t endOffset_ = 0, lineStart_ = 0;
   bool eof_ = false, failed_ = false;
   bool regular_ = false;
   bool lineCut_ = false;

@@ -4,6 +4,7 @@
 #include "core/text_file.h"
 #include "core/text_value.h"
 #include "puzzlefile/navigation.h"
+#include "puzzlefile/record_index.h"
 
 namespace melnoka {
 
@@ -11,20 +12,19 @@ std::string OverviewThumbnail::Heading() const {
   return "#" + DecimalText(Position) + "(" + DecimalText(SignCount) + ")";
 }
 
-void ReadOverviewRecord(ProgramState& s, OverviewState& o, const std::string& FileName, std::int32_t Position,
-                        std::string& Title, std::int32_t& SignCount, bool& Failed) {
+namespace {
+
+// Reads the layout half of record Position from the file open in `in`, whose index is `index`.
+void ReadOverviewAt(ProgramState& s, OverviewState& o, LineReader& in, const RecordIndex& index,
+                    std::int32_t Position, std::string& Title, std::int32_t& SignCount, bool& Failed) {
   BusyPointer(s, true);
   for (auto& row : o.OverviewGrid)
     for (auto& cell : row) cell.clear();
-  LineReader in;
   std::string_view line;
-  bool found = in.Open(FileName);
   // Every header line counts towards the position, whatever its number.
-  for (std::int32_t passed = 0; found && passed < Position;) {
-    if (!in.NextLineStartingWith('#', line)) found = false;
-    else ++passed;
-  }
-  if (!found || Position < 1) {
+  const bool found = Position >= 1 && static_cast<std::uint64_t>(Position) <= index.Offsets.size() &&
+                     in.SeekTo(index.Offsets[static_cast<std::size_t>(Position) - 1]) && in.ReadLine(line);
+  if (!found) {
     Failed = true;
     Title.clear();
     SignCount = 0;
@@ -57,8 +57,20 @@ void ReadOverviewRecord(ProgramState& s, OverviewState& o, const std::string& Fi
   BusyPointer(s, false);
 }
 
+}  // namespace
+
+void ReadOverviewRecord(ProgramState& s, OverviewState& o, const std::string& FileName, std::int32_t Position,
+                        std::string& Title, std::int32_t& SignCount, bool& Failed) {
+  LineReader in;
+  OpenIndexed(s.PuzzleIndex, FileName, in);
+  ReadOverviewAt(s, o, in, s.PuzzleIndex, Position, Title, SignCount, Failed);
+}
+
 std::vector<OverviewThumbnail> DrawOverviewPage(ProgramState& s, OverviewState& o, std::int32_t First) {
   std::vector<OverviewThumbnail> page;
+  // The four records of a page lie one after another: one look at the index, one short read.
+  LineReader in;
+  OpenIndexed(s.PuzzleIndex, s.PuzzleFile, in);
   std::int64_t k = static_cast<std::int64_t>(First) - 1;
   for (int r = 1; r <= 2; ++r) {
     for (int c = 1; c <= 2; ++c) {
@@ -70,7 +82,7 @@ std::vector<OverviewThumbnail> DrawOverviewPage(ProgramState& s, OverviewState& 
       t.Position = static_cast<std::int32_t>(k);
       std::string title;
       bool failed = false;
-      ReadOverviewRecord(s, o, s.PuzzleFile, t.Position, title, t.SignCount, failed);
+      ReadOverviewAt(s, o, in, s.PuzzleIndex, t.Position, title, t.SignCount, failed);
       t.Dim = o.OverviewDim;
       t.Grid = o.OverviewGrid;
       page.push_back(std::move(t));

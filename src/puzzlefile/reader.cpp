@@ -1,5 +1,6 @@
 #include "puzzlefile/reader.h"
 
+#include "puzzlefile/record_index.h"
 #include "puzzlefile/record_lines.h"
 
 #include "core/board.h"
@@ -218,33 +219,32 @@ void ReadPuzzle(ProgramState& s, const std::string& FileName, std::int32_t Numbe
     Failed = false;
     return;
   }
-  // One pass over the file: the headers before the record are counted while seeking it, those
-  // after it once the record is read, so a large file is read only once.
+  // The file's index gives the count and the place of the record: one short read, however
+  // large the file, once the index is built (in one pass) for the file as it is now.
   LineReader in;
   RecordLines rec;
   rec.Number = Number;
+  const RecordIndex& index = s.PuzzleIndex;
+  OpenIndexed(s.PuzzleIndex, FileName, in);
+  rec.Opened = in.IsOpen();
   std::int32_t count = 0;
-  rec.Opened = in.Open(FileName);
-  if (rec.Opened) {
-    bool notFound = false;
-    SeekPuzzle(in, static_cast<std::int64_t>(Number) - 1, rec.HeaderNumber, notFound, &count);
-    rec.Found = !notFound;
+  if (rec.Opened && !in.Failed()) {
+    count = index.Count;
+    // A position below 1 stands for the first record.
+    const std::uint64_t k = Number < 1 ? 0 : static_cast<std::uint64_t>(Number) - 1;
+    std::string_view header;
+    if (k < index.Offsets.size()) {
+      rec.Found = in.SeekTo(index.Offsets[k]) && in.ReadLine(header);
+      if (rec.Found) {
+        rec.HeaderNumber = RoundWhole(HeaderValue(header));
+        CaptureRecord([&](std::string_view& l) { return in.ReadLine(l); }, rec);
+      }
+    } else if (!index.Offsets.empty() && in.SeekTo(index.Offsets.back()) && in.ReadLine(header)) {
+      // A position past the end still reports the number of the last header passed.
+      rec.HeaderNumber = RoundWhole(HeaderValue(header));
+    }
   }
-  if (rec.Found) {
-    // A line of the record that starts with "#" is a header line all the same and is counted.
-    CaptureRecord(
-        [&](std::string_view& l) {
-          if (!in.ReadLine(l)) return false;
-          if (!l.empty() && l[0] == '#' && CountsAsPuzzle(l) && count < INT32_MAX) ++count;
-          return true;
-        },
-        rec);
-  }
-  if (rec.Opened) {
-    const std::int32_t rest = CountHeaders(in);
-    count = rest > INT32_MAX - count ? INT32_MAX : count + rest;
-    rec.ReadFailed = in.Failed();
-  }
+  rec.ReadFailed = in.Failed();
   rec.Count = count;
   in.Close();
   PutRecord(s, rec, FileName, Title, Failed);

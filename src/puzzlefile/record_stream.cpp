@@ -4,31 +4,43 @@
 
 namespace melnoka {
 
-bool RecordStream::Open(const std::string& FileName) {
+bool RecordStream::Open(const std::string& FileName, StreamCount Count) {
   name_ = FileName;
   stdin_ = false;
-  return in_.OpenStream(FileName) && Start();
+  return in_.OpenStream(FileName) && Start(Count);
 }
 
-bool RecordStream::OpenStandardInput(const std::string& Name) {
+bool RecordStream::OpenStandardInput(const std::string& Name, StreamCount Count) {
   name_ = Name;
   stdin_ = true;
-  return in_.OpenStandardInput() && Start();
+  return in_.OpenStandardInput() && Start(Count);
 }
 
-bool RecordStream::Start() {
+bool RecordStream::Start(StreamCount Count) {
   ahead_.clear();
   seen_ = 0;
   position_ = 0;
   next_ = 1;
   total_ = 0;
-  if (!in_.IsRegular()) return true;
-  // The count every board reports: one quick look at the first character of each line.
+  totalKnown_ = false;
+  wholeCount_ = Count == StreamCount::WholeFile;
+  return true;
+}
+
+void RecordStream::CountTheRest() {
+  // seen_ holds every header from the start of the file up to the reader's place; the rest is
+  // one quick look at the first character of each line, and reading goes on where it was.
+  const std::int64_t resume = in_.Offset();
+  std::int32_t total = seen_;
   std::string_view line;
   while (in_.NextLineStartingWith('#', line))
-    if (CountsAsPuzzle(line) && total_ < INT32_MAX) ++total_;
-  // A file that cannot be read through still opens; its records then fail as they would alone.
-  return in_.Rewind() || in_.Failed();
+    if (CountsAsPuzzle(line) && total < INT32_MAX) ++total;
+  // A file that cannot be read through still gives its records; they then fail as they would alone.
+  const bool failed = in_.Failed();
+  in_.SeekTo(resume);
+  if (failed) return;
+  total_ = total;
+  totalKnown_ = true;
 }
 
 bool RecordStream::HaveHeader() {
@@ -80,8 +92,10 @@ bool RecordStream::NextLines(RecordLines& rec) {
         return true;
       },
       rec);
+  const bool whole = wholeCount_ && in_.IsRegular();
+  if (whole && !totalKnown_) CountTheRest();
   rec.ReadFailed = in_.Failed();
-  rec.Count = in_.IsRegular() ? total_ : seen_;
+  rec.Count = whole ? total_ : seen_;
   position_ = next_;
   PassHeader();
   return true;

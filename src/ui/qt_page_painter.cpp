@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "core/build_settings.h"
@@ -17,6 +18,8 @@ namespace {
 
 // Printers draw their lines in device dots; a width is taken as dots of a 600 dpi printer.
 constexpr double kLineDotsPerInch = 600;
+
+constexpr qsizetype kShapedTexts = 256;
 
 QPageLayout::Orientation OrientationOf(int orientation) {
   return orientation == melnoka::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
@@ -143,27 +146,74 @@ QPointF QtPagePainter::At(double x, double y) const {
 
 void QtPagePainter::SetFont(bool bold, double points) {
   // A point is 20 twips of the unscaled page, which is `scale` units.
+  const int pixels = std::max(1, static_cast<int>(points * 20 * unitScale_ * pixelsPerUnit_ + 0.5));
+  if (font_.bold() == bold && font_.pixelSize() == pixels) return;
   font_.setBold(bold);
-  font_.setPixelSize(std::max(1, static_cast<int>(points * 20 * unitScale_ * pixelsPerUnit_ + 0.5)));
+  font_.setPixelSize(pixels);
+  fontApplied_ = false;
 }
 
 void QtPagePainter::SetLineWidth(int width) { lineWidth_ = width; }
 
 void QtPagePainter::PrintText(double x, double y, const std::string& text) {
   if (!Ready()) return;
-  painter_.setFont(font_);
-  painter_.setPen(Qt::black);
-  const QFontMetricsF metrics(font_, device_);
-  painter_.drawText(At(x, y) + QPointF(0, metrics.ascent()), ToQt(text));
+  if (!fontApplied_) {
+    painter_.setFont(font_);
+    ascent_ = QFontMetricsF(font_, device_).ascent();
+    fontKey_ = QString::number(font_.pixelSize()) + (font_.bold() ? u'b' : u'r');
+    fontApplied_ = true;
+  }
+  if (pen_ != PenNow::Text) {
+    painter_.setPen(Qt::black);
+    pen_ = PenNow::Text;
+  }
+  const QString string = ToQt(text);
+  const QPointF at = At(x, y) + QPointF(0, ascent_);
+  if (const Shaped* glyphs = ShapedAgain(string)) {
+    const QPointF origin = at - QPointF(0, glyphs->baseline);
+    for (const QGlyphRun& run : glyphs->runs) painter_.drawGlyphRun(origin, run);
+  } else {
+    painter_.drawText(at, string);
+  }
+}
+
+const QtPagePainter::Shaped* QtPagePainter::ShapedAgain(const QString& text) {
+  const QString key = fontKey_ + u'\n' + text;
+  auto it = shaped_.find(key);
+  if (it != shaped_.end()) return &*it;
+  // Only texts that repeat (digits, signs, the footer) are worth keeping; a title comes once a
+  // grid. Both lists stay short, so memory stays flat however many grids are printed.
+  if (seen_.size() >= kShapedTexts) seen_.clear();
+  if (!seen_.contains(key)) {
+    seen_.insert(key, true);
+    return nullptr;
+  }
+  if (shaped_.size() >= kShapedTexts) shaped_.clear();
+  Shaped shaped;
+  QTextLayout layout(text, painter_.font(), device_);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (line.isValid()) {
+    shaped.runs = layout.glyphRuns();
+    shaped.baseline = line.y() + line.ascent();
+  }
+  return &*shaped_.insert(key, std::move(shaped));
 }
 
 void QtPagePainter::Rectangle(double x1, double y1, double x2, double y2, melnoka::Colour colour) {
   if (!Ready()) return;
-  QPen pen(QColor(melnoka::RedOf(colour), melnoka::GreenOf(colour), melnoka::BlueOf(colour)));
-  pen.setWidthF(std::max(1.0, lineWidth_ * device_->logicalDpiX() / kLineDotsPerInch));
-  pen.setJoinStyle(Qt::MiterJoin);
-  painter_.setPen(pen);
-  painter_.setBrush(Qt::NoBrush);
+  const double width = std::max(1.0, lineWidth_ * device_->logicalDpiX() / kLineDotsPerInch);
+  if (pen_ != PenNow::Box || penColour_ != colour || penWidth_ != width) {
+    QPen pen(QColor(melnoka::RedOf(colour), melnoka::GreenOf(colour), melnoka::BlueOf(colour)));
+    pen.setWidthF(width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    pen_ = PenNow::Box;
+    penColour_ = colour;
+    penWidth_ = width;
+  }
   painter_.drawRect(QRectF(At(x1, y1), At(x2, y2)).normalized());
 }
 

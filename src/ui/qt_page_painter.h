@@ -3,7 +3,10 @@
 // failed print leaves an existing file as it was, and what is not a regular file is refused.
 #pragma once
 
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPageSize>
 #include <QPainter>
 #include <QString>
@@ -67,6 +70,24 @@ class QtPagePainter : public melnoka::PagePainter {
   double unitScale_ = 1, pixelsPerUnit_ = 1, originX_ = 0, originY_ = 0;
   QFont font_;
   double lineWidth_ = 1;
+  // What the painter holds, so a font or pen is handed to it only when it changes, and the
+  // font's measures are taken once for each font.
+  bool fontApplied_ = false;
+  double ascent_ = 0;
+  enum class PenNow { None, Text, Box } pen_ = PenNow::None;
+  melnoka::Colour penColour_ = 0;
+  double penWidth_ = 0;
+  // Each text of each font shaped once: the same numbers and signs come back on every grid.
+  struct Shaped {
+    QList<QGlyphRun> runs;
+    double baseline = 0;  // of the runs' own line
+  };
+  QHash<QString, Shaped> shaped_;  // by font and text (see Shaped)
+  QString fontKey_;                // of the font applied
+  // The shaped text when it has come before in this font, else nullptr (the text is then
+  // drawn as it is, and remembered as seen).
+  const Shaped* ShapedAgain(const QString& text);
+  QHash<QString, bool> seen_;
 };
 
 }  // namespace melnoka::ui

@@ -26,10 +26,22 @@ for cmd in "count" "show . 3" "solve" "solve . 2-3" "steps . 1"; do
 done
 [ "$(cat "$F" | $CLI count -)" = 2 ] || fail "count of standard input"
 
-# A named pipe nobody writes to is empty at once; one with a writer is read.
+# A named pipe opened before its writer is read as cat reads it: the command waits for the
+# writer and reads to the end; an interrupt ends the wait.
 mkfifo "$TMP/fifo"
-[ "$(timeout 10 $CLI count "$TMP/fifo")" = 0 ] || fail "count of a pipe without a writer"
-timeout 10 $CLI solve "$TMP/fifo" | grep -q '^total 0:' || fail "solve of a pipe without a writer"
+for cmd in count solve; do
+  timeout 10 $CLI $cmd "$TMP/fifo" >"$TMP/late" 2>&1 &
+  reader=$!
+  sleep 0.3
+  cat "$F" >"$TMP/fifo"
+  wait $reader
+  $CLI $cmd "$F" >"$TMP/want" 2>&1
+  cmp -s "$TMP/want" "$TMP/late" || fail "$cmd of a named pipe opened before its writer: $(cat "$TMP/late")"
+done
+timeout -s INT 0.5 $CLI count "$TMP/fifo" >/dev/null 2>&1
+rc=$?
+[ $rc -eq 124 ] || [ $rc -eq 130 ] || fail "an interrupt during the wait for a writer: exit $rc"
+timeout 10 $CLI solve <(printf '') | grep -q '^total 0:' || fail "solve of a pipe whose writer wrote nothing"
 exec 3<>"$TMP/fifo"
 record '#5' 'Five' >&3
 out=$(timeout 10 $CLI show "$TMP/fifo" 1)

@@ -72,6 +72,22 @@ for j in 2 3 16; do
   cmp -s "$TMP/j.err" "$TMP/one.err" || fail "--jobs $j reports other errors"
 done
 $CLI solve "$TMP/many.fut" 2>/dev/null | cmp -s - "$TMP/one" || fail "the default --jobs gives other output"
+# A file of many chunks, with records whose title or rows are header lines themselves: the
+# whole-file run on threads gives what one pass over a pipe gives.
+{
+  for k in $(seq 40); do
+    cat "$TMP/many.fut"
+    printf '%s\r\n' '#5' '#6 a title that is a header' '3 12 0' '.<.<.|1<2<3' '#7' 'T' '3 0 0' '.....|.....'
+  done
+} >"$TMP/big.fut"
+[ "$(stat -c %s "$TMP/big.fut")" -gt 300000 ] || fail "the file of many chunks is too small"
+$CLI solve <(cat "$TMP/big.fut") --jobs 3 >"$TMP/stream" 2>"$TMP/stream.err"
+sed -i "s|/dev/fd/[0-9]*|X|" "$TMP/stream.err"
+for j in 1 5; do
+  $CLI solve "$TMP/big.fut" --jobs $j >"$TMP/chunks" 2>"$TMP/chunks.err"
+  cmp -s "$TMP/chunks" "$TMP/stream" || fail "--jobs $j over chunks: $(diff "$TMP/chunks" "$TMP/stream" | head -5)"
+  cmp -s <(sed "s|$TMP/big.fut|X|" "$TMP/chunks.err") "$TMP/stream.err" || fail "--jobs $j over chunks reports other errors"
+done
 $CLI solve "$TMP/many.fut" 118-123 --jobs 4 2>/dev/null | cmp -s - <(awk -F'\t' '$1 >= 118 && $1 <= 123' "$TMP/one"; echo "total 6: Done 4 (matches stored solution 2, differs from stored solution 1, no stored solution 1), This puzzle has multiple solutions 0, This is not a valid puzzle 0, Solved already? 1, read failures 1") ||
   fail "a range on threads"
 for args in "--jobs" "--jobs 0" "--jobs x" "--frobs 2"; do

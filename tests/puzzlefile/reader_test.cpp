@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "file_fixture.h"
 #include "puzzlefile/reader.h"
 #include "puzzlefile/writer.h"
@@ -281,6 +284,34 @@ TEST_F(ReaderTest, ASmallFileThatGrowsWhileOpenReadsWhole) {
   EXPECT_EQ(line, "last");
   EXPECT_FALSE(in.ReadLine(line));
   EXPECT_FALSE(in.Failed());
+}
+
+// The reader keeps where each record lies, but always reads the file as it is now: appended to,
+// written over in place at the same size, or replaced by another file.
+TEST_F(ReaderTest, AChangedFileIsReadAsItIsNow) {
+  const std::string name = tmp.file("changing.fut");
+  WriteBytes(name, Record("#1", "one") + Record("#2", "two"));
+  ASSERT_TRUE(Read(name, 2));
+  EXPECT_EQ(lastTitle, "#2 two");
+
+  { std::ofstream(name, std::ios::binary | std::ios::app) << Record("#3", "three"); }
+  ASSERT_TRUE(Read(name, 3));
+  EXPECT_EQ(lastTitle, "#3 three");
+  EXPECT_EQ(s.PuzzleCount, 3);
+
+  const std::int64_t size = FileLength(name);
+  { std::fstream(name, std::ios::binary | std::ios::in | std::ios::out) << Record("#4", "a") + Record("#5", "bbbbb"); }
+  ASSERT_EQ(FileLength(name), size);
+  ASSERT_TRUE(Read(name, 2));
+  EXPECT_EQ(lastTitle, "#5 bbbbb");
+
+  const std::string other = tmp.file("other.fut");
+  WriteBytes(other, Record("#0", "zero") + Record("#7", "seven"));
+  ASSERT_EQ(std::rename(other.c_str(), name.c_str()), 0);
+  ASSERT_TRUE(Read(name, 2));
+  EXPECT_EQ(lastTitle, "#7 seven");
+  EXPECT_EQ(s.PuzzleCount, 1);
+  EXPECT_FALSE(Read(name, 3));
 }
 
 }  // namespace

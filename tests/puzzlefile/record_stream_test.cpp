@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <thread>
 
 #include "file_fixture.h"
@@ -196,11 +197,24 @@ TEST_F(RecordStreamSkip, ReadsAPipeOnce) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
 
   {
-    RecordStream idle;
-    ASSERT_TRUE(idle.Open(fifo));
+    // Opened before anyone writes, the pipe is read as cat reads it: the open waits for the
+    // writer, and what it writes is read to the end.
+    std::thread late([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      const int w = ::open(fifo.c_str(), O_WRONLY);
+      const std::string one = Record("#7");
+      EXPECT_EQ(::write(w, one.data(), one.size()), static_cast<ssize_t>(one.size()));
+      ::close(w);
+    });
+    RecordStream early;
+    ASSERT_TRUE(early.Open(fifo));
     std::string title;
-    bool failed = false;
-    EXPECT_FALSE(idle.Next(s, title, failed));
+    bool failed = true;
+    EXPECT_TRUE(early.Next(s, title, failed));
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(s.HeaderNumberText, "7");
+    EXPECT_FALSE(early.Next(s, title, failed));
+    late.join();
   }
 
   // Read and write at once, so the pipe has a writer before the stream opens it.
