@@ -12,6 +12,8 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/text_file.h"
 #include "print/page_painter.h"
@@ -82,12 +84,13 @@ class QtPagePainter : public melnoka::PagePainter {
     QList<QGlyphRun> runs;
     double baseline = 0;  // of the runs' own line
   };
-  QHash<QString, Shaped> shaped_;  // by font and text (see Shaped)
-  QString fontKey_;                // of the font applied
+  std::unordered_map<std::string, Shaped> shaped_;  // by font and text (see Shaped)
+  std::string fontKey_;                             // of the font applied
+  std::string key_;                                 // the font and text looked up, kept for its room
   // The shaped text when it has come before in this font, else nullptr (the text is then
   // drawn as it is, and remembered as seen).
-  const Shaped* ShapedAgain(const QString& text);
-  QHash<QString, bool> seen_;
+  const Shaped* ShapedAgain(const std::string& text);
+  std::unordered_set<std::string> seen_;
 };
 
 }  // namespace melnoka::ui
