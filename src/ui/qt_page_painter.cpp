@@ -159,8 +159,14 @@ void QtPagePainter::PrintText(double x, double y, const std::string& text) {
   if (!Ready()) return;
   if (!fontApplied_) {
     painter_.setFont(font_);
-    ascent_ = QFontMetricsF(font_, device_).ascent();
     fontKey_ = std::to_string(font_.pixelSize()) + (font_.bold() ? 'b' : 'r');
+    // A grid changes between a few fonts again and again; each is measured once.
+    auto known = ascents_.find(fontKey_);
+    if (known == ascents_.end()) {
+      if (ascents_.size() >= kShapedTexts) ascents_.clear();
+      known = ascents_.emplace(fontKey_, QFontMetricsF(font_, device_).ascent()).first;
+    }
+    ascent_ = known->second;
     fontApplied_ = true;
   }
   if (pen_ != PenNow::Text) {

@@ -91,6 +91,7 @@ class QtPagePainter : public melnoka::PagePainter {
   // drawn as it is, and remembered as seen).
   const Shaped* ShapedAgain(const std::string& text);
   std::unordered_set<std::string> seen_;
+  std::unordered_map<std::string, double> ascents_;  // of each font applied, by its key
 };
 
 }  // namespace melnoka::ui
