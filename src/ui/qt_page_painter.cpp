@@ -170,7 +170,7 @@ void QtPagePainter::PrintText(double x, double y, const std::string& text) {
     fontApplied_ = true;
   }
   if (pen_ != PenNow::Text) {
-    painter_.setPen(Qt::black);
+    painter_.setPen(textPen_);
     pen_ = PenNow::Text;
   }
   const QPointF at = At(x, y) + QPointF(0, ascent_);
@@ -207,10 +207,15 @@ void QtPagePainter::Rectangle(double x1, double y1, double x2, double y2, melnok
   if (!Ready()) return;
   const double width = std::max(1.0, lineWidth_ * device_->logicalDpiX() / kLineDotsPerInch);
   if (pen_ != PenNow::Box || penColour_ != colour || penWidth_ != width) {
-    QPen pen(QColor(melnoka::RedOf(colour), melnoka::GreenOf(colour), melnoka::BlueOf(colour)));
-    pen.setWidthF(width);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter_.setPen(pen);
+    // A grid goes back and forth between the text's pen and one or two of the boxes'.
+    if (boxPenColour_ != colour || boxPenWidth_ != width) {
+      boxPen_ = QPen(QColor(melnoka::RedOf(colour), melnoka::GreenOf(colour), melnoka::BlueOf(colour)));
+      boxPen_.setWidthF(width);
+      boxPen_.setJoinStyle(Qt::MiterJoin);
+      boxPenColour_ = colour;
+      boxPenWidth_ = width;
+    }
+    painter_.setPen(boxPen_);
     painter_.setBrush(Qt::NoBrush);
     pen_ = PenNow::Box;
     penColour_ = colour;

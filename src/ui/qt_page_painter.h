@@ -79,6 +79,10 @@ class QtPagePainter : public melnoka::PagePainter {
   enum class PenNow { None, Text, Box } pen_ = PenNow::None;
   melnoka::Colour penColour_ = 0;
   double penWidth_ = 0;
+  const QPen textPen_{QColor(Qt::black)};
+  QPen boxPen_;  // the last box pen made, for its colour and width
+  melnoka::Colour boxPenColour_ = 0;
+  double boxPenWidth_ = -1;
   // Each text of each font shaped once: the same numbers and signs come back on every grid.
   struct Shaped {
     QList<QGlyphRun> runs;
