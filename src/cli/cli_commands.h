@@ -47,6 +47,8 @@ bool OpenInput(const char* command, const std::string& file, LineReader& in);
 // True, having said "Input and output files cannot be same", when OUT is the command's input
 // FILE: the same name, another spelling, a link, or the file behind standard input for "-".
 bool RefusedAsOwnInput(const char* command, const std::string& file, const std::string& out);
+// True, having said "OUT exists; --force replaces it", when OUT is there and --force was not given.
+bool RefusedAsExisting(const char* command, const std::string& out, bool force);
 bool OpenInput(const char* command, const std::string& file, RecordStream& stream,
                StreamCount count = StreamCount::WholeFile);
 

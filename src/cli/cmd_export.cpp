@@ -109,16 +109,13 @@ int Export(const Args& args) {
   const bool toStandardOutput = a.out == "-";
   if (!toStandardOutput && RefusedAsOwnInput("export", a.file, a.out)) return 2;
 #if !MELNOKA_CLI_QT
-  if (a.format == "--bmp") return RunDrawingHelper("export");
+  if (a.format == "--bmp") return RefusedAsExisting("export", a.out, a.force) ? 2 : RunDrawingHelper("export");
 #endif
   RecordStream stream;
   if (!OpenInput("export", a.file, stream)) return 1;
   // With no file of that name now, none is replaced later either (another run may make one).
   const TargetMode mode = TargetModeNow(a.out);
-  if (!a.force && !toStandardOutput && FileExists(a.out)) {
-    std::fprintf(stderr, "melnoka-cli export: %s exists; --force replaces it\n", a.out.c_str());
-    return 2;
-  }
+  if (!toStandardOutput && RefusedAsExisting("export", a.out, a.force)) return 2;
 
   ProgramState s;  // nobody to talk to: its port is silent
   SetStartupValues(s);

@@ -98,9 +98,6 @@ int Print(const Args& args) {
   PrintArgs a;
   const std::string why = Parse(args, a);
   if (!why.empty()) return ArgumentError("print", why, kPrintUsage);
-#if !MELNOKA_CLI_QT
-  return RunDrawingHelper("print");
-#endif
   if (!Readable(a.file)) {
     ReportUnreadable("print", a.file, true);
     return 1;
@@ -108,10 +105,12 @@ int Print(const Args& args) {
   if (RefusedAsOwnInput("print", a.file, a.out)) return 2;
   // With no file of that name now, none is replaced later either (another run may make one).
   const TargetMode mode = TargetModeNow(a.out);
-  if (FileExists(a.out) && !a.force) {
-    std::fprintf(stderr, "melnoka-cli print: %s exists; --force replaces it\n", a.out.c_str());
-    return 2;
-  }
+  if (RefusedAsExisting("print", a.out, a.force)) return 2;
+  // The drawing is the helper's; what can be refused without drawing is refused here first.
+#if !MELNOKA_CLI_QT
+  (void)mode;
+  return RunDrawingHelper("print");
+#endif
   ProgramState s;
   SetStartupValues(s);
   BuildBoard(s);

@@ -15,6 +15,7 @@
 #include "core/build_settings.h"
 #include "core/text_file.h"
 #include "core/text_value.h"
+#include "puzzlefile/writer.h"
 
 namespace melnoka::cli {
 
@@ -82,6 +83,12 @@ bool RefusedAsOwnInput(const char* command, const std::string& file, const std::
   }
   if (same) std::fprintf(stderr, "melnoka-cli %s: Input and output files cannot be same\n", command);
   return same;
+}
+
+bool RefusedAsExisting(const char* command, const std::string& out, bool force) {
+  if (force || !FileExists(out)) return false;
+  std::fprintf(stderr, "melnoka-cli %s: %s exists; --force replaces it\n", command, out.c_str());
+  return true;
 }
 
 bool OpenInput(const char* command, const std::string& file, LineReader& in) {

@@ -3,11 +3,7 @@
 # build, among the helper programs where both are installed, and through a link to the
 # installed program.
 set -u
-CLI=$1
-SRC=$2
-TMP=$(mktemp -d)
-trap 'rm -rf "$TMP"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../support/cli_setup.sh" "$@"
 command -v ldd >/dev/null || { echo "skipped: ldd is not installed"; exit 77; }
 BUILD=$(dirname "$CLI")
 [ -x "$BUILD/melnoka-cli-draw" ] || { echo "skipped: this build has no Qt"; exit 77; }

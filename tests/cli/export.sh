@@ -2,11 +2,7 @@
 # melnoka-cli export: the text drawing, the worksheet and the bitmap of a record, an existing
 # file replaced only when asked and kept whole on failure, and the refusals.
 set -u
-CLI=$1
-SRC=$2
-TMP=$(mktemp -d)
-trap 'rm -rf "$TMP"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../support/cli_setup.sh" "$@"
 export XDG_DATA_HOME=$TMP/xdg MELNOKA_DATA_DIR=$SRC/data
 
 # The 3 x 3 example (the centre 3 given, "<" in the top row, "^" on the right) and a 9 x 9 one.

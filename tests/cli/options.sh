@@ -3,11 +3,7 @@
 # unknown options, --version, an existing OUT, "-" as the OUT of a text export, and the head and
 # reason lines of what goes to standard error.
 set -u
-CLI=$1
-SRC=$2
-TMP=$(mktemp -d)
-trap 'rm -rf "$TMP"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../support/cli_setup.sh" "$@"
 export XDG_DATA_HOME=$TMP/xdg MELNOKA_DATA_DIR=$SRC/data
 
 . "$(dirname "$0")/../support/cli_record.sh"

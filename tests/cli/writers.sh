@@ -4,11 +4,7 @@
 # are refused with the failure message and its reason, and left as they were; inputs that
 # cannot be sorted or printed (a pipe, a device) are refused at once, saying why.
 set -u
-CLI=$1
-SRC=$2
-TMP=$(mktemp -d)
-trap 'rm -rf "$TMP"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../support/cli_setup.sh" "$@"
 export XDG_DATA_HOME=$TMP/xdg MELNOKA_DATA_DIR=$SRC/data
 
 . "$(dirname "$0")/../support/cli_record.sh"
