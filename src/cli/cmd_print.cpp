@@ -15,6 +15,9 @@
 
 #if MELNOKA_CLI_QT
 #include "ui/qt_page_painter.h"
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #endif
 
 namespace melnoka::cli {
@@ -124,6 +127,12 @@ int Print(const Args& args) {
   QtApp qt("print");
   if (!qt.Ok()) return 1;
 #if MELNOKA_CLI_QT
+#if defined(__GLIBC__)
+  // The PDF writer grows a buffer of a page's drawing and drops it at the page's end, again and
+  // again: kept in the heap rather than mapped and unmapped anew, its pages are touched once.
+  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
   const QPageSize paper(a.letter ? QPageSize::Letter : QPageSize::A4);
   std::int32_t grids = 0;
   std::unique_ptr<ui::QtPagePainter> p;

@@ -159,38 +159,40 @@ void QtPagePainter::PrintText(double x, double y, const std::string& text) {
   if (!Ready()) return;
   if (!fontApplied_) {
     painter_.setFont(font_);
-    ascent_ = QFontMetricsF(font_, device_).ascent();
-    fontKey_ = QString::number(font_.pixelSize()) + (font_.bold() ? u'b' : u'r');
+    fontKey_ = std::to_string(font_.pixelSize()) + (font_.bold() ? 'b' : 'r');
+    // A grid changes between a few fonts again and again; each is measured once.
+    auto known = ascents_.find(fontKey_);
+    if (known == ascents_.end()) {
+      if (ascents_.size() >= kShapedTexts) ascents_.clear();
+      known = ascents_.emplace(fontKey_, QFontMetricsF(font_, device_).ascent()).first;
+    }
+    ascent_ = known->second;
     fontApplied_ = true;
   }
   if (pen_ != PenNow::Text) {
-    painter_.setPen(Qt::black);
+    painter_.setPen(textPen_);
     pen_ = PenNow::Text;
   }
-  const QString string = ToQt(text);
   const QPointF at = At(x, y) + QPointF(0, ascent_);
-  if (const Shaped* glyphs = ShapedAgain(string)) {
+  if (const Shaped* glyphs = ShapedAgain(text)) {
     const QPointF origin = at - QPointF(0, glyphs->baseline);
     for (const QGlyphRun& run : glyphs->runs) painter_.drawGlyphRun(origin, run);
   } else {
-    painter_.drawText(at, string);
+    painter_.drawText(at, ToQt(text));
   }
 }
 
-const QtPagePainter::Shaped* QtPagePainter::ShapedAgain(const QString& text) {
-  const QString key = fontKey_ + u'\n' + text;
-  auto it = shaped_.find(key);
-  if (it != shaped_.end()) return &*it;
+const QtPagePainter::Shaped* QtPagePainter::ShapedAgain(const std::string& text) {
+  key_.assign(fontKey_).append(1, '\n').append(text);
+  auto it = shaped_.find(key_);
+  if (it != shaped_.end()) return &it->second;
   // Only texts that repeat (digits, signs, the footer) are worth keeping; a title comes once a
   // grid. Both lists stay short, so memory stays flat however many grids are printed.
   if (seen_.size() >= kShapedTexts) seen_.clear();
-  if (!seen_.contains(key)) {
-    seen_.insert(key, true);
-    return nullptr;
-  }
+  if (seen_.insert(key_).second) return nullptr;
   if (shaped_.size() >= kShapedTexts) shaped_.clear();
   Shaped shaped;
-  QTextLayout layout(text, painter_.font(), device_);
+  QTextLayout layout(ToQt(text), painter_.font(), device_);
   layout.beginLayout();
   QTextLine line = layout.createLine();
   layout.endLayout();
@@ -198,17 +200,22 @@ const QtPagePainter::Shaped* QtPagePainter::ShapedAgain(const QString& text) {
     shaped.runs = layout.glyphRuns();
     shaped.baseline = line.y() + line.ascent();
   }
-  return &*shaped_.insert(key, std::move(shaped));
+  return &shaped_.emplace(key_, std::move(shaped)).first->second;
 }
 
 void QtPagePainter::Rectangle(double x1, double y1, double x2, double y2, melnoka::Colour colour) {
   if (!Ready()) return;
   const double width = std::max(1.0, lineWidth_ * device_->logicalDpiX() / kLineDotsPerInch);
   if (pen_ != PenNow::Box || penColour_ != colour || penWidth_ != width) {
-    QPen pen(QColor(melnoka::RedOf(colour), melnoka::GreenOf(colour), melnoka::BlueOf(colour)));
-    pen.setWidthF(width);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter_.setPen(pen);
+    // A grid goes back and forth between the text's pen and one or two of the boxes'.
+    if (boxPenColour_ != colour || boxPenWidth_ != width) {
+      boxPen_ = QPen(QColor(melnoka::RedOf(colour), melnoka::GreenOf(colour), melnoka::BlueOf(colour)));
+      boxPen_.setWidthF(width);
+      boxPen_.setJoinStyle(Qt::MiterJoin);
+      boxPenColour_ = colour;
+      boxPenWidth_ = width;
+    }
+    painter_.setPen(boxPen_);
     painter_.setBrush(Qt::NoBrush);
     pen_ = PenNow::Box;
     penColour_ = colour;

@@ -12,6 +12,8 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/text_file.h"
 #include "print/page_painter.h"
@@ -77,17 +79,23 @@ class QtPagePainter : public melnoka::PagePainter {
   enum class PenNow { None, Text, Box } pen_ = PenNow::None;
   melnoka::Colour penColour_ = 0;
   double penWidth_ = 0;
+  const QPen textPen_{QColor(Qt::black)};
+  QPen boxPen_;  // the last box pen made, for its colour and width
+  melnoka::Colour boxPenColour_ = 0;
+  double boxPenWidth_ = -1;
   // Each text of each font shaped once: the same numbers and signs come back on every grid.
   struct Shaped {
     QList<QGlyphRun> runs;
     double baseline = 0;  // of the runs' own line
   };
-  QHash<QString, Shaped> shaped_;  // by font and text (see Shaped)
-  QString fontKey_;                // of the font applied
+  std::unordered_map<std::string, Shaped> shaped_;  // by font and text (see Shaped)
+  std::string fontKey_;                             // of the font applied
+  std::string key_;                                 // the font and text looked up, kept for its room
   // The shaped text when it has come before in this font, else nullptr (the text is then
   // drawn as it is, and remembered as seen).
-  const Shaped* ShapedAgain(const QString& text);
-  QHash<QString, bool> seen_;
+  const Shaped* ShapedAgain(const std::string& text);
+  std::unordered_set<std::string> seen_;
+  std::unordered_map<std::string, double> ascents_;  // of each font applied, by its key
 };
 
 }  // namespace melnoka::ui
