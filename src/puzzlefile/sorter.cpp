@@ -1,6 +1,10 @@
 #include "puzzlefile/sorter.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <optional>
+#include <thread>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -514,18 +518,18 @@ class Sorting {
       d_.renumber = true;  // a random order of numbers always renumbers
       Changed();
     }
-    while (at < size_) {
-      SortKey& key = keys_.Add();
-      if (!ReadRecord(at, key, randomNumbers)) {
-        return {SortResult::Failed, "Error reading puzzle#" + WithBlank(static_cast<std::int64_t>(keys_.size()))};
+    if (size_ >= kPartsFrom) {
+      if (std::optional<SortFailure> end = ReadInParts(at, randomNumbers)) return *end;
+    } else {
+      while (at < size_) {
+        SortKey& key = keys_.Add();
+        if (!ReadRecord(at, key, store_)) return ReadFailure();
+        if (randomNumbers) DrawNumber(key);
+        // Lines after the rows that are not a header belong to no record (empty lines at the
+        // end, notes between records): the reader passes over them too.
+        at = NextHeader(data_, size_, key.start + key.end);
+        if (!Read()) return {SortResult::Cancelled, ""};
       }
-      // Lines after the rows that are not a header belong to no record (empty lines at the
-      // end, notes between records): the reader passes over them too.
-      at = NextHeader(data_, size_, key.start + key.end);
-      d_.progress = DecimalText(static_cast<std::int64_t>(keys_.size()));
-      Changed();
-      s_.port().DoEvents();
-      if (d_.CancelRequested) return {SortResult::Cancelled, ""};
     }
     if (keys_.size() > UINT32_MAX) throw std::bad_alloc();  // positions are kept in 32 bits
 
@@ -608,11 +612,121 @@ class Sorting {
     return {result, d_.outputFile + ": " + FailureReason(out_.Error())};
   }
 
+  SortFailure ReadFailure() const {
+    return {SortResult::Failed, "Error reading puzzle#" + WithBlank(static_cast<std::int64_t>(keys_.size()))};
+  }
+
+  // Says that one more record was read; false when the sort is to stop there.
+  bool Read() {
+    d_.progress = DecimalText(static_cast<std::int64_t>(keys_.size()));
+    Changed();
+    s_.port().DoEvents();
+    return !d_.CancelRequested;
+  }
+
+  // From this size on the records are read on several threads, in parts that start at header
+  // lines. Every line after a header is one that does not start with "#" (else the record
+  // could not be read), so a record never runs into the next part: each part reads exactly
+  // the records the file read from its start would give, and they are taken over in order,
+  // each said as read as it would have been.
+  static constexpr std::size_t kPartsFrom = 4 * 1024 * 1024;
+
+  struct Part {
+    std::size_t begin = 0, end = 0;
+    std::vector<SortKey> keys;
+    std::string store;          // the current form of its legacy info lines
+    bool failed = false;        // the record after its keys cannot be read
+    std::exception_ptr error;   // or reading it ran out of memory
+  };
+
+  // The records from `at` on, read in parts; nothing when all of them were read.
+  std::optional<SortFailure> ReadInParts(std::size_t at, bool randomNumbers) {
+    const unsigned cores = std::thread::hardware_concurrency();
+    const std::size_t count = std::clamp<std::size_t>(cores == 0 ? 1 : cores, 1, 8);
+    std::vector<Part> parts(count);
+    std::size_t begin = at;
+    for (std::size_t k = 0; k < count; ++k) {
+      parts[k].begin = begin;
+      std::size_t end = size_;
+      if (k + 1 < count) {
+        const std::size_t near = std::max(begin, at + (size_ - at) / count * (k + 1));
+        end = near >= size_ ? size_ : NextHeader(data_, size_, NextLine(data_, size_, near));
+      }
+      parts[k].end = end;
+      begin = end;
+    }
+    std::atomic<bool> stop{false};
+    // Whatever way this ends, the threads are told to stop and waited for.
+    struct Readers {
+      std::atomic<bool>& stop;
+      std::vector<std::thread> threads;
+      ~Readers() {
+        stop.store(true);
+        for (std::thread& t : threads)
+          if (t.joinable()) t.join();
+      }
+    } readers{stop, {}};
+    readers.threads.reserve(count);
+    for (Part& part : parts) readers.threads.emplace_back([this, &part, &stop] { ReadPart(part, stop); });
+
+    for (std::size_t k = 0; k < count; ++k) {
+      readers.threads[k].join();
+      Part& part = parts[k];
+      if (store_.size() + part.store.size() > UINT32_MAX) throw std::bad_alloc();
+      const std::uint32_t shift = static_cast<std::uint32_t>(store_.size());
+      store_ += part.store;
+      for (const SortKey& read : part.keys) {
+        SortKey& key = keys_.Add();
+        key = read;
+        if (key.legacy) key.legacyAt += shift;
+        if (randomNumbers) DrawNumber(key);
+        if (!Read()) return SortFailure{SortResult::Cancelled, ""};
+      }
+      if (part.error) std::rethrow_exception(part.error);
+      if (part.failed) {
+        keys_.Add();
+        return ReadFailure();
+      }
+      std::vector<SortKey>().swap(part.keys);
+    }
+    return std::nullopt;
+  }
+
+  void ReadPart(Part& part, const std::atomic<bool>& stop) const {
+    try {
+      std::size_t at = part.begin;
+      while (at < part.end && !stop.load(std::memory_order_relaxed)) {
+        SortKey key;
+        if (!ReadRecord(at, key, part.store)) {
+          part.failed = true;
+          return;
+        }
+        part.keys.push_back(key);
+        at = NextHeader(data_, size_, key.start + key.end);
+      }
+    } catch (...) {
+      part.error = std::current_exception();
+    }
+  }
+
+  // A random number as the key's value.
+  void DrawNumber(SortKey& key) {
+    s_.Rng.ReseedFromClock();
+    SetValue(key, SortKeyPrefix(2, {}, {}, static_cast<std::int64_t>(std::floor(s_.Rng.Uniform() * 99999.0)) - 1));
+  }
+
+  static void SetValue(SortKey& key, const std::string& value) {
+    key.valueLength = static_cast<std::uint8_t>(std::min(value.size(), sizeof key.value));
+    std::memcpy(key.value, value.data(), key.valueLength);
+  }
+
   // The record at `at` (a header line): header, title, info line and the rows its size asks
   // for. False when the reader would not read it as one record: the file ends first, the size
   // is one the board cannot take, or one of its lines starts with "#" (a header to the reader,
   // so another record would start inside this one).
-  bool ReadRecord(std::size_t at, SortKey& key, bool randomNumbers) {
+  // Legacy info lines go to `store` in their current form. The value of a random order of
+  // numbers is drawn afterwards (DrawNumber), in the order of the file.
+  bool ReadRecord(std::size_t at, SortKey& key, std::string& store) const {
     key.start = at;
     bool crlf = true;
     std::size_t p = at;
@@ -648,26 +762,19 @@ class Sorting {
     std::string currentInfo;
     if (!current) {
       currentInfo = CurrentInfoLine(info);
-      if (currentInfo.size() > UINT16_MAX || store_.size() > UINT32_MAX) throw std::bad_alloc();
-      key.legacyAt = static_cast<std::uint32_t>(store_.size());
+      if (currentInfo.size() > UINT16_MAX || store.size() > UINT32_MAX) throw std::bad_alloc();
+      key.legacyAt = static_cast<std::uint32_t>(store.size());
       key.legacyLength = static_cast<std::uint16_t>(currentInfo.size());
-      store_ += currentInfo;
+      store += currentInfo;
     }
 
     if (criterion_ != 0) {
       std::int64_t number = 0;
       if (criterion_ == 2) {
-        if (randomNumbers) {
-          s_.Rng.ReseedFromClock();
-          number = static_cast<std::int64_t>(std::floor(s_.Rng.Uniform() * 99999.0)) - 1;
-        } else {
-          const std::string_view header(data_ + at, TextEnd(data_, at, titleAt) - at);
-          number = ValWhole(header.substr(std::min<std::size_t>(1, header.size())));
-        }
+        const std::string_view header(data_ + at, TextEnd(data_, at, titleAt) - at);
+        number = ValWhole(header.substr(std::min<std::size_t>(1, header.size())));
       }
-      const std::string value = SortKeyPrefix(criterion_, {}, current ? info : std::string_view(currentInfo), number);
-      key.valueLength = static_cast<std::uint8_t>(std::min(value.size(), sizeof key.value));
-      std::memcpy(key.value, value.data(), key.valueLength);
+      SetValue(key, SortKeyPrefix(criterion_, {}, current ? info : std::string_view(currentInfo), number));
     }
     return true;
   }
