@@ -401,30 +401,23 @@ std::size_t SharedStart(const char* data, const KeyList& keys, bool byTitle, con
   return shared;
 }
 
-// The sorted output, gathered as pieces that are written straight from the source; the few
-// bytes that are not in it as they are written (new headers, rewritten lines) are copied into
-// a buffer of fixed size first.
+// The sorted output, gathered in a buffer of fixed size and written from there in large
+// pieces. Each piece lies in the buffer at the same distance from a 64-byte boundary as in the
+// file: the kernel then copies it into the file's pages several times faster than the records
+// straight from the source, which lie at any distance.
 class OutputPieces {
  public:
-  explicit OutputPieces(AtomicFileWriter& out) : out_(out), copied_(std::make_unique<char[]>(kCopied)) {
-    pieces_.reserve(kPieces);
+  explicit OutputPieces(AtomicFileWriter& out) : out_(out), copied_(std::make_unique<char[]>(kCopied + 2 * kAlign)) {
+    base_ = copied_.get() + (kAlign - reinterpret_cast<std::uintptr_t>(copied_.get()) % kAlign) % kAlign;
   }
-  void FromSource(const char* at, std::size_t n) {
-    if (n == 0) return;
-    if (!pieces_.empty() && !lastCopied_ &&
-        static_cast<const char*>(pieces_.back().iov_base) + pieces_.back().iov_len == at) {
-      pieces_.back().iov_len += n;
-      return;
-    }
-    if (pieces_.size() == kPieces) Flush();
-    pieces_.push_back({const_cast<char*>(at), n});
-    lastCopied_ = false;
-  }
+  void FromSource(const char* at, std::size_t n) { Copied(std::string_view(at, n)); }
   void Copied(std::string_view bytes) {
     if (bytes.empty()) return;
     char* at = Room(bytes.size());
     if (!at) {  // a line longer than the buffer goes out on its own
       out_.Write(bytes);
+      sent_ += bytes.size();
+      start_ = used_ = sent_ % kAlign;
       return;
     }
     std::memcpy(at, bytes.data(), bytes.size());
@@ -433,34 +426,27 @@ class OutputPieces {
   // Room in the buffer for n bytes that are to be copied there, or nullptr when n is more
   // than it holds (then nothing is waiting in it). Took(k) then takes the first k of them.
   char* Room(std::size_t n) {
-    if (used_ + n > kCopied || pieces_.size() == kPieces) Flush();
-    return n <= kCopied ? copied_.get() + used_ : nullptr;
+    if (used_ + n > kCopied + kAlign) Flush();
+    return used_ + n <= kCopied + kAlign ? base_ + used_ : nullptr;
   }
-  void Took(std::size_t n) {
-    char* at = copied_.get() + used_;
-    used_ += n;
-    if (!pieces_.empty() && lastCopied_ && static_cast<char*>(pieces_.back().iov_base) + pieces_.back().iov_len == at) {
-      pieces_.back().iov_len += n;
-      return;
-    }
-    pieces_.push_back({at, n});
-    lastCopied_ = true;
-  }
+  void Took(std::size_t n) { used_ += n; }
   void Flush() {
-    out_.WriteV(pieces_.data(), static_cast<int>(pieces_.size()));
-    pieces_.clear();
-    used_ = 0;
-    lastCopied_ = false;
+    if (used_ > start_) {
+      struct iovec piece {base_ + start_, used_ - start_};
+      out_.WriteV(&piece, 1);
+      sent_ += used_ - start_;
+    }
+    start_ = used_ = sent_ % kAlign;
   }
 
  private:
-  static constexpr std::size_t kPieces = 1024;  // as many as one writev takes
   static constexpr std::size_t kCopied = 1024 * 1024;
+  static constexpr std::size_t kAlign = 64;
   AtomicFileWriter& out_;
-  std::vector<struct iovec> pieces_;
   std::unique_ptr<char[]> copied_;
-  std::size_t used_ = 0;
-  bool lastCopied_ = false;
+  char* base_ = nullptr;  // the first 64-byte boundary in copied_
+  std::size_t start_ = 0, used_ = 0;  // the bytes waiting: [start_, used_) of base_
+  std::uint64_t sent_ = 0;           // handed to the writer so far
 };
 
 // How a sort ended when it did not sort: the result and the message's reason line (empty for
