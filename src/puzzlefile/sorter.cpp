@@ -381,6 +381,34 @@ class KeyOrder {
 };
 
 // The number of bytes all the keys start with alike (at most `limit`).
+// Runs work(begin, end) over the ranges of [0, n) on several threads when n is large, else
+// over all of it at once. The work must not throw.
+template <class Work>
+void InRanges(std::size_t n, const Work& work) {
+  constexpr std::size_t kAlone = 16384;  // below this many, threads cost more than they give
+  const unsigned cores = std::thread::hardware_concurrency();
+  const std::size_t count = n < kAlone ? 1 : std::clamp<std::size_t>(cores == 0 ? 1 : cores, 1, 8);
+  std::vector<std::thread> threads;
+  if (count > 1) {
+    try {
+      threads.reserve(count - 1);
+    } catch (...) {
+      work(std::size_t{0}, n);
+      return;
+    }
+  }
+  for (std::size_t k = 1; k < count; ++k) {
+    const std::size_t begin = n / count * k, end = k + 1 == count ? n : n / count * (k + 1);
+    try {
+      threads.emplace_back([&work, begin, end] { work(begin, end); });
+    } catch (...) {
+      work(begin, end);  // no thread to be had: done here
+    }
+  }
+  work(std::size_t{0}, count == 1 ? n : n / count);
+  for (std::thread& t : threads) t.join();
+}
+
 std::size_t SharedStart(const char* data, const KeyList& keys, bool byTitle, const std::string& store,
                         std::size_t limit) {
   if (keys.size() < 2) return 0;
@@ -391,14 +419,20 @@ std::size_t SharedStart(const char* data, const KeyList& keys, bool byTitle, con
     if (c < 0) break;
     first.push_back(c);
   }
-  std::size_t shared = first.size();
-  for (std::size_t k = 1; k < keys.size() && shared > 0; ++k) {
-    KeyBytes b(data, keys[k], byTitle, store);
-    std::size_t i = 0;
-    while (i < shared && b.Next() == first[i]) ++i;
-    shared = i;
-  }
-  return shared;
+  std::atomic<std::size_t> shared{first.size()};
+  InRanges(keys.size(), [&](std::size_t begin, std::size_t end) {
+    std::size_t alike = shared.load();
+    for (std::size_t k = std::max<std::size_t>(begin, 1); k < end && alike > 0; ++k) {
+      KeyBytes b(data, keys[k], byTitle, store);
+      std::size_t i = 0;
+      while (i < alike && b.Next() == first[i]) ++i;
+      alike = i;
+    }
+    std::size_t now = shared.load();
+    while (alike < now && !shared.compare_exchange_weak(now, alike)) {
+    }
+  });
+  return shared.load();
 }
 
 // The sorted output, gathered in a buffer of fixed size and written from there in large
@@ -531,11 +565,13 @@ class Sorting {
       std::uint32_t at;
     };
     std::vector<Slot> slots(keys_.size());
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-      if (i + kAhead < keys_.size()) Prefetch(data_ + keys_[i + kAhead].start);
-      less.MakeHead(keys_[i]);
-      slots[i] = {keys_[i].headHigh, static_cast<std::uint32_t>(i)};
-    }
+    InRanges(keys_.size(), [&](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) {
+        if (i + kAhead < end) Prefetch(data_ + keys_[i + kAhead].start);
+        less.MakeHead(keys_[i]);
+        slots[i] = {keys_[i].headHigh, static_cast<std::uint32_t>(i)};
+      }
+    });
     std::sort(slots.begin(), slots.end(), [&less](const Slot& a, const Slot& b) {
       if (a.high != b.high) return a.high < b.high;
       const int c = less.Compare(a.at, b.at);
