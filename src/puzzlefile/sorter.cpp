@@ -595,7 +595,12 @@ class Sorting {
     std::int64_t written = 0;
     const std::int64_t total = static_cast<std::int64_t>(keys_.size());
     for (std::size_t j = 0; j < slots.size(); ++j) {
-      if (j + kAhead < slots.size()) Prefetch(&keys_[slots[j + kAhead].at]);
+      // The keys further ahead, the records' bytes nearer: both lie anywhere in memory.
+      if (j + 2 * kAhead < slots.size()) Prefetch(&keys_[slots[j + 2 * kAhead].at]);
+      if (j + kAhead < slots.size()) {
+        const SortKey& ahead = keys_[slots[j + kAhead].at];
+        for (std::size_t b = 0; b < ahead.end; b += 64) Prefetch(data_ + ahead.start + b);
+      }
       const SortKey& key = keys_[slots[j].at];
       ++written;
       d_.progress = DecimalText(total - written);
