@@ -728,6 +728,9 @@ class Sorting {
           part.failed = true;
           return;
         }
+        // Room for as many records as the part holds were they all as long as its first: most
+        // files never need more, and the list then never moves.
+        if (part.keys.empty()) part.keys.reserve((part.end - part.begin) / std::max<std::size_t>(key.end, 1) * 9 / 8 + 16);
         part.keys.push_back(key);
         at = NextHeader(data_, size_, key.start + key.end);
       }
