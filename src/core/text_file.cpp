@@ -519,6 +519,7 @@ bool AtomicFileWriter::ReplacesUnreadable() const {
 AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
 
 void AtomicFileWriter::Abandon() {
+  WaitForFlush();
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (!temp_.empty()) ::unlink(temp_.c_str());
@@ -553,9 +554,33 @@ bool AtomicFileWriter::Put(struct iovec* pieces, int count) {
     ::sync_file_range(fd_, static_cast<off_t>(handedToDisk_), static_cast<off_t>(written_ - handedToDisk_),
                       SYNC_FILE_RANGE_WRITE);
     handedToDisk_ = written_;
+    StartFlush();
   }
 #endif
   return true;
+}
+
+void AtomicFileWriter::StartFlush() {
+  if (flushing_.load()) return;  // the one before is still at work
+  if (flusher_.joinable()) flusher_.join();
+  flushing_.store(true);
+  try {
+    flusher_ = std::thread([this, fd = fd_] {
+      // A failure is reported once only, to whichever sync sees it: it is kept for the commit.
+      if (::fdatasync(fd) != 0) {
+        int none = 0;
+        flushError_.compare_exchange_strong(none, errno != 0 ? errno : EIO);
+      }
+      flushing_.store(false);
+    });
+  } catch (...) {
+    flushing_.store(false);  // no thread to be had: the commit's sync does it all
+  }
+}
+
+void AtomicFileWriter::WaitForFlush() {
+  if (flusher_.joinable()) flusher_.join();
+  flushing_.store(false);
 }
 
 bool AtomicFileWriter::FlushBuffer() {
@@ -590,6 +615,11 @@ void AtomicFileWriter::WriteV(struct iovec* pieces, int count) {
 bool AtomicFileWriter::Commit() {
   if (!Ok() || !FlushBuffer()) return false;
   // On the disk before it takes the old file's place, so a crash leaves one or the other whole.
+  WaitForFlush();
+  if (flushError_.load() != 0) {
+    Fail(flushError_.load());
+    return false;
+  }
   if (::fsync(fd_) != 0) {
     Fail(errno);
     return false;

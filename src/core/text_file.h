@@ -2,6 +2,7 @@
 // that a failure never leaves a half-written file behind.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 struct iovec;
@@ -182,6 +184,8 @@ class AtomicFileWriter {
   bool Refused();  // the target as it is now may not be replaced (error_ then says why)
   bool PutInPlace();
   bool ReplacesUnreadable() const;  // the old file is this user's and cannot be read
+  void StartFlush();    // has the disk make what was handed to it durable, on a thread of its own
+  void WaitForFlush();  // until that is done; its failure becomes the writer's
 
   std::string target_, folder_, temp_;
   Options options_;
@@ -190,6 +194,11 @@ class AtomicFileWriter {
   int slot_ = -1;  // in the list of named files removed on a signal
   std::uint64_t written_ = 0, handedToDisk_ = 0;
   std::string buffer_;
+  // A flush of the disk's cache costs about as much as the data it holds: done now and then
+  // while the rest is still being made, the one before the file takes its place is short.
+  std::thread flusher_;
+  std::atomic<bool> flushing_{false};
+  std::atomic<int> flushError_{0};
 };
 
 // How an append puts bytes into its file, as ::write does: the count written, or -1 with errno

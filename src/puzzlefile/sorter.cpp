@@ -1,6 +1,10 @@
 #include "puzzlefile/sorter.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <optional>
+#include <thread>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -377,6 +381,34 @@ class KeyOrder {
 };
 
 // The number of bytes all the keys start with alike (at most `limit`).
+// Runs work(begin, end) over the ranges of [0, n) on several threads when n is large, else
+// over all of it at once. The work must not throw.
+template <class Work>
+void InRanges(std::size_t n, const Work& work) {
+  constexpr std::size_t kAlone = 16384;  // below this many, threads cost more than they give
+  const unsigned cores = std::thread::hardware_concurrency();
+  const std::size_t count = n < kAlone ? 1 : std::clamp<std::size_t>(cores == 0 ? 1 : cores, 1, 8);
+  std::vector<std::thread> threads;
+  if (count > 1) {
+    try {
+      threads.reserve(count - 1);
+    } catch (...) {
+      work(std::size_t{0}, n);
+      return;
+    }
+  }
+  for (std::size_t k = 1; k < count; ++k) {
+    const std::size_t begin = n / count * k, end = k + 1 == count ? n : n / count * (k + 1);
+    try {
+      threads.emplace_back([&work, begin, end] { work(begin, end); });
+    } catch (...) {
+      work(begin, end);  // no thread to be had: done here
+    }
+  }
+  work(std::size_t{0}, count == 1 ? n : n / count);
+  for (std::thread& t : threads) t.join();
+}
+
 std::size_t SharedStart(const char* data, const KeyList& keys, bool byTitle, const std::string& store,
                         std::size_t limit) {
   if (keys.size() < 2) return 0;
@@ -387,40 +419,39 @@ std::size_t SharedStart(const char* data, const KeyList& keys, bool byTitle, con
     if (c < 0) break;
     first.push_back(c);
   }
-  std::size_t shared = first.size();
-  for (std::size_t k = 1; k < keys.size() && shared > 0; ++k) {
-    KeyBytes b(data, keys[k], byTitle, store);
-    std::size_t i = 0;
-    while (i < shared && b.Next() == first[i]) ++i;
-    shared = i;
-  }
-  return shared;
+  std::atomic<std::size_t> shared{first.size()};
+  InRanges(keys.size(), [&](std::size_t begin, std::size_t end) {
+    std::size_t alike = shared.load();
+    for (std::size_t k = std::max<std::size_t>(begin, 1); k < end && alike > 0; ++k) {
+      KeyBytes b(data, keys[k], byTitle, store);
+      std::size_t i = 0;
+      while (i < alike && b.Next() == first[i]) ++i;
+      alike = i;
+    }
+    std::size_t now = shared.load();
+    while (alike < now && !shared.compare_exchange_weak(now, alike)) {
+    }
+  });
+  return shared.load();
 }
 
-// The sorted output, gathered as pieces that are written straight from the source; the few
-// bytes that are not in it as they are written (new headers, rewritten lines) are copied into
-// a buffer of fixed size first.
+// The sorted output, gathered in a buffer of fixed size and written from there in large
+// pieces. Each piece lies in the buffer at the same distance from a 64-byte boundary as in the
+// file: the kernel then copies it into the file's pages several times faster than the records
+// straight from the source, which lie at any distance.
 class OutputPieces {
  public:
-  explicit OutputPieces(AtomicFileWriter& out) : out_(out), copied_(std::make_unique<char[]>(kCopied)) {
-    pieces_.reserve(kPieces);
+  explicit OutputPieces(AtomicFileWriter& out) : out_(out), copied_(std::make_unique<char[]>(kCopied + 2 * kAlign)) {
+    base_ = copied_.get() + (kAlign - reinterpret_cast<std::uintptr_t>(copied_.get()) % kAlign) % kAlign;
   }
-  void FromSource(const char* at, std::size_t n) {
-    if (n == 0) return;
-    if (!pieces_.empty() && !lastCopied_ &&
-        static_cast<const char*>(pieces_.back().iov_base) + pieces_.back().iov_len == at) {
-      pieces_.back().iov_len += n;
-      return;
-    }
-    if (pieces_.size() == kPieces) Flush();
-    pieces_.push_back({const_cast<char*>(at), n});
-    lastCopied_ = false;
-  }
+  void FromSource(const char* at, std::size_t n) { Copied(std::string_view(at, n)); }
   void Copied(std::string_view bytes) {
     if (bytes.empty()) return;
     char* at = Room(bytes.size());
     if (!at) {  // a line longer than the buffer goes out on its own
       out_.Write(bytes);
+      sent_ += bytes.size();
+      start_ = used_ = sent_ % kAlign;
       return;
     }
     std::memcpy(at, bytes.data(), bytes.size());
@@ -429,34 +460,27 @@ class OutputPieces {
   // Room in the buffer for n bytes that are to be copied there, or nullptr when n is more
   // than it holds (then nothing is waiting in it). Took(k) then takes the first k of them.
   char* Room(std::size_t n) {
-    if (used_ + n > kCopied || pieces_.size() == kPieces) Flush();
-    return n <= kCopied ? copied_.get() + used_ : nullptr;
+    if (used_ + n > kCopied + kAlign) Flush();
+    return used_ + n <= kCopied + kAlign ? base_ + used_ : nullptr;
   }
-  void Took(std::size_t n) {
-    char* at = copied_.get() + used_;
-    used_ += n;
-    if (!pieces_.empty() && lastCopied_ && static_cast<char*>(pieces_.back().iov_base) + pieces_.back().iov_len == at) {
-      pieces_.back().iov_len += n;
-      return;
-    }
-    pieces_.push_back({at, n});
-    lastCopied_ = true;
-  }
+  void Took(std::size_t n) { used_ += n; }
   void Flush() {
-    out_.WriteV(pieces_.data(), static_cast<int>(pieces_.size()));
-    pieces_.clear();
-    used_ = 0;
-    lastCopied_ = false;
+    if (used_ > start_) {
+      struct iovec piece {base_ + start_, used_ - start_};
+      out_.WriteV(&piece, 1);
+      sent_ += used_ - start_;
+    }
+    start_ = used_ = sent_ % kAlign;
   }
 
  private:
-  static constexpr std::size_t kPieces = 1024;  // as many as one writev takes
   static constexpr std::size_t kCopied = 1024 * 1024;
+  static constexpr std::size_t kAlign = 64;
   AtomicFileWriter& out_;
-  std::vector<struct iovec> pieces_;
   std::unique_ptr<char[]> copied_;
-  std::size_t used_ = 0;
-  bool lastCopied_ = false;
+  char* base_ = nullptr;  // the first 64-byte boundary in copied_
+  std::size_t start_ = 0, used_ = 0;  // the bytes waiting: [start_, used_) of base_
+  std::uint64_t sent_ = 0;           // handed to the writer so far
 };
 
 // How a sort ended when it did not sort: the result and the message's reason line (empty for
@@ -514,18 +538,18 @@ class Sorting {
       d_.renumber = true;  // a random order of numbers always renumbers
       Changed();
     }
-    while (at < size_) {
-      SortKey& key = keys_.Add();
-      if (!ReadRecord(at, key, randomNumbers)) {
-        return {SortResult::Failed, "Error reading puzzle#" + WithBlank(static_cast<std::int64_t>(keys_.size()))};
+    if (size_ >= kPartsFrom) {
+      if (std::optional<SortFailure> end = ReadInParts(at, randomNumbers)) return *end;
+    } else {
+      while (at < size_) {
+        SortKey& key = keys_.Add();
+        if (!ReadRecord(at, key, store_)) return ReadFailure();
+        if (randomNumbers) DrawNumber(key);
+        // Lines after the rows that are not a header belong to no record (empty lines at the
+        // end, notes between records): the reader passes over them too.
+        at = NextHeader(data_, size_, key.start + key.end);
+        if (!Read()) return {SortResult::Cancelled, ""};
       }
-      // Lines after the rows that are not a header belong to no record (empty lines at the
-      // end, notes between records): the reader passes over them too.
-      at = NextHeader(data_, size_, key.start + key.end);
-      d_.progress = DecimalText(static_cast<std::int64_t>(keys_.size()));
-      Changed();
-      s_.port().DoEvents();
-      if (d_.CancelRequested) return {SortResult::Cancelled, ""};
     }
     if (keys_.size() > UINT32_MAX) throw std::bad_alloc();  // positions are kept in 32 bits
 
@@ -541,11 +565,13 @@ class Sorting {
       std::uint32_t at;
     };
     std::vector<Slot> slots(keys_.size());
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-      if (i + kAhead < keys_.size()) Prefetch(data_ + keys_[i + kAhead].start);
-      less.MakeHead(keys_[i]);
-      slots[i] = {keys_[i].headHigh, static_cast<std::uint32_t>(i)};
-    }
+    InRanges(keys_.size(), [&](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) {
+        if (i + kAhead < end) Prefetch(data_ + keys_[i + kAhead].start);
+        less.MakeHead(keys_[i]);
+        slots[i] = {keys_[i].headHigh, static_cast<std::uint32_t>(i)};
+      }
+    });
     std::sort(slots.begin(), slots.end(), [&less](const Slot& a, const Slot& b) {
       if (a.high != b.high) return a.high < b.high;
       const int c = less.Compare(a.at, b.at);
@@ -569,7 +595,12 @@ class Sorting {
     std::int64_t written = 0;
     const std::int64_t total = static_cast<std::int64_t>(keys_.size());
     for (std::size_t j = 0; j < slots.size(); ++j) {
-      if (j + kAhead < slots.size()) Prefetch(&keys_[slots[j + kAhead].at]);
+      // The keys further ahead, the records' bytes nearer: both lie anywhere in memory.
+      if (j + 2 * kAhead < slots.size()) Prefetch(&keys_[slots[j + 2 * kAhead].at]);
+      if (j + kAhead < slots.size()) {
+        const SortKey& ahead = keys_[slots[j + kAhead].at];
+        for (std::size_t b = 0; b < ahead.end; b += 64) Prefetch(data_ + ahead.start + b);
+      }
       const SortKey& key = keys_[slots[j].at];
       ++written;
       d_.progress = DecimalText(total - written);
@@ -608,11 +639,124 @@ class Sorting {
     return {result, d_.outputFile + ": " + FailureReason(out_.Error())};
   }
 
+  SortFailure ReadFailure() const {
+    return {SortResult::Failed, "Error reading puzzle#" + WithBlank(static_cast<std::int64_t>(keys_.size()))};
+  }
+
+  // Says that one more record was read; false when the sort is to stop there.
+  bool Read() {
+    d_.progress = DecimalText(static_cast<std::int64_t>(keys_.size()));
+    Changed();
+    s_.port().DoEvents();
+    return !d_.CancelRequested;
+  }
+
+  // From this size on the records are read on several threads, in parts that start at header
+  // lines. Every line after a header is one that does not start with "#" (else the record
+  // could not be read), so a record never runs into the next part: each part reads exactly
+  // the records the file read from its start would give, and they are taken over in order,
+  // each said as read as it would have been.
+  static constexpr std::size_t kPartsFrom = 4 * 1024 * 1024;
+
+  struct Part {
+    std::size_t begin = 0, end = 0;
+    std::vector<SortKey> keys;
+    std::string store;          // the current form of its legacy info lines
+    bool failed = false;        // the record after its keys cannot be read
+    std::exception_ptr error;   // or reading it ran out of memory
+  };
+
+  // The records from `at` on, read in parts; nothing when all of them were read.
+  std::optional<SortFailure> ReadInParts(std::size_t at, bool randomNumbers) {
+    const unsigned cores = std::thread::hardware_concurrency();
+    const std::size_t count = std::clamp<std::size_t>(cores == 0 ? 1 : cores, 1, 8);
+    std::vector<Part> parts(count);
+    std::size_t begin = at;
+    for (std::size_t k = 0; k < count; ++k) {
+      parts[k].begin = begin;
+      std::size_t end = size_;
+      if (k + 1 < count) {
+        const std::size_t near = std::max(begin, at + (size_ - at) / count * (k + 1));
+        end = near >= size_ ? size_ : NextHeader(data_, size_, NextLine(data_, size_, near));
+      }
+      parts[k].end = end;
+      begin = end;
+    }
+    std::atomic<bool> stop{false};
+    // Whatever way this ends, the threads are told to stop and waited for.
+    struct Readers {
+      std::atomic<bool>& stop;
+      std::vector<std::thread> threads;
+      ~Readers() {
+        stop.store(true);
+        for (std::thread& t : threads)
+          if (t.joinable()) t.join();
+      }
+    } readers{stop, {}};
+    readers.threads.reserve(count);
+    for (Part& part : parts) readers.threads.emplace_back([this, &part, &stop] { ReadPart(part, stop); });
+
+    for (std::size_t k = 0; k < count; ++k) {
+      readers.threads[k].join();
+      Part& part = parts[k];
+      if (store_.size() + part.store.size() > UINT32_MAX) throw std::bad_alloc();
+      const std::uint32_t shift = static_cast<std::uint32_t>(store_.size());
+      store_ += part.store;
+      for (const SortKey& read : part.keys) {
+        SortKey& key = keys_.Add();
+        key = read;
+        if (key.legacy) key.legacyAt += shift;
+        if (randomNumbers) DrawNumber(key);
+        if (!Read()) return SortFailure{SortResult::Cancelled, ""};
+      }
+      if (part.error) std::rethrow_exception(part.error);
+      if (part.failed) {
+        keys_.Add();
+        return ReadFailure();
+      }
+      std::vector<SortKey>().swap(part.keys);
+    }
+    return std::nullopt;
+  }
+
+  void ReadPart(Part& part, const std::atomic<bool>& stop) const {
+    try {
+      std::size_t at = part.begin;
+      while (at < part.end && !stop.load(std::memory_order_relaxed)) {
+        SortKey key;
+        if (!ReadRecord(at, key, part.store)) {
+          part.failed = true;
+          return;
+        }
+        // Room for as many records as the part holds were they all as long as its first: most
+        // files never need more, and the list then never moves.
+        if (part.keys.empty()) part.keys.reserve((part.end - part.begin) / std::max<std::size_t>(key.end, 1) * 9 / 8 + 16);
+        part.keys.push_back(key);
+        at = NextHeader(data_, size_, key.start + key.end);
+      }
+    } catch (...) {
+      part.error = std::current_exception();
+    }
+  }
+
+  // A random number as the key's value.
+  void DrawNumber(SortKey& key) {
+    s_.Rng.ReseedFromClock();
+    SetValue(key, SortKeyPrefix(2, {}, {}, static_cast<std::int64_t>(std::floor(s_.Rng.Uniform() * 99999.0)) - 1));
+  }
+
+  static void SetValue(SortKey& key, const std::string& value) {
+    key.valueLength = static_cast<std::uint8_t>(std::min(value.size(), sizeof key.value));
+    std::memcpy(key.value, value.data(), key.valueLength);
+  }
+
   // The record at `at` (a header line): header, title, info line and the rows its size asks
   // for. False when the reader would not read it as one record: the file ends first, the size
   // is one the board cannot take, or one of its lines starts with "#" (a header to the reader,
   // so another record would start inside this one).
-  bool ReadRecord(std::size_t at, SortKey& key, bool randomNumbers) {
+  // Legacy info lines go to `store` in their current form. The value of a random order of
+  // numbers is drawn afterwards (DrawNumber), in the order of the file.
+  bool ReadRecord(std::size_t at, SortKey& key, std::string& store) const {
     key.start = at;
     bool crlf = true;
     std::size_t p = at;
@@ -648,28 +792,68 @@ class Sorting {
     std::string currentInfo;
     if (!current) {
       currentInfo = CurrentInfoLine(info);
-      if (currentInfo.size() > UINT16_MAX || store_.size() > UINT32_MAX) throw std::bad_alloc();
-      key.legacyAt = static_cast<std::uint32_t>(store_.size());
+      if (currentInfo.size() > UINT16_MAX || store.size() > UINT32_MAX) throw std::bad_alloc();
+      key.legacyAt = static_cast<std::uint32_t>(store.size());
       key.legacyLength = static_cast<std::uint16_t>(currentInfo.size());
-      store_ += currentInfo;
+      store += currentInfo;
     }
 
     if (criterion_ != 0) {
       std::int64_t number = 0;
       if (criterion_ == 2) {
-        if (randomNumbers) {
-          s_.Rng.ReseedFromClock();
-          number = static_cast<std::int64_t>(std::floor(s_.Rng.Uniform() * 99999.0)) - 1;
-        } else {
-          const std::string_view header(data_ + at, TextEnd(data_, at, titleAt) - at);
-          number = ValWhole(header.substr(std::min<std::size_t>(1, header.size())));
-        }
+        const std::string_view header(data_ + at, TextEnd(data_, at, titleAt) - at);
+        number = ValWhole(header.substr(std::min<std::size_t>(1, header.size())));
       }
-      const std::string value = SortKeyPrefix(criterion_, {}, current ? info : std::string_view(currentInfo), number);
-      key.valueLength = static_cast<std::uint8_t>(std::min(value.size(), sizeof key.value));
-      std::memcpy(key.value, value.data(), key.valueLength);
+      SetValue(key, SortKeyPrefix(criterion_, {}, current ? info : std::string_view(currentInfo), number));
     }
     return true;
+  }
+
+  // The lines [first, stop) with CR LF line ends, into `out` (room for twice as many bytes and
+  // two more); gives the end of what was written. A line is its text without the LF and a CR
+  // right before it, so a CR is put in before each LF that has none, and the last line gets
+  // the line end it lacks. The lines are short: eight bytes are looked at together.
+  static char* WithCrLf(const char* first, const char* stop, char* out) {
+    const char* src = first;
+    char* o = out;
+    auto lineEnd = [&] {
+      if (src == first || src[-1] != '\r') *o++ = '\r';
+      *o++ = '\n';
+      ++src;
+    };
+    if constexpr (std::endian::native == std::endian::little) {
+      constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL, kLf = 0x0a0a0a0a0a0a0a0aULL;
+      // Eight bytes are stored at once, of which those before a LF are kept: there is room, as
+      // at most one byte has been added for each one read.
+      while (stop - src >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, src, 8);
+        std::memcpy(o, &w, 8);
+        const std::uint64_t x = w ^ kLf;
+        const std::uint64_t m = ~(((x & kLow7) + kLow7) | x | kLow7);
+        if (m == 0) {
+          src += 8;
+          o += 8;
+          continue;
+        }
+        const std::size_t before = static_cast<std::size_t>(std::countr_zero(m)) >> 3;
+        src += before;
+        o += before;
+        lineEnd();
+      }
+    }
+    while (src < stop) {
+      if (*src == '\n') {
+        lineEnd();
+      } else {
+        *o++ = *src++;
+      }
+    }
+    if (stop > first && stop[-1] != '\n') {
+      if (stop[-1] != '\r') *o++ = '\r';
+      *o++ = '\n';
+    }
+    return o;
   }
 
   // A record that is not written as it stands: each line with CR LF, the info line in the
@@ -681,18 +865,7 @@ class Sorting {
     // each line end becoming CR LF (at most twice the bytes).
     char* out = key.legacy ? nullptr : pieces.Room(2 * (key.end - from) + 2);
     if (out) {
-      char* o = out;
-      std::size_t at = from;
-      while (at < key.end) {
-        const std::size_t next = NextLine(base, key.end, at);
-        const std::size_t text = TextEnd(base, at, next) - at;
-        std::memcpy(o, base + at, text);
-        o[text] = '\r';
-        o[text + 1] = '\n';
-        o += text + 2;
-        at = next;
-      }
-      pieces.Took(static_cast<std::size_t>(o - out));
+      pieces.Took(static_cast<std::size_t>(WithCrLf(base + from, base + key.end, out) - out));
       return;
     }
     std::size_t at = from;

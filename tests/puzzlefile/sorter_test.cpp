@@ -315,6 +315,44 @@ TEST_F(SorterTest, AnOutputMadeMeanwhileIsKeptAndTheSortRefused) {
   EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"in.fut", "out.fut"}));
 }
 
+// A file of several megabytes is read in parts at once: the records come out as from one
+// reading of the whole file, LF lines rewritten, every record said as read, and a record that
+// cannot be read is named by its place in the whole file.
+TEST_F(SorterTest, ALargeFileSortsAsOneReadFromItsStart) {
+  constexpr int kRecords = 8000;  // about 5 MB
+  std::string input;
+  std::vector<std::string> records(kRecords);
+  for (int i = 0; i < kRecords; ++i) {
+    const int number = (i * 7919) % kRecords;  // each number once, in a scrambled order
+    std::string r = SizedRecord("#" + std::to_string(number), "T" + std::to_string(i), 9, i % 50);
+    records[number] = r;
+    if (i % 5 == 1) r.erase(std::remove(r.begin(), r.end(), '\r'), r.end());
+    input += r;
+    if (i % 97 == 0) input += "a note between records\r\n\r\n";
+  }
+  std::string expected;
+  for (const std::string& r : records) expected += r;
+  d.criterion = 2;
+  ASSERT_EQ(Sort(input), SortResult::Sorted);
+  EXPECT_EQ(Output(), expected);
+  EXPECT_EQ(port.doEventsCalls, 2 * kRecords);
+  EXPECT_EQ(port.messages.back(), std::to_string(kRecords) + " puzzles sorted to file:\r\n" + d.outputFile);
+
+  // A row that starts with "#" in a record far into the file.
+  const std::size_t late = input.find("\n#", input.size() * 7 / 8) + 1;
+  std::size_t row = late;
+  for (int line = 0; line < 4; ++line) row = input.find('\n', row) + 1;
+  std::string broken = input;
+  broken[row] = '#';
+  std::int64_t before = 1;  // the first record, at the very start
+  for (std::size_t at = input.find("\n#"); at < late; at = input.find("\n#", at + 1)) ++before;
+  port.messages.clear();
+  port.answers = {true};  // the output of the first sort is replaced
+  EXPECT_EQ(Sort(broken), SortResult::Failed);
+  EXPECT_EQ(port.messages, std::vector<std::string>{"Unable to sort file:\r\n" + d.sourceFile +
+                                                    "\r\nError reading puzzle# " + std::to_string(before)});
+}
+
 TEST_F(SorterTest, ProgressCountsUpWhileReadingAndDownWhileWriting) {
   std::vector<std::string> shown;
   d.Changed = [&] { shown.push_back(d.progress); };
