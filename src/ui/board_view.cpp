@@ -116,7 +116,7 @@ int BoardView::AccessibleChildOf(int cell) const {
 }
 
 QString BoardView::AccessibleName(int cell) const {
-  return ToQt(CellName(s_, cell, solverFilled && solverFilled(cell)));
+  return ToQt(CellName(s_, cell));
 }
 
 void BoardView::AnnounceChanges() {

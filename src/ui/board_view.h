@@ -48,8 +48,6 @@ class BoardView : public QWidget {
   QPointF CentringShift() const;
 
   // ---- what assistive technology reads -----------------------------------------------
-  // True when the window saw the solver put the digit of a number cell there.
-  std::function<bool(int cell)> solverFilled;
   // The number and sign cells shown, in reading order: the accessible children.
   std::vector<int> AccessibleCells() const;
   // The child index of a cell, or -1 when it is not one.

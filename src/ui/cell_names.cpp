@@ -20,15 +20,14 @@ std::string DigitsOf(const std::string& caption) {
 
 }  // namespace
 
-NumberOwner WhoseNumber(const ProgramState& s, int cell, bool solverFilled) {
+NumberOwner WhoseNumber(const ProgramState& s, int cell) {
   if (s.GivenValue[cell] != 0) return NumberOwner::Given;
-  // The player's numbers are kept apart from the solver's; a solution laid over the board and
-  // what the window saw the solver put there are the solver's.
-  if (!solverFilled && OwnerOf(s, cell) == CellOwner::Player) return NumberOwner::Yours;
-  return NumberOwner::Solved;
+  // The player's numbers are kept apart from the solver's; a solution laid over the board is
+  // the solver's.
+  return OwnerOf(s, cell) == CellOwner::Player ? NumberOwner::Yours : NumberOwner::Solved;
 }
 
-std::string CellName(const ProgramState& s, int cell, bool solverFilled) {
+std::string CellName(const ProgramState& s, int cell) {
   if (cell < 0 || cell > s.LastCell || cell >= kCellSlots) return {};
   const int r = s.CellRow[cell], c = s.CellCol[cell];
   const std::string caption = s.Cell[cell].Caption;
@@ -43,7 +42,7 @@ std::string CellName(const ProgramState& s, int cell, bool solverFilled) {
         return name;
       }
       name += digits;
-      switch (WhoseNumber(s, cell, solverFilled)) {
+      switch (WhoseNumber(s, cell)) {
         case NumberOwner::Given: return name + ", given";
         case NumberOwner::Yours: return name + ", yours";
         case NumberOwner::Solved: return name + ", solved";

@@ -9,13 +9,12 @@ namespace melnoka::ui {
 
 enum class NumberOwner { Given, Yours, Solved };
 
-// Whose the digit in number cell `cell` is. solverFilled: the window saw the solver put this
-// digit there.
-NumberOwner WhoseNumber(const ProgramState& s, int cell, bool solverFilled);
+// Whose the digit in number cell `cell` is: the puzzle's, the player's, or the solver's.
+NumberOwner WhoseNumber(const ProgramState& s, int cell);
 
 // "Row 2, column 3: 4, given", "Row 1, column 1: candidates 1 2 4", "Row 1, column 1: empty";
 // for a sign "Row 1, column 1 is less than row 1, column 2" or "... and ...: no sign".
 // "" for a corner or a place off the board.
-std::string CellName(const ProgramState& s, int cell, bool solverFilled);
+std::string CellName(const ProgramState& s, int cell);
 
 }  // namespace melnoka::ui

@@ -145,9 +145,6 @@ void MainWindow::BuildComponents() {
     SyncFromModel();
   });
   connect(boardView, &BoardView::BackgroundReleased, this, &MainWindow::Resume);
-  boardView->solverFilled = [this](int cell) {
-    return !solverNumbers_[cell].empty() && solverNumbers_[cell] == s_->Cell[cell].Caption;
-  };
 
   // The navigation bar, left to right: First (element 1), Previous (0), Random (4), Next (2),
   // Last (3). Each face shows what its button does; during a demonstration the same buttons
@@ -494,7 +491,6 @@ void MainWindow::SyncFromModel() {
   // A new board (read, made or set up) has the keyboard, on its top-left number cell.
   if (drawnBoards_ != s.BoardsBuilt) {
     drawnBoards_ = s.BoardsBuilt;
-    solverNumbers_.fill(std::string());
     SelectFirstCell();
   }
 

@@ -137,8 +137,6 @@ class MainWindow : public QMainWindow {
   void BindCommands();
   void ApplyColours();
   void OpenCellMenu(int index, const QPoint& globalPos);
-  // Notes the digits the solver has put on the board, for what the board reads out.
-  void NoteSolverNumbers();
   bool Resume();
   void EndProgram();
   void EndNow();
@@ -166,9 +164,6 @@ class MainWindow : public QMainWindow {
   std::array<Label, kCellSlots> drawnCells_;
   int drawnLastCell_ = -1;
   std::uint32_t drawnBoards_ = 0;
-  // The digits the solver put in number cells of this board; a cell whose digit has changed
-  // since is no longer the solver's.
-  std::array<std::string, kCellSlots> solverNumbers_;  // the boards built when the board was last drawn
   Frame drawnFrame_;
   std::array<Colour, 14> drawnColours_{};
   std::array<CellOwner, kCellSlots> drawnOwners_{};

@@ -137,14 +137,8 @@ void MainWindow::BindCommands() {
     if (!creationDialog_) creationDialog_ = new CreationDialog(*s_, this);
     RunMultiplePuzzles(*s_, *creationDialog_);
   };
-  commands_["autoSolve"] = [this] {
-    SolveAtOnce(*s_);
-    NoteSolverNumbers();
-  };
-  commands_["autoSolveWithPause"] = [this] {
-    SolveWithPauses(*s_);
-    NoteSolverNumbers();
-  };
+  commands_["autoSolve"] = [&s] { SolveAtOnce(s); };
+  commands_["autoSolveWithPause"] = [&s] { SolveWithPauses(s); };
   commands_["viewSolution"] = [&s] { ShowSolution(s); };
   commands_["verify"] = [&s] { VerifyBoard(s); };
   commands_["printCurrent"] = [&s] {
@@ -161,15 +155,6 @@ void MainWindow::BindCommands() {
     if (!overview_) overview_ = new OverviewWindow(*s_, PrinterChoice::Program(), dataDir_, this);
     overview_->Open();
   };
-}
-
-void MainWindow::NoteSolverNumbers() {
-  const ProgramState& s = *s_;
-  for (int i = 0; i <= s.LastCell && i < kCellSlots; ++i) {
-    const std::string& caption = s.Cell[i].Caption;
-    const bool digit = caption.size() == 1 && caption[0] >= '1' && caption[0] <= '9';
-    if (s.CellKind[i] == 1 && s.GivenValue[i] == 0 && digit) solverNumbers_[i] = caption;
-  }
 }
 
 void MainWindow::OpenCellMenu(int index, const QPoint& globalPos) {

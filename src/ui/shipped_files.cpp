@@ -1,8 +1,6 @@
 #include "ui/shipped_files.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include "core/build_settings.h"
 #include "puzzlefile/startup.h"
