@@ -24,6 +24,10 @@ namespace {
 // How far (in streams) the drawing ahead may run before the writer: enough to cover a page's
 // deflating several times over, little enough to keep memory flat.
 constexpr unsigned long kAhead = 8;
+// How far the drawing ahead is let go before the writer takes its first stream. Both draw the
+// same pages at the same pace, so the lead it starts with is, give or take, the lead it keeps;
+// a stream it has not finished when the writer comes to it costs the writer its deflating.
+constexpr unsigned long kHeadStart = 3;
 
 using InitFunction = int (*)(z_streamp, int, const char*, int);
 using DeflateFunction = int (*)(z_streamp, int);
@@ -106,7 +110,7 @@ struct DeflateAhead::Shared {
   unsigned long fed = 0;                               // streams the drawing ahead has finished
   unsigned long taken = 0;                             // streams the writer has finished
   unsigned long matched = 0, unmatched = 0;
-  bool stopping = false;
+  bool stopping = false, feedingDone = false;
   std::vector<std::thread> workers;
 
   void Work() {
@@ -147,7 +151,8 @@ struct DeflateAhead::Shared {
   bool Take(const Calls& calls, std::string& out) {
     std::shared_ptr<Job> job;
     {
-      std::lock_guard<std::mutex> lock(mutex);
+      std::unique_lock<std::mutex> lock(mutex);
+      if (taken == 0) changed.wait(lock, [&] { return stopping || feedingDone || fed >= kHeadStart; });
       const unsigned long place = taken++;
       changed.notify_all();
       const auto found = jobs.find(place);
@@ -246,7 +251,14 @@ DeflateAhead::~DeflateAhead() {
 
 void DeflateAhead::Serve() { tPart = ThreadPart{shared_, Role::Serve}; }
 void DeflateAhead::Feed() { tPart = ThreadPart{shared_, Role::Feed}; }
-void DeflateAhead::Leave() { tPart = ThreadPart{}; }
+void DeflateAhead::Leave() {
+  if (tPart.role == Role::Feed) {
+    std::lock_guard<std::mutex> lock(tPart.session->mutex);
+    tPart.session->feedingDone = true;
+    tPart.session->changed.notify_all();
+  }
+  tPart = ThreadPart{};
+}
 
 void DeflateAhead::Stop() {
   std::lock_guard<std::mutex> lock(shared_->mutex);

@@ -25,11 +25,13 @@ class DeflateAhead {
   DeflateAhead& operator=(const DeflateAhead&) = delete;
 
   // The calling thread's deflate streams are served from what the workers made (the writer).
+  // Its first stream waits until the drawing ahead has a lead of a few streams (or has ended).
   void Serve();
   // The calling thread's deflate streams go to the workers and come out empty (the drawing
   // ahead). It waits while it is far ahead of the writer.
   void Feed();
-  // The calling thread takes no more part: its streams go to zlib again.
+  // The calling thread takes no more part: its streams go to zlib again. When it fed, the
+  // writer waits for it no more.
   static void Leave();
   // Feeding stops: the thread that feeds finds no more room and drops what it has.
   void Stop();
