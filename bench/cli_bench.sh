@@ -9,6 +9,10 @@
 # creator, under fresh headers). Each pair runs in turn, A B A B ..., and the median of each is
 # given, with the machine's load. The PDFs of both builds are compared byte for byte apart from
 # their creation dates (with Qt's hash seed fixed, which otherwise orders the fonts at random).
+# A build from before the download line became a build setting prints
+# "Melnoka puzzles and the program: https://melnoka.example.org/download" under each grid; to
+# time the same pages against such a build, configure BUILD_DIR with
+# -DMELNOKA_HOMEPAGE=https://melnoka.example.org/download (its PDFs are then the same bytes).
 # Run by hand: bench/cli_bench.sh BUILD_DIR [OLD_BUILD_DIR]
 set -eu
 build=${1:-build}
@@ -77,6 +81,6 @@ if [ -n "$old" ]; then
   if cmp -s "$tmp/new.stripped" "$tmp/old.stripped"; then
     echo "the PDFs of both builds are the same apart from their creation dates"
   else
-    echo "the PDFs of both builds differ"
+    echo "the PDFs of both builds differ (the same download line under the grids? see the head of this script)"
   fi
 fi

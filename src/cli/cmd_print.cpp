@@ -14,6 +14,12 @@
 #include "puzzlefile/writer.h"
 
 #if MELNOKA_CLI_QT
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "cli/deflate_ahead.h"
+#include "core/user_port.h"
 #include "ui/qt_page_painter.h"
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -81,6 +87,67 @@ std::string Parse(const Args& args, PrintArgs& a) {
   }
   return plain.size() == 1 ? "" : "expects one FILE (N goes with --current)";
 }
+
+#if MELNOKA_CLI_QT
+// The pages of a range drawn once more, on a thread of their own and into nothing, a few pages
+// ahead of the document that is written: what they would deflate is deflated by worker threads
+// meanwhile, and the writer finds its pages' streams ready (see DeflateAhead).
+class DrawingAhead {
+ public:
+  DrawingAhead(const PrintRange& range, const QPageSize& paper, int orientation, unsigned workers)
+      : deflate_(workers), thread_([this, range, paper, orientation] { Draw(range, paper, orientation); }) {
+    deflate_.Serve();
+  }
+  ~DrawingAhead() {
+    DeflateAhead::Leave();
+    stop_ = true;
+    deflate_.Stop();
+    thread_.join();
+  }
+  DrawingAhead(const DrawingAhead&) = delete;
+  DrawingAhead& operator=(const DrawingAhead&) = delete;
+
+  // Worth it for a range of a few pages or more, with a CPU for each drawing and one to deflate.
+  static bool Pays(std::int32_t grids, std::int32_t perPage) {
+    return grids > 2 * perPage && DeflateAhead::UsableCpus() >= 3;
+  }
+  static unsigned Workers() { return std::min(3u, DeflateAhead::UsableCpus() - 2); }
+
+ private:
+  // Told at each page's end whether to go on.
+  class Port : public SilentPort {
+   public:
+    Port(ProgramState& s, const std::atomic<bool>& stop) : s_(s), stop_(stop) {}
+    void DoEvents() override {
+      if (stop_) s_.CancelRequested = true;
+    }
+
+   private:
+    ProgramState& s_;
+    const std::atomic<bool>& stop_;
+  };
+
+  void Draw(const PrintRange& range, const QPageSize& paper, int orientation) {
+    deflate_.Feed();
+    {
+      // The state the writer's pages are drawn from, made the same way.
+      ProgramState s;
+      SetStartupValues(s);
+      BuildBoard(s);
+      Port port(s, stop_);
+      s.Port = &port;
+      std::unique_ptr<ui::QtPagePainter> p = ui::QtPagePainter::ToNowhere(paper, orientation);
+      PrintRangePages(s, *p, range);
+      if (!stop_) p->EndDoc();
+    }
+    DeflateAhead::Leave();
+  }
+
+  DeflateAhead deflate_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+#endif
 
 }  // namespace
 
@@ -154,8 +221,14 @@ int Print(const Args& args) {
     range.Last = a.to;
     range.Which = a.solutions ? 1 : 0;
     range.PerPage = a.perPage;
-    p = ui::QtPagePainter::ToPdf(a.out, paper, LayoutFor(a.perPage).Orientation, mode);
+    const int orientation = LayoutFor(a.perPage).Orientation;
+    p = ui::QtPagePainter::ToPdf(a.out, paper, orientation, mode);
+    std::unique_ptr<DrawingAhead> ahead;
+    if (!p->Failed() && DrawingAhead::Pays(a.to - a.from + 1, a.perPage))
+      ahead = std::make_unique<DrawingAhead>(range, paper, orientation, DrawingAhead::Workers());
     grids = PrintRangePages(s, *p, range);
+    // The fonts, deflated at the document's end, come from the drawing ahead too.
+    if (grids == a.to - a.from + 1 && !p->Failed()) p->EndDoc();
   }
   const std::int32_t wanted = a.currentPage ? 2 : a.to - a.from + 1;
   if (p->Failed()) {

@@ -58,6 +58,20 @@ class QtPagePainter::PdfFile : public QIODevice {
   melnoka::AtomicFileWriter out_;
 };
 
+namespace {
+
+// A device that takes every byte and keeps none.
+class Nowhere : public QIODevice {
+ public:
+  bool isSequential() const override { return true; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char*, qint64 n) override { return n; }
+};
+
+}  // namespace
+
 QtPagePainter::~QtPagePainter() {
   // A job dropped before its end is abandoned.
   if (painter_.isActive() && printer_ && !ended_) printer_->abort();
@@ -65,6 +79,7 @@ QtPagePainter::~QtPagePainter() {
   // A document that was never handed over leaves no file: the writer drops its temporary file.
   pdf_.reset();
   file_.reset();
+  nowhere_.reset();
 }
 
 std::unique_ptr<QtPagePainter> QtPagePainter::OnPrinter(QPrinter& printer, const std::string& failure) {
@@ -83,15 +98,27 @@ std::unique_ptr<QtPagePainter> QtPagePainter::ToPdf(const std::string& fileName,
     p->failed_ = true;
     return p;
   }
-  p->pdf_ = std::make_unique<QPdfWriter>(p->file_.get());
-  p->pdf_->setCreator(QStringLiteral("Melnoka %1").arg(QLatin1String(melnoka::kVersion)));
-  p->pdf_->setTitle(QStringLiteral("Melnoka puzzles"));
-  p->pdf_->setResolution(600);
-  // The margins a printer keeps clear, so a printed copy of the file looks the same.
-  p->pdf_->setPageLayout(QPageLayout(paper, OrientationOf(orientation), QMarginsF(6, 6, 6, 6), QPageLayout::Millimeter));
-  p->device_ = p->pdf_.get();
-  p->orientation_ = orientation;
+  p->StartPdf(p->file_.get(), paper, orientation);
   return p;
+}
+
+std::unique_ptr<QtPagePainter> QtPagePainter::ToNowhere(const QPageSize& paper, int orientation) {
+  std::unique_ptr<QtPagePainter> p(new QtPagePainter);
+  p->nowhere_ = std::make_unique<Nowhere>();
+  p->nowhere_->open(QIODevice::WriteOnly);
+  p->StartPdf(p->nowhere_.get(), paper, orientation);
+  return p;
+}
+
+void QtPagePainter::StartPdf(QIODevice* out, const QPageSize& paper, int orientation) {
+  pdf_ = std::make_unique<QPdfWriter>(out);
+  pdf_->setCreator(QStringLiteral("Melnoka %1").arg(QLatin1String(melnoka::kVersion)));
+  pdf_->setTitle(QStringLiteral("Melnoka puzzles"));
+  pdf_->setResolution(600);
+  // The margins a printer keeps clear, so a printed copy of the file looks the same.
+  pdf_->setPageLayout(QPageLayout(paper, OrientationOf(orientation), QMarginsF(6, 6, 6, 6), QPageLayout::Millimeter));
+  device_ = pdf_.get();
+  orientation_ = orientation;
 }
 
 void QtPagePainter::SetOrientation(int orientation) {

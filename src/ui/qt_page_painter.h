@@ -35,6 +35,9 @@ class QtPagePainter : public melnoka::PagePainter {
   // only when mode allows a file of that name to be replaced).
   static std::unique_ptr<QtPagePainter> ToPdf(const std::string& fileName, const QPageSize& paper, int orientation,
                                               melnoka::TargetMode mode = melnoka::TargetMode::ReplaceExisting);
+  // The same PDF document with its bytes dropped as they come: for drawing a document once
+  // more alongside (see the command-line print), never for output.
+  static std::unique_ptr<QtPagePainter> ToNowhere(const QPageSize& paper, int orientation);
 
   void SetOrientation(int orientation) override;
   void SetScale(double scale, int width, int height) override;
@@ -57,11 +60,13 @@ class QtPagePainter : public melnoka::PagePainter {
   bool Ready();  // starts the document or the pending page before anything is drawn
   QPointF At(double x, double y) const;
   void CheckDevice();
+  void StartPdf(QIODevice* out, const QPageSize& paper, int orientation);
 
   QPagedPaintDevice* device_ = nullptr;
   QPrinter* printer_ = nullptr;
   class PdfFile;
   std::unique_ptr<PdfFile> file_;
+  std::unique_ptr<QIODevice> nowhere_;
   std::unique_ptr<QPdfWriter> pdf_;
   QPainter painter_;
   std::string failure_;

@@ -49,6 +49,20 @@ echo "$text" | grep -q "Sol#3 Title 3" || fail "solution header: $text"
 echo "$text" | grep -q "1" && echo "$text" | grep -q "<" || fail "the solution grid's texts are missing"
 pdfinfo "$TMP/sol.pdf" | grep -q "Page size:.*(letter)" || fail "--paper letter"
 
+# Many pages are drawn twice at once, the second drawing deflating ahead of the writer: the
+# document is the same byte for byte as when one CPU draws it alone (Qt's hash seed fixed, as it
+# otherwise orders the fonts at random; creation dates apart).
+if command -v taskset >/dev/null; then
+  for k in $(seq 1 64); do record "#$k" "Title $k"; done >"$TMP/many.fut"
+  QT_HASH_SEED=0 $CLI print "$TMP/many.fut" --pdf "$TMP/many.pdf" --per-page 2 --solutions >/dev/null 2>&1 ||
+    fail "print of many pages failed"
+  QT_HASH_SEED=0 taskset -c 0 $CLI print "$TMP/many.fut" --pdf "$TMP/alone.pdf" --per-page 2 --solutions >/dev/null 2>&1 ||
+    fail "print on one CPU failed"
+  [ "$(pages "$TMP/many.pdf")" = 32 ] || fail "many pages: $(pages "$TMP/many.pdf")"
+  cmp -s <(sed 's/CreationDate ([^)]*)//' "$TMP/many.pdf") <(sed 's/CreationDate ([^)]*)//' "$TMP/alone.pdf") ||
+    fail "the document drawn with deflating ahead differs from the one drawn alone"
+fi
+
 # The current-puzzle page: the puzzle and its solution.
 $CLI print "$TMP/p.fut" 5 --current --pdf "$TMP/cur.pdf" >/dev/null 2>&1 || fail "--current failed"
 [ "$(pages "$TMP/cur.pdf")" = 1 ] || fail "current puzzle on more than one page"
