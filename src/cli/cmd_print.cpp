@@ -16,6 +16,7 @@
 #if MELNOKA_CLI_QT
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 
 #include "cli/deflate_ahead.h"
@@ -224,8 +225,13 @@ int Print(const Args& args) {
     const int orientation = LayoutFor(a.perPage).Orientation;
     p = ui::QtPagePainter::ToPdf(a.out, paper, orientation, mode);
     std::unique_ptr<DrawingAhead> ahead;
-    if (!p->Failed() && DrawingAhead::Pays(a.to - a.from + 1, a.perPage))
-      ahead = std::make_unique<DrawingAhead>(range, paper, orientation, DrawingAhead::Workers());
+    if (!p->Failed() && DrawingAhead::Pays(a.to - a.from + 1, a.perPage)) {
+      try {
+        ahead = std::make_unique<DrawingAhead>(range, paper, orientation, DrawingAhead::Workers());
+      } catch (const std::system_error&) {
+        // No threads to be had: the writer deflates its pages itself.
+      }
+    }
     grids = PrintRangePages(s, *p, range);
     // The fonts, deflated at the document's end, come from the drawing ahead too.
     if (grids == a.to - a.from + 1 && !p->Failed()) p->EndDoc();
