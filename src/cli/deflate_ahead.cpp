@@ -241,7 +241,15 @@ int Deflate(z_streamp strm, OwnStream& own, int flush) {
 }  // namespace
 
 DeflateAhead::DeflateAhead(unsigned workers) : shared_(std::make_shared<Shared>()) {
-  for (unsigned k = 0; k < std::max(1u, workers); ++k) shared_->workers.emplace_back([s = shared_.get()] { s->Work(); });
+  try {
+    for (unsigned k = 0; k < std::max(1u, workers); ++k)
+      shared_->workers.emplace_back([s = shared_.get()] { s->Work(); });
+  } catch (...) {
+    // Those already started are stopped before the failure goes on.
+    Stop();
+    for (std::thread& t : shared_->workers) t.join();
+    throw;
+  }
 }
 
 DeflateAhead::~DeflateAhead() {
