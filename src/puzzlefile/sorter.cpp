@@ -46,6 +46,13 @@ struct FoldTable {
 };
 const FoldTable kFold;
 
+// The high bit of each of the eight bytes of w that is a LF, and of no other.
+constexpr std::uint64_t LineFeeds(std::uint64_t w) {
+  constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL, kLf = 0x0a0a0a0a0a0a0a0aULL;
+  const std::uint64_t x = w ^ kLf;
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
 // A whole number with at least `width` digits after its sign: 7 as "07", -1 as "-00001".
 std::string Padded(std::int64_t n, std::size_t width) {
   std::string digits = DecimalText(n < 0 ? -n : n);
@@ -159,15 +166,11 @@ std::size_t PassRows(const char* data, std::size_t size, std::size_t at, int cou
     }
     return true;
   };
-  constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
-  constexpr std::uint64_t kLf = 0x0a0a0a0a0a0a0a0aULL;
   std::size_t i = at, result = kNoRows;
   for (; i + 8 <= size; i += 8) {
     std::uint64_t w;
     std::memcpy(&w, data + i, 8);
-    const std::uint64_t x = w ^ kLf;
-    // The high bit of each byte that is a LF, and of no other.
-    std::uint64_t m = ~(((x & kLow7) + kLow7) | x | kLow7);
+    std::uint64_t m = LineFeeds(w);
     while (m != 0) {
       const int bit = std::endian::native == std::endian::little ? std::countr_zero(m) : 63 - std::countl_zero(m);
       m &= ~(std::uint64_t{0x80} << (bit & ~7));
@@ -289,14 +292,12 @@ class KeyBytes {
   // where equal bytes may still give different key bytes).
   static void PassAlike(KeyBytes& u, KeyBytes& v) {
     if (u.raw_ != v.raw_ || u.part_ != v.part_) return;
-    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL, kLf = 0x0a0a0a0a0a0a0a0aULL;
     while (u.end_ - u.p_ >= 8 && v.end_ - v.p_ >= 8) {
       std::uint64_t a, b;
       std::memcpy(&a, u.p_, 8);
       std::memcpy(&b, v.p_, 8);
       if (a != b) return;
-      const std::uint64_t x = a ^ kLf;
-      if (u.raw_ && ~(((x & kLow7) + kLow7) | x | kLow7) != 0) return;
+      if (u.raw_ && LineFeeds(a) != 0) return;
       u.p_ += 8;
       v.p_ += 8;
     }
@@ -694,11 +695,18 @@ class Sorting {
       }
     } readers{stop, {}};
     readers.threads.reserve(count);
-    for (Part& part : parts) readers.threads.emplace_back([this, &part, &stop] { ReadPart(part, stop); });
+    try {
+      for (Part& part : parts) readers.threads.emplace_back([this, &part, &stop] { ReadPart(part, stop); });
+    } catch (const std::system_error&) {
+      // No more threads to be had: the parts without one are read here, in their turn.
+    }
 
     for (std::size_t k = 0; k < count; ++k) {
-      readers.threads[k].join();
       Part& part = parts[k];
+      if (k < readers.threads.size())
+        readers.threads[k].join();
+      else
+        ReadPart(part, stop);
       if (store_.size() + part.store.size() > UINT32_MAX) throw std::bad_alloc();
       const std::uint32_t shift = static_cast<std::uint32_t>(store_.size());
       store_ += part.store;
@@ -822,15 +830,13 @@ class Sorting {
       ++src;
     };
     if constexpr (std::endian::native == std::endian::little) {
-      constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL, kLf = 0x0a0a0a0a0a0a0a0aULL;
       // Eight bytes are stored at once, of which those before a LF are kept: there is room, as
       // at most one byte has been added for each one read.
       while (stop - src >= 8) {
         std::uint64_t w;
         std::memcpy(&w, src, 8);
         std::memcpy(o, &w, 8);
-        const std::uint64_t x = w ^ kLf;
-        const std::uint64_t m = ~(((x & kLow7) + kLow7) | x | kLow7);
+        const std::uint64_t m = LineFeeds(w);
         if (m == 0) {
           src += 8;
           o += 8;
