@@ -2,20 +2,12 @@
 
 #include <string>
 
+#include "core/play.h"
 #include "core/text_value.h"
 
 namespace melnoka {
 
 namespace {
-
-// What a label shows, read back as one text: the display break of a long candidate list is
-// not part of the candidates.
-std::string ShownText(const ProgramState& s, int i) {
-  std::string t;
-  for (char c : s.Cell[i].Caption)
-    if (c != '\r' && c != '\n') t.push_back(c);
-  return t;
-}
 
 // The number a label shows: its leading digits as a text without leading zeros, "" when there
 // is none (or when it is 0).
@@ -33,7 +25,7 @@ std::string LeadingNumber(const std::string& t) {
 // a list of candidates.
 int ShownDigit(const ProgramState& s, int i) {
   if (i < 0) return 0;
-  const std::string t = Trim(ShownText(s, i));
+  const std::string t = Trim(PlainCaption(s.Cell[i]));
   if (t.size() != 1) return 0;
   return DigitValue(t[0]);
 }
@@ -163,16 +155,16 @@ void RefreshBoard(ProgramState& s) {
 std::string AllowedDigits(const ProgramState& s, int index) {
   const int N = s.GridSize;
   const int L = s.LayoutSize;
-  const std::string own = ShownText(s, index);
+  const std::string own = PlainCaption(s.Cell[index]);
   std::string cand = own.empty() ? s.AllDigits : own;
 
   const int row = s.CellRow[index], col = s.CellCol[index];
   for (int c = 1; c <= L; ++c) {
-    const std::string t = ShownText(s, s.CellIndex[row][c]);
+    const std::string t = PlainCaption(s.Cell[s.CellIndex[row][c]]);
     if (t.size() == 1) cand = RemoveDigits(cand, t);
   }
   for (int r = 1; r <= L; ++r) {
-    const std::string t = ShownText(s, s.CellIndex[r][col]);
+    const std::string t = PlainCaption(s.Cell[s.CellIndex[r][col]]);
     if (t.size() == 1) cand = RemoveDigits(cand, t);
   }
 
@@ -182,7 +174,7 @@ std::string AllowedDigits(const ProgramState& s, int index) {
   // `smallerSign` the smaller one; the number beyond the sign bounds it when it shows one.
   auto bound = [&](int sign, int beyond, const char* largerSign, const char* smallerSign) {
     if (sign < 0) return;
-    const std::string m = beyond >= 0 ? LeadingNumber(ShownText(s, beyond)) : std::string();
+    const std::string m = beyond >= 0 ? LeadingNumber(PlainCaption(s.Cell[beyond])) : std::string();
     const std::string& shown = s.Cell[sign].Caption;
     if (shown == largerSign) {
       cand = RemoveDigits(cand, one);
