@@ -48,7 +48,6 @@ void SetStartupValues(ProgramState& s) {
 }
 
 void BuildBoard(ProgramState& s) {
-  ++s.BoardsBuilt;
   const int n = s.GridSize;
   const int L = 2 * n - 1;
   s.LayoutSize = L;

@@ -73,8 +73,6 @@ struct ProgramState {
   std::int32_t LayoutSize = 7;
   std::int32_t LastCell = 48;
   std::int32_t LayoutBuiltFor = -1;
-  // Counts the boards set up (by a read, New Grid, a creation): a window sees a new board by it.
-  std::uint32_t BoardsBuilt = 0;
   std::string AllDigits = "1234";
 
   std::int32_t CellIndex[18][18] = {};
@@ -187,7 +185,8 @@ struct ProgramState {
     std::uint64_t Fingerprint = 0;
   };
   PuzzleKey PlayedPuzzle;
-  // Counts the boards put up: a read, a creation, New Grid or Clear Grid.
+  // Counts the boards put up: a read, a creation, New Grid or Clear Grid. A window sees a new
+  // board by it.
   std::uint64_t BoardSerial = 0;
   // Milliseconds on a steady clock; tests replace it.
   std::int64_t (*Now)() = &SteadyMilliseconds;

@@ -489,8 +489,8 @@ void MainWindow::SyncFromModel() {
   if (run && !pauseTimer->isActive()) pauseTimer->start(std::max(1, s.PauseTimer.Interval));
 
   // A new board (read, made or set up) has the keyboard, on its top-left number cell.
-  if (drawnBoards_ != s.BoardsBuilt) {
-    drawnBoards_ = s.BoardsBuilt;
+  if (drawnBoards_ != s.BoardSerial) {
+    drawnBoards_ = s.BoardSerial;
     SelectFirstCell();
   }
 

@@ -163,7 +163,7 @@ class MainWindow : public QMainWindow {
   bool coloursApplied_ = false;
   std::array<Label, kCellSlots> drawnCells_;
   int drawnLastCell_ = -1;
-  std::uint32_t drawnBoards_ = 0;
+  std::uint64_t drawnBoards_ = ~std::uint64_t{0};  // none yet: the first board drawn is new
   Frame drawnFrame_;
   std::array<Colour, 14> drawnColours_{};
   std::array<CellOwner, kCellSlots> drawnOwners_{};

@@ -847,7 +847,7 @@ class MainWindowTest : public QObject {
   }
 
   // At start and after every read the keyboard is on the board, on its top-left number cell,
-  // whichever way the puzzle was read.
+  // whichever way the puzzle was read, and so it is on a board set up anew.
   void theKeyboardStartsOnTheBoardAfterEveryRead() {
     OpenWithThreePuzzles();
     w->activateWindow();
@@ -864,6 +864,10 @@ class MainWindowTest : public QObject {
         {"a navigation button", [&] { QTest::mouseClick(w->navigationButtons[1], Qt::LeftButton); }},
         {"Reload", [&] { w->Action("reload")->trigger(); }},
         {"New Grid", [&] { w->Action("newGrid(2)")->trigger(); }},
+        {"Clear Grid", [&] {
+           port->answers = {true};
+           w->Action("clearGrid")->trigger();
+         }},
     };
     for (const auto& [how, read] : reads) {
       QTest::keyClick(w->boardView, Qt::Key_Right);
