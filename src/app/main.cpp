@@ -71,11 +71,6 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   const int answered = AnswerWithoutDisplay(argc, argv);
   if (answered >= 0) return answered;
-#ifdef MELNOKA_BUILD_TREE_DATA_DIR
-  // Run from its build folder, the program finds its shipped files in the source tree unless
-  // told where they are.
-  setenv("MELNOKA_DATA_DIR", MELNOKA_BUILD_TREE_DATA_DIR, 0);
-#endif
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Melnoka"));
   QApplication::setApplicationVersion(QString::fromLatin1(melnoka::kVersion));

@@ -1,5 +1,6 @@
 #include "ui/shipped_files.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "core/build_settings.h"
@@ -10,6 +11,15 @@ namespace melnoka::ui {
 QString ShippedDataDir() {
   const QByteArray env = qgetenv("MELNOKA_DATA_DIR");
   if (!env.isEmpty()) return QString::fromLocal8Bit(env);
+  // Run from the build folder, a program finds the shipped files in the source tree: the build
+  // names that folder in a file beside its programs, which is never installed.
+  if (QCoreApplication::instance()) {
+    QFile beside(QCoreApplication::applicationDirPath() + QStringLiteral("/melnoka-data-dir"));
+    if (beside.open(QIODevice::ReadOnly)) {
+      const QByteArray folder = beside.readLine().trimmed();
+      if (!folder.isEmpty()) return QFile::decodeName(folder);
+    }
+  }
   return QString::fromLocal8Bit(kInstalledDataDir);
 }
 

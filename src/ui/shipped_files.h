@@ -6,8 +6,9 @@
 
 namespace melnoka::ui {
 
-// Where the files that ship with the program are: $MELNOKA_DATA_DIR, else the folder this
-// build installs them to.
+// Where the files that ship with the program are: $MELNOKA_DATA_DIR, else the source tree's
+// data folder for a program run from the build folder, else the folder this build installs
+// them to. (Asked once the application object exists.)
 QString ShippedDataDir();
 
 // The shipped files into the data folder appPath, as the engine's CopyShippedFiles puts them.
