@@ -81,6 +81,10 @@ else
   $CLI export "$TMP/p.fut" 1 --bmp "$TMP/c.bmp" --scheme nosuch 2>"$TMP/err" && fail "an unknown scheme succeeded"
   grep -qF "nosuch.col not found" "$TMP/err" || fail "message: $(cat "$TMP/err")"
   [ ! -e "$TMP/c.bmp" ] || fail "an unknown scheme wrote a picture"
+  # Run from the build folder with nothing saying where the shipped files are, it finds them.
+  env -u MELNOKA_DATA_DIR $CLI export "$TMP/p.fut" 2 --bmp "$TMP/found.bmp" --scheme night 2>"$TMP/err" ||
+    fail "the build folder's helper did not find the shipped schemes: $(cat "$TMP/err")"
+  cmp -s "$TMP/nine.bmp" "$TMP/found.bmp" || fail "the shipped schemes found differ"
 fi
 
 $CLI export --help | grep -q "usage: melnoka-cli export" || fail "no help"
