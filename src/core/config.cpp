@@ -140,9 +140,12 @@ std::string DefaultAppPath() {
 
 void ReadConfig(ProgramState& s) {
   const std::string name = s.AppPath + kConfigName;
+  // A link is read only when it leads to a configuration; anything else there stays as it is.
+  const bool link = IsLink(name);
+  std::string wrong = link ? WhatIsWrongWith(name) : std::string();
   LineReader in;
   std::string_view line;
-  bool ok = in.Open(name);
+  bool ok = wrong.empty() && in.Open(name);
   // Line 1, the time stamp, is only there for people reading the file.
   ok = ok && in.ReadLine(line);
   if (ok && in.ReadLine(line)) {
@@ -166,9 +169,8 @@ void ReadConfig(ProgramState& s) {
     ok = false;
   }
   in.Close();
-  // A link is read only when it leads to a configuration; anything else there stays as it is.
-  const std::string wrong = ok && !IsLink(name) ? std::string() : WhatIsWrongWith(name);
-  if (ok && wrong.empty()) return;
+  if (ok) return;
+  if (!link) wrong = WhatIsWrongWith(name);
 
   s.ColourSchemeFile = "default.col";
   s.CellColourOn = kCellColourOff;

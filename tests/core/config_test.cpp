@@ -241,7 +241,9 @@ TEST_F(ConfigTest, WhatIsNotAConfigurationOfThisUserIsLeftAlone) {
     c.make();
     const std::string notesBefore = ReadBytes(notes);
     port.messages.clear();
+    s.PuzzleFile = "kept.fut";
     ReadConfig(s);
+    EXPECT_EQ(s.PuzzleFile, "kept.fut") << c.what;  // nothing is taken from what is not a configuration
     WriteConfig(s);
     EXPECT_EQ(port.messages,
               (std::vector<std::string>{
