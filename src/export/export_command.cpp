@@ -20,13 +20,8 @@ void RunExportCommand(ProgramState& s, const ExportCommand& command,
   }
   if (name.empty()) return;
   // The board came from the puzzle file: writing over it would lose every puzzle in it.
-  if (!s.PuzzleFile.empty() && SameFile(name, s.PuzzleFile)) {
-    s.port().MessageOk("Input and output files cannot be same");
-    return;
-  }
-  // A name that is free now is only ever created, never taken from a file made meanwhile.
-  const TargetMode mode = TargetModeNow(name);
-  if (!ConfirmOverwrite(s, name)) return;
+  TargetMode mode{};
+  if (!SettleTarget(s, name, s.PuzzleFile, "Input and output files cannot be same", mode)) return;
   if (command.LetEventsRunFirst) s.port().DoEvents();
   BusyPointer(s, true);
   int error = 0;

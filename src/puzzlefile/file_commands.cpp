@@ -90,13 +90,8 @@ void LoadNamedFile(ProgramState& s, const std::string& name) {
 void CopyPuzzleFile(ProgramState& s) {
   const std::string target = AskFile(s, "Melnoka", "*.fut;*.txt;*.dat", "SAVE");
   if (target.empty()) return;
-  std::error_code ec;
-  if (fs::equivalent(s.PuzzleFile, target, ec) && !ec) {
-    s.port().MessageOk("A puzzle file cannot be copied onto itself:\r\n" + target);
-    return;
-  }
-  const TargetMode mode = TargetModeNow(target);
-  if (!ConfirmOverwrite(s, target)) return;
+  TargetMode mode{};
+  if (!SettleTarget(s, target, s.PuzzleFile, "A puzzle file cannot be copied onto itself:\r\n" + target, mode)) return;
   BusyPointer(s, true);
   int error = 0;
   const bool ok = CopyFileWhole(s.PuzzleFile, target, mode, &error);

@@ -245,6 +245,16 @@ bool ConfirmOverwrite(ProgramState& s, const std::string& FileName) {
   return true;
 }
 
+bool SettleTarget(ProgramState& s, const std::string& target, const std::string& source, const std::string& refusal,
+                  TargetMode& mode) {
+  if (!source.empty() && SameFile(target, source)) {
+    s.port().MessageOk(refusal);
+    return false;
+  }
+  mode = TargetModeNow(target);
+  return ConfirmOverwrite(s, target);
+}
+
 bool FileExists(const std::string& FileName) {
   if (FileName.empty()) return false;
   std::error_code ec;

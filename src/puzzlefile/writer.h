@@ -62,6 +62,13 @@ bool TitleFitsFile(const std::string& Title);
 // True when the file is missing or empty or the user agrees to overwrite it.
 bool ConfirmOverwrite(ProgramState& s, const std::string& FileName);
 
+// The last steps before a command writes the file the user picked: a target that is the
+// source itself (any spelling, a link) is refused with the message `refusal`; one that exists
+// must be confirmed. False when nothing is to be written; else mode says whether a file of
+// that name may be replaced (a name that is free now is only ever created).
+bool SettleTarget(ProgramState& s, const std::string& target, const std::string& source, const std::string& refusal,
+                  TargetMode& mode);
+
 bool FileExists(const std::string& FileName);
 
 // The first free backup name base;NN.ext for FileName ("" when there is none).

@@ -51,12 +51,8 @@ std::unique_ptr<QtPagePainter> PrinterChoice::Open(melnoka::ProgramState& s, con
     std::string file = s.port().GetFileName(picker, "SAVE");
     if (file.empty()) return nullptr;
     if (file.size() < 4 || QString::fromStdString(file.substr(file.size() - 4)).toLower() != ".pdf") file += ".pdf";
-    if (!source.empty() && melnoka::SameFile(file, source)) {
-      s.port().MessageOk("Input and output files cannot be same");
-      return nullptr;
-    }
-    const melnoka::TargetMode mode = melnoka::TargetModeNow(file);
-    if (!melnoka::ConfirmOverwrite(s, file)) return nullptr;
+    melnoka::TargetMode mode{};
+    if (!melnoka::SettleTarget(s, file, source, "Input and output files cannot be same", mode)) return nullptr;
     const QPageSize paper(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
                                                                                              : QPageSize::A4);
     return QtPagePainter::ToPdf(file, paper, orientation_, mode);
