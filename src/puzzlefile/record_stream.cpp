@@ -1,6 +1,9 @@
 #include "puzzlefile/record_stream.h"
 
+#include <algorithm>
+
 #include "core/text_value.h"
+#include "puzzlefile/reader.h"
 
 namespace melnoka {
 
@@ -31,10 +34,8 @@ void RecordStream::CountTheRest() {
   // seen_ holds every header from the start of the file up to the reader's place; the rest is
   // one quick look at the first character of each line, and reading goes on where it was.
   const std::int64_t resume = in_.Offset();
-  std::int32_t total = seen_;
-  std::string_view line;
-  while (in_.NextLineStartingWith('#', line))
-    if (CountsAsPuzzle(line) && total < INT32_MAX) ++total;
+  const std::int32_t total =
+      static_cast<std::int32_t>(std::min<std::int64_t>(INT32_MAX, std::int64_t{seen_} + CountPuzzles(in_)));
   // A file that cannot be read through still gives its records; they then fail as they would alone.
   const bool failed = in_.Failed();
   in_.SeekTo(resume);
