@@ -18,7 +18,6 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 namespace melnoka {
@@ -159,10 +158,10 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
 
 constexpr std::size_t kWriteBuffer = 256 * 1024;
 
-// Writes all of the pieces, going on after a short write. False with errno set.
-bool WriteAll(int fd, struct iovec* pieces, int count) {
-  while (count > 0) {
-    const ssize_t n = ::writev(fd, pieces, std::min(count, IOV_MAX));
+// Writes all of the bytes, going on after a short write. False with errno set.
+bool WriteAll(int fd, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, bytes, std::min<std::size_t>(size, SSIZE_MAX));
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -171,16 +170,8 @@ bool WriteAll(int fd, struct iovec* pieces, int count) {
       errno = EIO;
       return false;
     }
-    std::size_t done = static_cast<std::size_t>(n);
-    while (count > 0 && done >= pieces->iov_len) {
-      done -= pieces->iov_len;
-      ++pieces;
-      --count;
-    }
-    if (count > 0) {
-      pieces->iov_base = static_cast<char*>(pieces->iov_base) + done;
-      pieces->iov_len -= done;
-    }
+    bytes += n;
+    size -= static_cast<std::size_t>(n);
   }
   return true;
 }
@@ -285,14 +276,12 @@ void AtomicFileWriter::Fail(int error) {
   error_ = keep;
 }
 
-bool AtomicFileWriter::Put(struct iovec* pieces, int count) {
-  std::uint64_t total = 0;
-  for (int i = 0; i < count; ++i) total += pieces[i].iov_len;
-  if (!WriteAll(fd_, pieces, count)) {
+bool AtomicFileWriter::Put(std::string_view bytes) {
+  if (!WriteAll(fd_, bytes.data(), bytes.size())) {
     Fail(errno);
     return false;
   }
-  written_ += total;
+  written_ += bytes.size();
 #if defined(__linux__)
   // The disk starts on what is written while the rest is still being made, so the sync before
   // the file takes its place has little left to wait for.
@@ -332,8 +321,7 @@ void AtomicFileWriter::WaitForFlush() {
 
 bool AtomicFileWriter::FlushBuffer() {
   if (buffer_.empty()) return Ok();
-  struct iovec piece {buffer_.data(), buffer_.size()};
-  if (!Put(&piece, 1)) return false;
+  if (!Put(buffer_)) return false;
   buffer_.clear();
   return true;
 }
@@ -350,13 +338,7 @@ void AtomicFileWriter::Write(std::string_view bytes) {
     buffer_.append(bytes);
     return;
   }
-  struct iovec piece {const_cast<char*>(bytes.data()), bytes.size()};
-  Put(&piece, 1);
-}
-
-void AtomicFileWriter::WriteV(struct iovec* pieces, int count) {
-  if (!Ok() || count <= 0 || !FlushBuffer()) return;
-  Put(pieces, count);
+  Put(bytes);
 }
 
 bool AtomicFileWriter::Commit() {

@@ -13,7 +13,6 @@
 #include <thread>
 #include <vector>
 
-struct iovec;
 
 namespace melnoka {
 
@@ -163,10 +162,8 @@ class AtomicFileWriter {
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   bool Ok() const { return fd_ >= 0 && error_ == 0; }
+  // Small pieces are gathered; a large one goes out straight from where it lies.
   void Write(std::string_view bytes);
-  // Writes the pieces in order, straight from where they lie (after what Write still holds).
-  // The pieces are used up: their bases and lengths are changed on the way.
-  void WriteV(struct iovec* pieces, int count);
   // Makes the file whole on the disk and puts it in the target's place. False on any failure.
   bool Commit();
   // Drops the temporary file at once; the target stays as it was.
@@ -180,7 +177,7 @@ class AtomicFileWriter {
   void Open();
   void Fail(int error);
   bool FlushBuffer();
-  bool Put(struct iovec* pieces, int count);  // writes them all; false (and failed) when it cannot
+  bool Put(std::string_view bytes);  // writes them all; false (and failed) when it cannot
   bool Refused();  // the target as it is now may not be replaced (error_ then says why)
   bool PutInPlace();
   bool ReplacesUnreadable() const;  // the old file is this user's and cannot be read

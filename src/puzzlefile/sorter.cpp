@@ -21,7 +21,6 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include "core/busy.h"
@@ -467,8 +466,7 @@ class OutputPieces {
   void Took(std::size_t n) { used_ += n; }
   void Flush() {
     if (used_ > start_) {
-      struct iovec piece {base_ + start_, used_ - start_};
-      out_.WriteV(&piece, 1);
+      out_.Write(std::string_view(base_ + start_, used_ - start_));
       sent_ += used_ - start_;
     }
     start_ = used_ = sent_ % kAlign;
