@@ -7,14 +7,15 @@
 #include <QDir>
 #include <QPalette>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <memory>
 
+#include "support/window_fixture.h"
 #include "ui/main_window.h"
 
+using melnoka::testing::WindowFixture;
 using melnoka::ui::MainWindow;
 
 namespace {
@@ -83,7 +84,7 @@ QString Unreadable(QWidget* window) {
 class DarkDesktopTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> home;
+  std::unique_ptr<WindowFixture> home;
   std::unique_ptr<MainWindow> w;
 
   // Chooses a menu item and looks at the window it opens, then closes that window.
@@ -105,13 +106,9 @@ class DarkDesktopTest : public QObject {
   void initTestCase() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(DarkDesktop());
-    home = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", home->path().toUtf8());
+    home = std::make_unique<WindowFixture>();
     w = std::make_unique<MainWindow>();
-    w->onQuit = [] {};
-    w->Start((home->path() + "/app/").toStdString(), melnoka::ui::ShippedDataDir());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(home->Show(*w));
     QCOMPARE(QString::fromStdString(w->state().ColourSchemeFile), QStringLiteral("default.col"));
   }
 

@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QElapsedTimer>
@@ -34,6 +32,7 @@
 #include "edit/cell_edit.h"
 #include "puzzlefile/navigation.h"
 #include "support/scripted_port.h"
+#include "support/window_fixture.h"
 #include "ui/board_view.h"
 #include "ui/creation_dialog.h"
 #include "core/build_settings.h"
@@ -41,6 +40,7 @@
 #include "ui/menu_table.h"
 
 using melnoka::testing::ScriptedPort;
+using melnoka::testing::WindowFixture;
 using melnoka::ui::MainWindow;
 using melnoka::ui::MenuEntry;
 using melnoka::ui::MenuKey;
@@ -118,7 +118,7 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> home;
+  std::unique_ptr<WindowFixture> home;
   std::unique_ptr<WindowPort> port;
   std::unique_ptr<MainWindow> w;
   int quits = 0;
@@ -126,20 +126,14 @@ class MainWindowTest : public QObject {
 
   // A window over a fresh data folder; `prepare` may put files there before start-up.
   void Open(const std::function<void(const QString&)>& prepare = {}, bool shipped = true) {
-    home = std::make_unique<QTemporaryDir>();
-    QVERIFY(home->isValid());
-    qputenv("XDG_DATA_HOME", home->path().toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home->path() + "/config");
-    app = home->path() + "/app/";
-    QDir().mkpath(app);
+    home = std::make_unique<WindowFixture>();
+    QVERIFY(home->dir.isValid());
+    app = home->app;
     if (prepare) prepare(app);
     port = std::make_unique<WindowPort>();
     w = std::make_unique<MainWindow>(port.get());
     quits = 0;
-    w->onQuit = [this] { ++quits; };
-    w->Start(app.toStdString(), shipped ? melnoka::ui::ShippedDataDir() : QString());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(home->Show(*w, shipped ? melnoka::ui::ShippedDataDir() : QString(), [this] { ++quits; }));
     // What start-up said; each test then starts with an empty record.
     startup = port->messages;
     port->messages.clear();
@@ -190,18 +184,13 @@ class MainWindowTest : public QObject {
   // A window that talks through the program's own port (real message boxes, a wait that
   // sleeps on the event queue), over a data folder where start-up has nothing to say.
   void OpenWithTheProgramsOwnPort() {
-    home = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", home->path().toUtf8());
-    app = home->path() + "/app/";
-    QDir().mkpath(app);
+    home = std::make_unique<WindowFixture>();
+    app = home->app;
     WriteFile(app + "three.fut", kThreePuzzles);
     WriteFile(app + "Melnoka.cfg", Config(app + "three.fut", "marker"));
     w = std::make_unique<MainWindow>();
     quits = 0;
-    w->onQuit = [this] { ++quits; };
-    w->Start(app.toStdString(), melnoka::ui::ShippedDataDir());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(home->Show(*w, melnoka::ui::ShippedDataDir(), [this] { ++quits; }));
   }
 
   // With the configuration and its puzzle file in place.
@@ -348,7 +337,7 @@ class MainWindowTest : public QObject {
   // Melnoka.cfg keeps its lines.
   void theWindowRemembersItsPlaceAndSize() {
     OpenWithThreePuzzles();
-    const QString settings = home->path() + "/config";
+    const QString settings = home->settings;
     const QSize bigger = w->size() + QSize(120, 90);
     w->resize(bigger);
     QTRY_COMPARE(w->size(), bigger);
@@ -358,10 +347,7 @@ class MainWindowTest : public QObject {
     w = std::make_unique<MainWindow>(port.get());
     QCOMPARE(w->size(), bigger);
     // Exit writes the place as well.
-    w->onQuit = [] {};
-    w->Start(app.toStdString(), melnoka::ui::ShippedDataDir());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(home->Show(*w));
     w->resize(bigger + QSize(10, 10));
     QTRY_COMPARE(w->size(), bigger + QSize(10, 10));
     port->answers = {true};

@@ -6,8 +6,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
@@ -18,10 +16,12 @@
 #include "edit/progress.h"
 #include "solver/candidates.h"
 #include "support/scripted_port.h"
+#include "support/window_fixture.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
 
 using melnoka::testing::ScriptedPort;
+using melnoka::testing::WindowFixture;
 using melnoka::ui::MainWindow;
 
 namespace {
@@ -41,7 +41,7 @@ const char* kExample =
 class PlayWindowTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> home;
+  std::unique_ptr<WindowFixture> home;
   std::unique_ptr<ScriptedPort> port;
   std::unique_ptr<MainWindow> w;
   QString app;
@@ -49,23 +49,17 @@ class PlayWindowTest : public QObject {
   // A window that shows the example at start-up, with its progress file in the test folder.
   void Open(bool fresh = true) {
     if (fresh) {
-      home = std::make_unique<QTemporaryDir>();
-      QVERIFY(home->isValid());
-      app = home->path() + "/app/";
-      QDir().mkpath(app);
-      // The program's own settings start afresh too.
-      QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home->path() + "/config");
+      home = std::make_unique<WindowFixture>();
+      QVERIFY(home->dir.isValid());
+      app = home->app;
       WriteFile(app + "example.fut", kExample);
       WriteFile(app + "Melnoka.cfg",
                 "12-18-2026 10:00:00\r\ndefault.col\r\n 0 \r\n" + (app + "example.fut").toStdString() + "\r\n 1500\r\n");
     }
     port = std::make_unique<ScriptedPort>();
     w = std::make_unique<MainWindow>(port.get());
-    w->onQuit = [] {};
     w->progressFile = (app + "progress").toStdString();
-    w->Start(app.toStdString(), melnoka::ui::ShippedDataDir());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(home->Show(*w));
   }
   int At(int r, int c) { return w->state().CellIndex[2 * r - 1][2 * c - 1]; }
   void Select(int cell) {
