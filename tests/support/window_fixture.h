@@ -9,8 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <string>
 #include <utility>
 
+#include "support/temp_folder.h"
 #include "ui/main_window.h"
 #include "ui/shipped_files.h"
 
@@ -40,5 +42,9 @@ struct WindowFixture {
     return QTest::qWaitForWindowExposed(&w);
   }
 };
+
+// The file helpers of temp_folder.h for the paths a window test builds as QString.
+inline std::string ReadBytes(const QString& name) { return ReadBytes(name.toStdString()); }
+inline void WriteBytes(const QString& name, const std::string& bytes) { WriteBytes(name.toStdString(), bytes); }
 
 }  // namespace melnoka::testing

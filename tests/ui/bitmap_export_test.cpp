@@ -5,9 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "creator/generator.h"
 #include "edit/cell_edit.h"
@@ -20,18 +18,12 @@
 #include "ui/board_view.h"
 #include "ui/main_window.h"
 
+using melnoka::testing::ReadBytes;
 using melnoka::testing::ScriptedPort;
 using melnoka::testing::WindowFixture;
 using melnoka::ui::MainWindow;
 
 namespace {
-
-std::string ReadFile(const QString& path) {
-  std::ifstream f(path.toStdString(), std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
 
 QColor Rgb(melnoka::Colour c) { return QColor(melnoka::RedOf(c), melnoka::GreenOf(c), melnoka::BlueOf(c)); }
 
@@ -198,7 +190,7 @@ class BitmapExportTest : public QObject {
     port->fileNames = {"", out.toStdString(), out.toStdString(), "/dev/full"};
     port->answers = {false, true, true};
     for (int k = 0; k < 2; ++k) w->Action("saveAsBitmap")->trigger();
-    QCOMPARE(ReadFile(out), std::string("old"));
+    QCOMPARE(ReadBytes(out), std::string("old"));
     QVERIFY(port->messages.empty());
     w->Action("saveAsBitmap")->trigger();
     const QImage saved(out);

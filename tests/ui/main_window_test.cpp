@@ -19,10 +19,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 #include "controls/box_control.h"
@@ -39,26 +37,16 @@
 #include "ui/main_window.h"
 #include "ui/menu_table.h"
 
+using melnoka::testing::ReadBytes;
 using melnoka::testing::ScriptedPort;
 using melnoka::testing::WindowFixture;
+using melnoka::testing::WriteBytes;
 using melnoka::ui::MainWindow;
 using melnoka::ui::MenuEntry;
 using melnoka::ui::MenuKey;
 using melnoka::ui::MenuTable;
 
 namespace {
-
-std::string ReadFile(const QString& path) {
-  std::ifstream f(path.toStdString(), std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-void WriteFile(const QString& path, const std::string& bytes) {
-  std::ofstream f(path.toStdString(), std::ios::binary);
-  f << bytes;
-}
 
 // Three 3 x 3 puzzles; the first is the worked example of the file format.
 const char* kThreePuzzles =
@@ -186,8 +174,8 @@ class MainWindowTest : public QObject {
   void OpenWithTheProgramsOwnPort() {
     home = std::make_unique<WindowFixture>();
     app = home->app;
-    WriteFile(app + "three.fut", kThreePuzzles);
-    WriteFile(app + "Melnoka.cfg", Config(app + "three.fut", "marker"));
+    WriteBytes(app + "three.fut", kThreePuzzles);
+    WriteBytes(app + "Melnoka.cfg", Config(app + "three.fut", "marker"));
     w = std::make_unique<MainWindow>();
     quits = 0;
     QVERIFY(home->Show(*w, melnoka::ui::ShippedDataDir(), [this] { ++quits; }));
@@ -196,8 +184,8 @@ class MainWindowTest : public QObject {
   // With the configuration and its puzzle file in place.
   void OpenWithThreePuzzles(const std::string& stamp = "12-18-2026 10:00:00") {
     Open([&](const QString& dir) {
-      WriteFile(dir + "three.fut", kThreePuzzles);
-      WriteFile(dir + "Melnoka.cfg", Config(dir + "three.fut", stamp));
+      WriteBytes(dir + "three.fut", kThreePuzzles);
+      WriteBytes(dir + "Melnoka.cfg", Config(dir + "three.fut", stamp));
     });
   }
 
@@ -247,8 +235,8 @@ class MainWindowTest : public QObject {
   }
 
   void shippedFilesNeverOverwriteTheUsersOwn() {
-    Open([](const QString& dir) { WriteFile(dir + "all.col", "mine.col\r\n"); });
-    QCOMPARE(ReadFile(app + "all.col"), std::string("mine.col\r\n"));
+    Open([](const QString& dir) { WriteBytes(dir + "all.col", "mine.col\r\n"); });
+    QCOMPARE(ReadBytes(app + "all.col"), std::string("mine.col\r\n"));
   }
 
   void startUpWithConfigurationAndPuzzleFile() {
@@ -268,12 +256,12 @@ class MainWindowTest : public QObject {
   // or the message and the file before it kept.
   void theFileGivenAtStartIsLoaded() {
     OpenWithThreePuzzles();
-    WriteFile(app + "other.fut", kThreePuzzles);
+    WriteBytes(app + "other.fut", kThreePuzzles);
     w->OpenFile((app + "other.fut").toStdString());
     QCOMPARE(w->windowTitle(), app + "other.fut");
     QCOMPARE(w->puzzleNumberBox->text(), QStringLiteral("1"));
     QVERIFY(port->messages.empty());
-    WriteFile(app + "garbage.fut", "no puzzle here\r\n");
+    WriteBytes(app + "garbage.fut", "no puzzle here\r\n");
     w->OpenFile((app + "garbage.fut").toStdString());
     QCOMPARE(port->messages, std::vector<std::string>{"Error reading puzzle# 1"});
     QCOMPARE(w->windowTitle(), app + "other.fut");
@@ -324,11 +312,11 @@ class MainWindowTest : public QObject {
     w->Action("exit")->trigger();
     QCOMPARE(port->questions, std::vector<std::string>{"Exit?"});
     QCOMPARE(quits, 0);
-    QCOMPARE(FirstLine(ReadFile(app + "Melnoka.cfg")), std::string("marker"));
+    QCOMPARE(FirstLine(ReadBytes(app + "Melnoka.cfg")), std::string("marker"));
     port->answers = {true};
     w->Action("exit")->trigger();
     QCOMPARE(quits, 1);
-    const std::string written = ReadFile(app + "Melnoka.cfg");
+    const std::string written = ReadBytes(app + "Melnoka.cfg");
     QVERIFY(FirstLine(written) != "marker");
     QVERIFY(written.find((app + "three.fut").toStdString()) != std::string::npos);
   }
@@ -341,9 +329,9 @@ class MainWindowTest : public QObject {
     const QSize bigger = w->size() + QSize(120, 90);
     w->resize(bigger);
     QTRY_COMPARE(w->size(), bigger);
-    const std::string config = ReadFile(app + "Melnoka.cfg");
+    const std::string config = ReadBytes(app + "Melnoka.cfg");
     w->close();
-    QCOMPARE(ReadFile(app + "Melnoka.cfg"), config);
+    QCOMPARE(ReadBytes(app + "Melnoka.cfg"), config);
     w = std::make_unique<MainWindow>(port.get());
     QCOMPARE(w->size(), bigger);
     // Exit writes the place as well.
@@ -362,7 +350,7 @@ class MainWindowTest : public QObject {
     w->close();
     QCOMPARE(quits, 1);
     QVERIFY(port->questions.empty());
-    QCOMPARE(FirstLine(ReadFile(app + "Melnoka.cfg")), std::string("marker"));
+    QCOMPARE(FirstLine(ReadBytes(app + "Melnoka.cfg")), std::string("marker"));
   }
 
   void pacedSolveStepsOnTheSpaceBar() {
@@ -500,7 +488,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!w->isVisible());
     if (batch) {
       // What was written before the close stays, as whole records.
-      const std::string written = ReadFile(out);
+      const std::string written = ReadBytes(out);
       QVERIFY(written.empty() || written.substr(0, 3) == "#1\r");
       QVERIFY(written.empty() || written.substr(written.size() - 2) == "\r\n");
     }
@@ -651,7 +639,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(quits, 1);
     QVERIFY(!w->isVisible());
     QVERIFY(!w->CommandRunning());
-    QCOMPARE(FirstLine(ReadFile(app + "Melnoka.cfg")), std::string("marker"));
+    QCOMPARE(FirstLine(ReadBytes(app + "Melnoka.cfg")), std::string("marker"));
   }
 
   void closeBoxEndsARealCreationPromptly() {
@@ -666,7 +654,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(quits, 1);
     QVERIFY(!w->isVisible());
     QVERIFY(!w->CommandRunning());
-    QCOMPARE(FirstLine(ReadFile(app + "Melnoka.cfg")), std::string("marker"));
+    QCOMPARE(FirstLine(ReadBytes(app + "Melnoka.cfg")), std::string("marker"));
   }
  private slots:
   void cleanup() {

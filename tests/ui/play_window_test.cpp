@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
 
 #include "controls/box_control.h"
 #include "core/board.h"
@@ -22,14 +21,10 @@
 
 using melnoka::testing::ScriptedPort;
 using melnoka::testing::WindowFixture;
+using melnoka::testing::WriteBytes;
 using melnoka::ui::MainWindow;
 
 namespace {
-
-void WriteFile(const QString& path, const std::string& bytes) {
-  std::ofstream f(path.toStdString(), std::ios::binary);
-  f << bytes;
-}
 
 // The worked 3 x 3 example: the centre 3 given, "<" right of the top left cell, "^" below the
 // middle right one; its solution is 123 / 231 / 312.
@@ -52,8 +47,8 @@ class PlayWindowTest : public QObject {
       home = std::make_unique<WindowFixture>();
       QVERIFY(home->dir.isValid());
       app = home->app;
-      WriteFile(app + "example.fut", kExample);
-      WriteFile(app + "Melnoka.cfg",
+      WriteBytes(app + "example.fut", kExample);
+      WriteBytes(app + "Melnoka.cfg",
                 "12-18-2026 10:00:00\r\ndefault.col\r\n 0 \r\n" + (app + "example.fut").toStdString() + "\r\n 1500\r\n");
     }
     port = std::make_unique<ScriptedPort>();
