@@ -29,6 +29,7 @@
 #include "creator/generator.h"
 #include "edit/cell_edit.h"
 #include "puzzlefile/navigation.h"
+#include "support/records.h"
 #include "support/scripted_port.h"
 #include "support/window_fixture.h"
 #include "ui/board_view.h"
@@ -49,8 +50,8 @@ using melnoka::ui::MenuTable;
 namespace {
 
 // Three 3 x 3 puzzles; the first is the worked example of the file format.
-const char* kThreePuzzles =
-    "#1\r\nExample\r\n3 2 1\r\n.<...|1<2.3\r\n.....|.....\r\n..3..|2.3.1\r\n....^|....^\r\n.....|3.1.2\r\n"
+const std::string kThreePuzzles =
+    melnoka::testing::kExample +
     "#2\r\nSecond\r\n3 1 1\r\n1....|.....\r\n.....|.....\r\n.....|.....\r\n.....|.....\r\n.....|.....\r\n"
     "#3\r\nThird\r\n3 0 1\r\n....2|.....\r\n.....|.....\r\n.....|.....\r\n.....|.....\r\n.....|.....\r\n";
 

@@ -9,10 +9,10 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
-#include <fstream>
 #include <functional>
 #include <memory>
 
+#include "support/records.h"
 #include "support/scripted_port.h"
 #include "support/window_fixture.h"
 #include "ui/creation_dialog.h"
@@ -24,8 +24,10 @@
 #include "ui/shipped_files.h"
 #include "ui/sort_dialog.h"
 
+using melnoka::testing::Record;
 using melnoka::testing::ScriptedPort;
 using melnoka::testing::WindowFixture;
+using melnoka::testing::WriteBytes;
 using melnoka::ui::MainWindow;
 
 namespace {
@@ -82,8 +84,7 @@ class PlainTextTest : public QObject {
     home = std::make_unique<WindowFixture>(QStringLiteral("<b>app<i>"));
     app = home->app;
     QVERIFY(QDir(app).exists());
-    std::ofstream(QString(app + "puzzles.fut").toStdString(), std::ios::binary)
-        << "#1\r\n" << kTitle << "\r\n3 2 1\r\n.<...|1<2.3\r\n.....|.....\r\n..3..|2.3.1\r\n....^|....^\r\n.....|3.1.2\r\n";
+    WriteBytes(app + "puzzles.fut", Record("#1", kTitle));
     port = std::make_unique<ScriptedPort>();
     w = std::make_unique<MainWindow>(port.get());
     QVERIFY(home->Show(*w));

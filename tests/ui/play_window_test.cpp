@@ -14,24 +14,17 @@
 #include "core/play.h"
 #include "edit/progress.h"
 #include "solver/candidates.h"
+#include "support/records.h"
 #include "support/scripted_port.h"
 #include "support/window_fixture.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
 
+using melnoka::testing::kExample;
 using melnoka::testing::ScriptedPort;
 using melnoka::testing::WindowFixture;
 using melnoka::testing::WriteBytes;
 using melnoka::ui::MainWindow;
-
-namespace {
-
-// The worked 3 x 3 example: the centre 3 given, "<" right of the top left cell, "^" below the
-// middle right one; its solution is 123 / 231 / 312.
-const char* kExample =
-    "#1\r\nExample\r\n3 2 1\r\n.<...|1<2.3\r\n.....|.....\r\n..3..|2.3.1\r\n....^|....^\r\n.....|3.1.2\r\n";
-
-}  // namespace
 
 class PlayWindowTest : public QObject {
   Q_OBJECT
@@ -41,7 +34,7 @@ class PlayWindowTest : public QObject {
   std::unique_ptr<MainWindow> w;
   QString app;
 
-  // A window that shows the example at start-up, with its progress file in the test folder.
+  // A window that shows the worked example (its solution is 123 / 231 / 312) at start-up, with its progress file in the test folder.
   void Open(bool fresh = true) {
     if (fresh) {
       home = std::make_unique<WindowFixture>();

@@ -24,6 +24,7 @@
 #include "core/board.h"
 #include "print/print_commands.h"
 #include "puzzlefile/reader.h"
+#include "support/records.h"
 #include "support/scripted_port.h"
 #include "support/temp_folder.h"
 #include "ui/printer_choice.h"
@@ -34,8 +35,7 @@ using melnoka::ui::PrinterChoice;
 
 namespace {
 
-const char* const kRecord =
-    "#1\r\nCups Example\r\n3 2 1\r\n.<...|1<2.3\r\n.....|.....\r\n..3..|2.3.1\r\n....^|....^\r\n.....|3.1.2\r\n";
+const std::string kRecord = melnoka::testing::Record("#1", "Cups Example");
 
 // A port of this machine's loopback address: with `free`, one nobody listens on (taken and let
 // go again); else whether something now takes connections on it.
