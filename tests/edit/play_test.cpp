@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "core/board.h"
 #include "core/colours.h"
@@ -231,12 +230,10 @@ TEST_F(Play, ABoardPutUpStartsAfreshAndNewGridStartsEditing) {
 // The colours of the player's numbers: readable on the number cells of every shipped scheme,
 // with the cell colour option off and on, and clearly apart from the givens.
 TEST(PlayerColour, ReadsWellAndStandsApartInEveryShippedScheme) {
-  std::ifstream in(std::string(MELNOKA_SOURCE_DIR) + "/data/all.col");
-  ASSERT_TRUE(in) << "data/all.col";
-  std::stringstream text;
-  text << in.rdbuf();
+  const std::string shipped = std::string(MELNOKA_SOURCE_DIR) + "/data/all.col";
+  ASSERT_TRUE(std::ifstream(shipped)) << "data/all.col";
   TempFolder tmp;
-  WriteBytes(tmp.file("all.col"), text.str());
+  WriteBytes(tmp.file("all.col"), ReadBytes(shipped));
   bool ok = false;
   const std::vector<std::string> names = ReadSchemeNames(tmp.file("all.col"), ok);
   ASSERT_TRUE(ok);

@@ -36,13 +36,6 @@ class ExportCommandTest : public ExportTest, public ::testing::WithParamInterfac
   std::string Failure(const std::string& name, const std::string& reason) {
     return "Error writing to file: " + name + "\r\n" + reason;
   }
-  // Only the files the test made: no temporary file is left beside a target.
-  std::vector<std::string> Files(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
 };
 
 TEST_P(ExportCommandTest, CancelWritesNothingAndSaysNothing) {
@@ -68,7 +61,7 @@ TEST_P(ExportCommandTest, AsksBeforeReplacingAFile) {
   EXPECT_EQ(port.questions, (std::vector<std::string>(2, "OverWrite file: " + name + " ?")));
   EXPECT_EQ(port.messages, (std::vector<std::string>{GetParam().saved + name}));
   EXPECT_NE(ReadBytes(name).find("Puzzle#5"), std::string::npos);
-  EXPECT_EQ(Files(tmp.dir()), (std::vector<std::string>{"example.fut", "out"}));
+  EXPECT_EQ(Entries(tmp.dir()), (std::vector<std::string>{"example.fut", "out"}));
   EXPECT_FALSE(port.busy);
 }
 
@@ -104,7 +97,7 @@ TEST_P(ExportCommandTest, ReportsAFileThatCannotBeWritten) {
     EXPECT_EQ(port.messages, (std::vector<std::string>{Failure(name, reason)}));
     EXPECT_FALSE(port.busy);
   }
-  EXPECT_EQ(Files(tmp.dir()), (std::vector<std::string>{"example.fut", "folder"}));
+  EXPECT_EQ(Entries(tmp.dir()), (std::vector<std::string>{"example.fut", "folder"}));
   EXPECT_TRUE(fs::is_empty(tmp.file("folder")));
 }
 
@@ -128,7 +121,7 @@ TEST_P(ExportCommandTest, AFullDiskKeepsTheOldFile) {
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadBytes(name), "old");
-  EXPECT_EQ(Files(tmp.dir()), (std::vector<std::string>{"example.fut", "out"}));
+  EXPECT_EQ(Entries(tmp.dir()), (std::vector<std::string>{"example.fut", "out"}));
 }
 
 // A read-only folder and a file the user protected: the old file stays byte for byte. Root
@@ -157,8 +150,8 @@ TEST_P(ExportCommandTest, AFolderOrFileTheUserMayNotWriteKeepsTheOldFile) {
     EXPECT_EQ(ReadBytes(name), "old");
   }
   MakeWritable(folder);
-  EXPECT_EQ(Files(folder), (std::vector<std::string>{"out"}));
-  EXPECT_EQ(Files(tmp.dir()), (std::vector<std::string>{"example.fut", "protected", "ro"}));
+  EXPECT_EQ(Entries(folder), (std::vector<std::string>{"out"}));
+  EXPECT_EQ(Entries(tmp.dir()), (std::vector<std::string>{"example.fut", "protected", "ro"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Exports, ExportCommandTest, ::testing::ValuesIn(kCommands),

@@ -6,8 +6,8 @@
 
 #include "core/board.h"
 #include "overview/overview_pages.h"
-#include "support/recording_painter.h"
 #include "puzzlefile/reader.h"
+#include "support/records.h"
 #include "support/scripted_port.h"
 #include "support/temp_folder.h"
 

@@ -9,6 +9,7 @@
 #include "print/print_commands.h"
 #include "print/print_layout.h"
 #include "support/recording_painter.h"
+#include "support/records.h"
 #include "puzzlefile/reader.h"
 #include "support/scripted_port.h"
 #include "support/temp_folder.h"

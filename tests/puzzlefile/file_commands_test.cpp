@@ -25,12 +25,6 @@ class FileCommandsTest : public FileTest {
     port.messages.clear();
     return name;
   }
-  std::vector<std::string> FolderEntries() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(tmp.dir())) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
 };
 
 // A picker that wanders off to another folder, as a file dialog may.
@@ -191,7 +185,7 @@ TEST_F(FileCommandsTest, DeleteOfTheLastPuzzleShowsTheOneBefore) {
   EXPECT_EQ(s.PuzzleNow, 4);
   EXPECT_EQ(s.PuzzleNumberText, "4");
   EXPECT_EQ(s.TitleText, "P4");
-  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"current.fut"});  // no temporary file left
+  EXPECT_EQ(Entries(tmp.dir()), std::vector<std::string>{"current.fut"});  // no temporary file left
 }
 
 TEST_F(FileCommandsTest, DeleteTakesThePositionFromTheBoxAndKeepsOtherLines) {
@@ -237,7 +231,7 @@ TEST_F(FileCommandsTest, DeleteLeavesAFileWithAnOverlongLineAlone) {
   DeletePuzzle(s);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing to file: " + current});
   EXPECT_TRUE(ReadBytes(current) == content);
-  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"current.fut"});
+  EXPECT_EQ(Entries(tmp.dir()), std::vector<std::string>{"current.fut"});
   EXPECT_FALSE(port.busy);
 }
 
@@ -291,7 +285,7 @@ TEST_F(FileCommandsTest, ReplacingCommandsRefuseAFileTheUserMayNotWrite) {
     if (!run.ran) GTEST_SKIP() << "skipped: cannot run as a user without special rights";
     EXPECT_EQ(run.failure, "") << c.command;
     EXPECT_EQ(ReadBytes(c.target), before) << c.command;
-    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"copy.fut", "current.fut"})) << c.command;
+    EXPECT_EQ(Entries(tmp.dir()), (std::vector<std::string>{"copy.fut", "current.fut"})) << c.command;
   }
 }
 

@@ -46,12 +46,6 @@ class SorterTest : public FileTest {
     return SortPuzzleFile(s, d);
   }
   std::string Output() const { return ReadBytes(d.outputFile); }
-  std::vector<std::string> FolderEntries() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(tmp.dir())) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
 
   SortDialogState d;
 };
@@ -243,7 +237,7 @@ TEST_F(SorterTest, AFailedSortSaysWhyAndLeavesTheOutputAsItWasAndNoTemporaryFile
     EXPECT_EQ(port.messages, std::vector<std::string>{"Unable to sort file:\r\n" + d.sourceFile + "\r\n" + c.reason})
         << c.name;
     EXPECT_EQ(ReadBytes(out), old) << c.name;
-    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"folder", "in.fut", "out.fut", "pipe"})) << c.name;
+    EXPECT_EQ(Entries(tmp.dir()), (std::vector<std::string>{"folder", "in.fut", "out.fut", "pipe"})) << c.name;
     EXPECT_TRUE(fs::is_fifo(tmp.file("pipe"))) << c.name;
     EXPECT_FALSE(port.busy);
   }
@@ -312,7 +306,7 @@ TEST_F(SorterTest, AnOutputMadeMeanwhileIsKeptAndTheSortRefused) {
   EXPECT_EQ(port.messages, std::vector<std::string>{"Unable to sort file:\r\n" + d.sourceFile + "\r\n" +
                                                     d.outputFile + ": The file exists"});
   EXPECT_TRUE(port.questions.empty());
-  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"in.fut", "out.fut"}));
+  EXPECT_EQ(Entries(tmp.dir()), (std::vector<std::string>{"in.fut", "out.fut"}));
 }
 
 // A file of several megabytes is read in parts at once: the records come out as from one
@@ -383,7 +377,7 @@ TEST_F(SorterTest, CancelStopsAtOnceAndWritesNothing) {
     EXPECT_EQ(port.doEventsCalls, stopAt);
     EXPECT_TRUE(port.messages.empty());
     EXPECT_EQ(ReadBytes(d.outputFile), old);
-    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"in.fut", "out.fut"}));
+    EXPECT_EQ(Entries(tmp.dir()), (std::vector<std::string>{"in.fut", "out.fut"}));
     EXPECT_FALSE(port.busy);
     EXPECT_EQ(d.progress, "");
   }

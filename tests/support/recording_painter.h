@@ -1,5 +1,5 @@
 // A page painter that keeps every operation, page by page, so tests can assert the figures
-// of printed pages; and puzzle records of any size for print tests.
+// of printed pages.
 #pragma once
 
 #include <string>
@@ -97,22 +97,5 @@ class RecordingPainter : public PagePainter {
   bool pagePending_ = false;
   bool failed_ = false;
 };
-
-// A record of an N x N puzzle: the top left number given as 1, "<" right of it, "v" below it and
-// "^" below its right neighbour; the solution a cyclic Latin square with the same signs.
-inline std::string SizedRecord(int N, int number, const std::string& title) {
-  const int L = 2 * N - 1;
-  std::string rec = "#" + std::to_string(number) + "\r\n" + title + "\r\n" + std::to_string(N) + " 3 1\r\n";
-  for (int r = 1; r <= L; ++r) {
-    std::string puzzle(L, '.'), solution(L, '.');
-    for (int c = 1; c <= L; ++c) {
-      if (r % 2 == 1 && c % 2 == 1) solution[c - 1] = char('1' + ((r / 2 + c / 2) % N));
-    }
-    if (r == 1) puzzle[0] = '1', puzzle[1] = solution[1] = '<';
-    if (r == 2) puzzle[0] = solution[0] = 'v', puzzle[2] = solution[2] = '^';
-    rec += puzzle + "|" + solution + "\r\n";
-  }
-  return rec;
-}
 
 }  // namespace melnoka::testing

@@ -2,12 +2,14 @@
 // file helpers the file tests share.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace melnoka::testing {
 
@@ -46,6 +48,14 @@ inline std::string ReadBytes(const std::string& name) {
   std::ostringstream all;
   all << in.rdbuf();
   return all.str();
+}
+
+// The names in a folder, sorted: what a command left there, a temporary file too.
+inline std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // Makes folder read-only; false when this user can still create files in it (root can), so a

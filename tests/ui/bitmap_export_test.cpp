@@ -4,11 +4,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "creator/generator.h"
 #include "edit/cell_edit.h"
@@ -16,21 +13,17 @@
 #include "solver/candidates.h"
 #include "solver/commands.h"
 #include "support/scripted_port.h"
+#include "support/window_fixture.h"
 #include "ui/bitmap_export.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
 
+using melnoka::testing::ReadBytes;
 using melnoka::testing::ScriptedPort;
+using melnoka::testing::WindowFixture;
 using melnoka::ui::MainWindow;
 
 namespace {
-
-std::string ReadFile(const QString& path) {
-  std::ifstream f(path.toStdString(), std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
 
 QColor Rgb(melnoka::Colour c) { return QColor(melnoka::RedOf(c), melnoka::GreenOf(c), melnoka::BlueOf(c)); }
 
@@ -39,19 +32,15 @@ QColor Rgb(melnoka::Colour c) { return QColor(melnoka::RedOf(c), melnoka::GreenO
 class BitmapExportTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> home;
+  std::unique_ptr<WindowFixture> home;
   std::unique_ptr<ScriptedPort> port;
   std::unique_ptr<MainWindow> w;
 
   void Open(const QString& scheme) {
-    home = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", home->path().toUtf8());
+    home = std::make_unique<WindowFixture>();
     port = std::make_unique<ScriptedPort>();
     w = std::make_unique<MainWindow>(port.get());
-    w->onQuit = [] {};
-    w->Start((home->path() + "/app/").toStdString(), melnoka::ui::ShippedDataDir());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(home->Show(*w));
     const int at = w->schemeChooser->findText(scheme);
     QVERIFY(at >= 0);
     emit w->schemeChooser->activated(at);
@@ -68,7 +57,7 @@ class BitmapExportTest : public QObject {
     });
   }
 
-  QString Path(const QString& name) const { return home->path() + "/" + name; }
+  QString Path(const QString& name) const { return home->dir.path() + "/" + name; }
 
  private slots:
   void cleanup() {
@@ -201,7 +190,7 @@ class BitmapExportTest : public QObject {
     port->fileNames = {"", out.toStdString(), out.toStdString(), "/dev/full"};
     port->answers = {false, true, true};
     for (int k = 0; k < 2; ++k) w->Action("saveAsBitmap")->trigger();
-    QCOMPARE(ReadFile(out), std::string("old"));
+    QCOMPARE(ReadBytes(out), std::string("old"));
     QVERIFY(port->messages.empty());
     w->Action("saveAsBitmap")->trigger();
     const QImage saved(out);
@@ -210,7 +199,7 @@ class BitmapExportTest : public QObject {
     QCOMPARE(port->messages.back(), std::string("Error writing to file: /dev/full\r\nIt is not a regular file"));
     QVERIFY(port->doEventsCalls > 0);
     QVERIFY(!port->busy);
-    QCOMPARE(QDir(home->path()).entryList(QDir::Files | QDir::Hidden), QStringList({"kept.bmp"}));
+    QCOMPARE(QDir(home->dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"kept.bmp"}));
   }
 };
 

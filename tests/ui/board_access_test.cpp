@@ -4,41 +4,36 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "controls/box_control.h"
 #include "core/board.h"
 #include "support/scripted_port.h"
+#include "support/window_fixture.h"
 #include "ui/board_view.h"
 #include "ui/cell_names.h"
 #include "ui/main_window.h"
 
 using melnoka::testing::ScriptedPort;
+using melnoka::testing::WindowFixture;
 using melnoka::ui::MainWindow;
 
 class BoardAccessTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> home;
+  std::unique_ptr<WindowFixture> home;
   std::unique_ptr<ScriptedPort> port;
   std::unique_ptr<MainWindow> w;
 
   // A window over an empty data folder, showing an empty 3 x 3 board.
   void Open() {
-    home = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", home->path().toUtf8());
-    const QString app = home->path() + "/app/";
-    QDir().mkpath(app);
+    home = std::make_unique<WindowFixture>();
     port = std::make_unique<ScriptedPort>();
     port->answers = {false, false, false};
     w = std::make_unique<MainWindow>(port.get());
-    w->onQuit = [] {};
-    w->Start(app.toStdString(), QString());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(home->Show(*w, QString()));
     w->Action("newGrid(0)")->trigger();
   }
   int At(int r, int c) { return w->state().CellIndex[2 * r - 1][2 * c - 1]; }

@@ -7,14 +7,16 @@
 #include <QDir>
 #include <QPalette>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <memory>
 
+#include "core/colours.h"
+#include "support/window_fixture.h"
 #include "ui/main_window.h"
 
+using melnoka::testing::WindowFixture;
 using melnoka::ui::MainWindow;
 
 namespace {
@@ -24,10 +26,8 @@ double Luminance(const QColor& c) {
   return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
 }
 
-double Contrast(const QColor& a, const QColor& b) {
-  const double x = Luminance(a), y = Luminance(b);
-  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
+// A palette colour as the program keeps its colours, 8 bits a channel.
+melnoka::Colour Rgb(const QColor& c) { return melnoka::RGB(c.red(), c.green(), c.blue()); }
 
 // A desktop theme's dark palette, as a platform theme hands it over.
 QPalette DarkDesktop() {
@@ -66,7 +66,7 @@ QString Unreadable(QWidget* window) {
                              .arg(QLatin1String(w->metaObject()->className()), w->objectName(), window->windowTitle());
     for (auto [back, fore] : {std::pair{QPalette::Window, QPalette::WindowText}, {QPalette::Base, QPalette::Text},
                               {QPalette::Button, QPalette::ButtonText}}) {
-      if (w->isEnabled() && Contrast(p.color(back), p.color(fore)) < 4.5)
+      if (w->isEnabled() && melnoka::ContrastRatio(Rgb(p.color(back)), Rgb(p.color(fore))) < 4.5)
         return name + QStringLiteral(": %1 on %2").arg(p.color(fore).name(), p.color(back).name());
     }
     const bool lightSurface = Luminance(p.color(QPalette::Window)) > 0.18;
@@ -83,7 +83,7 @@ QString Unreadable(QWidget* window) {
 class DarkDesktopTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> home;
+  std::unique_ptr<WindowFixture> home;
   std::unique_ptr<MainWindow> w;
 
   // Chooses a menu item and looks at the window it opens, then closes that window.
@@ -105,13 +105,9 @@ class DarkDesktopTest : public QObject {
   void initTestCase() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(DarkDesktop());
-    home = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", home->path().toUtf8());
+    home = std::make_unique<WindowFixture>();
     w = std::make_unique<MainWindow>();
-    w->onQuit = [] {};
-    w->Start((home->path() + "/app/").toStdString(), melnoka::ui::ShippedDataDir());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(home->Show(*w));
     QCOMPARE(QString::fromStdString(w->state().ColourSchemeFile), QStringLiteral("default.col"));
   }
 

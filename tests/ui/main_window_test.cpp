@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QElapsedTimer>
@@ -21,10 +19,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 #include "controls/box_control.h"
@@ -33,14 +29,19 @@
 #include "creator/generator.h"
 #include "edit/cell_edit.h"
 #include "puzzlefile/navigation.h"
+#include "support/records.h"
 #include "support/scripted_port.h"
+#include "support/window_fixture.h"
 #include "ui/board_view.h"
 #include "ui/creation_dialog.h"
 #include "core/build_settings.h"
 #include "ui/main_window.h"
 #include "ui/menu_table.h"
 
+using melnoka::testing::ReadBytes;
 using melnoka::testing::ScriptedPort;
+using melnoka::testing::WindowFixture;
+using melnoka::testing::WriteBytes;
 using melnoka::ui::MainWindow;
 using melnoka::ui::MenuEntry;
 using melnoka::ui::MenuKey;
@@ -48,21 +49,9 @@ using melnoka::ui::MenuTable;
 
 namespace {
 
-std::string ReadFile(const QString& path) {
-  std::ifstream f(path.toStdString(), std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-void WriteFile(const QString& path, const std::string& bytes) {
-  std::ofstream f(path.toStdString(), std::ios::binary);
-  f << bytes;
-}
-
 // Three 3 x 3 puzzles; the first is the worked example of the file format.
-const char* kThreePuzzles =
-    "#1\r\nExample\r\n3 2 1\r\n.<...|1<2.3\r\n.....|.....\r\n..3..|2.3.1\r\n....^|....^\r\n.....|3.1.2\r\n"
+const std::string kThreePuzzles =
+    melnoka::testing::kExample +
     "#2\r\nSecond\r\n3 1 1\r\n1....|.....\r\n.....|.....\r\n.....|.....\r\n.....|.....\r\n.....|.....\r\n"
     "#3\r\nThird\r\n3 0 1\r\n....2|.....\r\n.....|.....\r\n.....|.....\r\n.....|.....\r\n.....|.....\r\n";
 
@@ -118,7 +107,7 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> home;
+  std::unique_ptr<WindowFixture> home;
   std::unique_ptr<WindowPort> port;
   std::unique_ptr<MainWindow> w;
   int quits = 0;
@@ -126,20 +115,14 @@ class MainWindowTest : public QObject {
 
   // A window over a fresh data folder; `prepare` may put files there before start-up.
   void Open(const std::function<void(const QString&)>& prepare = {}, bool shipped = true) {
-    home = std::make_unique<QTemporaryDir>();
-    QVERIFY(home->isValid());
-    qputenv("XDG_DATA_HOME", home->path().toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home->path() + "/config");
-    app = home->path() + "/app/";
-    QDir().mkpath(app);
+    home = std::make_unique<WindowFixture>();
+    QVERIFY(home->dir.isValid());
+    app = home->app;
     if (prepare) prepare(app);
     port = std::make_unique<WindowPort>();
     w = std::make_unique<MainWindow>(port.get());
     quits = 0;
-    w->onQuit = [this] { ++quits; };
-    w->Start(app.toStdString(), shipped ? melnoka::ui::ShippedDataDir() : QString());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(home->Show(*w, shipped ? melnoka::ui::ShippedDataDir() : QString(), [this] { ++quits; }));
     // What start-up said; each test then starts with an empty record.
     startup = port->messages;
     port->messages.clear();
@@ -190,25 +173,20 @@ class MainWindowTest : public QObject {
   // A window that talks through the program's own port (real message boxes, a wait that
   // sleeps on the event queue), over a data folder where start-up has nothing to say.
   void OpenWithTheProgramsOwnPort() {
-    home = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", home->path().toUtf8());
-    app = home->path() + "/app/";
-    QDir().mkpath(app);
-    WriteFile(app + "three.fut", kThreePuzzles);
-    WriteFile(app + "Melnoka.cfg", Config(app + "three.fut", "marker"));
+    home = std::make_unique<WindowFixture>();
+    app = home->app;
+    WriteBytes(app + "three.fut", kThreePuzzles);
+    WriteBytes(app + "Melnoka.cfg", Config(app + "three.fut", "marker"));
     w = std::make_unique<MainWindow>();
     quits = 0;
-    w->onQuit = [this] { ++quits; };
-    w->Start(app.toStdString(), melnoka::ui::ShippedDataDir());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(home->Show(*w, melnoka::ui::ShippedDataDir(), [this] { ++quits; }));
   }
 
   // With the configuration and its puzzle file in place.
   void OpenWithThreePuzzles(const std::string& stamp = "12-18-2026 10:00:00") {
     Open([&](const QString& dir) {
-      WriteFile(dir + "three.fut", kThreePuzzles);
-      WriteFile(dir + "Melnoka.cfg", Config(dir + "three.fut", stamp));
+      WriteBytes(dir + "three.fut", kThreePuzzles);
+      WriteBytes(dir + "Melnoka.cfg", Config(dir + "three.fut", stamp));
     });
   }
 
@@ -258,8 +236,8 @@ class MainWindowTest : public QObject {
   }
 
   void shippedFilesNeverOverwriteTheUsersOwn() {
-    Open([](const QString& dir) { WriteFile(dir + "all.col", "mine.col\r\n"); });
-    QCOMPARE(ReadFile(app + "all.col"), std::string("mine.col\r\n"));
+    Open([](const QString& dir) { WriteBytes(dir + "all.col", "mine.col\r\n"); });
+    QCOMPARE(ReadBytes(app + "all.col"), std::string("mine.col\r\n"));
   }
 
   void startUpWithConfigurationAndPuzzleFile() {
@@ -279,12 +257,12 @@ class MainWindowTest : public QObject {
   // or the message and the file before it kept.
   void theFileGivenAtStartIsLoaded() {
     OpenWithThreePuzzles();
-    WriteFile(app + "other.fut", kThreePuzzles);
+    WriteBytes(app + "other.fut", kThreePuzzles);
     w->OpenFile((app + "other.fut").toStdString());
     QCOMPARE(w->windowTitle(), app + "other.fut");
     QCOMPARE(w->puzzleNumberBox->text(), QStringLiteral("1"));
     QVERIFY(port->messages.empty());
-    WriteFile(app + "garbage.fut", "no puzzle here\r\n");
+    WriteBytes(app + "garbage.fut", "no puzzle here\r\n");
     w->OpenFile((app + "garbage.fut").toStdString());
     QCOMPARE(port->messages, std::vector<std::string>{"Error reading puzzle# 1"});
     QCOMPARE(w->windowTitle(), app + "other.fut");
@@ -335,11 +313,11 @@ class MainWindowTest : public QObject {
     w->Action("exit")->trigger();
     QCOMPARE(port->questions, std::vector<std::string>{"Exit?"});
     QCOMPARE(quits, 0);
-    QCOMPARE(FirstLine(ReadFile(app + "Melnoka.cfg")), std::string("marker"));
+    QCOMPARE(FirstLine(ReadBytes(app + "Melnoka.cfg")), std::string("marker"));
     port->answers = {true};
     w->Action("exit")->trigger();
     QCOMPARE(quits, 1);
-    const std::string written = ReadFile(app + "Melnoka.cfg");
+    const std::string written = ReadBytes(app + "Melnoka.cfg");
     QVERIFY(FirstLine(written) != "marker");
     QVERIFY(written.find((app + "three.fut").toStdString()) != std::string::npos);
   }
@@ -348,20 +326,17 @@ class MainWindowTest : public QObject {
   // Melnoka.cfg keeps its lines.
   void theWindowRemembersItsPlaceAndSize() {
     OpenWithThreePuzzles();
-    const QString settings = home->path() + "/config";
+    const QString settings = home->settings;
     const QSize bigger = w->size() + QSize(120, 90);
     w->resize(bigger);
     QTRY_COMPARE(w->size(), bigger);
-    const std::string config = ReadFile(app + "Melnoka.cfg");
+    const std::string config = ReadBytes(app + "Melnoka.cfg");
     w->close();
-    QCOMPARE(ReadFile(app + "Melnoka.cfg"), config);
+    QCOMPARE(ReadBytes(app + "Melnoka.cfg"), config);
     w = std::make_unique<MainWindow>(port.get());
     QCOMPARE(w->size(), bigger);
     // Exit writes the place as well.
-    w->onQuit = [] {};
-    w->Start(app.toStdString(), melnoka::ui::ShippedDataDir());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(home->Show(*w));
     w->resize(bigger + QSize(10, 10));
     QTRY_COMPARE(w->size(), bigger + QSize(10, 10));
     port->answers = {true};
@@ -376,7 +351,7 @@ class MainWindowTest : public QObject {
     w->close();
     QCOMPARE(quits, 1);
     QVERIFY(port->questions.empty());
-    QCOMPARE(FirstLine(ReadFile(app + "Melnoka.cfg")), std::string("marker"));
+    QCOMPARE(FirstLine(ReadBytes(app + "Melnoka.cfg")), std::string("marker"));
   }
 
   void pacedSolveStepsOnTheSpaceBar() {
@@ -514,7 +489,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!w->isVisible());
     if (batch) {
       // What was written before the close stays, as whole records.
-      const std::string written = ReadFile(out);
+      const std::string written = ReadBytes(out);
       QVERIFY(written.empty() || written.substr(0, 3) == "#1\r");
       QVERIFY(written.empty() || written.substr(written.size() - 2) == "\r\n");
     }
@@ -665,7 +640,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(quits, 1);
     QVERIFY(!w->isVisible());
     QVERIFY(!w->CommandRunning());
-    QCOMPARE(FirstLine(ReadFile(app + "Melnoka.cfg")), std::string("marker"));
+    QCOMPARE(FirstLine(ReadBytes(app + "Melnoka.cfg")), std::string("marker"));
   }
 
   void closeBoxEndsARealCreationPromptly() {
@@ -680,7 +655,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(quits, 1);
     QVERIFY(!w->isVisible());
     QVERIFY(!w->CommandRunning());
-    QCOMPARE(FirstLine(ReadFile(app + "Melnoka.cfg")), std::string("marker"));
+    QCOMPARE(FirstLine(ReadBytes(app + "Melnoka.cfg")), std::string("marker"));
   }
  private slots:
   void cleanup() {

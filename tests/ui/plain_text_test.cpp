@@ -6,15 +6,15 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
-#include <fstream>
 #include <functional>
 #include <memory>
 
+#include "support/records.h"
 #include "support/scripted_port.h"
+#include "support/window_fixture.h"
 #include "ui/creation_dialog.h"
 #include "ui/main_window.h"
 #include "ui/overview_window.h"
@@ -24,7 +24,10 @@
 #include "ui/shipped_files.h"
 #include "ui/sort_dialog.h"
 
+using melnoka::testing::Record;
 using melnoka::testing::ScriptedPort;
+using melnoka::testing::WindowFixture;
+using melnoka::testing::WriteBytes;
 using melnoka::ui::MainWindow;
 
 namespace {
@@ -60,7 +63,7 @@ class PlainTextTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> home;
+  std::unique_ptr<WindowFixture> home;
   std::unique_ptr<ScriptedPort> port;
   std::unique_ptr<MainWindow> w;
   QString app;
@@ -78,18 +81,13 @@ class PlainTextTest : public QObject {
 
  private slots:
   void init() {
-    home = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", home->path().toUtf8());
-    app = home->path() + "/<b>app<i>/";
-    QVERIFY(QDir().mkpath(app));
-    std::ofstream(QString(app + "puzzles.fut").toStdString(), std::ios::binary)
-        << "#1\r\n" << kTitle << "\r\n3 2 1\r\n.<...|1<2.3\r\n.....|.....\r\n..3..|2.3.1\r\n....^|....^\r\n.....|3.1.2\r\n";
+    home = std::make_unique<WindowFixture>(QStringLiteral("<b>app<i>"));
+    app = home->app;
+    QVERIFY(QDir(app).exists());
+    WriteBytes(app + "puzzles.fut", Record("#1", kTitle));
     port = std::make_unique<ScriptedPort>();
     w = std::make_unique<MainWindow>(port.get());
-    w->onQuit = [] {};
-    w->Start(app.toStdString(), melnoka::ui::ShippedDataDir());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(home->Show(*w));
     melnoka::ui::PrinterChoice::Program().installed = [] { return QStringList(); };
   }
   void cleanup() {

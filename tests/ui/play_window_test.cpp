@@ -6,66 +6,48 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
 
 #include "controls/box_control.h"
 #include "core/board.h"
 #include "core/play.h"
 #include "edit/progress.h"
 #include "solver/candidates.h"
+#include "support/records.h"
 #include "support/scripted_port.h"
+#include "support/window_fixture.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
 
+using melnoka::testing::kExample;
 using melnoka::testing::ScriptedPort;
+using melnoka::testing::WindowFixture;
+using melnoka::testing::WriteBytes;
 using melnoka::ui::MainWindow;
-
-namespace {
-
-void WriteFile(const QString& path, const std::string& bytes) {
-  std::ofstream f(path.toStdString(), std::ios::binary);
-  f << bytes;
-}
-
-// The worked 3 x 3 example: the centre 3 given, "<" right of the top left cell, "^" below the
-// middle right one; its solution is 123 / 231 / 312.
-const char* kExample =
-    "#1\r\nExample\r\n3 2 1\r\n.<...|1<2.3\r\n.....|.....\r\n..3..|2.3.1\r\n....^|....^\r\n.....|3.1.2\r\n";
-
-}  // namespace
 
 class PlayWindowTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> home;
+  std::unique_ptr<WindowFixture> home;
   std::unique_ptr<ScriptedPort> port;
   std::unique_ptr<MainWindow> w;
   QString app;
 
-  // A window that shows the example at start-up, with its progress file in the test folder.
+  // A window that shows the worked example (its solution is 123 / 231 / 312) at start-up, with its progress file in the test folder.
   void Open(bool fresh = true) {
     if (fresh) {
-      home = std::make_unique<QTemporaryDir>();
-      QVERIFY(home->isValid());
-      app = home->path() + "/app/";
-      QDir().mkpath(app);
-      // The program's own settings start afresh too.
-      QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home->path() + "/config");
-      WriteFile(app + "example.fut", kExample);
-      WriteFile(app + "Melnoka.cfg",
+      home = std::make_unique<WindowFixture>();
+      QVERIFY(home->dir.isValid());
+      app = home->app;
+      WriteBytes(app + "example.fut", kExample);
+      WriteBytes(app + "Melnoka.cfg",
                 "12-18-2026 10:00:00\r\ndefault.col\r\n 0 \r\n" + (app + "example.fut").toStdString() + "\r\n 1500\r\n");
     }
     port = std::make_unique<ScriptedPort>();
     w = std::make_unique<MainWindow>(port.get());
-    w->onQuit = [] {};
     w->progressFile = (app + "progress").toStdString();
-    w->Start(app.toStdString(), melnoka::ui::ShippedDataDir());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(home->Show(*w));
   }
   int At(int r, int c) { return w->state().CellIndex[2 * r - 1][2 * c - 1]; }
   void Select(int cell) {

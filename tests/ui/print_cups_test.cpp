@@ -24,16 +24,18 @@
 #include "core/board.h"
 #include "print/print_commands.h"
 #include "puzzlefile/reader.h"
+#include "support/records.h"
 #include "support/scripted_port.h"
+#include "support/temp_folder.h"
 #include "ui/printer_choice.h"
 
 using melnoka::testing::ScriptedPort;
+using melnoka::testing::WriteBytes;
 using melnoka::ui::PrinterChoice;
 
 namespace {
 
-const char* const kRecord =
-    "#1\r\nCups Example\r\n3 2 1\r\n.<...|1<2.3\r\n.....|.....\r\n..3..|2.3.1\r\n....^|....^\r\n.....|3.1.2\r\n";
+const std::string kRecord = melnoka::testing::Record("#1", "Cups Example");
 
 // A port of this machine's loopback address: with `free`, one nobody listens on (taken and let
 // go again); else whether something now takes connections on it.
@@ -55,11 +57,6 @@ bool LoopbackPort(quint16& port, bool free) {
   }
   ::close(fd);
   return ok;
-}
-
-void WriteText(const QString& name, const QString& text) {
-  QFile f(name);
-  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(text.toUtf8());
 }
 
 // cupsd with everything of its own under one folder. cups-pdf reads the settings of a queue
@@ -90,20 +87,24 @@ class CupsServer {
                                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     for (const char* d : {"conf", "spool/tmp", "cache", "state", "log", "out", "pdfspool"}) QDir(r).mkpath(d);
     if (!LoopbackPort(port_, true)) return "no free port";
-    WriteText(r + "/conf/cups-files.conf",
-              QString("ServerRoot %1/conf\nRequestRoot %1/spool\nTempDir %1/spool/tmp\nCacheDir %1/cache\n"
-                      "StateDir %1/state\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
-                      "AccessLog %1/log/access_log\nErrorLog %1/log/error_log\nPageLog %1/log/page_log\n"
-                      "SystemGroup root\n")
-                  .arg(r));
-    WriteText(r + "/conf/cupsd.conf", QString("LogLevel info\nListen 127.0.0.1:%1\nBrowsing No\nWebInterface No\n"
-                                              "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n"
-                                              "</Location>\n<Policy default>\n  <Limit All>\n    Order deny,allow\n"
-                                              "  </Limit>\n</Policy>\n")
-                                          .arg(port_));
+    WriteBytes((r + "/conf/cups-files.conf").toStdString(),
+               QString("ServerRoot %1/conf\nRequestRoot %1/spool\nTempDir %1/spool/tmp\nCacheDir %1/cache\n"
+                       "StateDir %1/state\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
+                       "AccessLog %1/log/access_log\nErrorLog %1/log/error_log\nPageLog %1/log/page_log\n"
+                       "SystemGroup root\n")
+                   .arg(r)
+                   .toStdString());
+    WriteBytes((r + "/conf/cupsd.conf").toStdString(),
+               QString("LogLevel info\nListen 127.0.0.1:%1\nBrowsing No\nWebInterface No\n"
+                       "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n"
+                       "</Location>\n<Policy default>\n  <Limit All>\n    Order deny,allow\n"
+                       "  </Limit>\n</Policy>\n")
+                   .arg(port_)
+                   .toStdString());
     instance_ = QString("melnoka-test-%1").arg(::getpid());
     pdfSettings_ = "/etc/cups/cups-pdf-" + instance_ + ".conf";
-    WriteText(pdfSettings_, QString("Out %1/out\nAnonDirName %1/out\nSpool %1/pdfspool\nLog %1/log\nGrp root\n").arg(r));
+    WriteBytes(pdfSettings_.toStdString(),
+               QString("Out %1/out\nAnonDirName %1/out\nSpool %1/pdfspool\nLog %1/log\nGrp root\n").arg(r).toStdString());
     if (!QFile::exists(pdfSettings_)) return "the queue's settings cannot be written to /etc/cups";
     cupsd_.setProcessChannelMode(QProcess::MergedChannels);
     cupsd_.start(cupsd, {"-f", "-c", r + "/conf/cupsd.conf", "-s", r + "/conf/cups-files.conf"});

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <sys/stat.h>
@@ -19,12 +18,14 @@
 #include "controls/scheme_colour.h"
 #include "puzzlefile/navigation.h"
 #include "support/scripted_port.h"
+#include "support/window_fixture.h"
 #include "ui/main_window.h"
 #include "ui/overview_window.h"
 #include "ui/print_dialog.h"
 #include "ui/printer_choice.h"
 
 using melnoka::testing::ScriptedPort;
+using melnoka::testing::WindowFixture;
 using melnoka::ui::OverviewWindow;
 using melnoka::ui::PrintDialog;
 using melnoka::ui::MainWindow;
@@ -98,24 +99,19 @@ class PrintWindowsTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> home;
+  std::unique_ptr<WindowFixture> home;
   std::unique_ptr<ScriptedPort> port;
   std::unique_ptr<MainWindow> w;
   QString app;
 
   void Open(int puzzles, const std::string& content = "") {
-    home = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", home->path().toUtf8());
-    app = home->path() + "/app/";
-    QDir().mkpath(app);
+    home = std::make_unique<WindowFixture>();
+    app = home->app;
     std::ofstream(QString(app + "puzzles.fut").toStdString(), std::ios::binary)
         << (content.empty() ? Records(puzzles) : content);
     port = std::make_unique<ScriptedPort>();
     w = std::make_unique<MainWindow>(port.get());
-    w->onQuit = [] {};
-    w->Start(app.toStdString(), melnoka::ui::ShippedDataDir());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(home->Show(*w));
     port->messages.clear();
     port->log.clear();
     PrinterChoice::Program().installed = [] { return QStringList(); };

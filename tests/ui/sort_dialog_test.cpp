@@ -6,6 +6,7 @@
 
 #include "controls/fn_dialog.h"
 #include "controls/scheme_colour.h"
+#include "support/records.h"
 #include "support/scripted_port.h"
 #include "support/temp_folder.h"
 #include "ui/sort_dialog.h"
@@ -13,21 +14,13 @@
 using melnoka::ProgramState;
 using melnoka::RGB;
 using melnoka::testing::ReadBytes;
+using melnoka::testing::Records;
 using melnoka::testing::ScriptedPort;
 using melnoka::testing::TempFolder;
 using melnoka::testing::WriteBytes;
 using melnoka::ui::FileDialogRequest;
 using melnoka::ui::FNDialog;
 using melnoka::ui::SortDialog;
-
-namespace {
-
-std::string Record(int n) {
-  return "#" + std::to_string(n) + "\r\nP" + std::to_string(n) +
-         "\r\n3 2 1\r\n.<...|1<2.3\r\n.....|.....\r\n..3..|2.3.1\r\n....^|....^\r\n.....|3.1.2\r\n";
-}
-
-}  // namespace
 
 class SortDialogTest : public QObject {
   Q_OBJECT
@@ -40,9 +33,7 @@ class SortDialogTest : public QObject {
     s->Port = &port;
     s->AppPath = tmp->dir();
     s->PuzzleFile = tmp->file("current.fut");
-    std::string all;
-    for (int k = 1; k <= 5; ++k) all += Record(k);
-    WriteBytes(s->PuzzleFile, all);
+    WriteBytes(s->PuzzleFile, Records(5));
   }
   void cleanup() { FNDialog::SetDialogHook({}); }
 

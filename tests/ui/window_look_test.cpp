@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -20,31 +19,29 @@
 #include "solver/candidates.h"
 #include "solver/commands.h"
 #include "support/scripted_port.h"
+#include "support/window_fixture.h"
 #include "ui/board_view.h"
 #include "ui/creation_dialog.h"
 #include "ui/main_window.h"
 #include <QMenu>
 
 using melnoka::testing::ScriptedPort;
+using melnoka::testing::WindowFixture;
 using melnoka::ui::MainWindow;
 
 class WindowLookTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> home;
+  std::unique_ptr<WindowFixture> home;
   std::unique_ptr<ScriptedPort> port;
   std::unique_ptr<MainWindow> w;
   QSize firstSize;
 
   void Open() {
-    home = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", home->path().toUtf8());
+    home = std::make_unique<WindowFixture>();
     port = std::make_unique<ScriptedPort>();
     w = std::make_unique<MainWindow>(port.get());
-    w->onQuit = [] {};
-    w->Start((home->path() + "/app/").toStdString(), melnoka::ui::ShippedDataDir());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(home->Show(*w));
   }
 
   // The picture of the whole window; kept when a folder for pictures is given.
