@@ -204,6 +204,8 @@ int Print(const Args& args) {
   const QPageSize paper(a.letter ? QPageSize::Letter : QPageSize::A4);
   std::int32_t grids = 0;
   std::unique_ptr<ui::QtPagePainter> p;
+  // Destroyed before p, after the document's end: the fonts, deflated there, come from it too.
+  std::unique_ptr<DrawingAhead> ahead;
   if (a.currentPage) {
     std::string title;
     bool failed = false;
@@ -224,7 +226,6 @@ int Print(const Args& args) {
     range.PerPage = a.perPage;
     const int orientation = LayoutFor(a.perPage).Orientation;
     p = ui::QtPagePainter::ToPdf(a.out, paper, orientation, mode);
-    std::unique_ptr<DrawingAhead> ahead;
     if (!p->Failed() && DrawingAhead::Pays(a.to - a.from + 1, a.perPage)) {
       try {
         ahead = std::make_unique<DrawingAhead>(range, paper, orientation, DrawingAhead::Workers());
@@ -233,8 +234,6 @@ int Print(const Args& args) {
       }
     }
     grids = PrintRangePages(s, *p, range);
-    // The fonts, deflated at the document's end, come from the drawing ahead too.
-    if (grids == a.to - a.from + 1 && !p->Failed()) p->EndDoc();
   }
   const std::int32_t wanted = a.currentPage ? 2 : a.to - a.from + 1;
   if (p->Failed()) {
