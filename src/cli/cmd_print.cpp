@@ -174,11 +174,7 @@ int Print(const Args& args) {
   // With no file of that name now, none is replaced later either (another run may make one).
   const TargetMode mode = TargetModeNow(a.out);
   if (RefusedAsExisting("print", a.out, a.force)) return 2;
-  // The drawing is the helper's; what can be refused without drawing is refused here first.
-#if !MELNOKA_CLI_QT
-  (void)mode;
-  return RunDrawingHelper("print");
-#endif
+#if MELNOKA_CLI_QT
   ProgramState s;
   SetStartupValues(s);
   BuildBoard(s);
@@ -193,8 +189,6 @@ int Print(const Args& args) {
     return 2;
   }
   QtApp qt("print");
-  if (!qt.Ok()) return 1;
-#if MELNOKA_CLI_QT
 #if defined(__GLIBC__)
   // The PDF writer grows a buffer of a page's drawing and drops it at the page's end, again and
   // again: kept in the heap rather than mapped and unmapped anew, its pages are touched once.
@@ -252,7 +246,9 @@ int Print(const Args& args) {
   std::printf("%s: %d grids on %d pages\n", a.out.c_str(), grids, p->PagesStarted());
   return 0;
 #else
-  return 1;
+  // The drawing is the helper's; what can be refused without drawing is refused here first.
+  (void)mode;
+  return RunDrawingHelper("print");
 #endif
 }
 
