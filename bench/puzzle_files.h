@@ -13,7 +13,7 @@
 namespace melnoka::bench {
 
 // A 9 x 9 board as the generator leaves it: givens, signs and the stored solution.
-void FillBoard(ProgramState& s) {
+inline void FillBoard(ProgramState& s) {
   SetStartupValues(s);
   s.GridSize = 9;
   BuildBoard(s);

@@ -12,6 +12,7 @@
 #include "core/board.h"
 #include "core/program_state.h"
 #include "core/text_file.h"
+#include "core/user_port.h"
 #include "puzzlefile/reader.h"
 #include "puzzlefile/record_stream.h"
 #include "puzzlefile/writer.h"
@@ -125,14 +126,7 @@ void BM_NumberedAppend(benchmark::State& state) {
   else if (!melnoka::AppendWhole(copy.string(), melnoka::PuzzleRecord(*s, "One", 1)))
     state.SkipWithError("cannot write");
   melnoka::RecordNumbering numbering(copy.string());
-  struct QuietPort : melnoka::UserPort {
-    void MessageOk(const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    std::string GetFileName(const melnoka::FilePickerSettings&, const std::string&) override { return ""; }
-    void DoEvents() override {}
-    void WaitForEvents() override {}
-    void SetBusyPointer(bool) override {}
-  } port;
+  melnoka::SilentPort port;
   const std::string body = melnoka::PuzzleRecordBody(*s, "Auto (VeryHard)");
   const std::int32_t first = numbering.Append(port, body);
   for (auto _ : state)

@@ -33,7 +33,8 @@ bool Readable(const std::string& file);
 
 // Says on standard error that FILE cannot be read, naming the command and the file, with the
 // reason on the next line ("No such file or folder", "Permission denied"). For a command that
-// needs a file (needsFile), a pipe is named as one.
+// needs a file (needsFile), a pipe is named as one, and for a "-" that names no file the
+// message says the command reads a named file, not standard input.
 void ReportUnreadable(const char* command, const std::string& file, bool needsFile = false);
 
 // "melnoka-cli COMMAND: Error reading puzzle# N in file: FILE", the program's own message for a

@@ -54,10 +54,7 @@ class CliPort : public SilentPort {
  public:
   explicit CliPort(ProgramState* s) : s_(s) {}
   void MessageOk(const std::string& text) override {
-    // The program's messages break their lines with CR LF; a terminal wants LF alone.
-    std::string lines = text;
-    for (std::size_t at; (at = lines.find("\r\n")) != std::string::npos;) lines.erase(at, 1);
-    std::fprintf(stderr, "melnoka-cli create: %s\n", lines.c_str());
+    std::fprintf(stderr, "melnoka-cli create: %s\n", PlainLines(text).c_str());
   }
   void DoEvents() override {
     if (s_ && gInterrupted.load(std::memory_order_relaxed)) s_->CancelRequested = true;

@@ -108,8 +108,10 @@ int Export(const Args& args) {
   if (!why.empty()) return ArgumentError("export", why, kExportUsage);
   const bool toStandardOutput = a.out == "-";
   if (!toStandardOutput && RefusedAsOwnInput("export", a.file, a.out)) return 2;
+  const bool bitmap = a.format == "--bmp";
 #if !MELNOKA_CLI_QT
-  if (a.format == "--bmp") return RefusedAsExisting("export", a.out, a.force) ? 2 : RunDrawingHelper("export");
+  // The bitmap is the helper's to draw; what can be refused without it is refused here first.
+  if (bitmap) return RefusedAsExisting("export", a.out, a.force) ? 2 : RunDrawingHelper("export");
 #endif
   RecordStream stream;
   if (!OpenInput("export", a.file, stream)) return 1;
@@ -119,15 +121,11 @@ int Export(const Args& args) {
 
   ProgramState s;  // nobody to talk to: its port is silent
   SetStartupValues(s);
-  const bool bitmap = a.format == "--bmp";
+  BuildBoard(s);
+#if MELNOKA_CLI_QT
   std::unique_ptr<QtApp> qt;
   if (bitmap) {
     qt = std::make_unique<QtApp>("export");
-    if (!qt->Ok()) return 1;
-  }
-  BuildBoard(s);
-#if MELNOKA_CLI_QT
-  if (bitmap) {
     // The window as the program starts it: the colour scheme first, then the record.
     std::string scheme = a.scheme.empty() ? "default" : a.scheme;
     if (scheme.size() < 4 || scheme.compare(scheme.size() - 4, 4, ".col") != 0) scheme += ".col";

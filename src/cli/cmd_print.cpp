@@ -174,11 +174,7 @@ int Print(const Args& args) {
   // With no file of that name now, none is replaced later either (another run may make one).
   const TargetMode mode = TargetModeNow(a.out);
   if (RefusedAsExisting("print", a.out, a.force)) return 2;
-  // The drawing is the helper's; what can be refused without drawing is refused here first.
-#if !MELNOKA_CLI_QT
-  (void)mode;
-  return RunDrawingHelper("print");
-#endif
+#if MELNOKA_CLI_QT
   ProgramState s;
   SetStartupValues(s);
   BuildBoard(s);
@@ -193,8 +189,6 @@ int Print(const Args& args) {
     return 2;
   }
   QtApp qt("print");
-  if (!qt.Ok()) return 1;
-#if MELNOKA_CLI_QT
 #if defined(__GLIBC__)
   // The PDF writer grows a buffer of a page's drawing and drops it at the page's end, again and
   // again: kept in the heap rather than mapped and unmapped anew, its pages are touched once.
@@ -204,6 +198,8 @@ int Print(const Args& args) {
   const QPageSize paper(a.letter ? QPageSize::Letter : QPageSize::A4);
   std::int32_t grids = 0;
   std::unique_ptr<ui::QtPagePainter> p;
+  // Destroyed before p, after the document's end: the fonts, deflated there, come from it too.
+  std::unique_ptr<DrawingAhead> ahead;
   if (a.currentPage) {
     std::string title;
     bool failed = false;
@@ -224,7 +220,6 @@ int Print(const Args& args) {
     range.PerPage = a.perPage;
     const int orientation = LayoutFor(a.perPage).Orientation;
     p = ui::QtPagePainter::ToPdf(a.out, paper, orientation, mode);
-    std::unique_ptr<DrawingAhead> ahead;
     if (!p->Failed() && DrawingAhead::Pays(a.to - a.from + 1, a.perPage)) {
       try {
         ahead = std::make_unique<DrawingAhead>(range, paper, orientation, DrawingAhead::Workers());
@@ -233,8 +228,6 @@ int Print(const Args& args) {
       }
     }
     grids = PrintRangePages(s, *p, range);
-    // The fonts, deflated at the document's end, come from the drawing ahead too.
-    if (grids == a.to - a.from + 1 && !p->Failed()) p->EndDoc();
   }
   const std::int32_t wanted = a.currentPage ? 2 : a.to - a.from + 1;
   if (p->Failed()) {
@@ -253,7 +246,9 @@ int Print(const Args& args) {
   std::printf("%s: %d grids on %d pages\n", a.out.c_str(), grids, p->PagesStarted());
   return 0;
 #else
-  return 1;
+  // The drawing is the helper's; what can be refused without drawing is refused here first.
+  (void)mode;
+  return RunDrawingHelper("print");
 #endif
 }
 

@@ -237,8 +237,10 @@ class ChunkPool {
  public:
   ChunkPool(int fd, std::int64_t size, int threads, const std::string& file)
       : fd_(fd), file_(file), starts_(ChunkStarts(fd, size)),
-        window_(4 * static_cast<std::size_t>(threads)), slots_(window_), solvers_(static_cast<std::size_t>(threads)) {
-    for (int t = 0; t < threads; ++t) threads_.emplace_back([this, t] { Work(solvers_[static_cast<std::size_t>(t)]); });
+        // No more workers, each with a board of its own, than there are chunks to solve.
+        workers_(std::min(static_cast<std::size_t>(threads), starts_.size())),
+        window_(4 * workers_), slots_(window_), solvers_(workers_) {
+    for (std::size_t t = 0; t < workers_; ++t) threads_.emplace_back([this, t] { Work(solvers_[t]); });
   }
   ~ChunkPool() {
     {
@@ -329,6 +331,7 @@ class ChunkPool {
   int fd_;
   const std::string& file_;
   std::vector<std::int64_t> starts_;
+  std::size_t workers_;
   std::size_t window_;
   std::vector<ChunkResult> slots_;
   std::vector<Solver> solvers_;

@@ -37,10 +37,16 @@ bool Readable(const std::string& file) {
 
 void ReportUnreadable(const char* command, const std::string& file, bool needsFile) {
   struct stat st;
-  const bool standardInput = file == "-";
+  // A command that needs a file takes "-" for a file name like any other.
+  const bool standardInput = file == "-" && !needsFile;
   int error = 0;
   if ((standardInput ? ::fstat(STDIN_FILENO, &st) : ::stat(file.c_str(), &st)) != 0) {
     error = errno;
+    if (needsFile && file == "-" && error == ENOENT) {
+      std::fprintf(stderr, "melnoka-cli %s: cannot read file: -\n%s reads a named file, not standard input\n", command,
+                   command);
+      return;
+    }
   } else if (needsFile && S_ISFIFO(st.st_mode)) {
     std::fprintf(stderr, "melnoka-cli %s: cannot read file: %s\nIt is a pipe: %s needs a file that can be read twice\n",
                  command, file.c_str(), command);

@@ -86,8 +86,6 @@ struct QtApp::Impl {
   std::unique_ptr<QApplication> app;
 };
 
-bool HaveQt() { return true; }
-
 QtApp::QtApp(const char* command) : impl_(std::make_unique<Impl>()) {
   gCommand = command;
   if (!QCoreApplication::instance()) {
@@ -95,21 +93,10 @@ QtApp::QtApp(const char* command) : impl_(std::make_unique<Impl>()) {
     qInstallMessageHandler(QuietQt);
     impl_->app = std::make_unique<QApplication>(impl_->argc, impl_->argv);
   }
-  ok_ = true;
 }
-
-#else
-
-struct QtApp::Impl {};
-
-bool HaveQt() { return false; }
-
-QtApp::QtApp(const char* command) {
-  std::fprintf(stderr, "melnoka-cli %s: this build has no Qt\n", command);
-}
-
-#endif
 
 QtApp::~QtApp() = default;
+
+#endif
 
 }  // namespace melnoka::cli

@@ -1,5 +1,5 @@
 // Qt for the commands that draw (bitmaps, printed pages): an application object that needs no
-// display when this build has Qt, and a plain refusal when it has not.
+// display in the drawing helper, and the hand-over to that helper in melnoka-cli.
 //
 // melnoka-cli itself links no Qt, so the commands that only read and write files start in a few
 // milliseconds and a few megabytes. Its drawing commands run in melnoka-cli-draw, the same
@@ -12,9 +12,6 @@
 
 namespace melnoka::cli {
 
-// True when this build of melnoka-cli can draw with Qt.
-bool HaveQt();
-
 // Kept from main() for a hand-over to the drawing helper.
 void RememberArguments(int argc, char** argv);
 
@@ -24,10 +21,9 @@ void RememberArguments(int argc, char** argv);
 // could not be started on standard error.
 int RunDrawingHelper(const char* command);
 
-// The Qt application object for the life of one command. Unless QT_QPA_PLATFORM is already
-// set it runs on the offscreen platform, so no display is needed. In a build without Qt, Ok()
-// is false and "melnoka-cli COMMAND: this build has no Qt" has gone to standard error; the
-// command then exits with 1.
+// The Qt application object for the life of one command, in the drawing helper only (built
+// with MELNOKA_CLI_QT). Unless QT_QPA_PLATFORM is already set it runs on the offscreen
+// platform, so no display is needed.
 class QtApp {
  public:
   explicit QtApp(const char* command);
@@ -35,12 +31,9 @@ class QtApp {
   QtApp(const QtApp&) = delete;
   QtApp& operator=(const QtApp&) = delete;
 
-  bool Ok() const { return ok_; }
-
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
-  bool ok_ = false;
 };
 
 }  // namespace melnoka::cli

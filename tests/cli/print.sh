@@ -104,6 +104,10 @@ done <<CASES
 2 $TMP/p.fut --pdf $TMP/x.pdf --paper a3
 1 $TMP/missing.fut --pdf $TMP/x.pdf
 CASES
+# Print reads its file twice, so "-" is a file name, not standard input, and a missing one says so.
+(cd "$TMP" && $CLI print - --pdf "$TMP/x.pdf" <"$TMP/p.fut" >/dev/null 2>"$TMP/err")
+[ $? -eq 1 ] || fail "print - did not fail"
+grep -q "print reads a named file, not standard input" "$TMP/err" || fail "print - message: $(cat "$TMP/err")"
 : >"$TMP/empty.fut"
 $CLI print "$TMP/empty.fut" --pdf "$TMP/x.pdf" >/dev/null 2>"$TMP/err"
 [ $? -eq 1 ] || fail "an empty file did not fail"
