@@ -58,6 +58,8 @@ void HelpWindow::Navigate() {
     const QFileInfo file(page);
     stamp = file.lastModified().toString(Qt::ISODateWithMs) + QLatin1Char('/') + QString::number(file.size());
   }
+  // The page is read again for new link colours too, as for a changed page.
+  stamp += QLatin1Char('\n') + browser->document()->defaultStyleSheet();
   // Back on the same page, unchanged: the reader stays where they were, history and all.
   if (!browser->source().isEmpty() && url == shownUrl_ && stamp == shownStamp_) return;
   shownUrl_ = url;

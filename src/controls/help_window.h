@@ -1,6 +1,7 @@
 // The help window: the program's help page in a rich-text browser, with Back, Forward
 // and Exit. It stays beside the main window; coming back to it finds the page where it was
-// left, unless the page has changed since, which is then shown from its start.
+// left, unless the page or the scheme's link colours have changed since: the page is then
+// shown from its start.
 #pragma once
 
 #include <QPointer>
@@ -45,7 +46,7 @@ class HelpWindow : public QWidget {
  private:
   void FollowLink(const QUrl& link);
   QUrl shownUrl_;      // the page last shown
-  QString shownStamp_;  // and when it was written, and its size
+  QString shownStamp_;  // and when it was written, its size, and the link colours it was read with
 
   melnoka::ProgramState& s_;
 };

@@ -12,6 +12,7 @@
 
 #include "core/text_file.h"
 #include "core/text_value.h"
+#include "core/xdg_folder.h"
 
 namespace melnoka {
 
@@ -118,24 +119,9 @@ bool IsLink(const std::string& name) {
 }  // namespace
 
 std::string DefaultAppPath() {
-  namespace fs = std::filesystem;
-  fs::path base;
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  if (xdg && *xdg && fs::path(xdg).is_absolute()) {
-    base = xdg;
-  } else if (home && *home) {
-    base = fs::path(home) / ".local" / "share";
-  } else {
-    std::error_code ec;
-    base = fs::current_path(ec);
-  }
-  const fs::path folder = base / "Melnoka";
+  // Without a home, in the folder the program was started in.
   std::error_code ec;
-  fs::create_directories(folder, ec);  // a folder that cannot be made shows up as file errors later
-  std::string path = folder.string();
-  if (path.empty() || path.back() != '/') path += '/';
-  return path;
+  return XdgFolder("XDG_DATA_HOME", ".local/share", std::filesystem::current_path(ec));
 }
 
 void ReadConfig(ProgramState& s) {

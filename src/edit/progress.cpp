@@ -8,6 +8,7 @@
 
 #include "core/play.h"
 #include "core/text_file.h"
+#include "core/xdg_folder.h"
 #include "puzzlefile/writer.h"
 #include "solver/candidates.h"
 
@@ -86,22 +87,7 @@ std::vector<int> NumberCells(const ProgramState& s) {
 
 }  // namespace
 
-std::string DefaultStateDir() {
-  namespace fs = std::filesystem;
-  fs::path base;
-  const char* xdg = std::getenv("XDG_STATE_HOME");
-  const char* home = std::getenv("HOME");
-  if (xdg && *xdg && fs::path(xdg).is_absolute())
-    base = xdg;
-  else if (home && *home)
-    base = fs::path(home) / ".local" / "state";
-  else
-    return "";
-  const fs::path folder = base / "Melnoka";
-  std::error_code ec;
-  fs::create_directories(folder, ec);  // a folder that cannot be made shows up when writing
-  return folder.string() + "/";
-}
+std::string DefaultStateDir() { return XdgFolder("XDG_STATE_HOME", ".local/state"); }
 
 std::string DefaultProgressFile() {
   const std::string dir = DefaultStateDir();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "controls/twips.h"
 #include "core/colours.h"
@@ -37,32 +38,47 @@ QColor TextColourOn(QColor background, QColor fore) {
 
 namespace {
 
-// A candidate list: each digit at a place of its own in a grid of rows across the cell (the
-// digits of a 9 x 9 in two rows of five), in the largest font that keeps every digit inside.
-void DrawCandidates(QPainter& p, const QRectF& cell, const QString& digits, int n, const QFont& base) {
-  const QRectF room = cell.adjusted(3.5, 3.5, -3.5, -3.5);
-  QFont font = base;
-  font.setBold(false);
-  font.setPointSizeF(10);
-  const QFontMetricsF probe(font, p.device());
+// The room of a number cell that its candidate list fills.
+QRectF CandidateRoom(const QRectF& cell) { return cell.adjusted(3.5, 3.5, -3.5, -3.5); }
+
+// How a candidate list is laid out: each digit at a place of its own in a grid of rows across
+// the cell (the digits of a 9 x 9 in two rows of five), in the largest font that keeps every
+// digit inside. The same for every number cell of a board: they are all of one size.
+struct CandidateLayout {
+  QFont font;
+  int rows = 1, cols = 1;
+};
+
+CandidateLayout LayCandidates(QPaintDevice* device, const QSizeF& room, int n, const QFont& base) {
+  CandidateLayout layout;
+  layout.font = base;
+  layout.font.setBold(false);
+  layout.font.setPointSizeF(10);
+  const QFontMetricsF probe(layout.font, device);
   // The ink of a digit, with a little air around it.
   const QRectF ink = probe.tightBoundingRect(QStringLiteral("8"));
   const double digitWidth = std::max(ink.width(), probe.horizontalAdvance(QLatin1Char('8')) * 0.8);
   const double digitHeight = ink.height() * 1.3;
-  int bestRows = 1;
   double bestSize = 0;
   for (int rows = 1; rows <= 3; ++rows) {
     const int cols = (n + rows - 1) / rows;
     const double size = 10 * std::min(room.width() / cols / (digitWidth * 1.08), room.height() / rows / digitHeight);
     if (size > bestSize) {
       bestSize = size;
-      bestRows = rows;
+      layout.rows = rows;
     }
   }
-  font.setPointSizeF(std::max(1.0, bestSize));
-  p.setFont(font);
-  const int cols = (n + bestRows - 1) / bestRows;
-  const double w = room.width() / cols, h = room.height() / bestRows;
+  layout.font.setPointSizeF(std::max(1.0, bestSize));
+  layout.cols = (n + layout.rows - 1) / layout.rows;
+  return layout;
+}
+
+// The digits of a candidate list, each at its place of the layout.
+void DrawCandidates(QPainter& p, const QRectF& cell, const QString& digits, int n, const CandidateLayout& layout) {
+  const QRectF room = CandidateRoom(cell);
+  p.setFont(layout.font);
+  const int cols = layout.cols;
+  const double w = room.width() / cols, h = room.height() / layout.rows;
   for (const QChar c : digits) {
     const int d = c.digitValue();
     if (d < 1 || d > n) continue;
@@ -240,6 +256,8 @@ void PaintBoard(QPainter& p, const ProgramState& s, int originTop, const QPalett
     p.drawRect(r.adjusted(1, 1, -1, -1));
   }
 
+  // Laid out at the first candidate list, for all of them.
+  std::optional<CandidateLayout> candidates;
   // Signs first, so the opaque number cells lie over the edges they share.
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 0; i <= s.LastCell && i < kCellSlots; ++i) {
@@ -293,7 +311,8 @@ void PaintBoard(QPainter& p, const ProgramState& s, int originTop, const QPalett
       text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
       if (opaque && s.CellKind[i] == 1 && IsCandidateList(text)) {
         text.remove(QLatin1Char('\n'));
-        DrawCandidates(p, r, text, s.GridSize, font);
+        if (!candidates) candidates = LayCandidates(p.device(), CandidateRoom(r).size(), s.GridSize, baseFont);
+        DrawCandidates(p, r, text, s.GridSize, *candidates);
         continue;
       }
       if (opaque || text.contains('\n')) {

@@ -20,13 +20,6 @@ std::string DigitsOf(const std::string& caption) {
 
 }  // namespace
 
-NumberOwner WhoseNumber(const ProgramState& s, int cell) {
-  if (s.GivenValue[cell] != 0) return NumberOwner::Given;
-  // The player's numbers are kept apart from the solver's; a solution laid over the board is
-  // the solver's.
-  return OwnerOf(s, cell) == CellOwner::Player ? NumberOwner::Yours : NumberOwner::Solved;
-}
-
 std::string CellName(const ProgramState& s, int cell) {
   if (cell < 0 || cell > s.LastCell || cell >= kCellSlots) return {};
   const int r = s.CellRow[cell], c = s.CellCol[cell];
@@ -42,10 +35,11 @@ std::string CellName(const ProgramState& s, int cell) {
         return name;
       }
       name += digits;
-      switch (WhoseNumber(s, cell)) {
-        case NumberOwner::Given: return name + ", given";
-        case NumberOwner::Yours: return name + ", yours";
-        case NumberOwner::Solved: return name + ", solved";
+      switch (OwnerOf(s, cell)) {
+        case CellOwner::Given: return name + ", given";
+        case CellOwner::Player: return name + ", yours";
+        case CellOwner::Solver: return name + ", solved";
+        case CellOwner::Empty: break;  // a cell showing a digit is never empty
       }
       return name;
     }

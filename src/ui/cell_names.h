@@ -7,11 +7,6 @@
 
 namespace melnoka::ui {
 
-enum class NumberOwner { Given, Yours, Solved };
-
-// Whose the digit in number cell `cell` is: the puzzle's, the player's, or the solver's.
-NumberOwner WhoseNumber(const ProgramState& s, int cell);
-
 // "Row 2, column 3: 4, given", "Row 1, column 1: candidates 1 2 4", "Row 1, column 1: empty";
 // for a sign "Row 1, column 1 is less than row 1, column 2" or "... and ...: no sign".
 // "" for a corner or a place off the board.

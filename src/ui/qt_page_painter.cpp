@@ -233,7 +233,7 @@ const QtPagePainter::Shaped* QtPagePainter::ShapedAgain(const std::string& text)
 void QtPagePainter::Rectangle(double x1, double y1, double x2, double y2, melnoka::Colour colour) {
   if (!Ready()) return;
   const double width = std::max(1.0, lineWidth_ * device_->logicalDpiX() / kLineDotsPerInch);
-  if (pen_ != PenNow::Box || penColour_ != colour || penWidth_ != width) {
+  if (pen_ != PenNow::Box || boxPenColour_ != colour || boxPenWidth_ != width) {
     // A grid goes back and forth between the text's pen and one or two of the boxes'.
     if (boxPenColour_ != colour || boxPenWidth_ != width) {
       boxPen_ = QPen(QColor(melnoka::RedOf(colour), melnoka::GreenOf(colour), melnoka::BlueOf(colour)));
@@ -245,8 +245,6 @@ void QtPagePainter::Rectangle(double x1, double y1, double x2, double y2, melnok
     painter_.setPen(boxPen_);
     painter_.setBrush(Qt::NoBrush);
     pen_ = PenNow::Box;
-    penColour_ = colour;
-    penWidth_ = width;
   }
   painter_.drawRect(QRectF(At(x1, y1), At(x2, y2)).normalized());
 }

@@ -82,8 +82,6 @@ class QtPagePainter : public melnoka::PagePainter {
   bool fontApplied_ = false;
   double ascent_ = 0;
   enum class PenNow { None, Text, Box } pen_ = PenNow::None;
-  melnoka::Colour penColour_ = 0;
-  double penWidth_ = 0;
   const QPen textPen_{QColor(Qt::black)};
   QPen boxPen_;  // the last box pen made, for its colour and width
   melnoka::Colour boxPenColour_ = 0;

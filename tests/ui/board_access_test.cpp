@@ -81,7 +81,8 @@ class BoardAccessTest : public QObject {
     for (const Case& c : cases) {
       s.Cell[c.cell].Caption = c.caption;
       s.GivenValue[c.cell] = c.given;
-      // What the player entered is kept as theirs; a given is the puzzle's.
+      // A given is the puzzle's own text; what the player entered is kept as theirs.
+      s.CellText[c.cell] = c.given != 0 ? c.caption : "";
       s.PlayerText[c.cell] = c.given == 0 && !c.solutionShown ? c.caption : "";
       s.SolutionShown = c.solutionShown;
       QCOMPARE(ChildFor(c.cell)->text(QAccessible::Name), QString::fromLatin1(c.name));

@@ -1,7 +1,8 @@
 // The help window and the about window: Back and Forward through the links followed, the
-// reading place kept unless the page changed, outside links to the desktop, the resize rule, every
-// anchor of the shipped page resolving, the shipped page replacing an older copy; the about
-// window's texts, ways of closing and the download question.
+// reading place kept unless the page changed, the links taking a new scheme's colour, outside
+// links to the desktop, the resize rule, every anchor of the shipped page resolving, the shipped
+// page replacing an older copy; the about window's texts, ways of closing and the download
+// question.
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
@@ -33,6 +34,14 @@ QString DataDir() { return QString::fromLocal8Bit(qgetenv("MELNOKA_DATA_DIR")); 
 QString ShippedPage() { return DataDir() + QStringLiteral("/Melnoka.htm"); }
 
 QString Where(const HelpWindow& f) { return f.browser->source().fragment(); }
+
+// The colour of the first link of the page shown.
+QColor LinkColour(const HelpWindow& f) {
+  for (QTextBlock b = f.browser->document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (!it.fragment().charFormat().anchorHref().isEmpty()) return it.fragment().charFormat().foreground().color();
+  return {};
+}
 
 }  // namespace
 
@@ -129,6 +138,19 @@ class HelpAboutTest : public QObject {
     QCOMPARE(Where(*f), QString());
     QCOMPARE(f->browser->verticalScrollBar()->value(), 0);
     QVERIFY(!f->browser->isBackwardAvailable());
+    delete f;
+  }
+
+  // A scheme with a dark page shows the links in a light blue at once, the page itself unchanged.
+  void linksTakeTheColoursOfANewScheme() {
+    melnoka::ui::CopyShippedFiles(DataDir(), s->AppPath);
+    s->SchemeColours[5] = RGB(250, 250, 245);
+    QPointer<HelpWindow> f;
+    melnoka::ui::ShowHelp(*s, f, nullptr);
+    QCOMPARE(LinkColour(*f), QColor(0x14, 0x46, 0x9f));
+    s->SchemeColours[5] = RGB(20, 20, 30);
+    melnoka::ui::ShowHelp(*s, f, nullptr);
+    QCOMPARE(LinkColour(*f), QColor(0x96, 0xc8, 0xff));
     delete f;
   }
 
