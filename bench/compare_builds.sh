@@ -18,8 +18,8 @@
 #
 # What cannot repeat is compared so that a real difference still shows: the automatic titles of
 # create carry the date and time, which are blanked in both builds' outputs; a create without a
-# seed is compared by the shape of its records (headers, titles, line lengths), a random sort
-# without a seed by the records it holds, whatever their order. QT_HASH_SEED=0 is set, as Qt
+# seed is compared by the shape of its records (headers, titles, line lengths), a random order of
+# numbers without a seed by the records it holds, whatever their order. QT_HASH_SEED=0 is set, as Qt
 # otherwise orders a PDF's fonts at random; HOME and XDG_DATA_HOME point into the scratch
 # folder, so each build finds the colour schemes it ships with. COMPARE_JOBS (default 6) commands
 # run at a time; COMPARE_KEEP=1 keeps the scratch folder and names it.
@@ -243,10 +243,10 @@ for f in $inputs; do
   n=$(records "$f")
   if [[ $f == odd* || $f == long.fut ]]; then
     positions=$(seq 1 $((n + 2)))
-  elif [[ $f == mangled* ]]; then
-    positions=$(seq 1 2 $((n + 1)))
+  elif [[ $f == mangled* || $f == mixed* ]]; then
+    positions=$(seq 1 $((n + 1)))
   else
-    positions="$(seq 1 9 "$n") $((n - 1)) $n $((n + 1))"
+    positions="$(seq 1 4 "$n") $((n - 1)) $n $((n + 1))"
   fi
   positions="0 $positions 2147483647 2147483648 99999999999 x 1.5 +1 -1"
   add show exact "for n in $(echo $positions); do step show in/$f \$n; done"
@@ -290,7 +290,10 @@ step sort in/$f out-\$o\${r// /}.fut --by $by --order \$o \$r; done; done
 step sort in/$f out-default.fut --by $by
 for s in 1 2 18446744073709551615; do for r in '' '--renumber 40'; do
 step sort in/$f out-r\$s\${r// /}.fut --by $by --order random --seed \$s \$r; done; done"
-    add sort shuffled "step sort in/$f any.fut --by $by --order random; step sort in/$f any5.fut --by $by --order random --renumber 5"
+    # Without a seed only the random order of numbers changes from run to run.
+    mode=exact
+    [ $by = number ] && mode=shuffled
+    add sort $mode "step sort in/$f any.fut --by $by --order random; step sort in/$f any5.fut --by $by --order random --renumber 5"
   done
 done
 for f in odd.fut mangled.fut cut.fut empty.fut notes.fut long.fut; do
