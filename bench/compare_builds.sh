@@ -31,7 +31,6 @@ fi
 old=$(cd "$1" && pwd)
 new=$(cd "$2" && pwd)
 jobs=${COMPARE_JOBS:-6}
-here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
 if [ "${COMPARE_KEEP:-0}" = 1 ]; then
   trap 'echo "scratch folder kept: $tmp"' EXIT
@@ -420,7 +419,7 @@ done
 EOF
 echo "$old" >"$tmp/build-old"
 echo "$new" >"$tmp/build-new"
-echo "inputs made: $(ls "$in" | wc -l) files, $(cat "$in"/*.fut | grep -ac '^#') records ($(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", b - a }') s); running $ncase cases on both builds"
+echo "inputs made: $(ls "$in" | wc -l) files, $(cat "$in"/*.fut | grep -ac '^#') header lines ($(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", b - a }') s); running $ncase cases on both builds"
 # The slow groups first, so that the run does not end on one of them.
 awk '{ p = index("print steps show export", $2); print (p ? p : 99), $1 }' "$tmp/cases" | sort -n -k1,1 -k2,2 |
   awk '{ print "old " $2; print "new " $2 }' | TMP=$tmp xargs -P "$jobs" -L 1 bash "$tmp/run"
@@ -502,9 +501,11 @@ while read -r id group mode; do
     a=$tmp/work/old/$id/$name b=$tmp/work/new/$id/$name
     [ -f "$b" ] || continue
     files_compared=$((files_compared + 1))
-    if [[ $name == *.pdf ]] && [ -d "$o/pixels/$name" ]; then
-      pa=$o/pixels/$name pb=$n/pixels/$name
-      pages=$(ls "$pa" | grep -c '^page')
+    pa=$o/pixels/$name pb=$n/pixels/$name
+    pages=0
+    [[ $name == *.pdf ]] && [ -d "$pa" ] && pages=$(ls "$pa" | grep -c '^page')
+    # A PDF by its pixels; one that draws no page (not a PDF at all) by its bytes.
+    if ((pages > 0)); then
       pdf_pages=$((pdf_pages + pages))
       if [ "$(cd "$pa" && ls | grep '^page')" != "$(cd "$pb" 2>/dev/null && ls | grep '^page')" ]; then
         problems+=("$name: $pages pages against $(ls "$pb" 2>/dev/null | grep -c '^page')")
