@@ -107,6 +107,14 @@ class RecordScanner {
   std::deque<std::string> ahead_;
 };
 
+// The first byte after the text of the line [at, next) of data: its LF and a CR right before
+// that are not text.
+inline std::size_t TextEnd(const char* data, std::size_t at, std::size_t next) {
+  if (next > at && data[next - 1] == '\n') --next;
+  if (next > at && data[next - 1] == '\r') --next;
+  return next;
+}
+
 // The lines of a file held in memory (a mapped file), read in place: a line is its text without
 // the LF that ends it and a CR right before that, as the file reader gives it.
 class MemoryLines {
@@ -119,11 +127,7 @@ class MemoryLines {
     return nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - data_) + 1 : size_;
   }
   // The first byte after the text of the line [at, next).
-  std::size_t TextEnd(std::size_t at, std::size_t next) const {
-    if (next > at && data_[next - 1] == '\n') --next;
-    if (next > at && data_[next - 1] == '\r') --next;
-    return next;
-  }
+  std::size_t TextEnd(std::size_t at, std::size_t next) const { return melnoka::TextEnd(data_, at, next); }
   // The first header at or after `at` (the start of a line), or the size.
   std::size_t HeaderFrom(std::size_t at) const;
 
