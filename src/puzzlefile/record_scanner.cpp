@@ -23,13 +23,20 @@ double HeaderValue(std::string_view header) {
   return Val(text);
 }
 
+bool HasInnerBlank(std::string_view info) {
+  std::size_t b = 0, e = info.size();
+  while (b < e && info[b] == ' ') ++b;
+  while (e > b && info[e - 1] == ' ') --e;
+  return info.substr(b, e - b).find(' ') != std::string_view::npos;
+}
+
 bool InfoSize(std::string_view info, std::int32_t& size) {
-  const std::string trimmed = Trim(info);
-  if (trimmed.find(' ') == std::string::npos) {
+  if (!HasInnerBlank(info)) {
     size = 5;
     return true;
   }
-  size = ValWhole(info.substr(0, 1));
+  // The size is the first character, a digit (ValWhole of one character is its digit value).
+  size = DigitValue(info[0]);
   return size >= 3 && size <= 9;
 }
 

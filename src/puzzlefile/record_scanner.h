@@ -2,6 +2,8 @@
 // for every part of the program that walks a file (reading, streaming, indexing, sorting).
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -23,6 +25,9 @@ double HeaderValue(std::string_view header);
 // record positions all the same.
 inline bool CountsAsPuzzle(std::string_view header) { return HeaderValue(header) > 0; }
 
+// True when the line, its blanks at either end aside, has a blank inside: an info line in the
+// current form.
+bool HasInnerBlank(std::string_view info);
 // The grid size of an info line; false when it is not one the board can take. A line without an
 // inner blank is the legacy form: only the number of signs, on a 5 x 5 board.
 bool InfoSize(std::string_view info, std::int32_t& size);
@@ -106,6 +111,13 @@ class RecordScanner {
   // Lines read but not yet passed; when not empty, the first is the next position's header.
   std::deque<std::string> ahead_;
 };
+
+// The high bit of each of the eight bytes of w that is a LF, and of no other.
+constexpr std::uint64_t LineFeeds(std::uint64_t w) {
+  constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL, kLf = 0x0a0a0a0a0a0a0a0aULL;
+  const std::uint64_t x = w ^ kLf;
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
 
 // The first byte after the text of the line [at, next) of data: its LF and a CR right before
 // that are not text.

@@ -126,8 +126,6 @@ class KeyBytes {
 
 }  // namespace
 
-bool HasInnerBlank(std::string_view info) { return Trim(info).find(' ') != std::string::npos; }
-
 void SetValue(SortKey& key, const std::string& value) {
   key.valueLength = static_cast<std::uint8_t>(std::min(value.size(), sizeof key.value));
   std::memcpy(key.value, value.data(), key.valueLength);
@@ -201,7 +199,7 @@ std::size_t SharedStart(const char* data, const KeyList& keys, bool byTitle, con
 }  // namespace sorting
 
 std::string CurrentInfoLine(std::string_view info) {
-  if (sorting::HasInnerBlank(info)) return std::string(info);
+  if (HasInnerBlank(info)) return std::string(info);
   return "5 " + Trim(info);
 }
 
@@ -210,11 +208,11 @@ std::string SortKeyPrefix(int criterion, std::string_view title, std::string_vie
     case 0:
       return std::string(title);
     case 1:
-      return sorting::Padded(sorting::HasInnerBlank(info) ? ValWhole(sorting::SecondField(info)) : ValWhole(info), 2);
+      return sorting::Padded(HasInnerBlank(info) ? ValWhole(sorting::SecondField(info)) : ValWhole(info), 2);
     case 2:
       return sorting::Padded(number, 5);
     default:
-      return sorting::Padded(sorting::HasInnerBlank(info) ? DigitValue(info.empty() ? ' ' : info[0]) : 5, 1);
+      return sorting::Padded(HasInnerBlank(info) ? DigitValue(info.empty() ? ' ' : info[0]) : 5, 1);
   }
 }
 

@@ -11,14 +11,9 @@
 #include <thread>
 #include <vector>
 
-namespace melnoka::sorting {
+#include "puzzlefile/record_scanner.h"
 
-// The high bit of each of the eight bytes of w that is a LF, and of no other.
-constexpr std::uint64_t LineFeeds(std::uint64_t w) {
-  constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL, kLf = 0x0a0a0a0a0a0a0a0aULL;
-  const std::uint64_t x = w ^ kLf;
-  return ~(((x & kLow7) + kLow7) | x | kLow7);
-}
+namespace melnoka::sorting {
 
 // Asks for memory that is about to be read, where the compiler can: the records and their keys
 // are visited in an order the processor cannot guess.
@@ -30,9 +25,6 @@ inline void Prefetch(const void* at) {
 #endif
 }
 constexpr std::size_t kAhead = 8;  // records looked ahead
-
-// True when the trimmed line has a blank inside: an info line in the current form.
-bool HasInnerBlank(std::string_view info);
 
 // One record of the source and what its key is made of. The key is the criterion's value, a
 // CR, and the record's lines (the info line in its current form) with a CR between them; the

@@ -293,7 +293,6 @@ void SortDialog::showEvent(QShowEvent* event) {
 void SortFile(melnoka::ProgramState& s, QWidget* owner) {
   SortDialog form(s, owner);
   form.exec();
-  s.port().DoEvents();
 }
 
 }  // namespace melnoka::ui

@@ -88,7 +88,7 @@ class SortDialog : public QDialog {
   std::thread worker_;
 };
 
-// File > Sort: shows the dialog modally, then lets pending events run.
+// File > Sort: shows the dialog modally; a sort still running when it closes is cancelled.
 void SortFile(melnoka::ProgramState& s, QWidget* owner);
 
 }  // namespace melnoka::ui
