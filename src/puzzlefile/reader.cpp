@@ -2,6 +2,7 @@
 
 #include "puzzlefile/record_index.h"
 #include "puzzlefile/record_lines.h"
+#include "puzzlefile/record_scanner.h"
 
 #include "core/board.h"
 #include "core/busy.h"
@@ -14,11 +15,11 @@ namespace melnoka {
 namespace {
 
 std::int32_t CountHeaders(LineReader& in) {
-  std::int32_t count = 0;
-  std::string_view line;
-  while (in.NextLineStartingWith('#', line))
-    if (CountsAsPuzzle(line) && count < INT32_MAX) ++count;
-  return count;
+  RecordScanner scanner(in);
+  std::string_view header;
+  while (scanner.NextHeader(header)) {
+  }
+  return scanner.Puzzles();
 }
 
 void EmptyBoard(ProgramState& s) {
@@ -36,17 +37,6 @@ std::string PuzzleText(char c) {
     default:
       return std::string(1, c);
   }
-}
-
-// The grid size of an info line; false when it is not one the board can take.
-bool InfoSize(std::string_view line, std::int32_t& size) {
-  const std::string trimmed = Trim(line);
-  if (trimmed.find(' ') == std::string::npos) {
-    size = 5;  // the legacy form: only the number of signs, on a 5 x 5 board
-    return true;
-  }
-  size = ValWhole(line.substr(0, 1));
-  return size >= 3 && size <= 9;
 }
 
 // The info line: grid size, sign count and (in the current form with exactly three fields) the
@@ -74,34 +64,15 @@ bool ParseInfoLine(ProgramState& s, std::string_view line, std::int32_t& size) {
 
 }  // namespace
 
-// The number after the "#" of a header line. Headers the program writes are plain digits, read
-// here directly; anything else takes the general rule.
-double HeaderValue(std::string_view header) {
-  const std::string_view text = header.substr(1);
-  if (!text.empty() && text.size() <= 9) {
-    std::int32_t v = 0;
-    bool digits = true;
-    for (char c : text) {
-      if (c < '0' || c > '9') {
-        digits = false;
-        break;
-      }
-      v = v * 10 + (c - '0');
-    }
-    if (digits) return v;
-  }
-  return Val(text);
-}
-
 void SeekPuzzle(LineReader& in, std::int64_t K, std::int32_t& HeaderNumber, bool& Failed,
                 std::int32_t* Counted) {
+  RecordScanner scanner(in);
   std::int64_t passed = 0;
-  std::string_view line;
-  while (in.NextLineStartingWith('#', line)) {
+  std::string_view header;
+  while (scanner.NextHeader(header)) {
     ++passed;
-    const double value = HeaderValue(line);
-    if (Counted && value > 0 && *Counted < INT32_MAX) ++*Counted;
-    HeaderNumber = RoundWhole(value);
+    if (Counted && CountsAsPuzzle(header) && *Counted < INT32_MAX) ++*Counted;
+    HeaderNumber = RoundWhole(HeaderValue(header));
     if (K < 0 || passed > K) return;
   }
   Failed = true;
@@ -116,11 +87,6 @@ std::int32_t CountPuzzles(ProgramState& s, const std::string& FileName) {
   if (FileLength(FileName) > 0 && in.Open(FileName)) count = CountHeaders(in);
   BusyPointer(s, false);
   return count;
-}
-
-int RowsOfInfoLine(std::string_view info) {
-  std::int32_t size = 0;
-  return InfoSize(info, size) ? 2 * size - 1 : 0;
 }
 
 void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileName, std::string& Title,
@@ -232,16 +198,12 @@ void ReadPuzzle(ProgramState& s, const std::string& FileName, std::int32_t Numbe
     count = index.Count;
     // A position below 1 stands for the first record.
     const std::uint64_t k = Number < 1 ? 0 : static_cast<std::uint64_t>(Number) - 1;
-    std::string_view header;
+    RecordScanner scanner(in);
     if (k < index.Offsets.size()) {
-      rec.Found = in.SeekTo(index.Offsets[k]) && in.ReadLine(header);
-      if (rec.Found) {
-        rec.HeaderNumber = RoundWhole(HeaderValue(header));
-        CaptureRecord([&](std::string_view& l) { return in.ReadLine(l); }, rec);
-      }
-    } else if (!index.Offsets.empty() && in.SeekTo(index.Offsets.back()) && in.ReadLine(header)) {
+      rec.Found = scanner.RecordAt(index.Offsets[k], rec);
+    } else if (!index.Offsets.empty()) {
       // A position past the end still reports the number of the last header passed.
-      rec.HeaderNumber = RoundWhole(HeaderValue(header));
+      scanner.HeaderAt(index.Offsets.back(), rec.HeaderNumber);
     }
   }
   rec.ReadFailed = in.Failed();

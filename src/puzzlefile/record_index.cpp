@@ -5,7 +5,7 @@
 
 #include <sys/stat.h>
 
-#include "puzzlefile/record_lines.h"
+#include "puzzlefile/record_scanner.h"
 
 namespace melnoka {
 
@@ -45,11 +45,10 @@ bool OpenIndexed(RecordIndex& index, const std::string& FileName, LineReader& in
   const std::int64_t built = Now();
   // The whole file is read once, with the reader's full buffer.
   if (!in.Open(FileName) || ::fstat(in.Descriptor(), &st) != 0) return false;
-  std::string_view line;
-  while (in.NextLineStartingWith('#', line)) {
-    index.Offsets.push_back(in.LineStart());
-    if (CountsAsPuzzle(line) && index.Count < INT32_MAX) ++index.Count;
-  }
+  RecordScanner scanner(in);
+  std::string_view header;
+  while (scanner.NextHeader(header)) index.Offsets.push_back(scanner.HeaderStart());
+  index.Count = scanner.Puzzles();
   if (in.Failed()) {
     index = RecordIndex{};
     return false;

@@ -1,5 +1,5 @@
-// The lines of one record position as they were read, apart from putting them on a board: the
-// one reader of records behind both ReadPuzzle and the record stream.
+// The lines of one record position as the record scanner took them, apart from putting them on a
+// board: what ReadPuzzle, the record stream and the whole-file solve put on their boards.
 #pragma once
 
 #include <cstdint>
@@ -41,34 +41,12 @@ struct RecordLines {
   std::vector<std::size_t> ends_;
 };
 
-// The number after the "#" of a header line.
-double HeaderValue(std::string_view header);
-// A header counts as a puzzle when the number after its "#" is greater than 0.
-inline bool CountsAsPuzzle(std::string_view header) { return HeaderValue(header) > 0; }
-
-// The row lines a record with this info line has; 0 when the board cannot take its size.
-int RowsOfInfoLine(std::string_view info);
-
-// Takes the lines after a header into rec from next (a function filling a string_view and
-// returning false at the end of the input).
-template <class NextLine>
-void CaptureRecord(NextLine&& next, RecordLines& rec) {
-  rec.ClearLines();
-  std::string_view line;
-  if (!next(line)) return;
-  rec.AddLine(line);
-  if (!next(line)) return;
-  rec.AddLine(line);
-  const int rows = RowsOfInfoLine(line);
-  for (int r = 1; r <= rows; ++r) {
-    if (!next(line) || (!line.empty() && line[0] == '#')) return;
-    rec.AddLine(line);
-  }
-}
-
 // Puts a record read from FileName on the board and the puzzle display, as ReadPuzzle does,
 // with the same failures. The busy pointer is left to the caller.
 void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileName, std::string& Title,
                bool& Failed);
 
 }  // namespace melnoka
+
+// The scanner that takes these lines from a file, for the users of both.
+#include "puzzlefile/record_scanner.h"

@@ -20,8 +20,7 @@ bool RecordStream::OpenStandardInput(const std::string& Name, StreamCount Count)
 }
 
 bool RecordStream::Start(StreamCount Count) {
-  ahead_.clear();
-  seen_ = 0;
+  scanner_.Restart();
   position_ = 0;
   next_ = 1;
   total_ = 0;
@@ -31,11 +30,12 @@ bool RecordStream::Start(StreamCount Count) {
 }
 
 void RecordStream::CountTheRest() {
-  // seen_ holds every header from the start of the file up to the reader's place; the rest is
-  // one quick look at the first character of each line, and reading goes on where it was.
+  // The scanner has counted every header from the start of the file up to the reader's place;
+  // the rest is one quick look at the first character of each line, and reading goes on where
+  // it was.
   const std::int64_t resume = in_.Offset();
   const std::int32_t total =
-      static_cast<std::int32_t>(std::min<std::int64_t>(INT32_MAX, std::int64_t{seen_} + CountPuzzles(in_)));
+      static_cast<std::int32_t>(std::min<std::int64_t>(INT32_MAX, std::int64_t{scanner_.Puzzles()} + CountPuzzles(in_)));
   // A file that cannot be read through still gives its records; they then fail as they would alone.
   const bool failed = in_.Failed();
   in_.SeekTo(resume);
@@ -44,61 +44,29 @@ void RecordStream::CountTheRest() {
   totalKnown_ = true;
 }
 
-bool RecordStream::HaveHeader() {
-  if (!ahead_.empty()) return true;
-  std::string_view line;
-  if (!in_.NextLineStartingWith('#', line)) return false;
-  if (CountsAsPuzzle(line) && seen_ < INT32_MAX) ++seen_;
-  ahead_.emplace_back(line);
-  return true;
-}
-
-void RecordStream::PassHeader() {
-  ahead_.pop_front();
-  while (!ahead_.empty() && (ahead_.front().empty() || ahead_.front()[0] != '#')) ahead_.pop_front();
-  ++next_;
-}
-
 bool RecordStream::SkipTo(std::int32_t Position) {
   if (Position < 1 || !in_.IsOpen()) return false;
   if (Position < next_) {
     if (!in_.IsRegular() || !in_.Rewind()) return false;
-    ahead_.clear();
-    seen_ = 0;
+    scanner_.Restart();
     position_ = 0;
     next_ = 1;
   }
-  while (next_ < Position) {
-    if (!HaveHeader()) return false;
-    PassHeader();
-  }
-  return HaveHeader();
+  for (; next_ < Position; ++next_)
+    if (!scanner_.SkipRecord()) return false;
+  return scanner_.HasRecord();
 }
 
 bool RecordStream::NextLines(RecordLines& rec) {
-  if (!in_.IsOpen() || !HaveHeader()) return false;
+  if (!in_.IsOpen() || !scanner_.NextRecord(rec)) return false;
   rec.Opened = true;
   rec.Found = true;
   rec.Number = next_;
-  rec.HeaderNumber = RoundWhole(HeaderValue(ahead_.front()));
-  std::size_t at = 1;
-  CaptureRecord(
-      [&](std::string_view& line) {
-        if (at == ahead_.size()) {
-          if (!in_.ReadLine(line)) return false;
-          if (!line.empty() && line[0] == '#' && CountsAsPuzzle(line) && seen_ < INT32_MAX) ++seen_;
-          ahead_.emplace_back(line);
-        }
-        line = ahead_[at++];
-        return true;
-      },
-      rec);
   const bool whole = wholeCount_ && in_.IsRegular();
   if (whole && !totalKnown_) CountTheRest();
   rec.ReadFailed = in_.Failed();
-  rec.Count = whole ? total_ : seen_;
-  position_ = next_;
-  PassHeader();
+  rec.Count = whole ? total_ : scanner_.Puzzles();
+  position_ = next_++;
   return true;
 }
 

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 
 #include "core/program_state.h"
 #include "core/text_file.h"
 #include "puzzlefile/record_lines.h"
+#include "puzzlefile/record_scanner.h"
 
 namespace melnoka {
 
@@ -52,19 +52,15 @@ class RecordStream {
  private:
   bool Start(StreamCount Count);
   void CountTheRest();  // total_ from the headers passed and those after the reader's place
-  bool HaveHeader();   // the header of position next_ is ahead_[0]; false at the end
-  void PassHeader();   // drops it and the lines that are not headers after it
 
   LineReader in_;
+  RecordScanner scanner_{in_};
   std::string name_;
   bool stdin_ = false;
   bool wholeCount_ = true;
   bool totalKnown_ = false;
   std::int32_t total_ = 0;  // positive headers of a regular file, once totalKnown_
-  std::int32_t seen_ = 0;   // positive headers read so far
   std::int32_t position_ = 0, next_ = 1;
-  // Lines read but not yet passed; when not empty, the first is the header of position next_.
-  std::deque<std::string> ahead_;
   RecordLines lines_;  // Next's own, kept for its room
 };
 

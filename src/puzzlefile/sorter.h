@@ -1,13 +1,14 @@
 // Sorting a puzzle file into another file: every record is read by position, ordered by its
 // title, its number of signs, its record number or its size, and written out, renumbered or not.
-// The sort dialog and melnoka-cli sort both run it.
+// The sort dialog (on a worker thread) and melnoka-cli sort both run it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "core/program_state.h"
+#include "core/random_source.h"
 #include "core/text_file.h"
 
 namespace melnoka {
@@ -21,12 +22,22 @@ struct SortDialogState {
   bool renumber = false;          // Resequence
   std::string firstNumber = "1";  // the first number when resequencing
   std::string progress;           // the progress count
+};
 
-  // Set by the dialog's Cancel while a sort runs: the sort stops at its next pause and writes
-  // nothing.
-  bool CancelRequested = false;
-  // Called whenever the sort has changed progress, renumber or firstNumber, before pending events run.
-  std::function<void()> Changed;
+// What a running sort shows, and how it is stopped. Changed is called on the thread the sort
+// runs on; Cancel may be called from any thread.
+class SortProgress {
+ public:
+  virtual ~SortProgress() = default;
+  // The sort has changed d.progress (once for each record read and each written), d.renumber
+  // or d.firstNumber. After each record it looks at Cancelled: once that is true it stops
+  // there and writes nothing.
+  virtual void Changed(const SortDialogState& d) { (void)d; }
+  void Cancel() { cancelled_.store(true, std::memory_order_relaxed); }
+  bool Cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
+
+ private:
+  std::atomic<bool> cancelled_{false};
 };
 
 enum class SortResult {
@@ -46,8 +57,32 @@ std::string SortKeyPrefix(int criterion, std::string_view title, std::string_vie
 // becomes "5 " and the trimmed line.
 std::string CurrentInfoLine(std::string_view info);
 
-// The Sort button: checks, reads, orders and writes, talking through the state's port and
-// showing its progress in d.progress. The random order draws from the state's random source.
-SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d);
+// A sort between its checks and what is said at its end: its own copy of the settings and of
+// the random source, and how the work ended.
+struct SortJob {
+  SortDialogState d;
+  TargetMode mode = TargetMode::ReplaceExisting;  // the output name as it was when checked
+  RandomSource rng;
+  SortResult result = SortResult::Failed;
+  std::string reason;         // the reason line of the message ("" for none)
+  bool outOfMemory = false;   // the work ran out of memory
+  std::int64_t written = 0;   // the records in the sorted file
+  std::string message;        // room for the message, made before the work
+};
+
+// The Sort button in three steps, so the work can run on a thread of its own.
+// 1. The checks that may leave the dialog open, and the question about an existing output, said
+//    through the state's port. False when the sort is not to go on (result tells why: Refused,
+//    or Failed when memory ran out, said too); else job is ready and the pointer is busy.
+bool PrepareSort(ProgramState& s, const SortDialogState& d, SortJob& job, SortResult& result);
+// 2. The work: reads, orders and writes, telling progress its changes. Safe on any thread: it
+//    uses only the job and progress, and never throws.
+void RunSort(SortJob& job, SortProgress& progress);
+// 3. Back on the person's side: the pointer, the random source and the settings (d) as the
+//    sort left them, the last progress to progress (when given), and the closing message.
+SortResult FinishSort(ProgramState& s, SortDialogState& d, SortJob& job, SortProgress* progress = nullptr);
+
+// The three in turn, on the caller's thread.
+SortResult SortPuzzleFile(ProgramState& s, SortDialogState& d, SortProgress* progress = nullptr);
 
 }  // namespace melnoka

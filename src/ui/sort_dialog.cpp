@@ -1,11 +1,13 @@
 #include "ui/sort_dialog.h"
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMetaObject>
+#include <QThread>
 #include <QVBoxLayout>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -35,6 +37,48 @@ QGroupBox* FileFrame(const QString& title, const QString& tip, QLineEdit*& box, 
 }
 
 }  // namespace
+
+// The sort's changes, taken to the dialog's thread. The count changes with every record, far more
+// often than a screen can show it: the label takes a new count once a frame has passed (and
+// always its first and its last), so the dialog is not sent a repaint for each record.
+class SortDialog::Progress : public melnoka::SortProgress {
+ public:
+  Progress(SortDialog* dialog, const melnoka::SortDialogState& d)
+      : dialog_(dialog), count_(d.progress), firstNumber_(d.firstNumber), renumber_(d.renumber) {}
+
+  void Changed(const melnoka::SortDialogState& d) override {
+    const bool here = QThread::currentThread() == dialog_->thread();
+    const auto now = std::chrono::steady_clock::now();
+    const bool last = d.progress.empty() || d.progress == "0";
+    const bool countDue = d.progress != count_ && (!sent_ || last || now - sentAt_ >= std::chrono::milliseconds(40));
+    if (countDue || d.renumber != renumber_ || d.firstNumber != firstNumber_) {
+      if (countDue) {
+        sent_ = true;
+        sentAt_ = now;
+        count_ = d.progress;
+      }
+      renumber_ = d.renumber;
+      firstNumber_ = d.firstNumber;
+      const QString count = QString::fromStdString(count_), first = QString::fromStdString(firstNumber_);
+      const bool renumber = renumber_;
+      SortDialog* dialog = dialog_;
+      if (here) {
+        dialog->Show(count, renumber, first);
+      } else {
+        QMetaObject::invokeMethod(
+            dialog, [dialog, count, renumber, first] { dialog->Show(count, renumber, first); }, Qt::QueuedConnection);
+      }
+    }
+    if (!here && dialog_->onWorkerChange) dialog_->onWorkerChange(*this);
+  }
+
+ private:
+  SortDialog* dialog_;
+  bool sent_ = false;  // a count has been shown
+  std::chrono::steady_clock::time_point sentAt_;
+  std::string count_, firstNumber_;  // as last shown
+  bool renumber_ = false;
+};
 
 SortDialog::SortDialog(melnoka::ProgramState& s, QWidget* parent) : QDialog(parent), s_(s) {
   setWindowTitle(QStringLiteral("Sort Puzzle File"));
@@ -162,34 +206,53 @@ void SortDialog::PickFile(FNDialog* picker, const QString& title, const QString&
   }
 }
 
+SortDialog::~SortDialog() {
+  if (worker_.joinable()) {
+    progress_->Cancel();
+    Finished();
+  }
+}
+
+void SortDialog::Show(const QString& count, bool renumber, const QString& firstNumber) {
+  if (count != progressLabel->text()) progressLabel->setText(count);
+  if (renumberBox->isChecked() != renumber) renumberBox->setChecked(renumber);
+  if (firstNumberBox->text() != firstNumber) firstNumberBox->setText(firstNumber);
+}
+
 void SortDialog::StartSort() {
-  if (sorting_) return;  // the button is served again while a sort lets events run
+  if (sorting_) return;  // one sort at a time
   melnoka::SortDialogState d = Settings();
-  // The count changes with every record, far more often than a screen can show it: the label
-  // takes a new count once a frame has passed (and always its first and its last), so the
-  // pending events served after each record are not each a repaint.
-  QElapsedTimer shown;
-  d.Changed = [this, &d, &shown] {
-    const QString count = QString::fromStdString(d.progress);
-    const bool last = d.progress.empty() || d.progress == "0";
-    if (count != progressLabel->text() && (!shown.isValid() || shown.elapsed() >= 40 || last)) {
-      progressLabel->setText(count);
-      shown.restart();
-    }
-    if (renumberBox->isChecked() != d.renumber) renumberBox->setChecked(d.renumber);
-    const QString start = QString::fromStdString(d.firstNumber);
-    if (firstNumberBox->text() != start) firstNumberBox->setText(start);
-  };
+  // The checks and the question about an existing output are asked here, before the work.
+  auto job = std::make_unique<melnoka::SortJob>();
+  melnoka::SortResult refused{};
+  if (!melnoka::PrepareSort(s_, d, *job, refused)) return;
   sorting_ = true;
-  running_ = &d;
-  melnoka::SortPuzzleFile(s_, d);
-  running_ = nullptr;
+  settings_ = std::move(d);
+  job_ = std::move(job);
+  progress_ = std::make_unique<Progress>(this, settings_);
+  melnoka::SortJob* work = job_.get();
+  Progress* progress = progress_.get();
+  worker_ = std::thread([this, work, progress] {
+    melnoka::RunSort(*work, *progress);
+    // Dropped with the dialog, whose destructor then ends the sort itself.
+    QMetaObject::invokeMethod(this, [this] { Finished(); }, Qt::QueuedConnection);
+  });
+}
+
+void SortDialog::Finished() {
+  if (!sorting_) return;
+  worker_.join();
+  // The last count and the closing message, as the sort ended.
+  melnoka::FinishSort(s_, settings_, *job_, progress_.get());
+  job_.reset();
+  progress_.reset();
   sorting_ = false;
+  emit SortEnded();
 }
 
 void SortDialog::CancelSort() {
   // While a sort runs, Cancel stops it where it is: nothing is written.
-  if (running_) running_->CancelRequested = true;
+  if (sorting_) progress_->Cancel();
   hide();
   QDialog::reject();
 }
@@ -230,7 +293,6 @@ void SortDialog::showEvent(QShowEvent* event) {
 void SortFile(melnoka::ProgramState& s, QWidget* owner) {
   SortDialog form(s, owner);
   form.exec();
-  s.port().DoEvents();
 }
 
 }  // namespace melnoka::ui

@@ -46,11 +46,6 @@ class PausingPort : public ScriptedPort {
     gPaused = false;
     return a;
   }
-  void DoEvents() override {
-    gPaused = true;
-    ScriptedPort::DoEvents();
-    gPaused = false;
-  }
 };
 
 // Whichever allocation of a sort fails, the sort says "not enough memory" naming the output,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -35,6 +36,18 @@ std::vector<std::string> Headers(const std::string& bytes) {
   return out;
 }
 
+// Counts the changes a sort tells and runs onChange at each.
+struct CountingProgress : SortProgress {
+  void Changed(const SortDialogState& d) override {
+    ++calls;
+    shown.push_back(d.progress);
+    if (onChange) onChange();
+  }
+  int calls = 0;
+  std::vector<std::string> shown;
+  std::function<void()> onChange;
+};
+
 class SorterTest : public FileTest {
  protected:
   SorterTest() {
@@ -43,11 +56,12 @@ class SorterTest : public FileTest {
   }
   SortResult Sort(const std::string& input) {
     WriteBytes(d.sourceFile, input);
-    return SortPuzzleFile(s, d);
+    return SortPuzzleFile(s, d, &progress);
   }
   std::string Output() const { return ReadBytes(d.outputFile); }
 
   SortDialogState d;
+  CountingProgress progress;
 };
 
 TEST(SortKeys, CriteriaPutTheirValueFirstInItsWrittenForm) {
@@ -298,8 +312,8 @@ TEST_F(SorterTest, DescendingReversesAscendingAndAKeyEndsWithItsLastRow) {
 // keeps the other's file, refused as a sort to an existing file is.
 TEST_F(SorterTest, AnOutputMadeMeanwhileIsKeptAndTheSortRefused) {
   fs::remove(d.outputFile);
-  port.onDoEvents = [&] {
-    if (port.doEventsCalls == 1) WriteBytes(d.outputFile, "the other sort's output");
+  progress.onChange = [&] {
+    if (progress.calls == 1) WriteBytes(d.outputFile, "the other sort's output");
   };
   EXPECT_EQ(Sort(Records(3)), SortResult::Refused);
   EXPECT_EQ(ReadBytes(d.outputFile), "the other sort's output");
@@ -329,7 +343,7 @@ TEST_F(SorterTest, ALargeFileSortsAsOneReadFromItsStart) {
   d.criterion = 2;
   ASSERT_EQ(Sort(input), SortResult::Sorted);
   EXPECT_EQ(Output(), expected);
-  EXPECT_EQ(port.doEventsCalls, 2 * kRecords);
+  EXPECT_EQ(progress.calls, 2 * kRecords + 1);  // each record read and written, and the end
   EXPECT_EQ(port.messages.back(), std::to_string(kRecords) + " puzzles sorted to file:\r\n" + d.outputFile);
 
   // A row that starts with "#" in a record far into the file.
@@ -348,16 +362,14 @@ TEST_F(SorterTest, ALargeFileSortsAsOneReadFromItsStart) {
 }
 
 TEST_F(SorterTest, ProgressCountsUpWhileReadingAndDownWhileWriting) {
-  std::vector<std::string> shown;
-  d.Changed = [&] { shown.push_back(d.progress); };
   // Bare LF line ends read as well; the output has CR LF.
   std::string input = Records(3);
   std::string lf;
   for (char c : input)
     if (c != '\r') lf += c;
   ASSERT_EQ(Sort(lf), SortResult::Sorted);
-  EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3", "2", "1", "0", ""}));
-  EXPECT_EQ(port.doEventsCalls, 6);
+  EXPECT_EQ(progress.shown, (std::vector<std::string>{"1", "2", "3", "2", "1", "0", ""}));
+  EXPECT_EQ(port.doEventsCalls, 0);  // the sort never lets events run: it may be on any thread
   EXPECT_EQ(Output(), input);
   EXPECT_EQ(port.messages, std::vector<std::string>{"3 puzzles sorted to file:\r\n" + d.outputFile});
 }
@@ -368,13 +380,15 @@ TEST_F(SorterTest, CancelStopsAtOnceAndWritesNothing) {
     WriteBytes(d.outputFile, old);
     port.answers = {true};
     port.messages.clear();
-    port.doEventsCalls = 0;
-    d.CancelRequested = false;
-    port.onDoEvents = [&] {
-      if (port.doEventsCalls == stopAt) d.CancelRequested = true;
+    CountingProgress cancelling;
+    cancelling.onChange = [&] {
+      if (cancelling.calls == stopAt) cancelling.Cancel();
     };
-    EXPECT_EQ(Sort(Records(3)), SortResult::Cancelled);
-    EXPECT_EQ(port.doEventsCalls, stopAt);
+    WriteBytes(d.sourceFile, Records(3));
+    EXPECT_EQ(SortPuzzleFile(s, d, &cancelling), SortResult::Cancelled);
+    // The record after which Cancel came is the last one: then only the emptied count.
+    ASSERT_EQ(cancelling.calls, stopAt + 1);
+    EXPECT_EQ(cancelling.shown.back(), "");
     EXPECT_TRUE(port.messages.empty());
     EXPECT_EQ(ReadBytes(d.outputFile), old);
     EXPECT_EQ(Entries(tmp.dir()), (std::vector<std::string>{"in.fut", "out.fut"}));

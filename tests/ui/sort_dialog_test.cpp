@@ -1,8 +1,13 @@
 // The sort dialog: its start values, the two file pickers, the sort's dialogue through the user
-// port with the dialog following the sort's changes, Cancel in the middle of a sort, and colours.
+// port with the dialog following the sort's changes while the sort runs on its own thread,
+// Cancel in the middle of a sort, and colours.
+#include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "controls/fn_dialog.h"
 #include "controls/scheme_colour.h"
@@ -110,17 +115,29 @@ class SortDialogTest : public QObject {
     f.criterionButtons[2]->setChecked(true);
     f.orderButtons[2]->setChecked(true);
     f.firstNumberBox->setText(QStringLiteral("0"));
-    // Events are served after every record; the count shows its first value, new values once a
-    // frame has passed, and the last.
-    QStringList progress;
-    port.onDoEvents = [&] { progress << f.progressLabel->text(); };
+    // The sort runs on a thread of its own: held after its first record (its second change,
+    // after Resequence), it leaves the dialog showing that count and serving events, and lets no
+    // events run itself.
+    std::atomic<bool> release{false};
+    std::atomic<int> changes{0};
+    f.onWorkerChange = [&](const melnoka::SortProgress& p) {
+      if (++changes == 2)
+        while (!release && !p.Cancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    QSignalSpy ended(&f, &SortDialog::SortEnded);
     QTest::mouseClick(f.sortButton, Qt::LeftButton);
-    QCOMPARE(progress.size(), 10);
-    QCOMPARE(progress.front(), QStringLiteral("1"));
-    QCOMPARE(progress.back(), QStringLiteral("0"));
+    QVERIFY(f.Sorting());
+    QTRY_VERIFY(f.renumberBox->isChecked());  // Resequence, told before the first record
+    QTRY_COMPARE(f.progressLabel->text(), QStringLiteral("1"));
+    QTest::mouseClick(f.sortButton, Qt::LeftButton);  // one sort at a time
+    release = true;
+    QTRY_COMPARE(ended.count(), 1);
+    QVERIFY(!f.Sorting());
+    QCOMPARE(port.doEventsCalls, 0);
     QVERIFY(f.renumberBox->isChecked());
     QCOMPARE(f.firstNumberBox->text(), QStringLiteral("1"));
     QVERIFY(f.progressLabel->text().isEmpty());
+    QCOMPARE(port.messages.size(), std::size_t{2});
     QCOMPARE(port.messages.back(), "5 puzzles sorted to file:\r\n" + out);
     QVERIFY(f.isVisible());
     // The file of the main window is left as it was.
@@ -133,14 +150,40 @@ class SortDialogTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const std::string out = tmp->file("sorted.fut");
     f.outputFileBox->setText(QString::fromStdString(out));
-    port.onDoEvents = [&] {
-      if (port.doEventsCalls == 3) QTest::mouseClick(f.cancelButton, Qt::LeftButton);
+    // The sort is held at its third change until Cancel has been clicked.
+    std::atomic<int> changes{0};
+    f.onWorkerChange = [&](const melnoka::SortProgress& p) {
+      if (++changes == 3)
+        while (!p.Cancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
+    QSignalSpy ended(&f, &SortDialog::SortEnded);
     QTest::mouseClick(f.sortButton, Qt::LeftButton);
-    QCOMPARE(port.doEventsCalls, 3);
+    QTRY_COMPARE(changes.load(), 3);
+    QTest::mouseClick(f.cancelButton, Qt::LeftButton);
     QVERIFY(!f.isVisible());
+    QTRY_COMPARE(ended.count(), 1);
+    QCOMPARE(changes.load(), 3);  // it stopped at once
     QVERIFY(port.messages.empty());
     QVERIFY(!std::filesystem::exists(out));
+    QVERIFY(f.progressLabel->text().isEmpty());
+  }
+
+  // A dialog closed while its sort runs (File > Sort returns) stops the sort and waits for it.
+  void closingTheDialogEndsItsSort() {
+    const std::string out = tmp->file("sorted.fut");
+    {
+      SortDialog f(*s);
+      f.show();
+      f.outputFileBox->setText(QString::fromStdString(out));
+      f.onWorkerChange = [](const melnoka::SortProgress& p) {
+        while (!p.Cancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      };
+      QTest::mouseClick(f.sortButton, Qt::LeftButton);
+      QVERIFY(f.Sorting());
+    }
+    QVERIFY(port.messages.empty());
+    QVERIFY(!std::filesystem::exists(out));
+    QVERIFY(!port.busy);
   }
 
   void coloursFromScheme() {
