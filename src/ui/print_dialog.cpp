@@ -14,7 +14,7 @@
 #include "print/print_layout.h"
 #include "puzzlefile/reader.h"
 #include "ui/printer_choice.h"
-#include "ui/qt_text.h"
+#include "draw/qt_text.h"
 
 namespace melnoka::ui {
 

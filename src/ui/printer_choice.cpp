@@ -6,7 +6,7 @@
 #include <QPrinterInfo>
 
 #include "puzzlefile/writer.h"
-#include "ui/qt_text.h"
+#include "draw/qt_text.h"
 
 namespace melnoka::ui {
 

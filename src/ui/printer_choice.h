@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/program_state.h"
-#include "ui/qt_page_painter.h"
+#include "draw/qt_page_painter.h"
 
 class QPrinter;
 

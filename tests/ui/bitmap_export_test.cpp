@@ -14,7 +14,7 @@
 #include "solver/commands.h"
 #include "support/scripted_port.h"
 #include "support/window_fixture.h"
-#include "ui/bitmap_export.h"
+#include "draw/bitmap_export.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
 

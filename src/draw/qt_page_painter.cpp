@@ -1,4 +1,4 @@
-#include "ui/qt_page_painter.h"
+#include "draw/qt_page_painter.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "core/build_settings.h"
-#include "ui/print_job.h"
-#include "ui/qt_text.h"
+#include "draw/print_job.h"
+#include "draw/qt_text.h"
 
 namespace melnoka::ui {
 
@@ -58,20 +58,6 @@ class QtPagePainter::PdfFile : public QIODevice {
   melnoka::AtomicFileWriter out_;
 };
 
-namespace {
-
-// A device that takes every byte and keeps none.
-class Nowhere : public QIODevice {
- public:
-  bool isSequential() const override { return true; }
-
- protected:
-  qint64 readData(char*, qint64) override { return -1; }
-  qint64 writeData(const char*, qint64 n) override { return n; }
-};
-
-}  // namespace
-
 QtPagePainter::~QtPagePainter() {
   // A job dropped before its end is abandoned.
   if (painter_.isActive() && printer_ && !ended_) printer_->abort();
@@ -79,7 +65,6 @@ QtPagePainter::~QtPagePainter() {
   // A document that was never handed over leaves no file: the writer drops its temporary file.
   pdf_.reset();
   file_.reset();
-  nowhere_.reset();
 }
 
 std::unique_ptr<QtPagePainter> QtPagePainter::OnPrinter(QPrinter& printer, const std::string& failure) {
@@ -99,14 +84,6 @@ std::unique_ptr<QtPagePainter> QtPagePainter::ToPdf(const std::string& fileName,
     return p;
   }
   p->StartPdf(p->file_.get(), paper, orientation);
-  return p;
-}
-
-std::unique_ptr<QtPagePainter> QtPagePainter::ToNowhere(const QPageSize& paper, int orientation) {
-  std::unique_ptr<QtPagePainter> p(new QtPagePainter);
-  p->nowhere_ = std::make_unique<Nowhere>();
-  p->nowhere_->open(QIODevice::WriteOnly);
-  p->StartPdf(p->nowhere_.get(), paper, orientation);
   return p;
 }
 

@@ -35,9 +35,6 @@ class QtPagePainter : public melnoka::PagePainter {
   // only when mode allows a file of that name to be replaced).
   static std::unique_ptr<QtPagePainter> ToPdf(const std::string& fileName, const QPageSize& paper, int orientation,
                                               melnoka::TargetMode mode = melnoka::TargetMode::ReplaceExisting);
-  // The same PDF document with its bytes dropped as they come: for drawing a document once
-  // more alongside (see the command-line print), never for output.
-  static std::unique_ptr<QtPagePainter> ToNowhere(const QPageSize& paper, int orientation);
 
   void SetOrientation(int orientation) override;
   void SetScale(double scale, int width, int height) override;
@@ -66,7 +63,6 @@ class QtPagePainter : public melnoka::PagePainter {
   QPrinter* printer_ = nullptr;
   class PdfFile;
   std::unique_ptr<PdfFile> file_;
-  std::unique_ptr<QIODevice> nowhere_;
   std::unique_ptr<QPdfWriter> pdf_;
   QPainter painter_;
   std::string failure_;
