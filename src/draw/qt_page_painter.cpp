@@ -65,12 +65,13 @@ QtPagePainter::~QtPagePainter() {
   // A document that was never handed over leaves no file: the writer drops its temporary file.
   pdf_.reset();
   file_.reset();
+  printer_.reset();
 }
 
-std::unique_ptr<QtPagePainter> QtPagePainter::OnPrinter(QPrinter& printer, const std::string& failure) {
+std::unique_ptr<QtPagePainter> QtPagePainter::OnPrinter(std::unique_ptr<QPrinter> printer, const std::string& failure) {
   std::unique_ptr<QtPagePainter> p(new QtPagePainter);
-  p->device_ = &printer;
-  p->printer_ = &printer;
+  p->device_ = printer.get();
+  p->printer_ = std::move(printer);
   p->failure_ = failure;
   return p;
 }

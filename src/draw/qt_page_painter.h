@@ -29,8 +29,8 @@ class QtPagePainter : public melnoka::PagePainter {
  public:
   ~QtPagePainter() override;
 
-  // A job on a printer, which must outlive the painter. failure is the message of a failed job.
-  static std::unique_ptr<QtPagePainter> OnPrinter(QPrinter& printer, const std::string& failure);
+  // A job on a printer of its own, set up for it. failure is the message of a failed job.
+  static std::unique_ptr<QtPagePainter> OnPrinter(std::unique_ptr<QPrinter> printer, const std::string& failure);
   // A PDF document for fileName (the file is replaced only when the document is complete, and
   // only when mode allows a file of that name to be replaced).
   static std::unique_ptr<QtPagePainter> ToPdf(const std::string& fileName, const QPageSize& paper, int orientation,
@@ -60,7 +60,7 @@ class QtPagePainter : public melnoka::PagePainter {
   void StartPdf(QIODevice* out, const QPageSize& paper, int orientation);
 
   QPagedPaintDevice* device_ = nullptr;
-  QPrinter* printer_ = nullptr;
+  std::unique_ptr<QPrinter> printer_;
   class PdfFile;
   std::unique_ptr<PdfFile> file_;
   std::unique_ptr<QPdfWriter> pdf_;

@@ -47,7 +47,6 @@ class PrinterChoice {
   QStringList Installed() const;
   QString chosen_;
   int orientation_ = melnoka::kPortrait;
-  std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace melnoka::ui
