@@ -1,9 +1,10 @@
 #!/bin/bash
 # The drawing commands of two builds side by side: every print layout, puzzles and solutions,
 # both papers, the current-puzzle page, the bitmap of every record of the shipped puzzles in
-# several colour schemes, and the refusals. Standard output, standard error and exit status must
-# be the same; bitmaps byte for byte, PDFs page for page as pdftoppm rasterises them, and byte
-# for byte apart from the creation date (the old build run with QT_HASH_SEED=0 where it needs it).
+# every colour scheme, and the refusals. Standard output, standard error and exit status must be
+# the same; bitmaps byte for byte; PDFs page for page as pdftoppm rasterises them at 40 dots an
+# inch (and their first six pages at 150). The new build's PDFs must also come out byte for byte the same from a second
+# run, apart from the creation date, with no QT_HASH_SEED set.
 # Run by hand: bench/compare_drawing.sh OLD_BUILD NEW_BUILD [SOURCE_DIR]
 set -u
 old=$1/melnoka-cli new=$2/melnoka-cli
@@ -33,15 +34,13 @@ run() {
     mkdir -p "$tmp/$side"
     rm -f "$tmp/$side"/*
     local args=("${@//OUT/$tmp/$side}")
-    if [ $side = old ]; then
-      QT_HASH_SEED=0 "$prog" "${args[@]}" >"$tmp/$side.out" 2>"$tmp/$side.err" </dev/null
-    else
-      env -u QT_HASH_SEED "$prog" "${args[@]}" >"$tmp/$side.out" 2>"$tmp/$side.err" </dev/null
-    fi
+    env -u QT_HASH_SEED "$prog" "${args[@]}" >"$tmp/$side.out" 2>"$tmp/$side.err" </dev/null
     echo $? >"$tmp/$side.status"
     sed -i "s#$tmp/$side#OUT#g" "$tmp/$side.out" "$tmp/$side.err"
   done
   compared=$((compared + 1))
+  mkdir -p "$tmp/again"
+  local again=("${@//OUT/$tmp/again}" --force)
   for part in out err status; do
     cmp -s "$tmp/old.$part" "$tmp/new.$part" || differ "$name: standard $part: $(diff "$tmp/old.$part" "$tmp/new.$part" | head -5)"
   done
@@ -52,14 +51,21 @@ run() {
     [ -e "$tmp/new/$base" ] || { differ "$name: $base only in the old build's output"; continue; }
     case $base in
       *.pdf)
-        pdftoppm -r 40 "$f" "$tmp/old-page" && pdftoppm -r 40 "$tmp/new/$base" "$tmp/new-page"
-        for page in "$tmp"/old-page*; do
-          cmp -s "$page" "${page/old-page/new-page}" || differ "$name: $base: $(basename "$page") rasterises differently"
+        for dpi in 40 150; do
+          local last=()
+          [ $dpi = 150 ] && last=(-l 6)  # the first pages only: they are large at this density
+          pdftoppm -r $dpi "${last[@]}" "$f" "$tmp/old-page" && pdftoppm -r $dpi "${last[@]}" "$tmp/new/$base" "$tmp/new-page"
+          for page in "$tmp"/old-page*; do
+            cmp -s "$page" "${page/old-page/new-page}" ||
+              differ "$name: $base: $(basename "$page") rasterises differently at $dpi dpi"
+          done
+          [ "$(ls "$tmp"/old-page* | wc -l)" = "$(ls "$tmp"/new-page* | wc -l)" ] || differ "$name: $base: page count"
+          rm -f "$tmp"/old-page* "$tmp"/new-page*
         done
-        [ "$(ls "$tmp"/old-page* | wc -l)" = "$(ls "$tmp"/new-page* | wc -l)" ] || differ "$name: $base: page count"
-        rm -f "$tmp"/old-page* "$tmp"/new-page*
-        cmp -s <(sed 's/CreationDate ([^)]*)//' "$f") <(sed 's/CreationDate ([^)]*)//' "$tmp/new/$base") ||
-          differ "$name: $base: bytes differ beyond the creation date"
+        # The same pages once more: the same bytes, but for the date.
+        env -u QT_HASH_SEED "$new" "${again[@]}" >/dev/null 2>&1 </dev/null
+        cmp -s <(sed 's/CreationDate ([^)]*)//' "$tmp/again/$base") <(sed 's/CreationDate ([^)]*)//' "$tmp/new/$base") ||
+          differ "$name: $base: a second run of the new build writes other bytes"
         ;;
       *) cmp -s "$f" "$tmp/new/$base" || differ "$name: $base differs" ;;
     esac

@@ -9,11 +9,13 @@
 #include <QList>
 #include <QPageSize>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "core/text_file.h"
 #include "print/page_painter.h"
@@ -82,6 +84,18 @@ class QtPagePainter : public melnoka::PagePainter {
   QPen boxPen_;  // the last box pen made, for its colour and width
   melnoka::Colour boxPenColour_ = 0;
   double boxPenWidth_ = -1;
+  // What waits to be drawn: boxes of one pen, or glyphs of one face, that came one after
+  // another. Drawn together they take one change of pen and one text object, not one each.
+  QList<QRectF> boxes_;
+  melnoka::Colour boxColour_ = 0;
+  double boxWidth_ = 0;
+  QRawFont glyphFont_;
+  QList<quint32> glyphIndexes_;
+  QList<QPointF> glyphPositions_;
+  void DrawBoxes();
+  void DrawGlyphs();
+  void DrawPending();
+  void TextPen();
   // Each text of each font shaped once: the same numbers and signs come back on every grid.
   struct Shaped {
     QList<QGlyphRun> runs;
