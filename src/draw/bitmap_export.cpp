@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <cmath>
 
-#include "draw/twips.h"
 #include "core/text_file.h"
 #include "draw/board_painter.h"
 #include "draw/qt_text.h"
+#include "draw/twips.h"
 
 namespace melnoka::ui {
 

@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <thread>
@@ -16,10 +17,10 @@
 #include "core/busy.h"
 #include "core/text_value.h"
 #include "draw/qt_page_painter.h"
+#include "draw/qt_text.h"
 #include "print/print_layout.h"
 #include "puzzlefile/reader.h"
 #include "ui/printer_choice.h"
-#include "draw/qt_text.h"
 
 namespace melnoka::ui {
 

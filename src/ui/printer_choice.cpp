@@ -5,8 +5,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "puzzlefile/writer.h"
 #include "draw/qt_text.h"
+#include "puzzlefile/writer.h"
 
 namespace melnoka::ui {
 
