@@ -9,7 +9,7 @@ run_only=false
 [ "${1:-}" = --run ] && run_only=true
 
 # Building and running (CUPS lets the program ask the print system how a print job went).
-packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev zlib1g-dev fonts-dejavu-core libcups2-dev)
+packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core libcups2-dev)
 # Testing: the test and benchmark libraries, the virtual display and the tools the tests drive
 # it with, the screen reader's bus, PDF and spreadsheet readers, the packaging validators and a
 # print system with a PDF printer.

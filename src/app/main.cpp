@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashSeed>
 #include <QIcon>
 
 #include <csignal>
@@ -71,6 +72,9 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   const int answered = AnswerWithoutDisplay(argc, argv);
   if (answered >= 0) return answered;
+  // Qt's hash tables in the same order on every run, so a print to a PDF file gives the same
+  // bytes each time.
+  QHashSeed::setDeterministicGlobalSeed();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Melnoka"));
   QApplication::setApplicationVersion(QString::fromLatin1(melnoka::kVersion));

@@ -1,115 +1,12 @@
 // melnoka-cli: the engine of the desktop program for scripts.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "cli/args.h"
 #include "cli/cli_commands.h"
-#include "cli/qt_app.h"
+#include "cli/drawing_helper.h"
 #include "core/build_settings.h"
-#include "core/text_file.h"
-#include "core/text_value.h"
-#include "puzzlefile/writer.h"
-
-namespace melnoka::cli {
-
-bool WantsHelp(const Args& args) {
-  for (const auto& a : args) {
-    if (a == "--") break;
-    if (a == "--help" || a == "-h") return true;
-  }
-  return false;
-}
-
-bool Readable(const std::string& file) {
-  LineReader in;
-  if (!in.Open(file)) return false;
-  std::string_view line;
-  in.ReadLine(line);
-  return !in.Failed();
-}
-
-void ReportUnreadable(const char* command, const std::string& file, bool needsFile) {
-  struct stat st;
-  // A command that needs a file takes "-" for a file name like any other.
-  const bool standardInput = file == "-" && !needsFile;
-  int error = 0;
-  if ((standardInput ? ::fstat(STDIN_FILENO, &st) : ::stat(file.c_str(), &st)) != 0) {
-    error = errno;
-    if (needsFile && file == "-" && error == ENOENT) {
-      std::fprintf(stderr, "melnoka-cli %s: cannot read file: -\n%s reads a named file, not standard input\n", command,
-                   command);
-      return;
-    }
-  } else if (needsFile && S_ISFIFO(st.st_mode)) {
-    std::fprintf(stderr, "melnoka-cli %s: cannot read file: %s\nIt is a pipe: %s needs a file that can be read twice\n",
-                 command, file.c_str(), command);
-    return;
-  } else if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
-    std::fprintf(stderr, "melnoka-cli %s: not a regular file or pipe: %s\n", command, file.c_str());
-    return;
-  } else if (!standardInput) {
-    // It is there: opening it once more tells why it does not read (a pipe opens at once).
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    error = fd < 0 ? errno : EIO;
-    if (fd >= 0) ::close(fd);
-  } else {
-    error = EIO;
-  }
-  std::fprintf(stderr, "melnoka-cli %s: cannot read file: %s\n%s\n", command, file.c_str(),
-               FailureReason(error).c_str());
-}
-
-void ReportRecordUnreadable(const char* command, std::int32_t n, const std::string& file) {
-  std::fprintf(stderr, "melnoka-cli %s: Error reading puzzle#%s in file: %s\n", command, WithBlank(n).c_str(),
-               file.c_str());
-}
-
-std::string PlainLines(const std::string& text) {
-  std::string out;
-  for (char c : text)
-    if (c != '\r') out += c;
-  return out;
-}
-
-bool RefusedAsOwnInput(const char* command, const std::string& file, const std::string& out) {
-  bool same = false;
-  if (file == "-") {
-    struct stat in, target;
-    same = ::fstat(STDIN_FILENO, &in) == 0 && ::stat(out.c_str(), &target) == 0 && S_ISREG(in.st_mode) &&
-           in.st_dev == target.st_dev && in.st_ino == target.st_ino;
-  } else {
-    same = SameFile(file, out);
-  }
-  if (same) std::fprintf(stderr, "melnoka-cli %s: Input and output files cannot be same\n", command);
-  return same;
-}
-
-bool RefusedAsExisting(const char* command, const std::string& out, bool force) {
-  if (force || !FileExists(out)) return false;
-  std::fprintf(stderr, "melnoka-cli %s: %s exists; --force replaces it\n", command, out.c_str());
-  return true;
-}
-
-bool OpenInput(const char* command, const std::string& file, LineReader& in) {
-  if (file == "-" ? in.OpenStandardInput() : in.OpenStream(file)) return true;
-  ReportUnreadable(command, file);
-  return false;
-}
-
-bool OpenInput(const char* command, const std::string& file, RecordStream& stream, StreamCount count) {
-  if (file == "-" ? stream.OpenStandardInput(file, count) : stream.Open(file, count)) return true;
-  ReportUnreadable(command, file);
-  return false;
-}
-
-}  // namespace melnoka::cli
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "controls/key_codes.h"
 #include "controls/scheme_colour.h"
-#include "controls/twips.h"
+#include "draw/twips.h"
 
 namespace melnoka::ui {
 

@@ -12,7 +12,7 @@
 
 #include "controls/key_codes.h"
 #include "controls/program_settings.h"
-#include "controls/twips.h"
+#include "draw/twips.h"
 
 namespace melnoka::ui {
 

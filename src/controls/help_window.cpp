@@ -11,7 +11,7 @@
 
 #include "controls/desktop_open.h"
 #include "controls/scheme_colour.h"
-#include "controls/twips.h"
+#include "draw/twips.h"
 #include "core/build_settings.h"
 
 namespace melnoka::ui {

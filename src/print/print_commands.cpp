@@ -1,5 +1,6 @@
 #include "print/print_commands.h"
 
+#include "core/board.h"
 #include "core/busy.h"
 #include "core/text_value.h"
 #include "print/print_layout.h"
@@ -8,16 +9,12 @@
 
 namespace melnoka {
 
-namespace {
-
-void Report(ProgramState& s, PagePainter& p, bool handedOver) {
+void ReportPrint(ProgramState& s, const PagePainter& p, bool handedOver) {
   if (handedOver)
     s.port().MessageOk("Done");
   else
     s.port().MessageOk(p.Failure().empty() ? std::string("Printing failed") : p.Failure());
 }
-
-}  // namespace
 
 std::string NoPuzzlesMessage(const std::string& file) { return "No puzzles in this file: " + file; }
 
@@ -49,10 +46,18 @@ void PrintCurrentPuzzle(ProgramState& s, const PrintTarget& target) {
   PrintCurrentPage(s, *p);
   const bool handedOver = p->EndDoc();
   BusyPointer(s, false);
-  Report(s, *p, handedOver);
+  ReportPrint(s, *p, handedOver);
 }
 
-std::int32_t PrintRangePages(ProgramState& s, PagePainter& p, const PrintRange& range) {
+std::unique_ptr<ProgramState> PrintBoard(const ProgramState& s) {
+  auto board = std::make_unique<ProgramState>();  // nobody to talk to: its port is silent
+  SetStartupValues(*board);
+  BuildBoard(*board);
+  board->DownloadAddress = s.DownloadAddress;
+  return board;
+}
+
+std::int32_t PrintRangePages(ProgramState& s, PagePainter& p, const PrintRange& range, PrintProgress* progress) {
   const GridsLayout& layout = LayoutFor(range.PerPage);
   const std::string prefix = range.Which == 1 ? "Sol" : "Puz";
   const bool showSolution = range.Which == 1;
@@ -76,33 +81,29 @@ std::int32_t PrintRangePages(ProgramState& s, PagePainter& p, const PrintRange& 
     GridPosition(layout, slot, s.PrintScale, x, y);
     PrintPuzzleGrid(s, p, prefix + title, x, y, showSolution);
     ++drawn;
+    if (progress) progress->Grids.store(drawn, std::memory_order_relaxed);
     if (p.Failed()) break;
     if (++slot == layout.PerPage) {
       slot = 0;
       p.NewPage();
-      // A full page is a fixed point where the window may handle its events (and Cancel act).
-      s.port().DoEvents();
-      if (s.CancelRequested) break;
+      // A full page is where a print that was asked to stop stops.
+      if (progress && progress->CancelRequested.load(std::memory_order_relaxed)) break;
     }
   }
   return drawn;
 }
 
+bool PrintRangeDocument(ProgramState& board, PagePainter& p, const PrintRange& range, PrintProgress* progress) {
+  PrintRangePages(board, p, range, progress);
+  return p.EndDoc();
+}
+
 bool PrintPuzzlesFromFile(ProgramState& s, PagePainter& p, const PrintRange& range) {
   BusyPointer(s, true);
-  const std::string file = s.PuzzleFile;
-  const std::int32_t now = s.PuzzleNow;
-  s.SolutionShown = false;
-  s.CancelRequested = false;
-  PrintRangePages(s, p, range);
-  const bool handedOver = p.EndDoc();
-  s.CancelRequested = false;
-  s.StatusLine.clear();
-  std::string title;
-  bool failed = false;
-  ReadPuzzle(s, file, now == -1 ? 1 : now, title, failed);
+  const std::unique_ptr<ProgramState> board = PrintBoard(s);
+  const bool handedOver = PrintRangeDocument(*board, p, range);
   BusyPointer(s, false);
-  Report(s, p, handedOver);
+  ReportPrint(s, p, handedOver);
   return handedOver;
 }
 

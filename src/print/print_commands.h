@@ -2,6 +2,7 @@
 // range of puzzles or solutions from a file; with the print dialog's checks on "Print".
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,13 +45,34 @@ using PrintTarget = std::function<std::unique_ptr<PagePainter>()>;
 // Print > Current Puzzle: asks first, then prints the page and says "Done".
 void PrintCurrentPuzzle(ProgramState& s, const PrintTarget& target);
 
-// Prints the range on the painter, loading each puzzle onto the board on the way, then puts
-// back the puzzle shown before and says "Done" (or why the document was not handed over).
-// Returns true when the document was handed over.
-bool PrintPuzzlesFromFile(ProgramState& s, PagePainter& p, const PrintRange& range);
+// How far a print of a range has come, and the request to stop it: read and set from another
+// thread than the one that draws.
+struct PrintProgress {
+  std::atomic<std::int32_t> Grids{0};        // grids drawn so far
+  std::atomic<bool> CancelRequested{false};  // stops the print at the next full page
+};
 
-// The range's pages without the dialogue around them: the board is left holding the last
-// puzzle read. Returns the number of grids drawn.
-std::int32_t PrintRangePages(ProgramState& s, PagePainter& p, const PrintRange& range);
+// The board a print from a file reads its records onto: a state of its own, never the window's,
+// with what of the window's the printed page shows (the address in the footer).
+std::unique_ptr<ProgramState> PrintBoard(const ProgramState& s);
+
+// The range's pages without the dialogue around them, each record read onto board, which is left
+// holding the last puzzle read. progress, when given, counts the grids and is asked after each
+// full page whether to stop. Returns the number of grids drawn.
+std::int32_t PrintRangePages(ProgramState& board, PagePainter& p, const PrintRange& range,
+                             PrintProgress* progress = nullptr);
+
+// The range's pages drawn from board, then the document's end: true when it was handed over.
+// Touches nothing but board, the painter and progress, so it may run on a thread of its own.
+bool PrintRangeDocument(ProgramState& board, PagePainter& p, const PrintRange& range,
+                        PrintProgress* progress = nullptr);
+
+// After a print: "Done", or why the document was not handed over.
+void ReportPrint(ProgramState& s, const PagePainter& p, bool handedOver);
+
+// Print > Puzzles from File at once: the range printed from a board of its own (the window's
+// board, its numbers, title and undo stay as they are), then "Done" or why the document was not
+// handed over. Returns true when the document was handed over.
+bool PrintPuzzlesFromFile(ProgramState& s, PagePainter& p, const PrintRange& range);
 
 }  // namespace melnoka

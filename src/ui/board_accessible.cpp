@@ -6,7 +6,7 @@
 #include <map>
 
 #include "ui/board_view.h"
-#include "ui/qt_text.h"
+#include "draw/qt_text.h"
 
 namespace melnoka::ui {
 

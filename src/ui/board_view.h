@@ -11,23 +11,9 @@
 #include <vector>
 
 #include "core/program_state.h"
-
-class QPainter;
+#include "draw/board_painter.h"
 
 namespace melnoka::ui {
-
-// Where Cell(index) lies on a board drawn with its top originTopTwips window twips above the
-// painter's 0, at one pixel per kTwipsPerPixel twips.
-QRectF BoardCellRect(const ProgramState& s, int originTopTwips, int index);
-// Where the sign of a sign cell is centred: the open space between the number cells it
-// stands between (for a horizontal sign that is its own label).
-QRectF BoardSignSpace(const ProgramState& s, int originTopTwips, int index);
-
-// Paints the board of the display model, the frame and every visible label, as the window
-// shows it: at one pixel per kTwipsPerPixel twips (scale the painter for other sizes), with
-// the board's top originTopTwips window twips above the painter's 0. palette gives the colours
-// of a window that no scheme has coloured yet; font is the face the captions are drawn in.
-void PaintBoard(QPainter& p, const ProgramState& s, int originTopTwips, const QPalette& palette, const QFont& font);
 
 class BoardView : public QWidget {
   Q_OBJECT
@@ -85,9 +71,5 @@ class BoardView : public QWidget {
   std::array<QString, kCellSlots> announced_;  // the names last told
   void AnnounceFocus();
 };
-
-// A readable text colour on a background: the label's own colour unless it is the default
-// black on a dark background.
-QColor TextColourOn(QColor background, QColor fore);
 
 }  // namespace melnoka::ui

@@ -16,7 +16,7 @@
 #include "controls/fn_dialog.h"
 #include "controls/scheme_colour.h"
 #include "core/text_value.h"
-#include "ui/qt_text.h"
+#include "draw/qt_text.h"
 
 namespace melnoka::ui {
 

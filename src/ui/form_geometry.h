@@ -6,7 +6,7 @@
 #include <QRect>
 #include <cmath>
 
-#include "controls/twips.h"
+#include "draw/twips.h"
 
 namespace melnoka::ui::form {
 

@@ -17,7 +17,7 @@
 
 #include "core/play.h"
 #include "core/program_state.h"
-#include "ui/shipped_files.h"
+#include "draw/shipped_files.h"
 
 class QAction;
 class QComboBox;

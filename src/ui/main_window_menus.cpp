@@ -19,7 +19,7 @@
 #include "creator/generator.h"
 #include "solver/commands.h"
 #include "ui/creation_dialog.h"
-#include "ui/bitmap_export.h"
+#include "ui/save_bitmap.h"
 #include "ui/overview_window.h"
 #include "ui/print_dialog.h"
 #include "ui/printer_choice.h"

@@ -12,10 +12,10 @@
 
 #include "controls/box_control.h"
 #include "controls/scheme_colour.h"
-#include "controls/twips.h"
+#include "draw/twips.h"
 #include "core/text_value.h"
 #include "ui/printer_choice.h"
-#include "ui/qt_text.h"
+#include "draw/qt_text.h"
 
 namespace melnoka::ui {
 

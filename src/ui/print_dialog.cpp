@@ -4,17 +4,23 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "controls/fn_dialog.h"
 #include "controls/scheme_colour.h"
+#include "core/busy.h"
 #include "core/text_value.h"
+#include "draw/qt_page_painter.h"
+#include "draw/qt_text.h"
 #include "print/print_layout.h"
 #include "puzzlefile/reader.h"
 #include "ui/printer_choice.h"
-#include "ui/qt_text.h"
 
 namespace melnoka::ui {
 
@@ -25,7 +31,60 @@ std::string ToBytes(const QString& text) { return QFile::encodeName(text).toStdS
 
 constexpr int kPerPage[6] = {1, 2, 4, 6, 15, 24};
 
+// How often the progress window looks at the count of grids drawn.
+constexpr int kProgressMilliseconds = 100;
+// A print that ends sooner shows no progress window.
+constexpr int kProgressAfterMilliseconds = 500;
+
 }  // namespace
+
+// A print of a range on its way: the board of its own that it reads the records onto, the
+// painter, and the thread that draws; on the window's thread, the progress window follows it.
+class PrintDialog::Running {
+ public:
+  Running(PrintDialog& owner, std::unique_ptr<QtPagePainter> p, const melnoka::PrintRange& range)
+      : board(melnoka::PrintBoard(owner.s_)), painter(std::move(p)), range_(range) {
+    const int grids = range.Last >= range.First ? range.Last - range.First + 1 : 0;
+    window = new QProgressDialog(QStringLiteral("Printing puzzles %1 to %2").arg(range.First).arg(range.Last),
+                                 QStringLiteral("Cancel"), 0, std::max(grids, 1), owner.parentWidget());
+    window->setWindowTitle(owner.windowTitle());
+    window->setWindowModality(Qt::NonModal);
+    window->setAutoClose(false);
+    window->setAutoReset(false);
+    window->setMinimumDuration(kProgressAfterMilliseconds);
+    // Cancel, Escape and closing the window (also when the program's window closes) stop the
+    // print at its next full page; the pages drawn by then are handed over.
+    QObject::connect(window, &QProgressDialog::canceled, window, [this] { progress.CancelRequested = true; });
+    QObject::connect(&timer, &QTimer::timeout, window, [this] {
+      if (!window->wasCanceled()) window->setValue(progress.Grids.load(std::memory_order_relaxed));
+    });
+    timer.start(kProgressMilliseconds);
+    thread = std::thread([this, &owner] {
+      handedOver = melnoka::PrintRangeDocument(*board, *painter, range_, &progress);
+      // The rest is the window's: on its own thread once it gets there.
+      QMetaObject::invokeMethod(&owner, [&owner] { owner.EndPrint(); }, Qt::QueuedConnection);
+    });
+  }
+  ~Running() {
+    progress.CancelRequested = true;
+    if (thread.joinable()) thread.join();
+    timer.stop();
+    delete window;
+  }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+
+  std::unique_ptr<melnoka::ProgramState> board;
+  std::unique_ptr<QtPagePainter> painter;
+  melnoka::PrintProgress progress;
+  bool handedOver = false;  // the thread's answer, read once it has ended
+  QProgressDialog* window = nullptr;
+  QTimer timer;
+  std::thread thread;
+
+ private:
+  melnoka::PrintRange range_;
+};
 
 PrintDialog::PrintDialog(melnoka::ProgramState& s, PrinterChoice& printers, QWidget* parent)
     : QDialog(parent), s_(s), printers_(printers) {
@@ -142,7 +201,6 @@ bool PrintDialog::Ask(melnoka::PrintRange& range) {
   }
   printerChooser->setCurrentIndex(printerChooser->findText(printers_.CurrentName(), Qt::MatchExactly));
   exec();
-  s_.port().DoEvents();
   if (accepted_) range = range_;
   return accepted_;
 }
@@ -229,12 +287,41 @@ void PrintDialog::Cancel() {
   QDialog::reject();
 }
 
+PrintDialog::~PrintDialog() {
+  if (!running_) return;
+  running_.reset();
+  melnoka::BusyPointer(s_, false);
+}
+
+QWidget* PrintDialog::ProgressWindow() const { return running_ ? running_->window : nullptr; }
+
+void PrintDialog::StartPrint(std::unique_ptr<QtPagePainter> p, const melnoka::PrintRange& range) {
+  if (running_ || !p) return;
+  melnoka::BusyPointer(s_, true);
+  running_ = std::make_unique<Running>(*this, std::move(p), range);
+}
+
+void PrintDialog::EndPrint() {
+  if (!running_) return;
+  running_->thread.join();
+  const std::unique_ptr<Running> done = std::move(running_);
+  done->timer.stop();
+  done->window->hide();
+  melnoka::BusyPointer(s_, false);
+  melnoka::ReportPrint(s_, *done->painter, done->handedOver);
+  emit PrintEnded();
+}
+
 void PrintFromFile(melnoka::ProgramState& s, PrintDialog& dialog, PrinterChoice& printers) {
+  if (QWidget* progress = dialog.ProgressWindow()) {
+    progress->show();
+    progress->raise();
+    progress->activateWindow();
+    return;
+  }
   melnoka::PrintRange range;
   if (!dialog.Ask(range)) return;
-  std::unique_ptr<QtPagePainter> p = printers.Open(s, range.File);
-  if (!p) return;
-  melnoka::PrintPuzzlesFromFile(s, *p, range);
+  dialog.StartPrint(printers.Open(s, range.File), range);
 }
 
 }  // namespace melnoka::ui

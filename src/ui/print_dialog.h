@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <memory>
 
 #include "core/program_state.h"
 #include "print/print_commands.h"
@@ -19,12 +20,15 @@ namespace melnoka::ui {
 
 class FNDialog;
 class PrinterChoice;
+class QtPagePainter;
 
 class PrintDialog : public QDialog {
   Q_OBJECT
 
  public:
   PrintDialog(melnoka::ProgramState& s, PrinterChoice& printers, QWidget* parent = nullptr);
+  // A print still running is stopped at its next full page, and waited for.
+  ~PrintDialog() override;
 
   // Shows the dialog modally with the current puzzle file; true with the range on "Print".
   bool Ask(melnoka::PrintRange& range);
@@ -51,6 +55,18 @@ class PrintDialog : public QDialog {
   QPushButton* printButton = nullptr;  // "Print"
   QPushButton* cancelButton = nullptr;  // "Cancel"
 
+  // Prints the range on p on a thread of its own, from a board of its own, and returns at once:
+  // the window goes on meanwhile, a progress window with Cancel comes up if it takes a while,
+  // and at the end "Done" (or why the document was not handed over) is said and PrintEnded
+  // is sent. Only one print runs at a time.
+  void StartPrint(std::unique_ptr<QtPagePainter> p, const melnoka::PrintRange& range);
+  bool Printing() const { return running_ != nullptr; }
+  // The progress window of the running print, or null.
+  QWidget* ProgressWindow() const;
+
+ signals:
+  void PrintEnded();
+
  public slots:
   void Print();
   void Cancel();
@@ -67,9 +83,14 @@ class PrintDialog : public QDialog {
   PrinterChoice& printers_;
   melnoka::PrintRange range_;
   bool accepted_ = false;
+  class Running;
+  std::unique_ptr<Running> running_;
+  void EndPrint();
 };
 
-// Print > Puzzles from File: the dialog, then the range on the chosen printer.
+// Print > Puzzles from File: the dialog, then the range on the chosen printer, printed on a
+// thread of its own (see PrintDialog::StartPrint). While a print runs, its progress window is
+// brought up instead.
 void PrintFromFile(melnoka::ProgramState& s, PrintDialog& dialog, PrinterChoice& printers);
 
 }  // namespace melnoka::ui

@@ -5,13 +5,13 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "draw/qt_text.h"
 #include "puzzlefile/writer.h"
-#include "ui/qt_text.h"
 
 namespace melnoka::ui {
 
 PrinterChoice& PrinterChoice::Program() {
-  // Never destroyed: a printer object must not outlive the application object it was made under.
+  // Never destroyed: the choice lasts as long as the program.
   static PrinterChoice* choice = new PrinterChoice;
   return *choice;
 }
@@ -57,12 +57,14 @@ std::unique_ptr<QtPagePainter> PrinterChoice::Open(melnoka::ProgramState& s, con
                                                                                              : QPageSize::A4);
     return QtPagePainter::ToPdf(file, paper, orientation_, mode);
   }
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer_->setPrinterName(name);
-  printer_->setOutputFormat(QPrinter::NativeFormat);
-  printer_->setDocName(QStringLiteral("Melnoka"));
-  printer_->setPageOrientation(orientation_ == melnoka::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  return QtPagePainter::OnPrinter(*printer_, "Printing failed: " + FromQt(name));
+  // Each job has a printer object of its own: a print of a file may still run when the next
+  // print starts.
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setPrinterName(name);
+  printer->setOutputFormat(QPrinter::NativeFormat);
+  printer->setDocName(QStringLiteral("Melnoka"));
+  printer->setPageOrientation(orientation_ == melnoka::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  return QtPagePainter::OnPrinter(std::move(printer), "Printing failed: " + FromQt(name));
 }
 
 }  // namespace melnoka::ui

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/program_state.h"
-#include "ui/qt_page_painter.h"
+#include "draw/qt_page_painter.h"
 
 class QPrinter;
 
@@ -47,7 +47,6 @@ class PrinterChoice {
   QStringList Installed() const;
   QString chosen_;
   int orientation_ = melnoka::kPortrait;
-  std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace melnoka::ui

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "controls/fn_dialog.h"
-#include "ui/qt_text.h"
+#include "draw/qt_text.h"
 
 namespace melnoka::ui {
 

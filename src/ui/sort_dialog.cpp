@@ -13,7 +13,7 @@
 
 #include "controls/fn_dialog.h"
 #include "controls/scheme_colour.h"
-#include "ui/qt_text.h"
+#include "draw/qt_text.h"
 
 namespace melnoka::ui {
 

@@ -49,19 +49,18 @@ echo "$text" | grep -q "Sol#3 Title 3" || fail "solution header: $text"
 echo "$text" | grep -q "1" && echo "$text" | grep -q "<" || fail "the solution grid's texts are missing"
 pdfinfo "$TMP/sol.pdf" | grep -q "Page size:.*(letter)" || fail "--paper letter"
 
-# Many pages are drawn twice at once, the second drawing deflating ahead of the writer: the
-# document is the same byte for byte as when one CPU draws it alone (Qt's hash seed fixed, as it
-# otherwise orders the fonts at random; creation dates apart).
-if command -v taskset >/dev/null; then
-  for k in $(seq 1 64); do record "#$k" "Title $k"; done >"$TMP/many.fut"
-  QT_HASH_SEED=0 $CLI print "$TMP/many.fut" --pdf "$TMP/many.pdf" --per-page 2 --solutions >/dev/null 2>&1 ||
+# The same pages make the same document on every run, with nothing set to make them so (Qt's
+# hash seed would otherwise order the fonts at random); the creation dates apart.
+for k in $(seq 1 64); do record "#$k" "Title $k"; done >"$TMP/many.fut"
+for run in 1 2 3; do
+  env -u QT_HASH_SEED $CLI print "$TMP/many.fut" --pdf "$TMP/many$run.pdf" --per-page 2 --solutions >/dev/null 2>&1 ||
     fail "print of many pages failed"
-  QT_HASH_SEED=0 taskset -c 0 $CLI print "$TMP/many.fut" --pdf "$TMP/alone.pdf" --per-page 2 --solutions >/dev/null 2>&1 ||
-    fail "print on one CPU failed"
-  [ "$(pages "$TMP/many.pdf")" = 32 ] || fail "many pages: $(pages "$TMP/many.pdf")"
-  cmp -s <(sed 's/CreationDate ([^)]*)//' "$TMP/many.pdf") <(sed 's/CreationDate ([^)]*)//' "$TMP/alone.pdf") ||
-    fail "the document drawn with deflating ahead differs from the one drawn alone"
-fi
+done
+[ "$(pages "$TMP/many1.pdf")" = 32 ] || fail "many pages: $(pages "$TMP/many1.pdf")"
+for run in 2 3; do
+  cmp -s <(sed 's/CreationDate ([^)]*)//' "$TMP/many1.pdf") <(sed 's/CreationDate ([^)]*)//' "$TMP/many$run.pdf") ||
+    fail "two runs wrote different documents"
+done
 
 # The current-puzzle page: the puzzle and its solution.
 $CLI print "$TMP/p.fut" 5 --current --pdf "$TMP/cur.pdf" >/dev/null 2>&1 || fail "--current failed"

@@ -245,25 +245,48 @@ TEST_F(PrintTest, MixedSizesOnOnePageEachTakeTheirOwnScale) {
   EXPECT_EQ(p.Boxes(0).size(), 9u + 81u + 25u + 64u);
 }
 
-TEST_F(PrintTest, PrintingFromAFileRestoresThePuzzleShownAndSaysDone) {
+TEST_F(PrintTest, PrintingFromAFileKeepsTheWindowsBoardAndSaysDone) {
   const std::string shown = Sized(5, 3);
   Load(shown, 2);
+  // The player's work, saved nowhere: an entry, and the step Undo would take back.
   const int entry = s.CellIndex[3][3];
-  s.Cell[entry].Caption = "4";  // a user entry, gone once the puzzle is read back
+  s.Cell[entry].Caption = "4";
+  s.PlayerText[entry] = "4";
+  s.UndoList.push_front("4");
+  s.TitleText = "edited title";
+  s.DownloadAddress = "https://example.net/p";  // the window's, which the pages name
+  const ProgramState before = s;
   const std::string other = Sized(6, 4);
-  s.CancelRequested = true;
   EXPECT_TRUE(PrintPuzzlesFromFile(s, p, Range(other, 2, 3, 2)));
   EXPECT_EQ(port.messages, std::vector<std::string>{"Done"});
   EXPECT_NE(p.FindText("Puz#2 T2"), nullptr);
   EXPECT_NE(p.FindText("Puz#3 T3"), nullptr);
   EXPECT_EQ(p.FindText("Puz#4 T4"), nullptr);
+  EXPECT_NE(p.FindText("Melnoka puzzles and the program: https://example.net/p"), nullptr);
   EXPECT_TRUE(p.ended);
-  EXPECT_EQ(s.PuzzleFile, shown);
+  EXPECT_EQ(s.PuzzleFile, before.PuzzleFile);
   EXPECT_EQ(s.PuzzleNow, 2);
   EXPECT_EQ(s.GridSize, 5);
-  EXPECT_EQ(s.Cell[entry].Caption, "");
-  EXPECT_FALSE(s.CancelRequested);
+  EXPECT_EQ(s.TitleText, "edited title");
+  for (int i = 0; i < kCellSlots; ++i) {
+    EXPECT_EQ(s.Cell[i].Caption, before.Cell[i].Caption) << i;
+    EXPECT_EQ(s.PlayerText[i], before.PlayerText[i]) << i;
+    EXPECT_EQ(s.CellText[i], before.CellText[i]) << i;
+  }
+  EXPECT_EQ(s.UndoList, before.UndoList);
   EXPECT_FALSE(port.busy);
+}
+
+TEST_F(PrintTest, ACancelledPrintStopsAtAFullPageAndHandsOverWhatItDrew) {
+  const std::string file = Sized(4, 9);
+  PrintProgress progress;
+  progress.CancelRequested = true;
+  const std::unique_ptr<ProgramState> board = PrintBoard(s);
+  EXPECT_TRUE(PrintRangeDocument(*board, p, Range(file, 1, 9, 4), &progress));
+  EXPECT_EQ(progress.Grids, 4);
+  EXPECT_EQ(p.pages.size(), 1u);
+  EXPECT_TRUE(p.ended);
+  EXPECT_TRUE(port.messages.empty());  // the report is the caller's
 }
 
 TEST_F(PrintTest, ARecordThatCannotBeReadEndsTheRunEarly) {

@@ -14,7 +14,7 @@
 
 #include "support/temp_folder.h"
 #include "ui/main_window.h"
-#include "ui/shipped_files.h"
+#include "draw/shipped_files.h"
 
 namespace melnoka::testing {
 

@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "creator/generator.h"
+#include "draw/bitmap_export.h"
 #include "edit/cell_edit.h"
 #include "edit/scheme_chooser.h"
 #include "solver/candidates.h"
 #include "solver/commands.h"
 #include "support/scripted_port.h"
 #include "support/window_fixture.h"
-#include "ui/bitmap_export.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
 

@@ -13,7 +13,7 @@
 #include "controls/box_control.h"
 #include "controls/fn_dialog.h"
 #include "controls/scheme_colour.h"
-#include "controls/twips.h"
+#include "draw/twips.h"
 
 using melnoka::FilePickerSettings;
 using melnoka::ui::BoxControl;

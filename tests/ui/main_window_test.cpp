@@ -24,7 +24,7 @@
 #include <thread>
 
 #include "controls/box_control.h"
-#include "controls/twips.h"
+#include "draw/twips.h"
 #include "core/board.h"
 #include "creator/generator.h"
 #include "edit/cell_edit.h"

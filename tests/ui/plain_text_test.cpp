@@ -21,7 +21,7 @@
 #include "ui/print_dialog.h"
 #include "ui/printer_choice.h"
 #include "ui/qt_port.h"
-#include "ui/shipped_files.h"
+#include "draw/shipped_files.h"
 #include "ui/sort_dialog.h"
 
 using melnoka::testing::Record;

@@ -1,13 +1,15 @@
 // Printing on a real print server: a CUPS server of the test's own (its configuration, spool
 // and logs in a temporary folder, on a free port) with a cups-pdf queue. A job the queue takes
 // is reported "Done" and comes out as a PDF; a job the queue refuses is reported as failed with
-// the printer's name and the server's reason. Skips, saying why, where no server can be started.
+// the printer's name and the server's reason, also when a print from a file sends it from a
+// thread of its own. Skips, saying why, where no server can be started.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +29,8 @@
 #include "support/records.h"
 #include "support/scripted_port.h"
 #include "support/temp_folder.h"
+#include "draw/qt_page_painter.h"
+#include "ui/print_dialog.h"
 #include "ui/printer_choice.h"
 
 using melnoka::testing::ScriptedPort;
@@ -232,12 +236,23 @@ class PrintCupsTest : public QObject {
   void ARefusedJobIsReportedWithTheReason() {
     const int before = static_cast<int>(Pdfs().size());
     QVERIFY(server->Run(CupsServer::Tool("cupsreject"), {"-r", "closed for the test", server->Queue()}));
+    const std::string head = "Printing failed: " + server->Queue().toStdString() + "\r\n";
     PrintCurrent();
     QCOMPARE(port.messages.size(), std::size_t{1});
     const std::string said = port.messages[0];
-    const std::string head = "Printing failed: " + server->Queue().toStdString() + "\r\n";
     QVERIFY2(said.rfind(head, 0) == 0 && said.size() > head.size(), said.c_str());
     QVERIFY2(said.find("not accepting jobs") != std::string::npos, said.c_str());
+    // A print from a file hands its job over on a thread of its own: the refusal is found there.
+    port.messages.clear();
+    melnoka::ui::PrintDialog dialog(*s, printers);
+    melnoka::PrintRange range;
+    range.File = s->AppPath + "cups.fut";
+    dialog.StartPrint(printers.Open(*s), range);
+    QSignalSpy ended(&dialog, &melnoka::ui::PrintDialog::PrintEnded);
+    QVERIFY(ended.wait(60000));
+    QCOMPARE(port.messages.size(), std::size_t{1});
+    QVERIFY2(port.messages[0].rfind(head, 0) == 0, port.messages[0].c_str());
+    QVERIFY2(port.messages[0].find("not accepting jobs") != std::string::npos, port.messages[0].c_str());
     QTest::qWait(2000);
     QCOMPARE(static_cast<int>(Pdfs().size()), before);
     QVERIFY(server->Run(CupsServer::Tool("cupsaccept"), {server->Queue()}));

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <sys/stat.h>
@@ -19,6 +21,7 @@
 #include "puzzlefile/navigation.h"
 #include "support/scripted_port.h"
 #include "support/window_fixture.h"
+#include "ui/board_view.h"
 #include "ui/main_window.h"
 #include "ui/overview_window.h"
 #include "ui/print_dialog.h"
@@ -195,11 +198,20 @@ class PrintWindowsTest : public QObject {
     QCOMPARE(g.printerChooser->currentText(), PrinterChoice::PdfEntry());
   }
 
-  void printFromFileWritesAPdfAndPutsThePuzzleBack() {
+  // The pages are drawn on a thread of their own from a board of their own: the player's
+  // numbers and what Undo would take back stay as they were.
+  void printFromFileWritesAPdfAndKeepsTheBoard() {
     Open(5);
     auto& s = w->state();
     QVERIFY(w->RunCommand([&] { melnoka::OnNavigationButton(s, 2); }));
     QCOMPARE(s.PuzzleNow, 2);
+    const int cell = s.CellIndex[1][1];
+    QTest::mouseClick(w->boardView, Qt::LeftButton, {}, w->boardView->CellCentre(cell));
+    QTest::keyClick(w->boardView, Qt::Key_1);
+    QCOMPARE(s.PlayerText[cell], std::string("1"));
+    const auto captions = s.Cell;
+    const auto undo = s.UndoList;
+    QVERIFY(!undo.empty());
     const QString pdf = app + "out";  // the extension is added
     port->fileNames = {pdf.toStdString()};
     WhenShown<PrintDialog>([](PrintDialog* f) {
@@ -210,12 +222,15 @@ class PrintWindowsTest : public QObject {
       f->printButton->click();
     });
     w->Action("printFromFile")->trigger();
-    QCOMPARE(port->messages, std::vector<std::string>{"Done"});
+    QTRY_COMPARE(port->messages, std::vector<std::string>{"Done"});
     QCOMPARE(port->pickerModes, std::vector<std::string>{"SAVE"});
     QCOMPARE(port->pickerRequests[0].FileTypes, std::string("*.pdf"));
     QCOMPARE(Head(pdf + ".pdf", 5), std::string("%PDF-"));
     QCOMPARE(s.PuzzleNow, 2);
     QCOMPARE(w->titleBox->text(), QStringLiteral("Title 2"));
+    QCOMPARE(s.PlayerText[cell], std::string("1"));
+    for (int i = 0; i < melnoka::kCellSlots; ++i) QCOMPARE(s.Cell[i].Caption, captions[i].Caption);
+    QVERIFY(s.UndoList == undo);
 
     // Replacing it asks first; No leaves it alone and prints nothing.
     const std::string before = Head(pdf + ".pdf", 1 << 20);
@@ -231,6 +246,31 @@ class PrintWindowsTest : public QObject {
     WhenShown<PrintDialog>([](PrintDialog* f) { f->cancelButton->click(); });
     w->Action("printFromFile")->trigger();
     QCOMPARE(port->messages.size(), std::size_t(1));
+  }
+
+  // Cancel in the progress window stops the print at its next full page; what was drawn is
+  // handed over, and the window was free meanwhile.
+  void cancelStopsAPrintFromFile() {
+    const int records = 3000;
+    Open(records);
+    const QString pdf = app + "long.pdf";
+    port->fileNames = {pdf.toStdString()};
+    WhenShown<PrintDialog>([](PrintDialog* f) { f->printButton->click(); });
+    w->Action("printFromFile")->trigger();
+    auto* f = w->findChild<PrintDialog*>();
+    QVERIFY(f && f->Printing());
+    QVERIFY(f->ProgressWindow());
+    QPushButton* cancel = f->ProgressWindow()->findChild<QPushButton*>();
+    QVERIFY(cancel);
+    cancel->click();
+    QSignalSpy ended(f, &PrintDialog::PrintEnded);
+    QVERIFY(ended.wait(60000));
+    QCOMPARE(port->messages, std::vector<std::string>{"Done"});
+    QVERIFY(!f->Printing());
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const int pages = file.readAll().count("/Type /Page\n");
+    QVERIFY2(pages >= 1 && pages < records, std::to_string(pages).c_str());
   }
 
   void printCurrentPuzzle() {

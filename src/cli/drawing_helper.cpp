@@ -1,17 +1,12 @@
-#include "cli/qt_app.h"
+#include "cli/drawing_helper.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
-
-#if MELNOKA_CLI_QT
-#include <QApplication>
-#endif
 
 namespace melnoka::cli {
 
@@ -19,7 +14,7 @@ namespace {
 
 std::vector<char*> gArguments;  // argv as main() got it, with its closing null
 
-#if defined(MELNOKA_CLI_DRAW_HELPER) && !MELNOKA_CLI_QT
+#if defined(MELNOKA_CLI_DRAW_HELPER)
 // The folder this program was started from (links followed), ending in '/'; "" if unknown.
 std::string OwnFolder() {
   std::string path(4096, '\0');
@@ -40,7 +35,7 @@ std::string OwnFolder() {
 void RememberArguments(int argc, char** argv) { gArguments.assign(argv, argv + argc + 1); }
 
 int RunDrawingHelper(const char* command) {
-#if defined(MELNOKA_CLI_DRAW_HELPER) && !MELNOKA_CLI_QT
+#if defined(MELNOKA_CLI_DRAW_HELPER)
   // Beside this program in the build folder; in the folder of helper programs once installed.
   const std::string own = OwnFolder();
   std::string helper;
@@ -61,42 +56,5 @@ int RunDrawingHelper(const char* command) {
 #endif
   return 1;
 }
-
-#if MELNOKA_CLI_QT
-
-namespace {
-
-// The command whose Qt speaks, for the head of its messages.
-const char* gCommand = "";
-
-// Qt's notes about its own set-up (a runtime folder it made up, a font it replaced) are no
-// business of a script's; only its real errors go to standard error.
-void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
-  std::fprintf(stderr, "melnoka-cli %s: %s\n", gCommand, text.toLocal8Bit().constData());
-}
-
-}  // namespace
-
-struct QtApp::Impl {
-  // Qt keeps argc and argv for the life of the application object.
-  int argc = 1;
-  char name[12] = "melnoka-cli";
-  char* argv[2] = {name, nullptr};
-  std::unique_ptr<QApplication> app;
-};
-
-QtApp::QtApp(const char* command) : impl_(std::make_unique<Impl>()) {
-  gCommand = command;
-  if (!QCoreApplication::instance()) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    qInstallMessageHandler(QuietQt);
-    impl_->app = std::make_unique<QApplication>(impl_->argc, impl_->argv);
-  }
-}
-
-QtApp::~QtApp() = default;
-
-#endif
 
 }  // namespace melnoka::cli

@@ -1,4 +1,4 @@
-#include "ui/qt_text.h"
+#include "draw/qt_text.h"
 
 #include <QTextDocument>
 

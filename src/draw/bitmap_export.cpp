@@ -1,16 +1,14 @@
-#include "ui/bitmap_export.h"
+#include "draw/bitmap_export.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QBuffer>
 #include <QPainter>
-#include <QWidget>
 #include <cmath>
 
-#include "controls/twips.h"
 #include "core/text_file.h"
-#include "export/export_command.h"
-#include "ui/board_view.h"
-#include "ui/qt_text.h"
+#include "draw/board_painter.h"
+#include "draw/qt_text.h"
+#include "draw/twips.h"
 
 namespace melnoka::ui {
 
@@ -64,18 +62,8 @@ std::string BitmapBytes(const QImage& picture) {
 }
 
 bool SaveBoardBitmap(const ProgramState& s, double k, const std::string& FileName, TargetMode mode, int* error) {
-  const std::string bytes = BitmapBytes(BoardPicture(s, k, QApplication::palette(), QApplication::font()));
+  const std::string bytes = BitmapBytes(BoardPicture(s, k, QGuiApplication::palette(), QGuiApplication::font()));
   return !bytes.empty() && ReplaceFileAtomically(FileName, bytes, NewFileAccess::AsTheOldFile, mode, error);
-}
-
-void SaveBitmap(ProgramState& s, const QWidget& window) {
-  ExportCommand command{"*.bmp", "Image Files", "Image saved to file: "};
-  command.LetEventsRunFirst = true;
-  RunExportCommand(s, command, [&s, &window](const std::string& name, TargetMode mode, int& error) {
-    const std::string bytes =
-        BitmapBytes(BoardPicture(s, window.devicePixelRatioF(), window.palette(), window.font()));
-    return !bytes.empty() && ReplaceFileAtomically(name, bytes, NewFileAccess::AsTheOldFile, mode, &error);
-  });
 }
 
 }  // namespace melnoka::ui

@@ -1,4 +1,4 @@
-#include "ui/print_job.h"
+#include "draw/print_job.h"
 
 #ifdef MELNOKA_HAVE_CUPS
 #include <cups/cups.h>

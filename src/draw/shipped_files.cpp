@@ -1,4 +1,4 @@
-#include "ui/shipped_files.h"
+#include "draw/shipped_files.h"
 
 #include <QCoreApplication>
 #include <QFile>

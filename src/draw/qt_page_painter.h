@@ -9,11 +9,13 @@
 #include <QList>
 #include <QPageSize>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "core/text_file.h"
 #include "print/page_painter.h"
@@ -29,15 +31,12 @@ class QtPagePainter : public melnoka::PagePainter {
  public:
   ~QtPagePainter() override;
 
-  // A job on a printer, which must outlive the painter. failure is the message of a failed job.
-  static std::unique_ptr<QtPagePainter> OnPrinter(QPrinter& printer, const std::string& failure);
+  // A job on a printer of its own, set up for it. failure is the message of a failed job.
+  static std::unique_ptr<QtPagePainter> OnPrinter(std::unique_ptr<QPrinter> printer, const std::string& failure);
   // A PDF document for fileName (the file is replaced only when the document is complete, and
   // only when mode allows a file of that name to be replaced).
   static std::unique_ptr<QtPagePainter> ToPdf(const std::string& fileName, const QPageSize& paper, int orientation,
                                               melnoka::TargetMode mode = melnoka::TargetMode::ReplaceExisting);
-  // The same PDF document with its bytes dropped as they come: for drawing a document once
-  // more alongside (see the command-line print), never for output.
-  static std::unique_ptr<QtPagePainter> ToNowhere(const QPageSize& paper, int orientation);
 
   void SetOrientation(int orientation) override;
   void SetScale(double scale, int width, int height) override;
@@ -63,10 +62,9 @@ class QtPagePainter : public melnoka::PagePainter {
   void StartPdf(QIODevice* out, const QPageSize& paper, int orientation);
 
   QPagedPaintDevice* device_ = nullptr;
-  QPrinter* printer_ = nullptr;
+  std::unique_ptr<QPrinter> printer_;
   class PdfFile;
   std::unique_ptr<PdfFile> file_;
-  std::unique_ptr<QIODevice> nowhere_;
   std::unique_ptr<QPdfWriter> pdf_;
   QPainter painter_;
   std::string failure_;
@@ -86,6 +84,18 @@ class QtPagePainter : public melnoka::PagePainter {
   QPen boxPen_;  // the last box pen made, for its colour and width
   melnoka::Colour boxPenColour_ = 0;
   double boxPenWidth_ = -1;
+  // What waits to be drawn: boxes of one pen, or glyphs of one face, that came one after
+  // another. Drawn together they take one change of pen and one text object, not one each.
+  QList<QRectF> boxes_;
+  melnoka::Colour boxColour_ = 0;
+  double boxWidth_ = 0;
+  QRawFont glyphFont_;
+  QList<quint32> glyphIndexes_;
+  QList<QPointF> glyphPositions_;
+  void DrawBoxes();
+  void DrawGlyphs();
+  void DrawPending();
+  void TextPen();
   // Each text of each font shaped once: the same numbers and signs come back on every grid.
   struct Shaped {
     QList<QGlyphRun> runs;

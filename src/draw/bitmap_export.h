@@ -1,4 +1,5 @@
-// Puzzle > Save As > Bitmap File: the title over the board as the window shows it, drawn from
+// The picture of the board that Puzzle > Save As > Bitmap File and the bitmap export of the
+// command-line tool save: the title over the board as the window shows it, drawn from
 // the display model with the board's own painting, saved as a Windows bitmap.
 #pragma once
 
@@ -9,8 +10,6 @@
 
 #include "core/program_state.h"
 #include "core/text_file.h"
-
-class QWidget;
 
 namespace melnoka::ui {
 
@@ -32,8 +31,5 @@ std::string BitmapBytes(const QImage& picture);
 // error.
 bool SaveBoardBitmap(const ProgramState& s, double k, const std::string& FileName,
                      TargetMode mode = TargetMode::ReplaceExisting, int* error = nullptr);
-
-// The menu command, drawn at the pixel density and in the colours of window.
-void SaveBitmap(ProgramState& s, const QWidget& window);
 
 }  // namespace melnoka::ui

@@ -1,4 +1,4 @@
-#include "ui/qt_page_painter.h"
+#include "draw/qt_page_painter.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "core/build_settings.h"
-#include "ui/print_job.h"
-#include "ui/qt_text.h"
+#include "draw/print_job.h"
+#include "draw/qt_text.h"
 
 namespace melnoka::ui {
 
@@ -58,20 +58,6 @@ class QtPagePainter::PdfFile : public QIODevice {
   melnoka::AtomicFileWriter out_;
 };
 
-namespace {
-
-// A device that takes every byte and keeps none.
-class Nowhere : public QIODevice {
- public:
-  bool isSequential() const override { return true; }
-
- protected:
-  qint64 readData(char*, qint64) override { return -1; }
-  qint64 writeData(const char*, qint64 n) override { return n; }
-};
-
-}  // namespace
-
 QtPagePainter::~QtPagePainter() {
   // A job dropped before its end is abandoned.
   if (painter_.isActive() && printer_ && !ended_) printer_->abort();
@@ -79,13 +65,13 @@ QtPagePainter::~QtPagePainter() {
   // A document that was never handed over leaves no file: the writer drops its temporary file.
   pdf_.reset();
   file_.reset();
-  nowhere_.reset();
+  printer_.reset();
 }
 
-std::unique_ptr<QtPagePainter> QtPagePainter::OnPrinter(QPrinter& printer, const std::string& failure) {
+std::unique_ptr<QtPagePainter> QtPagePainter::OnPrinter(std::unique_ptr<QPrinter> printer, const std::string& failure) {
   std::unique_ptr<QtPagePainter> p(new QtPagePainter);
-  p->device_ = &printer;
-  p->printer_ = &printer;
+  p->device_ = printer.get();
+  p->printer_ = std::move(printer);
   p->failure_ = failure;
   return p;
 }
@@ -99,14 +85,6 @@ std::unique_ptr<QtPagePainter> QtPagePainter::ToPdf(const std::string& fileName,
     return p;
   }
   p->StartPdf(p->file_.get(), paper, orientation);
-  return p;
-}
-
-std::unique_ptr<QtPagePainter> QtPagePainter::ToNowhere(const QPageSize& paper, int orientation) {
-  std::unique_ptr<QtPagePainter> p(new QtPagePainter);
-  p->nowhere_ = std::make_unique<Nowhere>();
-  p->nowhere_->open(QIODevice::WriteOnly);
-  p->StartPdf(p->nowhere_.get(), paper, orientation);
   return p;
 }
 
@@ -144,6 +122,7 @@ bool QtPagePainter::Ready() {
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
   } else if (pagePending_) {
+    DrawPending();
     if (!device_->newPage()) {
       failed_ = true;
       return false;
@@ -184,6 +163,7 @@ void QtPagePainter::SetLineWidth(int width) { lineWidth_ = width; }
 
 void QtPagePainter::PrintText(double x, double y, const std::string& text) {
   if (!Ready()) return;
+  DrawBoxes();
   if (!fontApplied_) {
     painter_.setFont(font_);
     fontKey_ = std::to_string(font_.pixelSize()) + (font_.bold() ? 'b' : 'r');
@@ -196,17 +176,38 @@ void QtPagePainter::PrintText(double x, double y, const std::string& text) {
     ascent_ = known->second;
     fontApplied_ = true;
   }
-  if (pen_ != PenNow::Text) {
-    painter_.setPen(textPen_);
-    pen_ = PenNow::Text;
-  }
   const QPointF at = At(x, y) + QPointF(0, ascent_);
   if (const Shaped* glyphs = ShapedAgain(text)) {
+    // Texts that follow one another in one face are drawn as one run of glyphs.
     const QPointF origin = at - QPointF(0, glyphs->baseline);
-    for (const QGlyphRun& run : glyphs->runs) painter_.drawGlyphRun(origin, run);
+    for (const QGlyphRun& run : glyphs->runs) {
+      if (!glyphIndexes_.isEmpty() && !(glyphFont_ == run.rawFont())) DrawGlyphs();
+      if (glyphIndexes_.isEmpty()) glyphFont_ = run.rawFont();
+      glyphIndexes_.append(run.glyphIndexes());
+      for (const QPointF& p : run.positions()) glyphPositions_.append(p + origin);
+    }
   } else {
+    DrawGlyphs();
+    TextPen();
     painter_.drawText(at, ToQt(text));
   }
+}
+
+void QtPagePainter::TextPen() {
+  if (pen_ == PenNow::Text) return;
+  painter_.setPen(textPen_);
+  pen_ = PenNow::Text;
+}
+
+void QtPagePainter::DrawGlyphs() {
+  if (glyphIndexes_.isEmpty()) return;
+  TextPen();
+  QGlyphRun glyphs;
+  glyphs.setRawFont(glyphFont_);
+  glyphs.setRawData(glyphIndexes_.constData(), glyphPositions_.constData(), static_cast<int>(glyphIndexes_.size()));
+  painter_.drawGlyphRun(QPointF(0, 0), glyphs);
+  glyphIndexes_.clear();
+  glyphPositions_.clear();
 }
 
 const QtPagePainter::Shaped* QtPagePainter::ShapedAgain(const std::string& text) {
@@ -232,25 +233,43 @@ const QtPagePainter::Shaped* QtPagePainter::ShapedAgain(const std::string& text)
 
 void QtPagePainter::Rectangle(double x1, double y1, double x2, double y2, melnoka::Colour colour) {
   if (!Ready()) return;
+  DrawGlyphs();
   const double width = std::max(1.0, lineWidth_ * device_->logicalDpiX() / kLineDotsPerInch);
-  if (pen_ != PenNow::Box || boxPenColour_ != colour || boxPenWidth_ != width) {
+  // Boxes that follow one another in one pen are drawn together.
+  if (!boxes_.isEmpty() && (boxColour_ != colour || boxWidth_ != width)) DrawBoxes();
+  boxColour_ = colour;
+  boxWidth_ = width;
+  boxes_.push_back(QRectF(At(x1, y1), At(x2, y2)).normalized());
+}
+
+void QtPagePainter::DrawBoxes() {
+  if (boxes_.isEmpty()) return;
+  if (pen_ != PenNow::Box || boxPenColour_ != boxColour_ || boxPenWidth_ != boxWidth_) {
     // A grid goes back and forth between the text's pen and one or two of the boxes'.
-    if (boxPenColour_ != colour || boxPenWidth_ != width) {
-      boxPen_ = QPen(QColor(melnoka::RedOf(colour), melnoka::GreenOf(colour), melnoka::BlueOf(colour)));
-      boxPen_.setWidthF(width);
+    if (boxPenColour_ != boxColour_ || boxPenWidth_ != boxWidth_) {
+      boxPen_ = QPen(QColor(melnoka::RedOf(boxColour_), melnoka::GreenOf(boxColour_), melnoka::BlueOf(boxColour_)));
+      boxPen_.setWidthF(boxWidth_);
       boxPen_.setJoinStyle(Qt::MiterJoin);
-      boxPenColour_ = colour;
-      boxPenWidth_ = width;
+      boxPenColour_ = boxColour_;
+      boxPenWidth_ = boxWidth_;
     }
     painter_.setPen(boxPen_);
     painter_.setBrush(Qt::NoBrush);
     pen_ = PenNow::Box;
   }
-  painter_.drawRect(QRectF(At(x1, y1), At(x2, y2)).normalized());
+  painter_.drawRects(boxes_.constData(), static_cast<int>(boxes_.size()));
+  boxes_.clear();
+}
+
+// What waits to be drawn is drawn: before a page ends, and before anything drawn otherwise.
+void QtPagePainter::DrawPending() {
+  DrawBoxes();
+  DrawGlyphs();
 }
 
 void QtPagePainter::DrawImage(const QImage& image) {
   if (!Ready() || image.isNull()) return;
+  DrawPending();
   const QRectF area = device_->pageLayout().paintRectPixels(device_->logicalDpiX());
   const double f = std::min(area.width() / image.width(), area.height() / image.height());
   const QRectF target((area.width() - f * image.width()) / 2, 0, f * image.width(), f * image.height());
@@ -265,6 +284,7 @@ bool QtPagePainter::EndDoc() {
   if (ended_) return !failed_;
   // A PDF always holds a page; a printer is sent nothing when nothing was drawn.
   if (!begun_ && pdf_ && !failed_) Ready();
+  if (begun_ && !failed_ && painter_.isActive()) DrawPending();
   ended_ = true;
   // A job that failed on the way is abandoned, not sent half done.
   if (failed_ && printer_ && painter_.isActive()) printer_->abort();

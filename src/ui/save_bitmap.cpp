@@ -1,0 +1,21 @@
+#include "ui/save_bitmap.h"
+
+#include <QWidget>
+
+#include "core/text_file.h"
+#include "draw/bitmap_export.h"
+#include "export/export_command.h"
+
+namespace melnoka::ui {
+
+void SaveBitmap(ProgramState& s, const QWidget& window) {
+  ExportCommand command{"*.bmp", "Image Files", "Image saved to file: "};
+  command.LetEventsRunFirst = true;
+  RunExportCommand(s, command, [&s, &window](const std::string& name, TargetMode mode, int& error) {
+    const std::string bytes =
+        BitmapBytes(BoardPicture(s, window.devicePixelRatioF(), window.palette(), window.font()));
+    return !bytes.empty() && ReplaceFileAtomically(name, bytes, NewFileAccess::AsTheOldFile, mode, &error);
+  });
+}
+
+}  // namespace melnoka::ui

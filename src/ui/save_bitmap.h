@@ -1,0 +1,14 @@
+// Puzzle > Save As > Bitmap File: the picture of the board (see BoardPicture) saved as a
+// Windows bitmap, at the window's pixel density and in its colours.
+#pragma once
+
+#include "core/program_state.h"
+
+class QWidget;
+
+namespace melnoka::ui {
+
+// The menu command, drawn at the pixel density and in the colours of window.
+void SaveBitmap(ProgramState& s, const QWidget& window);
+
+}  // namespace melnoka::ui
