@@ -74,10 +74,10 @@ std::string ValidateCreation(const CreationSettings& settings, CreationChoice& c
   return "";
 }
 
-bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M, const std::string& prefix) {
+bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M, const std::string& prefix,
+                     BatchControl& control) {
   const int fixedDigit = choice.ClueMode > 100 ? choice.ClueMode - 100 : 0;
   while (true) {
-    s.port().DoEvents();
     if (choice.GridSize == 0) {
       // A size that cannot hold the fixed clue digit is drawn again.
       do {
@@ -93,8 +93,9 @@ bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M
     // The generator leaves the level it found in s.Level; every puzzle asks for the chosen one.
     s.ClueMode = choice.ClueMode;
     s.Level = choice.Level;
-    const int result = CreatePuzzle(s);
-    if (s.CancelRequested) return false;
+    control.Report(s);
+    const int result = CreatePuzzle(s, &control.cancel);
+    if (control.cancel.load()) return false;
     if (result == 99) return true;
   }
 }
@@ -111,7 +112,8 @@ std::string BatchTitle(const ProgramState& s, const std::string& commonTitle) {
   return AutoTitle(s, s.Level);
 }
 
-int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const CreationChoice& choice) {
+int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const CreationChoice& choice,
+                     BatchControl& control) {
   BusyPointer(s, true);
   const std::string rememberedFile = s.PuzzleFile;
   const std::int32_t rememberedPosition = s.PuzzleNow;
@@ -133,7 +135,7 @@ int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const Cr
 
   int added = 0;
   for (int k = 1; k <= M; ++k) {
-    if (!MakeBatchPuzzle(s, choice, k, M, prefix)) break;
+    if (!MakeBatchPuzzle(s, choice, k, M, prefix, control)) break;
     s.StatusLine = BatchStatus(s, 0);
     s.PuzInfo = {DecimalText(s.GridSize), DecimalText(s.ConstraintTotal), DecimalText(s.ClueTotal)};
     if (display) {
@@ -147,6 +149,7 @@ int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const Cr
     if (WriteNumberedPuzzle(s, BatchTitle(s, title), numbering) == 0) break;
     added = k;
     s.StatusLine = BatchStatus(s, k);
+    control.Report(s);
   }
 
   s.CancelRequested = false;

@@ -3,7 +3,9 @@
 // The dialog window itself lives in the GUI; it fills CreationSettings from its controls.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/program_state.h"
@@ -36,11 +38,23 @@ struct CreationChoice {
 // the message of the first rule they break (choice left as it was).
 std::string ValidateCreation(const CreationSettings& settings, CreationChoice& choice);
 
+// How a batch run is watched and stopped: progress is called (on the thread that runs the batch)
+// whenever the window title, the busy text or the status line has changed; cancel stops the
+// run at the creator's next check.
+struct BatchControl {
+  std::atomic<bool> cancel{false};
+  std::function<void(const ProgramState&)> progress;
+  void Report(const ProgramState& s) const {
+    if (progress) progress(s);
+  }
+};
+
 // Makes puzzle k of M on the board for the batch run (steps "repeat until CreatePuzzle reports
 // 99"): draws the size when it is random, builds the board, sets the window title and the busy
 // text (prefix is the busy text's last line). Sets s.ClueMode and s.Level from the choice before
 // every attempt. Returns false when the run was cancelled.
-bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M, const std::string& prefix);
+bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M, const std::string& prefix,
+                     BatchControl& control);
 
 // The status line of a made puzzle: "New Puzzle, Size= ..." or, when k > 0, "Puzzle# k, Size= ...".
 std::string BatchStatus(const ProgramState& s, int k);
@@ -50,6 +64,7 @@ std::string BatchTitle(const ProgramState& s, const std::string& commonTitle);
 
 // The "Multiple Puzzles" run once the dialog has said "Create" with accepted settings.
 // Returns the number of puzzles added to the file (0 for a display run).
-int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const CreationChoice& choice);
+int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const CreationChoice& choice,
+                     BatchControl& control);
 
 }  // namespace melnoka

@@ -10,6 +10,8 @@ namespace melnoka {
 
 // "Auto (no pause)": solves by the rules and reports the result in a message box.
 void SolveAtOnce(ProgramState& s);
+// The end of a solve that gave result (-1, 1 or 99): the board and the message box.
+void FinishSolve(ProgramState& s, int result);
 // "Auto (with pause)": the demonstration; waits for the first signal, then every step.
 void SolveWithPauses(ProgramState& s);
 // The tick of PauseTimer: the next step may come.

@@ -315,7 +315,12 @@ void CreationDialog::Create() {
 
 int RunMultiplePuzzles(melnoka::ProgramState& s, CreationDialog& dialog) {
   if (!melnoka::MayReplaceBoard(s) || !dialog.Ask()) return 0;
-  return melnoka::RunBatchCreation(s, dialog.Settings(), dialog.Choice());
+  melnoka::BatchControl control;
+  control.progress = [&](const melnoka::ProgramState&) {
+    s.port().DoEvents();
+    if (s.CancelRequested) control.cancel = true;
+  };
+  return melnoka::RunBatchCreation(s, dialog.Settings(), dialog.Choice(), control);
 }
 
 }  // namespace melnoka::ui

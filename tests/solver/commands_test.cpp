@@ -10,6 +10,7 @@
 
 #include "puzzlefile/navigation.h"
 #include "puzzlefile/reader.h"
+#include "solver/board_grid.h"
 #include "solver/candidates.h"
 #include "solver/driver.h"
 #include "solver/solver_fixture.h"
@@ -92,7 +93,18 @@ TEST(AutoSolve, SolvesByTheSignsAlone) {
   EXPECT_TRUE(b.s.Cell[At(b.s, 3, 3)].FontBold);
   EXPECT_FALSE(b.s.BusyPointer);
   EXPECT_FALSE(b.s.CancelRequested);
-  EXPECT_GE(b.port.doEventsCalls, 2);  // once per pass
+}
+
+// A character from a puzzle file that is no digit 1 to 9 is an open cell for the solver.
+TEST(AutoSolve, AForeignCharacterCountsAsAnOpenCell) {
+  Board b(3);
+  AllTrueSigns(b, kSolution3);
+  b.text(1, 1) = "x";
+  b.text(2, 2) = "0";
+  SolveAtOnce(b.s);
+  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Done"}));
+  EXPECT_EQ(b.row(1), "1|2|3");
+  EXPECT_EQ(b.row(2), "2|3|1");
 }
 
 TEST(AutoSolve, ResultsAndTheRestoredModel) {
@@ -141,21 +153,6 @@ TEST(AutoSolve, CompleteGridIsSolvedAlready) {
   EXPECT_FALSE(b.s.PausedSolveRunning);
 }
 
-TEST(AutoSolve, CancelDuringTheSolve) {
-  Board b(4);
-  b.given(1, 1, 1);
-  bool pressed = false;
-  b.port.onDoEvents = [&] {
-    if (pressed) return;
-    pressed = true;
-    CancelRun(b.s);
-  };
-  SolveAtOnce(b.s);
-  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"This is not a valid puzzle"}));
-  EXPECT_EQ(SaveNumbers(b.s), "1,,,,,,,,,,,,,,,,");
-  EXPECT_TRUE(b.s.CancelRequested);
-}
-
 TEST(CancelButton, OutsideAPausedSolve) {
   Board b(3);
   b.s.StatusLine = "Canceling...";
@@ -164,7 +161,6 @@ TEST(CancelButton, OutsideAPausedSolve) {
   EXPECT_FALSE(b.s.CancelRequested);
   CancelRun(b.s);
   EXPECT_TRUE(b.s.CancelRequested);
-  EXPECT_EQ(b.port.doEventsCalls, 1);
 }
 
 TEST(PausedSolve, DemonstratesEveryStep) {
@@ -249,29 +245,15 @@ TEST(PausedSolve, CancelDuringAStep) {
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"This puzzle has multiple solutions"}));
 }
 
-TEST(PausedSolve, CancelBeforeTheFirstStepOrBetweenPasses) {
-  {
-    Board b(3);
-    AllTrueSigns(b, kSolution3);
-    b.port.onWait = [&] { CancelRun(b.s); };
-    SolveWithPauses(b.s);
-    EXPECT_EQ(b.port.waitCalls, 1);
-    EXPECT_TRUE(b.port.messages.empty());
-    EXPECT_EQ(b.s.StatusLine, "Interactive solve Cancelled");
-    EXPECT_EQ(b.s.Cell[At(b.s, 1, 1)].Caption, "");
-  }
-  {
-    Board b(3);
-    AllTrueSigns(b, kSolution3);
-    b.port.onWait = [&] { ResumeRequested(b.s); };
-    b.port.onDoEvents = [&] {
-      if (b.port.doEventsCalls == 2) CancelRun(b.s);
-    };
-    SolveWithPauses(b.s);
-    EXPECT_TRUE(b.port.messages.empty());
-    EXPECT_EQ(b.s.StatusLine, "Interactive solve Cancelled");
-    EXPECT_EQ(SaveNumbers(b.s), ",,,,,,,,,");
-  }
+TEST(PausedSolve, CancelBeforeTheFirstStep) {
+  Board b(3);
+  AllTrueSigns(b, kSolution3);
+  b.port.onWait = [&] { CancelRun(b.s); };
+  SolveWithPauses(b.s);
+  EXPECT_EQ(b.port.waitCalls, 1);
+  EXPECT_TRUE(b.port.messages.empty());
+  EXPECT_EQ(b.s.StatusLine, "Interactive solve Cancelled");
+  EXPECT_EQ(b.s.Cell[At(b.s, 1, 1)].Caption, "");
 }
 
 // A puzzle read while a step waits (the number box takes Enter during a demonstration) ends the

@@ -10,6 +10,7 @@
 #include "creator/generator.h"
 #include "edit/cell_edit.h"
 #include "edit/scheme_chooser.h"
+#include "solver/board_grid.h"
 #include "solver/candidates.h"
 #include "solver/commands.h"
 #include "support/scripted_port.h"

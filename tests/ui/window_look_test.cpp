@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "controls/box_control.h"
@@ -16,6 +17,7 @@
 #include "core/board.h"
 #include "creator/generator.h"
 #include "edit/cell_edit.h"
+#include "solver/board_grid.h"
 #include "solver/candidates.h"
 #include "solver/commands.h"
 #include "support/scripted_port.h"
@@ -259,6 +261,14 @@ class WindowLookTest : public QObject {
   void theBusyOverlayCoversTheBoardButNotCancel() {
     Open();
     w->Action("newGrid(6)")->trigger();
+    QTimer::singleShot(0, this, [&] {
+      auto* d = qobject_cast<melnoka::ui::CreationDialog*>(QApplication::activeModalWidget());
+      QVERIFY(d);
+      d->sizeChooser->setCurrentIndex(d->sizeChooser->findText("09"));
+      d->countBox->setText("2");
+      d->outputFileBox->setText(home->app + "overlay.fut");
+      d->createButton->click();
+    });
     bool seen = false;
     port->onDoEvents = [&] {
       if (seen || !w->busyOverlay->isVisible()) return;
@@ -269,9 +279,9 @@ class WindowLookTest : public QObject {
       QVERIFY(frame.contains(w->boardView->CellRect(0).toRect().translated(w->boardView->pos())));
       QVERIFY(frame.contains(last));
       QVERIFY(!frame.intersects(w->cancelButton->geometry()));
-      QVERIFY(w->busyLabel->text().startsWith(QStringLiteral("Creating Puzzle")));
+      QVERIFY(w->busyLabel->text().startsWith(QStringLiteral("Creating puzzle")));
     };
-    w->Action("singlePuzzle")->trigger();
+    w->Action("multiplePuzzles")->trigger();
     QVERIFY(seen);
   }
 
