@@ -6,7 +6,6 @@
 #include "core/text_value.h"
 #include "solver/candidates.h"
 #include "solver/board_grid.h"
-#include "solver/demonstration.h"
 #include "solver/driver.h"
 
 namespace melnoka {
@@ -46,29 +45,6 @@ void FinishSolve(ProgramState& s, int result) {
   }
 }
 
-void SolveWithPauses(ProgramState& s) {
-  Demonstration demonstration;
-  demonstration.Start(s);
-  while (demonstration.Running()) {
-    s.ResumeSignal = false;
-    while (!s.ResumeSignal && s.PausedSolveRunning) s.port().WaitForEvents();
-    // Cancel ended the demonstration and left the board as it wants it: no restore, no box.
-    if (!s.PausedSolveRunning) return;
-    demonstration.Next(s);
-  }
-}
-
-void OnPauseTimer(ProgramState& s) {
-  s.ResumeSignal = true;
-  s.PauseTimer.Enabled = false;
-}
-
-bool ResumeRequested(ProgramState& s) {
-  if (!s.PausedSolveRunning) return false;
-  s.ResumeSignal = true;
-  return true;
-}
-
 void VerifyBoard(ProgramState& s) {
   std::string message;
   const int cell = CheckExtremeSigns(s, message);
@@ -87,9 +63,7 @@ void VerifyBoard(ProgramState& s) {
 
 void CancelRun(ProgramState& s) {
   if (s.PausedSolveRunning) {
-    s.PauseTimer.Enabled = false;
     s.PausedSolveRunning = false;
-    s.ResumeSignal = false;
     // What the demonstration filled in goes; the player's own numbers and marks come back.
     for (int i = 0; i <= s.LastCell; ++i) {
       if (s.CellKind[i] != 1 || s.GivenValue[i] != 0) continue;
@@ -108,7 +82,6 @@ void CancelRun(ProgramState& s) {
     return;
   }
   s.CancelRequested = true;
-  s.port().DoEvents();
 }
 
 bool Hint(ProgramState& s, int cell, std::string& text) {

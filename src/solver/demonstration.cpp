@@ -11,13 +11,16 @@ void Demonstration::Start(ProgramState& s) {
   s.PausedSolveRunning = true;
   s.StatusLine = "Press SpaceBar to continue, Pause Interval: |<Min, >|Max, <larger, >smaller, ?4 secs";
   if (s.PauseTimer.Interval < 11) s.PauseTimer.Interval = 4000;
-  s.PauseTimer.Enabled = false;
   steps_.clear();
   next_ = 0;
   state_ = State::WaitingForStart;
 }
 
 void Demonstration::Next(ProgramState& s) {
+  if (state_ != State::Idle && !s.PausedSolveRunning) {
+    Abandon();
+    return;
+  }
   if (state_ == State::WaitingForStart) {
     Begin(s);
     return;
@@ -25,7 +28,6 @@ void Demonstration::Next(ProgramState& s) {
   if (state_ != State::Showing) return;
   const SolveStep& step = steps_[next_];
   s.StatusLine.clear();
-  s.PauseTimer.Enabled = false;
   Highlight(s, step, false);
   const int target = LayoutIndexOf(s, step.target);
   ShowCell(s, target, step.newText);
@@ -39,9 +41,13 @@ void Demonstration::Next(ProgramState& s) {
 
 void Demonstration::Cancel(ProgramState& s) {
   if (state_ == State::Idle) return;
+  Abandon();
+  CancelRun(s);
+}
+
+void Demonstration::Abandon() {
   state_ = State::Idle;
   steps_.clear();
-  CancelRun(s);
 }
 
 int Demonstration::ShownTarget(const ProgramState& s) const {
@@ -84,7 +90,6 @@ void Demonstration::Show(ProgramState& s) {
   state_ = State::Showing;
   const SolveStep& step = steps_[next_];
   Highlight(s, step, true);
-  s.PauseTimer.Enabled = true;
   s.StatusLine = step.message + ", new candidate: " + step.newText;
 }
 

@@ -1,6 +1,7 @@
 // "Auto (with pause)": the steps are worked out before the first one is shown, then played one
 // at a time. The window drives it: Next on the pause timer, the space bar or a mouse release;
-// the timer runs while TimerWanted() says so (the pause interval is s.PauseTimer.Interval).
+// the timer runs while TimerWanted() says so (the pause interval is s.PauseTimer.Interval), a
+// fresh interval for every step. s.PausedSolveRunning is set while it runs.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +23,9 @@ class Demonstration {
   // The Cancel button: the demonstration ends where it is and the open cells get the player's
   // own numbers and marks back.
   void Cancel(ProgramState& s);
+  // Another command ended the demonstration (a puzzle read in its middle): it stops where it
+  // is and leaves the board alone.
+  void Abandon();
 
   bool Running() const { return state_ != State::Idle; }
   // True while a step is on show: the pause timer runs.

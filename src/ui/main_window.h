@@ -17,6 +17,7 @@
 
 #include "core/play.h"
 #include "core/program_state.h"
+#include "solver/demonstration.h"
 #include "ui/shipped_files.h"
 
 class QAction;
@@ -137,7 +138,11 @@ class MainWindow : public QMainWindow {
   void BindCommands();
   void ApplyColours();
   void OpenCellMenu(int index, const QPoint& globalPos);
+  // The space bar, a mouse release or the pause timer: the demonstration's next step.
   bool Resume();
+  void Advance();
+  // Runs a command without the check that no other one runs (RunCommand makes it).
+  void RunNow(const std::function<void()>& command);
   void EndProgram();
   void EndNow();
 
@@ -169,6 +174,7 @@ class MainWindow : public QMainWindow {
   std::array<CellOwner, kCellSlots> drawnOwners_{};
   std::vector<int> drawnConflicts_;
   bool boardDrawn_ = false;
+  Demonstration demonstration_;  // "Auto (with pause)", while it runs
   int depth_ = 0;
   bool ending_ = false;
   bool quitPending_ = false;

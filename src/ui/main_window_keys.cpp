@@ -140,7 +140,10 @@ void MainWindow::Redo() {
 
 void MainWindow::Cancel() {
   if (ending_) return;
-  CancelRun(*s_);
+  if (demonstration_.Running())
+    demonstration_.Cancel(*s_);
+  else
+    CancelRun(*s_);
   SyncFromModel();
 }
 
@@ -156,7 +159,7 @@ void MainWindow::BuildShortcuts() {
   // Escape stops a running command as the Cancel button does; with none running it does nothing.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
-    if (depth_ > 0) Cancel();
+    if (depth_ > 0 || demonstration_.Running()) Cancel();
   });
 }
 }  // namespace melnoka::ui

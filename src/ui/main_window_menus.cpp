@@ -138,7 +138,7 @@ void MainWindow::BindCommands() {
     RunMultiplePuzzles(*s_, *creationDialog_);
   };
   commands_["autoSolve"] = [&s] { SolveAtOnce(s); };
-  commands_["autoSolveWithPause"] = [&s] { SolveWithPauses(s); };
+  commands_["autoSolveWithPause"] = [this] { demonstration_.Start(*s_); };
   commands_["viewSolution"] = [&s] { ShowSolution(s); };
   commands_["verify"] = [&s] { VerifyBoard(s); };
   commands_["printCurrent"] = [&s] {
@@ -158,7 +158,7 @@ void MainWindow::BindCommands() {
 }
 
 void MainWindow::OpenCellMenu(int index, const QPoint& globalPos) {
-  if (ending_ || depth_ > 0) return;
+  if (ending_ || depth_ > 0 || demonstration_.Running()) return;
   const CellMenu kind = CellMenuFor(*s_, index);
   QMenu* menu = nullptr;
   switch (kind) {

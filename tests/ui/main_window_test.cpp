@@ -361,10 +361,13 @@ class MainWindowTest : public QObject {
     s.PauseTimer.Interval = 20000;  // the timer never ends a step here: the space bar does
     w->titleBox->setFocus();
     const QString title = w->titleBox->text();
-    int waits = 0, highlighted = 0;
+    int highlighted = 0;
     QStringList steps;
-    port->onWait = [&] {
-      ++waits;
+    w->Action("autoSolveWithPause")->trigger();
+    QVERIFY(s.PausedSolveRunning);
+    QVERIFY(!w->pauseTimer->isActive());  // the start waits for the user
+    QVERIFY(!w->menuBar()->isEnabled());
+    for (int k = 0; k < 1000 && s.PausedSolveRunning; ++k) {
       if (s.StatusLine.find("new candidate: ") != std::string::npos) {
         steps << QString::fromStdString(s.StatusLine);
         QCOMPARE(w->statusLine->text(), QString::fromStdString(s.StatusLine));
@@ -373,8 +376,7 @@ class MainWindowTest : public QObject {
           if (s.Cell[i].BackColor == s.StepCellColour) ++highlighted;
       }
       QTest::keyClick(w->titleBox, Qt::Key_Space);
-    };
-    w->Action("autoSolveWithPause")->trigger();
+    }
     QVERIFY(steps.size() > 0);
     QCOMPARE(highlighted, steps.size());  // each step marks its target
     QCOMPARE(w->titleBox->text(), title);  // the space bar went to the steps, not the box
@@ -390,12 +392,10 @@ class MainWindowTest : public QObject {
     PuzzleOnBoard();
     auto& s = w->state();
     s.PauseTimer.Interval = 15;
-    int waits = 0;
-    port->onWait = [&] {
-      // The start waits for the user; after that only the timer moves the steps on.
-      if (++waits == 1) QTest::mouseClick(w->centralWidget(), Qt::LeftButton, {}, QPoint(200, w->centralWidget()->height() - 3));
-    };
     w->Action("autoSolveWithPause")->trigger();
+    // The start waits for the user; after that only the timer moves the steps on.
+    QTest::mouseClick(w->centralWidget(), Qt::LeftButton, {}, QPoint(200, w->centralWidget()->height() - 3));
+    QTRY_VERIFY_WITH_TIMEOUT(!s.PausedSolveRunning, 20000);
     QCOMPARE(port->messages, std::vector<std::string>{"Done"});
     QVERIFY(BoardMatchesSolution());
   }
@@ -406,20 +406,16 @@ class MainWindowTest : public QObject {
     auto& s = w->state();
     const int givens = Givens();
     s.PauseTimer.Interval = 20000;
-    int waits = 0;
-    port->onWait = [&] {
-      if (++waits == 4)
-        QTest::mouseClick(w->cancelButton, Qt::LeftButton);
-      else
-        QTest::keyClick(w.get(), Qt::Key_Space);
-    };
     w->Action("autoSolveWithPause")->trigger();
-    QCOMPARE(waits, 4);
+    for (int k = 0; k < 3; ++k) QTest::keyClick(w.get(), Qt::Key_Space);  // the start and two steps
+    QVERIFY(w->pauseTimer->isActive());
+    QTest::mouseClick(w->cancelButton, Qt::LeftButton);
     QCOMPARE(w->statusLine->text(), QStringLiteral("Interactive solve Cancelled"));
     QVERIFY(!s.PausedSolveRunning);
     QCOMPARE(Givens(), givens);
     for (int i = 0; i <= s.LastCell; ++i)
       if (s.CellKind[i] == 1 && s.GivenValue[i] == 0) QCOMPARE(QString::fromStdString(s.Cell[i].Caption), QString());
+    QVERIFY(w->menuBar()->isEnabled());
     QVERIFY(!w->pauseTimer->isActive());
   }
 
@@ -479,27 +475,6 @@ class MainWindowTest : public QObject {
     }
   }
 
-  void aPacedWaitSleepsUntilSomethingHappens() {
-    Open();
-    PuzzleOnBoard();
-    auto& s = w->state();
-    s.PauseTimer.Interval = 20000;
-    QElapsedTimer clock;
-    int stepWaits = 0;
-    port->onWait = [&] {
-      if (s.StatusLine.find("new candidate: ") == std::string::npos) {
-        QTest::keyClick(w.get(), Qt::Key_Space);  // the start
-        return;
-      }
-      if (!clock.isValid()) clock.start();
-      ++stepWaits;
-      if (clock.elapsed() > 800) QTest::mouseClick(w->cancelButton, Qt::LeftButton);
-    };
-    w->Action("autoSolveWithPause")->trigger();
-    // A wait returns when an event came (here at the latest every 50 ms), not over and over.
-    QVERIFY2(stepWaits < 40, qPrintable(QString::number(stepWaits)));
-  }
-
   void verifyTintsTheCellWhileItsMessageIsUp() {
     Open();
     auto& s = w->state();
@@ -556,21 +531,12 @@ class MainWindowTest : public QObject {
     PuzzleOnBoard();
     auto& s = w->state();
     s.PauseTimer.Interval = 20000;
-    int waits = 0;
-    port->onWait = [&] {
-      if (++waits == closeAt) w->close();
-      else QTest::keyClick(w.get(), Qt::Key_Space);
-    };
-    QElapsedTimer clock;
-    clock.start();
-    {
-      Watchdog guard(30);
-      w->Action("autoSolveWithPause")->trigger();
-    }
-    QVERIFY(clock.elapsed() < 5000);
-    QCOMPARE(waits, closeAt);  // nothing waited after the close
+    w->Action("autoSolveWithPause")->trigger();
+    for (int k = 1; k < closeAt; ++k) QTest::keyClick(w.get(), Qt::Key_Space);
+    w->close();
     QCOMPARE(quits, 1);
     QVERIFY(!w->isVisible());
+    QVERIFY(!w->pauseTimer->isActive());
     QVERIFY(port->messages.empty());  // no result box on the way out
     QVERIFY(!w->RunCommand([] {}));   // and nothing runs any more
   }
@@ -602,6 +568,7 @@ class MainWindowTest : public QObject {
     {
       Watchdog guard(30);
       w->Action("autoSolveWithPause")->trigger();
+      QTRY_COMPARE_WITH_TIMEOUT(quits, 1, 5000);
     }
     QCOMPARE(stepSeen, started);
     QCOMPARE(quits, 1);

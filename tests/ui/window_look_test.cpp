@@ -300,22 +300,11 @@ class WindowLookTest : public QObject {
       melnoka::NewGrid(s, 3);  // 6 x 6
       melnoka::CreatePuzzle(s);
     });
-    int waits = 0;
-    QImage during;
-    QString status;
-    port->onWait = [&] {
-      ++waits;
-      if (waits == 1) {
-        melnoka::ResumeRequested(s);  // the start signal
-      } else if (waits == 4) {
-        during = Shot(QStringLiteral("board-6-paced-step-%1").arg(scheme));
-        status = w->statusLine->text();
-        melnoka::CancelRun(s);
-      } else if (waits > 1 && s.ResumeSignal == false) {
-        melnoka::ResumeRequested(s);
-      }
-    };
-    w->RunCommand([&] { melnoka::SolveWithPauses(s); });
+    w->Action("autoSolveWithPause")->trigger();
+    for (int k = 0; k < 3; ++k) QTest::keyClick(w.get(), Qt::Key_Space);  // the start and two steps
+    const QImage during = Shot(QStringLiteral("board-6-paced-step-%1").arg(scheme));
+    const QString status = w->statusLine->text();
+    QTest::mouseClick(w->cancelButton, Qt::LeftButton);
     QVERIFY(!during.isNull());
     QVERIFY2(status.contains(QStringLiteral("new candidate: ")), qPrintable(status));
   }
