@@ -62,8 +62,28 @@ std::string BatchStatus(const ProgramState& s, int k);
 // The title a batch record gets: the common title when it is not blank, else the automatic one.
 std::string BatchTitle(const ProgramState& s, const std::string& commonTitle);
 
-// The "Multiple Puzzles" run once the dialog has said "Create" with accepted settings.
+// The "Multiple Puzzles" run in its three parts, so that the making may run on a worker thread
+// with a board of its own: BeginBatch on the window's board (busy, status line), MakeBatch on
+// any board (the puzzles made, the records appended), EndBatch on the window's board again
+// once it holds what MakeBatch left (the shown puzzle read back, the closing message).
+struct BatchRun {
+  CreationSettings settings;
+  CreationChoice choice;
+  std::string rememberedFile;
+  std::int32_t rememberedPosition = 0;
+  int count = 0;         // the puzzles asked for
+  bool display = false;  // one puzzle for the board, none written
+  std::string prefix;    // the busy text's last line
+  int added = 0;         // records written
+  bool shown = false;    // the display run made its puzzle
+};
+BatchRun BeginBatch(ProgramState& s, const CreationSettings& settings, const CreationChoice& choice);
+void MakeBatch(ProgramState& s, BatchRun& run, BatchControl& control);
 // Returns the number of puzzles added to the file (0 for a display run).
+int EndBatch(ProgramState& s, const BatchRun& run);
+
+// The whole "Multiple Puzzles" run on one board, once the dialog has said "Create" with
+// accepted settings. Returns the number of puzzles added to the file (0 for a display run).
 int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const CreationChoice& choice,
                      BatchControl& control);
 

@@ -31,14 +31,10 @@ double Draw(ProgramState& s) {
 
 bool StopAsked(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
 
-void ClearDisplay(ProgramState& s) {
-  for (auto& cell : s.Cell) cell.Caption.clear();
-}
-
 // The cancelled end of a creation: busy state off and the board display cleared.
 int Cancelled(ProgramState& s) {
   EndBusy(s);
-  ClearDisplay(s);
+  ClearBoardDisplay(s);
   return -1;
 }
 
@@ -212,8 +208,6 @@ int CreatePuzzle(ProgramState& s, const std::atomic<bool>* cancel) {
     StoreAttempt(a.puzzle, g, s);
     return -1;
   }
-  for (int id = 0; id < s.GridSize * s.GridSize; ++id)
-    if (!a.puzzle.given[id]) s.Cell[LayoutIndexOf(s, id)].Caption.clear();
   if (!RemoveSurplusSigns(a, g, cancel)) return Cancelled(s);
 
   int signs = 0;
@@ -222,10 +216,6 @@ int CreatePuzzle(ProgramState& s, const std::atomic<bool>* cancel) {
   s.ConstraintTotal = signs;
   s.Level = LevelFor(s.GridSize, s.ClueTotal);
   StorePuzzle(a.puzzle, a.square, s);
-  // The redraw skips empty texts, so a sign or number the earlier puzzle showed where this one
-  // has none is taken off first.
-  for (int i = 0; i <= s.LastCell; ++i)
-    if (s.CellText[i].empty()) s.Cell[i].Caption.clear();
   RefreshBoard(s);
   StartPlaying(s, {});
   return 99;

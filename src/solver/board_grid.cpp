@@ -94,15 +94,19 @@ void LoadGrid(const ProgramState& s, SolveGrid& g) {
   rel.firstSmaller[rel.count] = e;
 }
 
-void StoreCell(const SolveGrid& g, int id, ProgramState& s) {
+void StoreCell(DigitSet m, int id, ProgramState& s) {
   std::string& text = s.CellText[LayoutIndexOf(s, id)];
   text.clear();
   for (int d = 1; d <= 9; ++d)
-    if (g.set[id] & (1u << d)) text.push_back(static_cast<char>('0' + d));
+    if (m & (1u << d)) text.push_back(static_cast<char>('0' + d));
 }
 
 void StoreGrid(const SolveGrid& g, ProgramState& s) {
-  for (int id = 0; id < g.N * g.N; ++id) StoreCell(g, id, s);
+  for (int id = 0; id < g.N * g.N; ++id) StoreCell(g.set[id], id, s);
+}
+
+void ClearBoardDisplay(ProgramState& s) {
+  for (auto& cell : s.Cell) cell.Caption.clear();
 }
 
 namespace {
@@ -141,6 +145,10 @@ void StorePuzzle(const GridPuzzle& p, const std::uint8_t* solution, ProgramState
   for (int i = 0; i < kCellSlots; ++i) s.SolutionText[i] = i <= s.LastCell ? s.CellText[i] : std::string();
   for (int id = 0; id < N * N; ++id)
     if (!p.given[id]) s.CellText[LayoutIndexOf(s, id)].clear();
+  // The redraw skips empty texts, so a sign or number the earlier puzzle showed where this one
+  // has none is taken off first.
+  for (int i = 0; i <= s.LastCell; ++i)
+    if (s.CellText[i].empty()) s.Cell[i].Caption.clear();
 }
 
 void StoreAttempt(const GridPuzzle& p, const SolveGrid& g, ProgramState& s) {

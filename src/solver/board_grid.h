@@ -21,15 +21,19 @@ void PrepareSolve(ProgramState& s);
 void LoadGrid(const ProgramState& s, SolveGrid& g);
 // Writes every set back into its number cell as an ascending digit text.
 void StoreGrid(const SolveGrid& g, ProgramState& s);
-// Writes one cell's set back.
-void StoreCell(const SolveGrid& g, int id, ProgramState& s);
+// Writes one set back into grid cell id.
+void StoreCell(DigitSet m, int id, ProgramState& s);
 
 // Puts a made puzzle on the board: the givens and signs in the cells (every other position
-// empty), the given values, and the solution (its digits and the puzzle's signs).
+// empty, and shown empty), the given values, and the solution (its digits and the puzzle's
+// signs).
 void StorePuzzle(const GridPuzzle& p, const std::uint8_t* solution, ProgramState& s);
 // Puts what an attempt left on the board: the grid's sets in the number cells, every sign of
 // the puzzle, its givens.
 void StoreAttempt(const GridPuzzle& p, const SolveGrid& g, ProgramState& s);
+
+// Every position of the board shown empty.
+void ClearBoardDisplay(ProgramState& s);
 
 // The texts of the number cells, each followed by ",", row by row.
 std::string SaveNumbers(const ProgramState& s);

@@ -1,5 +1,7 @@
 #include "solver/demonstration.h"
 
+#include <bit>
+
 #include "core/busy.h"
 #include "solver/board_grid.h"
 #include "solver/candidates.h"
@@ -31,7 +33,7 @@ void Demonstration::Next(ProgramState& s) {
   Highlight(s, step, false);
   const int target = LayoutIndexOf(s, step.target);
   ShowCell(s, target, step.newText);
-  s.CellText[target] = DigitText(step.candidates);
+  StoreCell(step.candidates, step.target, s);
   ++next_;
   if (next_ < steps_.size())
     Show(s);
@@ -71,10 +73,8 @@ void Demonstration::Begin(ProgramState& s) {
     return;
   }
   // The demonstration starts from full candidate lists on the board.
-  for (int id = 0; id < g.N * g.N; ++id) {
-    const int x = LayoutIndexOf(s, id);
-    if (s.CellText[x].size() > 1) ShowCell(s, x, s.AllDigits);
-  }
+  for (int id = 0; id < g.N * g.N; ++id)
+    if (std::popcount(static_cast<unsigned>(g.set[id])) > 1) ShowCell(s, LayoutIndexOf(s, id), s.AllDigits);
   steps_.clear();
   g.steps = &steps_;
   result_ = SolveToEnd(g, true);

@@ -304,7 +304,7 @@ void MainWindow::BuildComponents() {
 
 bool MainWindow::RunCommand(const std::function<void()>& command) {
   // During a demonstration only its own controls and Cancel act.
-  if (ending_ || depth_ > 0 || demonstration_.Running()) return false;
+  if (ending_ || depth_ > 0 || Working()) return false;
   RunNow(command);
   return true;
 }
@@ -335,6 +335,10 @@ void MainWindow::RunNow(const std::function<void()>& command) {
   SyncFromModel();
 }
 
+bool MainWindow::Working() const {
+  return demonstration_.Running() || (creationDialog_ && creationDialog_->Running());
+}
+
 bool MainWindow::Resume() {
   if (ending_ || !demonstration_.Running()) return false;
   Advance();
@@ -357,8 +361,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == centralWidget() && event->type() == QEvent::MouseButtonRelease) Resume();
   if (watched == centralWidget() && event->type() == QEvent::Resize) Relayout();
   if (watched == boardView && event->type() == QEvent::KeyPress && BoardKey(static_cast<QKeyEvent*>(event))) return true;
-  if (watched == boardView && event->type() == QEvent::MouseButtonPress && !ending_ && depth_ == 0 &&
-      !demonstration_.Running()) {
+  if (watched == boardView && event->type() == QEvent::MouseButtonPress && !ending_ && depth_ == 0 && !Working()) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     // A left click selects the cell for the keyboard.
     if (mouse->button() == Qt::LeftButton) Select(boardView->CellAt(mouse->position()));
@@ -375,6 +378,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   port_->BeginClosing();
   s_->CancelRequested = true;
   demonstration_.Abandon();
+  if (creationDialog_) creationDialog_->StopRun();
   pauseTimer->stop();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible()) w->close();
@@ -503,7 +507,7 @@ void MainWindow::SyncFromModel() {
   }
 
   // While a command runs only Cancel and the demonstration's controls are meant to act.
-  const bool running = depth_ > 0 || demonstration_.Running();
+  const bool running = depth_ > 0 || Working();
   if (running == menuBar()->isEnabled()) menuBar()->setEnabled(!running);
   // The board is repainted only when something it shows has changed, so a paced wait
   // really sleeps.

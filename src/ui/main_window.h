@@ -143,6 +143,8 @@ class MainWindow : public QMainWindow {
   void Advance();
   // Runs a command without the check that no other one runs (RunCommand makes it).
   void RunNow(const std::function<void()>& command);
+  // A demonstration or a batch creation runs: only its own controls and Cancel act.
+  bool Working() const;
   void EndProgram();
   void EndNow();
 

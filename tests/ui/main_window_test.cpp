@@ -442,31 +442,29 @@ class MainWindowTest : public QObject {
     Open();
     w->Action("newGrid(6)")->trigger();  // 9 x 9
     const QString out = app + "batch.fut";
-    if (batch) {
-      QTimer::singleShot(0, this, [&] {
-        auto* d = qobject_cast<melnoka::ui::CreationDialog*>(QApplication::activeModalWidget());
-        QVERIFY(d);
-        d->sizeChooser->setCurrentIndex(d->sizeChooser->findText("09"));
-        d->countBox->setText("50");
-        d->outputFileBox->setText(out);
-        d->createButton->click();
-      });
-    }
-    int calls = 0;
-    port->onDoEvents = [&] {
-      if (++calls == 20) w->close();
-    };
+    QTimer::singleShot(0, this, [&] {
+      auto* d = qobject_cast<melnoka::ui::CreationDialog*>(QApplication::activeModalWidget());
+      QVERIFY(d);
+      d->sizeChooser->setCurrentIndex(d->sizeChooser->findText("09"));
+      d->countBox->setText("5000");
+      d->outputFileBox->setText(out);
+      d->createButton->click();
+    });
+    w->Action("multiplePuzzles")->trigger();
+    // The window stays responsive while the puzzles are made: its title follows the run.
+    auto made = [&] { return w->windowTitle().section(QLatin1Char(' '), 1, 1).toInt(); };
+    QTRY_VERIFY_WITH_TIMEOUT(made() >= 3, 20000);
+    QVERIFY(w->windowTitle().endsWith(QStringLiteral(" of 5000")));
+    QVERIFY(!w->menuBar()->isEnabled());
+    QVERIFY(!w->RunCommand([] {}));  // no other command while it runs
     QElapsedTimer clock;
     clock.start();
-    {
-      Watchdog guard(30);
-      w->Action(batch ? "multiplePuzzles" : "singlePuzzle")->trigger();
-    }
+    w->close();
     QVERIFY(clock.elapsed() < 5000);
     QCOMPARE(quits, 1);
-    QCOMPARE(calls, 20);  // the window handled no more events after the close
     QVERIFY(port->messages.empty());
     QVERIFY(!w->isVisible());
+    w.reset();  // the run stops and its worker ends with the window
     if (batch) {
       // What was written before the close stays, as whole records.
       const std::string written = ReadBytes(out);
@@ -506,11 +504,15 @@ class MainWindowTest : public QObject {
     });
     QStringList titles;
     QString busy;
-    port->onDoEvents = [&] {
+    w->Action("multiplePuzzles")->trigger();
+    auto* d = w->findChild<melnoka::ui::CreationDialog*>();
+    QVERIFY(d);
+    QVERIFY(d->Running());
+    connect(d, &melnoka::ui::CreationDialog::Progressed, this, [&] {
       if (!titles.contains(w->windowTitle())) titles << w->windowTitle();
       if (w->busyOverlay->isVisible() && busy.isEmpty()) busy = w->busyLabel->text();
-    };
-    w->Action("multiplePuzzles")->trigger();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!d->Running(), 20000);
     QVERIFY(titles.contains(QStringLiteral("New 1 of 2")));
     QVERIFY(titles.contains(QStringLiteral("New 2 of 2")));
     QCOMPARE(busy, "Creating puzzle 1 of 2\nSize= 3x3\nOutput File: " + out);

@@ -26,6 +26,7 @@
 #include "ui/creation_dialog.h"
 #include "ui/main_window.h"
 #include <QMenu>
+#include <QMenuBar>
 
 using melnoka::testing::ScriptedPort;
 using melnoka::testing::WindowFixture;
@@ -265,24 +266,26 @@ class WindowLookTest : public QObject {
       auto* d = qobject_cast<melnoka::ui::CreationDialog*>(QApplication::activeModalWidget());
       QVERIFY(d);
       d->sizeChooser->setCurrentIndex(d->sizeChooser->findText("09"));
-      d->countBox->setText("2");
+      d->countBox->setText("200");
       d->outputFileBox->setText(home->app + "overlay.fut");
       d->createButton->click();
     });
-    bool seen = false;
-    port->onDoEvents = [&] {
-      if (seen || !w->busyOverlay->isVisible()) return;
-      seen = true;
-      Shot(QStringLiteral("busy-overlay"));
-      const QRect frame = w->busyOverlay->geometry();
-      const QRect last = w->boardView->CellRect(w->state().LastCell).toRect().translated(w->boardView->pos());
-      QVERIFY(frame.contains(w->boardView->CellRect(0).toRect().translated(w->boardView->pos())));
-      QVERIFY(frame.contains(last));
-      QVERIFY(!frame.intersects(w->cancelButton->geometry()));
-      QVERIFY(w->busyLabel->text().startsWith(QStringLiteral("Creating puzzle")));
-    };
     w->Action("multiplePuzzles")->trigger();
-    QVERIFY(seen);
+    // The run works on a thread of its own: the window shows the overlay meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(w->busyLabel->text().startsWith(QStringLiteral("Creating puzzle")), 20000);
+    QVERIFY(w->busyOverlay->isVisible());
+    Shot(QStringLiteral("busy-overlay"));
+    const QRect frame = w->busyOverlay->geometry();
+    const QRect last = w->boardView->CellRect(w->state().LastCell).toRect().translated(w->boardView->pos());
+    QVERIFY(frame.contains(w->boardView->CellRect(0).toRect().translated(w->boardView->pos())));
+    QVERIFY(frame.contains(last));
+    QVERIFY(!frame.intersects(w->cancelButton->geometry()));
+    // Cancel ends it; the records made so far stay.
+    QTest::mouseClick(w->cancelButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->busyOverlay->isVisible(), 20000);
+    QCOMPARE(port->messages.size(), std::size_t(1));
+    QVERIFY2(port->messages[0].find(" Puzzles added to file: ") != std::string::npos, port->messages[0].c_str());
+    QVERIFY(w->menuBar()->isEnabled());
   }
 
   void aPacedStepShowsItsHighlightAndText_data() {
