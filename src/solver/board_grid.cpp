@@ -33,13 +33,26 @@ int LayoutIndexOf(const ProgramState& s, int id) {
 }
 
 void PrepareSolve(ProgramState& s) {
+  SolveGrid g;
+  PrepareSolve(s, g);
+}
+
+void PrepareSolve(ProgramState& s, SolveGrid& g) {
   const int L = s.LayoutSize;
+  const int N = s.GridSize;
+  const DigitSet all = AllDigitsOf(N);
+  g.N = N;
+  int id = 0;
   for (int r = 1; r <= L; r += 2)
-    for (int c = 1; c <= L; c += 2) {
+    for (int c = 1; c <= L; c += 2, ++id) {
       const int x = s.CellIndex[r][c];
       std::string& text = s.CellText[x];
       DigitSet m = 0;
-      if (!ReadDigits(text, m) || m == 0) text = s.AllDigits;
+      if (!ReadDigits(text, m) || m == 0) {
+        text = s.AllDigits;
+        m = all;
+      }
+      g.set[id] = m;
       s.SmallerNeighbours[x].clear();
     }
   // Cell indexes are below 291: three digits with leading zeros.
@@ -48,16 +61,38 @@ void PrepareSolve(ProgramState& s) {
                            static_cast<char>('0' + smaller % 10)};
     s.SmallerNeighbours[x].append(entry, 3);
   };
+  Relations& rel = g.relations;
+  rel.count = 0;
+  int e = 0;
+  id = 0;
   for (int r = 1; r <= L; r += 2)
-    for (int c = 1; c <= L; c += 2) {
+    for (int c = 1; c <= L; c += 2, ++id) {
       const int x = s.CellIndex[r][c];
       const int left = s.NeighbourLeft[x], right = s.NeighbourRight[x];
       const int up = s.NeighbourUp[x], down = s.NeighbourDown[x];
-      if (Holds(s, left, '<')) append(x, left - 1);
-      if (Holds(s, right, '>')) append(x, right + 1);
-      if (Holds(s, up, '^')) append(x, up - L);
-      if (Holds(s, down, 'v')) append(x, down + L);
+      const int from = e;
+      if (Holds(s, left, '<')) {
+        append(x, left - 1);
+        rel.smaller[e++] = id - 1;
+      }
+      if (Holds(s, right, '>')) {
+        append(x, right + 1);
+        rel.smaller[e++] = id + 1;
+      }
+      if (Holds(s, up, '^')) {
+        append(x, up - L);
+        rel.smaller[e++] = id - N;
+      }
+      if (Holds(s, down, 'v')) {
+        append(x, down + L);
+        rel.smaller[e++] = id + N;
+      }
+      if (e == from) continue;
+      rel.larger[rel.count] = id;
+      rel.firstSmaller[rel.count] = from;
+      ++rel.count;
     }
+  rel.firstSmaller[rel.count] = e;
 }
 
 void LoadGrid(const ProgramState& s, SolveGrid& g) {

@@ -15,6 +15,8 @@ int LayoutIndexOf(const ProgramState& s, int id);
 // Gives every number cell that holds no digit list (empty, blank, or a character other than
 // the digits 1 to 9) all digits, and lists each cell's smaller neighbours from the signs.
 void PrepareSolve(ProgramState& s);
+// The same, and the grid the rules start from: the cells' sets and the relations.
+void PrepareSolve(ProgramState& s, SolveGrid& g);
 
 // The number cells' digit sets and the relations of the last preparation. A cell that holds
 // anything but digits 1 to 9 counts as empty.

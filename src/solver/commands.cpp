@@ -14,9 +14,8 @@ void SolveAtOnce(ProgramState& s) {
   s.CancelRequested = false;
   s.StatusLine = "Solving...";
   s.SavedNumbers = SaveNumbers(s);
-  PrepareSolve(s);
   SolveGrid g;
-  LoadGrid(s, g);
+  PrepareSolve(s, g);
   if (CheckGrid(g) == 99) {
     s.PausedSolveRunning = false;
     EndBusy(s);

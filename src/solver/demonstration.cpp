@@ -62,9 +62,8 @@ void Demonstration::Begin(ProgramState& s) {
   s.CancelRequested = false;
   s.StatusLine = "Solving...";
   s.SavedNumbers = SaveNumbers(s);
-  PrepareSolve(s);
   SolveGrid g;
-  LoadGrid(s, g);
+  PrepareSolve(s, g);
   if (CheckGrid(g) == 99) {
     state_ = State::Idle;
     s.PausedSolveRunning = false;

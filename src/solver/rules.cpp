@@ -95,8 +95,9 @@ bool IsRow(int line) { return line < 9; }
 // The layout number of a line: 1, 3, 5, ...
 int LayoutNumber(int line) { return 2 * (line % 9) + 1; }
 
+template <int N>
 void Write(SolveGrid& g, int id, Set m) {
-  const Lines& lines = kLines.size[g.N];
+  const Lines& lines = kLines.size[N];
   const Set old = g.set[id];
   const int before = Count(old), after = Count(m);
   g.set[id] = m;
@@ -148,9 +149,9 @@ void Record(SolveGrid& g, Rule rule, int target, int partner, int line, std::str
 
 // Visits, rows first, every line that the rule has not seen unchanged; f(line, cells, sizes)
 // does the work. A line that changes during the sweep is visited when the sweep reaches it.
-template <typename F>
+template <int N, typename F>
 void ForEachLine(SolveGrid& g, LineRule rule, F&& f) {
-  const Lines& lines = kLines.size[g.N];
+  const Lines& lines = kLines.size[N];
   const std::uint32_t all = g.allLines;
   std::uint32_t todo = ~g.clean[rule] & all;
   while (todo != 0) {
@@ -167,7 +168,7 @@ int RemoveSinglesFor(SolveGrid& g) {
   int newSingles = 0;
   do {
     newSingles = 0;
-    ForEachLine(g, kSingles, [&](int line, const int* cells, const std::uint8_t* sizes) {
+    ForEachLine<N>(g, kSingles, [&](int line, const int* cells, const std::uint8_t* sizes) {
       // Nothing to do without a single, or without a cell of several candidates.
       if (sizes[1] == 0 || sizes[0] + sizes[1] == N) return;
       if (g.singlesStale & (1u << line)) {
@@ -194,7 +195,7 @@ int RemoveSinglesFor(SolveGrid& g) {
             message = "Remove single values " + named + (IsRow(line) ? " from row" : " from col") +
                       WithBlank(LayoutNumber(line));
           }
-          Write(g, cells[j], t);
+          Write<N>(g, cells[j], t);
           ++changes;
           if (Count(t) == 1) ++newSingles;
           Record(g, Rule::Singles, cells[j], -1, line, message, DigitText(t));
@@ -204,7 +205,7 @@ int RemoveSinglesFor(SolveGrid& g) {
           const Set m = g.set[cells[j]];
           const Set t = static_cast<Set>(m & ~singles);
           if (!((t != m) & (Count(m) > 1))) continue;
-          Write(g, cells[j], t);
+          Write<N>(g, cells[j], t);
           ++changes;
           if (Count(t) == 1) ++newSingles;
         }
@@ -232,11 +233,11 @@ int ApplyInequalitiesQuietFor(SolveGrid& g) {
       b = BelowMax(b, a);
       a = AboveMin(a, b);
       if (a != atStart) {
-        Write(g, A, a);
+        Write<N>(g, A, a);
         ++changes;
       }
       if (b != read) {
-        Write(g, B, b);
+        Write<N>(g, B, b);
         ++changes;
       }
     }
@@ -264,7 +265,7 @@ int ApplyInequalitiesLoggedFor(SolveGrid& g) {
         auto step = [&](Set& m, Set next, int target, int partner, const char* message) {
           if (next == m) return;
           m = next;
-          Write(g, target, next);
+          Write<N>(g, target, next);
           ++changes;
           ++visitChanges;
           if constexpr (Rec) Record(g, Rule::Inequalities, target, partner, -1, message, DigitText(next));
@@ -283,7 +284,7 @@ template <int N, bool Rec>
 int FindHiddenSinglesFor(SolveGrid& g) {
   const Set digits = AllDigitsOf(N);
   int changes = 0;
-  ForEachLine(g, kHidden, [&](int line, const int* cells, const std::uint8_t*) {
+  ForEachLine<N>(g, kHidden, [&](int line, const int* cells, const std::uint8_t*) {
     Set once = 0, twice = 0, singles = 0;
     for (int j = 0; j < N; ++j) {
       const Set m = g.set[cells[j]];
@@ -299,7 +300,7 @@ int FindHiddenSinglesFor(SolveGrid& g) {
       for (int j = 0; j < N; ++j) {
         const Set m = g.set[cells[j]];
         if ((m & bit) == 0 || m == bit) continue;
-        Write(g, cells[j], bit);
+        Write<N>(g, cells[j], bit);
         ++changes;
         if constexpr (Rec) {
           const int d = std::countr_zero(static_cast<unsigned>(bit));
@@ -317,7 +318,7 @@ int FindHiddenSinglesFor(SolveGrid& g) {
 template <int N, bool Rec>
 int RemoveNakedGroupsFor(SolveGrid& g, int k) {
   int changes = 0;
-  ForEachLine(g, static_cast<LineRule>(kPairs + k - 2), [&](int line, const int* cells, const std::uint8_t* sizes) {
+  ForEachLine<N>(g, static_cast<LineRule>(kPairs + k - 2), [&](int line, const int* cells, const std::uint8_t* sizes) {
     if (sizes[k] < k) return;
     int count = 0, frontCount = 0;
     Set front = 0;
@@ -339,7 +340,7 @@ int RemoveNakedGroupsFor(SolveGrid& g, int k) {
       if (m == front) continue;
       const Set t = static_cast<Set>(m & ~front);
       if (t == m) continue;
-      Write(g, cells[j], t);
+      Write<N>(g, cells[j], t);
       ++changes;
       if constexpr (Rec)
         Record(g, static_cast<Rule>(static_cast<int>(Rule::NakedPairs) + k - 2), cells[j], -1, line,
