@@ -367,10 +367,13 @@ int ForSize(int N, F&& f) {
   }
 }
 
-template <int N, bool Rec>
-int Pass(SolveGrid& g, bool logged) {
+template <int N, bool Rec, bool Logged>
+int Pass(SolveGrid& g) {
   int changes = RemoveSinglesFor<N, Rec>(g);
-  changes += logged ? ApplyInequalitiesLoggedFor<N, Rec>(g) : ApplyInequalitiesQuietFor<N>(g);
+  if constexpr (Logged)
+    changes += ApplyInequalitiesLoggedFor<N, Rec>(g);
+  else
+    changes += ApplyInequalitiesQuietFor<N>(g);
   changes += FindHiddenSinglesFor<N, Rec>(g);
   changes += RemoveNakedGroupsFor<N, Rec>(g, 2);
   changes += RemoveNakedGroupsFor<N, Rec>(g, 3);
@@ -495,7 +498,10 @@ int SolveToEnd(SolveGrid& g, bool logged, const std::atomic<bool>* cancel) {
   Begin(g);
   for (;;) {
     if (cancel && cancel->load(std::memory_order_relaxed)) return -1;
-    const int changes = ForSize(g.N, [&]<int N>() { return g.steps ? Pass<N, true>(g, logged) : Pass<N, false>(g, logged); });
+    const int changes = ForSize(g.N, [&]<int N>() {
+      if (g.steps) return logged ? Pass<N, true, true>(g) : Pass<N, true, false>(g);
+      return logged ? Pass<N, false, true>(g) : Pass<N, false, false>(g);
+    });
     if (changes == 0) break;
   }
   return CheckGrid(g);
