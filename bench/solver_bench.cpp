@@ -15,10 +15,9 @@
 #include "core/board.h"
 #include "core/program_state.h"
 #include "puzzlefile/reader.h"
-#include "solver/candidates.h"
+#include "solver/board_grid.h"
 #include "solver/driver.h"
-#include "solver/quick_pass.h"
-#include "solver/rules.h"
+#include "solver/grid.h"
 
 namespace {
 
@@ -147,27 +146,30 @@ void BM_PrepareSolve9x9(benchmark::State& state) {
   }
 }
 
-// The same solves on the candidate texts, as the demonstration runs them (without its steps):
-// what the digit sets save.
-void BM_Solve9x9ReducedTextRules(benchmark::State& state) {
+// The same solves as the demonstration works them out: the logged inequality rule and every
+// step recorded with its report text.
+void BM_Solve9x9ReducedRecorded(benchmark::State& state) {
   const Boards& set = Puzzles().reducedBoards;
-  std::size_t k = 0;
-  for (auto _ : state) {
+  std::vector<melnoka::SolveGrid> starts;
+  for (std::size_t k = 0; k < set.states.size(); ++k) {
     ProgramState& s = *set.states[k];
     melnoka::RestoreNumbers(s, set.numbers[k]);
     melnoka::PrepareSolve(s);
-    do {
-      s.ChangeCount = 0;
-      melnoka::RemoveSingles(s);
-      melnoka::ApplyInequalitiesQuiet(s);
-      melnoka::FindHiddenSingles(s);
-      melnoka::RemoveNakedPairs(s);
-      melnoka::RemoveNakedTriples(s);
-      melnoka::RemoveNakedQuads(s);
-    } while (s.ChangeCount != 0);
-    benchmark::DoNotOptimize(melnoka::CheckBoard(s));
-    k = (k + 1) % set.states.size();
+    starts.emplace_back();
+    melnoka::LoadGrid(s, starts.back());
   }
+  std::size_t k = 0;
+  melnoka::StepList steps;
+  double recorded = 0;
+  for (auto _ : state) {
+    melnoka::SolveGrid g = starts[k];
+    steps.clear();
+    g.steps = &steps;
+    benchmark::DoNotOptimize(melnoka::SolveToEnd(g, true));
+    recorded += static_cast<double>(steps.size());
+    k = (k + 1) % starts.size();
+  }
+  state.counters["steps_per_solve"] = recorded / static_cast<double>(state.iterations());
 }
 
 // Every solve timed on its own while the runs go round the puzzles (so no puzzle runs twice
@@ -190,38 +192,30 @@ void BM_MedianSolve(benchmark::State& state) {
   }
 }
 
-// One pass of the rules on digit sets, and how many passes a solve takes.
-void BM_QuickPass9x9(benchmark::State& state) {
+// The rules alone on the grid, from the prepared start to the end, without the board.
+void BM_GridSolve9x9(benchmark::State& state) {
   const Boards& set = Puzzles().reducedBoards;
-  std::vector<melnoka::QuickBoard> starts;
-  double passes = 0;
+  std::vector<melnoka::SolveGrid> starts;
   for (std::size_t k = 0; k < set.states.size(); ++k) {
     ProgramState& s = *set.states[k];
     melnoka::RestoreNumbers(s, set.numbers[k]);
     melnoka::PrepareSolve(s);
-    melnoka::QuickBoard q;
-    melnoka::LoadQuickBoard(s, q);
-    starts.push_back(q);
-    while (melnoka::QuickPass(q) != 0) ++passes;
-    ++passes;
+    starts.emplace_back();
+    melnoka::LoadGrid(s, starts.back());
   }
   std::size_t k = 0;
-  melnoka::QuickBoard q = starts[0];
   for (auto _ : state) {
-    if (melnoka::QuickPass(q) == 0) {
-      k = (k + 1) % starts.size();
-      q = starts[k];
-    }
-    benchmark::ClobberMemory();
+    melnoka::SolveGrid g = starts[k];
+    benchmark::DoNotOptimize(melnoka::SolveToEnd(g));
+    k = (k + 1) % starts.size();
   }
-  state.counters["passes_per_solve"] = passes / static_cast<double>(set.states.size());
 }
 
-BENCHMARK(BM_QuickPass9x9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridSolve9x9)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Solve9x9Reduced)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Solve9x9AllSigns)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrepareSolve9x9)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Solve9x9ReducedTextRules)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Solve9x9ReducedRecorded)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MedianSolve)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -42,16 +42,12 @@ inline bool WriteFile(const std::string& name, std::string_view bytes) {
   std::abort();
 }
 
-// Counts the message boxes and answers every wait of the demonstration at once.
+// Counts the message boxes.
 class CountingPort : public SilentPort {
  public:
-  explicit CountingPort(ProgramState& s) : s_(s) {}
+  explicit CountingPort(ProgramState&) {}
   void MessageOk(const std::string&) override { ++messages; }
-  void WaitForEvents() override { s_.ResumeSignal = true; }
   int messages = 0;
-
- private:
-  ProgramState& s_;
 };
 
 }  // namespace melnoka::fuzz

@@ -15,6 +15,7 @@
 #include "puzzlefile/writer.h"
 #include "solver/candidates.h"
 #include "solver/commands.h"
+#include "solver/demonstration.h"
 
 namespace {
 
@@ -138,7 +139,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quiet.Port = &portQuiet;
     shown.Port = &portShown;
     SolveAtOnce(quiet);
-    SolveWithPauses(shown);
+    // The demonstration played to its end without waiting.
+    Demonstration demonstration;
+    demonstration.Start(shown);
+    while (demonstration.Running()) demonstration.Next(shown);
     std::string message;
     CheckExtremeSigns(shown, message);
     for (int i = 0; i <= shown.LastCell; ++i)

@@ -30,9 +30,11 @@
 namespace melnoka::cli {
 namespace {
 
-// Set by Ctrl-C or a request to end (SIGTERM); the threads see it at their next event point,
-// like the Cancel button. gSignal keeps which of the two came, for the exit status.
-std::atomic<bool> gInterrupted{false};
+// Its cancel is set by Ctrl-C or a request to end (SIGTERM); the threads see it at the
+// creator's next check, like the Cancel button. gSignal keeps which of the two came, for the
+// exit status.
+BatchControl gControl;
+std::atomic<bool>& gInterrupted = gControl.cancel;
 volatile std::sig_atomic_t gSignal = 0;
 
 extern "C" void OnInterrupt(int signal) {
@@ -49,19 +51,12 @@ const char* kUsage =
 
 int UsageError(const std::string& why) { return ArgumentError("create", why, kUsage); }
 
-// The command's port: messages go to standard error, and an interrupt cancels the run.
+// The command's port: messages go to standard error.
 class CliPort : public SilentPort {
  public:
-  explicit CliPort(ProgramState* s) : s_(s) {}
   void MessageOk(const std::string& text) override {
     std::fprintf(stderr, "melnoka-cli create: %s\n", PlainLines(text).c_str());
   }
-  void DoEvents() override {
-    if (s_ && gInterrupted.load(std::memory_order_relaxed)) s_->CancelRequested = true;
-  }
-
- private:
-  ProgramState* s_;
 };
 
 std::uint64_t RecordSeed(std::uint64_t seed, std::uint64_t index) {
@@ -199,7 +194,7 @@ int Create(const Args& args) {
     std::fprintf(stderr, "melnoka-cli create: not a regular file: %s\n", file.c_str());
     return 1;
   }
-  CliPort writerPort(nullptr);
+  CliPort writerPort;
   // Each record's number is settled as it is appended, so another run adding to the same file
   // meanwhile never gets the same numbers.
   RecordNumbering numbering(file);
@@ -240,7 +235,7 @@ int Create(const Args& args) {
   auto work = [&] {
     auto s = std::make_unique<ProgramState>();
     SetStartupValues(*s);
-    CliPort port(s.get());
+    CliPort port;
     s->Port = &port;
     s->CancelRequested = false;
     while (true) {
@@ -260,7 +255,7 @@ int Create(const Args& args) {
         s->Rng.Seed(RecordSeed(seed, static_cast<std::uint64_t>(i)));
         s->LayoutBuiltFor = -1;
       }
-      const bool made = MakeBatchPuzzle(*s, choice, i + 1, M, prefix);
+      const bool made = MakeBatchPuzzle(*s, choice, i + 1, M, prefix, gControl);
       std::string record;
       if (made) {
         const std::string title = !Trim(st.Title).empty() ? st.Title

@@ -22,6 +22,7 @@
 #include "puzzlefile/record_lines.h"
 #include "puzzlefile/record_stream.h"
 #include "solver/commands.h"
+#include "solver/demonstration.h"
 
 namespace melnoka::cli {
 
@@ -36,25 +37,6 @@ class ResultPort : public SilentPort {
  public:
   std::string message;
   void MessageOk(const std::string& text) override { message = text; }
-};
-
-// For the steps: every wait of a step is reported and ended at once.
-class StepPort : public ResultPort {
- public:
-  explicit StepPort(ProgramState& s) : s_(s) {}
-  void WaitForEvents() override {
-    // The timer runs during a step's wait, not during the wait before the first step.
-    if (s_.PauseTimer.Enabled) {
-      int target = -1;
-      for (int i = 0; i <= s_.LastCell; ++i)
-        if (s_.Cell[i].BackColor == s_.StepCellColour) target = i;
-      std::printf("%s\t%d\n", s_.StatusLine.c_str(), target);
-    }
-    ResumeRequested(s_);
-  }
-
- private:
-  ProgramState& s_;
 };
 
 // A record that cannot be read, said after the output lines gathered so far, which go first,
@@ -528,7 +510,7 @@ int Steps(const Args& args) {
   if (!ParsePosition(plain[1], n)) return ArgumentError("steps", PositionRefused("N", plain[1]), kStepsUsage);
   const std::string& file = plain[0];
   ProgramState s;
-  StepPort port(s);
+  ResultPort port;
   s.Port = &port;
   SetStartupValues(s);
   BuildBoard(s);
@@ -540,8 +522,21 @@ int Steps(const Args& args) {
     ReportRecordUnreadable("steps", n, file);
     return 1;
   }
-  SolveWithPauses(s);
-  std::printf("%s\n", port.message.c_str());
+  // The demonstration played without waiting: each step as the status line shows it.
+  Demonstration demonstration;
+  demonstration.Start(s);
+  demonstration.Next(s);
+  std::string out;
+  while (demonstration.Shown()) {
+    out += s.StatusLine;
+    out += '\t';
+    out += DecimalText(demonstration.ShownTarget(s));
+    out += '\n';
+    demonstration.Next(s);
+  }
+  out += port.message;
+  out += '\n';
+  std::fwrite(out.data(), 1, out.size(), stdout);
   return OutputWritten("steps") ? 0 : 1;
 }
 

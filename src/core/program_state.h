@@ -121,24 +121,18 @@ struct ProgramState {
 
   bool SolutionShown = false;
   bool PausedSolveRunning = false;
-  bool ResumeSignal = false;
   bool CancelRequested = false;
   // The print scale of the last page set up; printed fonts are sized from it.
   float PrintScale = 1.0f;
 
   // ---- solver -----------------------------------------------------------------------
-  std::int32_t ChangeCount = 0;
   std::string SavedNumbers;
   std::string SavedBeforeSolution;
-  // True once a paused solve was interrupted (its wait released by Cancel): the rules stop
-  // where they are and the solve ends without touching the board again.
-  bool SolveInterrupted = false;
 
   // ---- creator ----------------------------------------------------------------------
   RandomSource Rng;
   std::int32_t ClueMode = 99;  // how the givens are chosen (see creator/generator.h)
   std::int32_t Level = 1;      // 1 VeryHard .. 4 VeryEasy
-  std::vector<std::string> SignCandidates;  // "KKIIIs" entries, kept in ascending text order
 
   // ---- display model of the main window -----------------------------------------------
   std::array<Label, kCellSlots> Cell;

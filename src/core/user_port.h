@@ -26,9 +26,6 @@ class UserPort {
   virtual std::string GetFileName(const FilePickerSettings& settings, const std::string& mode) = 0;
   // Lets pending window events run (the window also redraws the display model here).
   virtual void DoEvents() = 0;
-  // Waits until at least one window event has been handled, then returns. Used while a
-  // paused step waits for its signal: the window sleeps on its event queue, it does not spin.
-  virtual void WaitForEvents() = 0;
   // Arrow-with-hourglass while true, the normal pointer when false.
   virtual void SetBusyPointer(bool busy) = 0;
 };
@@ -41,7 +38,6 @@ class SilentPort : public UserPort {
   bool AskYesNo(const std::string&) override { return false; }
   std::string GetFileName(const FilePickerSettings&, const std::string&) override { return ""; }
   void DoEvents() override {}
-  void WaitForEvents() override {}
   void SetBusyPointer(bool) override {}
 };
 

@@ -74,10 +74,10 @@ std::string ValidateCreation(const CreationSettings& settings, CreationChoice& c
   return "";
 }
 
-bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M, const std::string& prefix) {
+bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M, const std::string& prefix,
+                     BatchControl& control) {
   const int fixedDigit = choice.ClueMode > 100 ? choice.ClueMode - 100 : 0;
   while (true) {
-    s.port().DoEvents();
     if (choice.GridSize == 0) {
       // A size that cannot hold the fixed clue digit is drawn again.
       do {
@@ -93,8 +93,9 @@ bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M
     // The generator leaves the level it found in s.Level; every puzzle asks for the chosen one.
     s.ClueMode = choice.ClueMode;
     s.Level = choice.Level;
-    const int result = CreatePuzzle(s);
-    if (s.CancelRequested) return false;
+    control.Report(s);
+    const int result = CreatePuzzle(s, &control.cancel);
+    if (control.cancel.load()) return false;
     if (result == 99) return true;
   }
 }
@@ -111,57 +112,75 @@ std::string BatchTitle(const ProgramState& s, const std::string& commonTitle) {
   return AutoTitle(s, s.Level);
 }
 
-int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const CreationChoice& choice) {
+BatchRun BeginBatch(ProgramState& s, const CreationSettings& settings, const CreationChoice& choice) {
+  BatchRun run;
+  run.settings = settings;
+  run.choice = choice;
   BusyPointer(s, true);
-  const std::string rememberedFile = s.PuzzleFile;
-  const std::int32_t rememberedPosition = s.PuzzleNow;
+  run.rememberedFile = s.PuzzleFile;
+  run.rememberedPosition = s.PuzzleNow;
   EndSolutionView(s);
 
-  int M = ValWhole(settings.Count);
+  run.count = ValWhole(settings.Count);
   s.ConstraintTotal = 0;
-  const std::string& title = settings.Title;
-  const std::string& file = settings.OutputFile;
-  // Each record's number is settled as it is appended, from the file as it is then.
-  RecordNumbering numbering(file);
-
-  const bool display = settings.DisplayOnly && M == 1;
-  const std::string prefix = display ? std::string() : "Output File: " + file;
+  run.display = settings.DisplayOnly && run.count == 1;
+  run.prefix = run.display ? std::string() : "Output File: " + settings.OutputFile;
 
   s.StatusLine = "Creating New Puzzle";
   s.BusyOverlayVisible = true;
   s.CancelRequested = false;
+  return run;
+}
 
-  int added = 0;
+void MakeBatch(ProgramState& s, BatchRun& run, BatchControl& control) {
+  const std::string& title = run.settings.Title;
+  // Each record's number is settled as it is appended, from the file as it is then.
+  RecordNumbering numbering(run.settings.OutputFile);
+  const int M = run.count;
   for (int k = 1; k <= M; ++k) {
-    if (!MakeBatchPuzzle(s, choice, k, M, prefix)) break;
+    if (!MakeBatchPuzzle(s, run.choice, k, M, run.prefix, control)) break;
     s.StatusLine = BatchStatus(s, 0);
     s.PuzInfo = {DecimalText(s.GridSize), DecimalText(s.ConstraintTotal), DecimalText(s.ClueTotal)};
-    if (display) {
+    if (run.display) {
       s.TitleText = BatchTitle(s, title);
-      EndBusy(s);
-      s.port().MessageOk("Done");
-      return 0;
+      run.shown = true;
+      return;
     }
     // A record that cannot be written ends the run (the writer has said why); the count
     // below then names only the records that are in the file.
     if (WriteNumberedPuzzle(s, BatchTitle(s, title), numbering) == 0) break;
-    added = k;
+    run.added = k;
     s.StatusLine = BatchStatus(s, k);
+    control.Report(s);
   }
+}
 
+int EndBatch(ProgramState& s, const BatchRun& run) {
+  if (run.shown) {
+    EndBusy(s);
+    s.port().MessageOk("Done");
+    return 0;
+  }
   s.CancelRequested = false;
   s.StatusLine.clear();
   std::string readTitle;
   bool failed = false;
-  ReadPuzzle(s, rememberedFile, rememberedPosition == -1 ? 1 : rememberedPosition, readTitle, failed);
+  ReadPuzzle(s, run.rememberedFile, run.rememberedPosition == -1 ? 1 : run.rememberedPosition, readTitle, failed);
   EndBusy(s);
   // A display run ends here only when it was cancelled; it writes no file, so it has
   // nothing to count.
-  if (display)
+  if (run.display)
     s.port().MessageOk("Puzzle creation cancelled");
   else
-    s.port().MessageOk(WithBlank(added) + " Puzzles added to file: " + file);
-  return added;
+    s.port().MessageOk(WithBlank(run.added) + " Puzzles added to file: " + run.settings.OutputFile);
+  return run.added;
+}
+
+int RunBatchCreation(ProgramState& s, const CreationSettings& settings, const CreationChoice& choice,
+                     BatchControl& control) {
+  BatchRun run = BeginBatch(s, settings, choice);
+  MakeBatch(s, run, control);
+  return EndBatch(s, run);
 }
 
 }  // namespace melnoka

@@ -1,17 +1,20 @@
 #include "creator/generator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <ctime>
 #include <utility>
+#include <vector>
 
 #include "core/board.h"
 #include "core/busy.h"
 #include "core/play.h"
 #include "core/text_value.h"
-#include "solver/commands.h"
+#include "solver/board_grid.h"
 #include "solver/candidates.h"
-#include "solver/driver.h"
+#include "solver/commands.h"
+#include "solver/grid.h"
 
 namespace melnoka {
 namespace {
@@ -20,69 +23,64 @@ constexpr int kAttempts = 100;
 // Runs of attempts the Single Puzzle command makes before it gives up.
 constexpr int kSinglePuzzleRuns = 10;
 
-int GridCell(const ProgramState& s, int r, int c) { return s.CellIndex[2 * r - 1][2 * c - 1]; }
-
 // A fresh uniform draw, after mixing the clock into the source.
 double Draw(ProgramState& s) {
   s.Rng.ReseedFromClock();
   return s.Rng.Uniform();
 }
 
-bool IsSign(const std::string& t) { return t == "<" || t == ">" || t == "^" || t == "v"; }
-
-void ClearDisplay(ProgramState& s) {
-  for (auto& cell : s.Cell) cell.Caption.clear();
-}
+bool StopAsked(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
 
 // The cancelled end of a creation: busy state off and the board display cleared.
 int Cancelled(ProgramState& s) {
   EndBusy(s);
-  ClearDisplay(s);
+  ClearBoardDisplay(s);
   return -1;
 }
 
-void SwapRowWithFirst(ProgramState& s, int k) {
-  if (k == 1) return;
-  for (int c = 1; c <= s.GridSize; ++c) std::swap(s.CellText[GridCell(s, 1, c)], s.CellText[GridCell(s, k, c)]);
-}
+// A sign that may be taken out: its random key, its position on the layout (which orders
+// signs of the same key) and where it stands in the puzzle.
+struct SignCandidate {
+  int key = 0;
+  int layoutIndex = 0;
+  bool across = true;
+  int at = 0;
+  Sign sign = Sign::None;
+  bool operator<(const SignCandidate& o) const {
+    return key != o.key ? key < o.key : layoutIndex < o.layoutIndex;
+  }
+};
 
-void SwapColumnWithFirst(ProgramState& s, int k) {
-  if (k == 1) return;
-  for (int r = 1; r <= s.GridSize; ++r) std::swap(s.CellText[GridCell(s, r, 1)], s.CellText[GridCell(s, r, k)]);
-}
+// One attempt's puzzle: the square, the signs true of it and the givens.
+struct Attempt {
+  GridPuzzle puzzle;
+  std::uint8_t square[81] = {};
+  std::vector<SignCandidate> candidates;
+};
 
-void AddCandidate(ProgramState& s, int signCell, char sign) {
+void AddCandidate(ProgramState& s, Attempt& a, bool across, int at, int layoutIndex, Sign sign) {
   const int key = std::min(static_cast<int>(std::floor(Draw(s) * 98)), 97);
-  // "KK" + "III" + sign: the key as two digits, the sign cell's index as three.
-  const char entry[6] = {static_cast<char>('0' + key / 10), static_cast<char>('0' + key % 10),
-                         static_cast<char>('0' + signCell / 100), static_cast<char>('0' + signCell / 10 % 10),
-                         static_cast<char>('0' + signCell % 10), sign};
-  s.SignCandidates.emplace_back(entry, sizeof entry);
+  (across ? a.puzzle.across : a.puzzle.down)[at] = sign;
+  a.candidates.push_back({key, layoutIndex, across, at, sign});
 }
 
-// Writes every true sign onto the board and lists each one with a random key.
-void WriteFullSignSet(ProgramState& s) {
+// Every true sign into the puzzle, each listed with a random key, the list in key order.
+void WriteFullSignSet(ProgramState& s, Attempt& a) {
   const int n = s.GridSize;
-  s.SignCandidates.clear();
-  for (int r = 1; r <= n; ++r) {
-    for (int c = 1; c <= n; ++c) {
-      const int here = GridCell(s, r, c);
-      const int v = DigitValue(s.CellText[here][0]);
-      if (c < n) {
-        const int sign = s.CellIndex[2 * r - 1][2 * c];
-        const char t = v < DigitValue(s.CellText[GridCell(s, r, c + 1)][0]) ? '<' : '>';
-        s.CellText[sign] = std::string(1, t);
-        AddCandidate(s, sign, t);
-      }
-      if (r > 1) {
-        const int sign = s.CellIndex[2 * r - 2][2 * c - 1];
-        const char t = DigitValue(s.CellText[GridCell(s, r - 1, c)][0]) < v ? '^' : 'v';
-        s.CellText[sign] = std::string(1, t);
-        AddCandidate(s, sign, t);
-      }
+  const int L = 2 * n - 1;
+  a.candidates.clear();
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) {
+      const int v = a.square[r * n + c];
+      if (c < n - 1)
+        AddCandidate(s, a, true, r * (n - 1) + c, 2 * r * L + 2 * c + 1,
+                     v < a.square[r * n + c + 1] ? Sign::Less : Sign::Greater);
+      if (r > 0)
+        AddCandidate(s, a, false, (r - 1) * n + c, (2 * r - 1) * L + 2 * c,
+                     a.square[(r - 1) * n + c] < v ? Sign::Less : Sign::Greater);
     }
   }
-  std::sort(s.SignCandidates.begin(), s.SignCandidates.end());
+  std::sort(a.candidates.begin(), a.candidates.end());
 }
 
 // Shuffles the clue positions in place, starting from the order the last shuffle left.
@@ -93,18 +91,16 @@ void ShuffleCluePositions(ProgramState& s) {
   }
 }
 
-void PlaceGivens(ProgramState& s) {
+void PlaceGivens(ProgramState& s, Attempt& a) {
   const int n = s.GridSize;
   const int mode = s.ClueMode;
   s.ClueTotal = 0;
   if (mode == 0) return;
   if (mode > 100 && mode <= 109) {
     const int d = mode - 100;
-    const int k = RandomUpTo(s, n);
-    for (int c = 1; c <= n; ++c) {
-      const int i = GridCell(s, k, c);
-      if (DigitValue(s.CellText[i][0]) == d) s.GivenValue[i] = d;
-    }
+    const int k = RandomUpTo(s, n) - 1;
+    for (int c = 0; c < n; ++c)
+      if (a.square[k * n + c] == d) a.puzzle.given[k * n + c] = static_cast<std::uint8_t>(d);
     return;
   }
   int g = 0;
@@ -123,42 +119,41 @@ void PlaceGivens(ProgramState& s) {
   for (int k = 1; k <= g; ++k) {
     // An entry is column * 10 + row.
     const int entry = s.CluePositions[k];
-    const int i = GridCell(s, entry % 10, entry / 10);
-    s.GivenValue[i] = DigitValue(s.CellText[i][0]);
+    const int id = (entry % 10 - 1) * n + (entry / 10 - 1);
+    a.puzzle.given[id] = a.square[id];
   }
 }
 
-void EmptyOpenCells(ProgramState& s, bool display) {
-  for (int i = 0; i <= s.LastCell; ++i) {
-    if (s.CellKind[i] == 1 && s.GivenValue[i] == 0) {
-      s.CellText[i].clear();
-      if (display) s.Cell[i].Caption.clear();
-    }
-  }
-}
-
-// One attempt: 99 when the rules complete the new grid, else the solver's result.
-int Attempt(ProgramState& s) {
+// One attempt: a shuffled square, every sign, the givens; 99 when the rules complete it.
+int MakeAttempt(ProgramState& s, Attempt& a, SolveGrid& g, const std::atomic<bool>* cancel) {
   const int n = s.GridSize;
-  for (int i = 0; i <= s.LastCell; ++i) {
-    s.GivenValue[i] = 0;
-    s.CellText[i].clear();
-  }
+  a.puzzle = GridPuzzle{};
+  a.puzzle.N = n;
   const std::string& base = s.BaseSquares[n - 3];
-  for (int r = 1; r <= n; ++r)
-    for (int c = 1; c <= n; ++c) s.CellText[GridCell(s, r, c)] = std::string(1, base[(r - 1) * n + (c - 1)]);
+  for (int k = 0; k < n * n; ++k) a.square[k] = static_cast<std::uint8_t>(base[k] - '0');
   for (int t = 0; t < 2 * n; ++t) {
-    SwapRowWithFirst(s, RandomUpTo(s, n));
-    SwapColumnWithFirst(s, RandomUpTo(s, n));
+    const int row = RandomUpTo(s, n) - 1;
+    for (int c = 0; c < n; ++c) std::swap(a.square[c], a.square[row * n + c]);
+    const int col = RandomUpTo(s, n) - 1;
+    for (int r = 0; r < n; ++r) std::swap(a.square[r * n], a.square[r * n + col]);
   }
-  WriteFullSignSet(s);
-  PlaceGivens(s);
-  EmptyOpenCells(s, false);
-  s.port().DoEvents();
-  PrepareSolve(s);
-  const int result = RunSolver(s);
-  s.port().DoEvents();
-  return result;
+  WriteFullSignSet(s, a);
+  PlaceGivens(s, a);
+  PrepareGrid(g, a.puzzle);
+  return SolveToEnd(g, false, cancel);
+}
+
+// Tries to take out each sign once, in list order, keeping a removal whenever the rules still
+// complete the grid; false when cancelled.
+bool RemoveSurplusSigns(Attempt& a, SolveGrid& g, const std::atomic<bool>* cancel) {
+  for (const SignCandidate& c : a.candidates) {
+    if (StopAsked(cancel)) return false;
+    Sign& place = (c.across ? a.puzzle.across : a.puzzle.down)[c.at];
+    place = Sign::None;
+    PrepareGrid(g, a.puzzle);
+    if (SolveToEnd(g, false, cancel) != 99) place = c.sign;
+  }
+  return !StopAsked(cancel);
 }
 
 }  // namespace
@@ -196,54 +191,31 @@ int LevelFor(int N, int ClueTotal) {
   return 1;
 }
 
-void RemoveSurplusSigns(ProgramState& s) {
-  for (const std::string& entry : s.SignCandidates) {
-    s.port().DoEvents();
-    if (s.CancelRequested) return;
-    for (int i = 0; i <= s.LastCell; ++i) {
-      if (s.CellKind[i] == 1 && (s.GivenValue[i] == 0 || s.CellText[i].size() > 1)) s.CellText[i].clear();
-    }
-    const int signCell = (entry[2] - '0') * 100 + (entry[3] - '0') * 10 + (entry[4] - '0');
-    const std::string sign = entry.substr(5);
-    s.CellText[signCell].clear();
-    PrepareSolve(s);
-    if (RunSolver(s) == 99) {
-      s.SavedNumbers = SaveNumbers(s);
-    } else {
-      s.CellText[signCell] = sign;
-    }
-  }
-  RestoreNumbers(s, s.SavedNumbers);
-}
-
-int CreatePuzzle(ProgramState& s) {
+int CreatePuzzle(ProgramState& s, const std::atomic<bool>* cancel) {
   // The new puzzle replaces the board the recorded edits were made on.
   ClearUndoList(s);
   if (s.LayoutBuiltFor != s.GridSize) BuildBoard(s);
+  Attempt a;
+  SolveGrid g;
   bool made = false;
   for (int attempt = 0; attempt < kAttempts && !made; ++attempt) {
-    if (s.CancelRequested) return Cancelled(s);
-    s.port().DoEvents();
-    made = Attempt(s) == 99;
+    if (StopAsked(cancel)) return Cancelled(s);
+    made = MakeAttempt(s, a, g, cancel) == 99;
   }
-  if (!made) return s.CancelRequested ? Cancelled(s) : -1;
-
-  s.SavedNumbers = SaveNumbers(s);
-  EmptyOpenCells(s, true);
-  RemoveSurplusSigns(s);
-  if (s.CancelRequested) return Cancelled(s);
+  if (!made) {
+    if (StopAsked(cancel)) return Cancelled(s);
+    // The board keeps what the last attempt came to.
+    StoreAttempt(a.puzzle, g, s);
+    return -1;
+  }
+  if (!RemoveSurplusSigns(a, g, cancel)) return Cancelled(s);
 
   int signs = 0;
-  for (int i = 0; i <= s.LastCell; ++i)
-    if (IsSign(s.CellText[i])) ++signs;
+  for (int k = 0; k < s.GridSize * (s.GridSize - 1); ++k)
+    signs += (a.puzzle.across[k] != Sign::None) + (a.puzzle.down[k] != Sign::None);
   s.ConstraintTotal = signs;
   s.Level = LevelFor(s.GridSize, s.ClueTotal);
-  for (int i = 0; i < kCellSlots; ++i) s.SolutionText[i] = i <= s.LastCell ? s.CellText[i] : std::string();
-  EmptyOpenCells(s, true);
-  // The redraw skips empty texts, so a sign the earlier puzzle showed where this one has
-  // none is taken off first.
-  for (int i = 0; i <= s.LastCell; ++i)
-    if (s.CellText[i].empty()) s.Cell[i].Caption.clear();
+  StorePuzzle(a.puzzle, a.square, s);
   RefreshBoard(s);
   StartPlaying(s, {});
   return 99;
@@ -274,7 +246,7 @@ void CreateSinglePuzzle(ProgramState& s) {
   // One run of attempts now and then finds no puzzle on the large sizes: another run is
   // started, up to ten in all, before the command gives up. Cancel ends it at once.
   int result = -1;
-  for (int run = 0; run < kSinglePuzzleRuns && result != 99 && !s.CancelRequested; ++run) {
+  for (int run = 0; run < kSinglePuzzleRuns && result != 99; ++run) {
     s.Level = 1;
     result = CreatePuzzle(s);
   }

@@ -3,6 +3,7 @@
 // Puzzle" command built on it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -35,12 +36,9 @@ int ClueCountForLevel(int N, int L);
 int LevelFor(int N, int ClueTotal);
 
 // Makes one puzzle of size s.GridSize on the board. 99 on success, -1 after 100 failed
-// attempts or when s.CancelRequested is found set.
-int CreatePuzzle(ProgramState& s);
-
-// Tries to take out each sign of s.SignCandidates once, in list order, keeping a removal
-// whenever the rules still complete the grid. Leaves the completed grid in the number cells.
-void RemoveSurplusSigns(ProgramState& s);
+// attempts or when cancel is found set (at the start of each attempt, of each solver pass and
+// of each sign's removal trial).
+int CreatePuzzle(ProgramState& s, const std::atomic<bool>* cancel = nullptr);
 
 // "Auto (" + level name + ") " + the date and time now (mm-dd-yyyy hh:mm:ss).
 std::string AutoTitle(const ProgramState& s, int level);

@@ -1,5 +1,4 @@
-// Candidate texts of the number cells, their display, the solver's preparation and the checks
-// made while the user edits.
+// Candidate texts of the number cells, their display and the checks made while the user edits.
 #pragma once
 
 #include <string>
@@ -14,9 +13,6 @@ std::string RemoveDigits(const std::string& a, const std::string& b);
 
 // Shows a text on label Cell(index): one character bold 13 points, a list in 6 points.
 void ShowCell(ProgramState& s, int index, const std::string& text);
-void PrepareSolve(ProgramState& s);
-std::string SaveNumbers(const ProgramState& s);
-void RestoreNumbers(ProgramState& s, const std::string& text);
 void RefreshBoard(ProgramState& s);
 std::string AllowedDigits(const ProgramState& s, int index);
 // 0 accept, -1 refuse (with the reason in the status line).

@@ -1,5 +1,6 @@
-// The commands of the "Solve" menu, the demonstration's timer and resume signal, the Cancel
-// button, the hint for one cell and the solution overlay. They speak through s.port().
+// The commands of the "Solve" menu (the demonstration of "Auto (with pause)" is in
+// demonstration.h), the Cancel button, the hint for one cell and the solution overlay. They
+// speak through s.port().
 #pragma once
 
 #include <string>
@@ -10,16 +11,12 @@ namespace melnoka {
 
 // "Auto (no pause)": solves by the rules and reports the result in a message box.
 void SolveAtOnce(ProgramState& s);
-// "Auto (with pause)": the demonstration; waits for the first signal, then every step.
-void SolveWithPauses(ProgramState& s);
-// The tick of PauseTimer: the next step may come.
-void OnPauseTimer(ProgramState& s);
-// The space bar or a mouse release on the window: the next step may come. True when a paused
-// solve is running (the key is then consumed).
-bool ResumeRequested(ProgramState& s);
+// The end of a solve that gave result (-1, 1 or 99): the board and the message box.
+void FinishSolve(ProgramState& s, int result);
 // "Verify": the signs next to a 1 or an N, then the board check.
 void VerifyBoard(ProgramState& s);
-// The Cancel button, released over it.
+// The Cancel button, released over it: ends a demonstration (the open cells get the player's
+// own numbers and marks back), or asks a running command to stop.
 void CancelRun(ProgramState& s);
 
 // The hint for number cell `cell`: false, with "No need for a hint here" in the status line,

@@ -1,214 +1,510 @@
-#include "solver/rules.h"
-
-#include <algorithm>
+// The six elimination rules on digit sets. Rows are visited before columns, top to bottom and
+// left to right; a line's number in a report is its layout number (1, 3, 5, ...).
+#include <bit>
 #include <string>
-#include <vector>
 
 #include "core/text_value.h"
-#include "solver/candidates.h"
-#include "solver/driver.h"
+#include "solver/grid.h"
 
 namespace melnoka {
 
 namespace {
 
-// The number cells of one line: a layout row when rows is true, else a layout column.
-struct Line {
-  const ProgramState& s;
-  bool rows;
-  int number;
-  int at(int k) const { return rows ? s.CellIndex[number][k] : s.CellIndex[k][number]; }
+using Set = DigitSet;
+
+// Digit counts of every set of the digits 0..9, so that counting is one look-up.
+struct CountTable {
+  std::uint8_t n[1024];
+  constexpr CountTable() : n() {
+    for (int m = 0; m < 1024; ++m) n[m] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(m)));
+  }
 };
+constexpr CountTable kCounts;
 
-// During a paused solve every change is shown before it is written; false when the solve was
-// cancelled while the step waited, and the rule must stop without writing.
-bool Report(ProgramState& s, const std::string& message, int target, int partner, const std::string& newText,
-            int row, int column) {
-  if (!s.PausedSolveRunning) return true;
-  return ShowStep(s, message, target, partner, newText, row, column);
+int Count(Set m) { return kCounts.n[m & 1023u]; }
+
+// Digit counts of a line packed four bits a digit (digit d at bits 4d..4d+3; a line has at
+// most 9 cells): the spread of a set adds 1 for each of its digits.
+constexpr std::uint64_t kNibbleOnes = 0x1111111111ull;
+struct SpreadTable {
+  std::uint64_t n[1024];
+  constexpr SpreadTable() : n() {
+    for (int m = 0; m < 1024; ++m)
+      for (int d = 0; d < 10; ++d)
+        if (m & (1 << d)) n[m] += 1ull << (4 * d);
+  }
+};
+constexpr SpreadTable kSpread;
+
+// True when some digit of `which` (a spread) may have come down to exactly one place: a nibble
+// equal to 1. The test may also answer true for a digit above such a nibble, which only costs
+// a visit that changes nothing.
+bool DownToOne(std::uint64_t counts, std::uint64_t which) {
+  const std::uint64_t t = counts ^ kNibbleOnes;
+  const std::uint64_t zero = (t - kNibbleOnes) & ~t & (kNibbleOnes << 3);
+  return (zero & (which << 3)) != 0;
 }
 
-bool ReportInLine(ProgramState& s, const Line& line, const std::string& message, int target,
-                  const std::string& newText) {
-  return Report(s, message, target, -1, newText, line.rows ? line.number : 0, line.rows ? 0 : line.number);
+// Digits of b below the largest digit of a (none when a is empty).
+Set BelowMax(Set b, Set a) {
+  if (a == 0) return 0;
+  const int top = std::bit_width(static_cast<unsigned>(a)) - 1;
+  return static_cast<Set>(b & ((1u << top) - 1u));
 }
 
-// The cell index of the entry at position k of a list of smaller neighbours, -1 when it names
-// no board position.
-int EntryAt(const ProgramState& s, const std::string& list, std::size_t k) {
-  const int b = ValWhole(std::string_view(list).substr(k, 3));
-  return (b >= 0 && b <= s.LastCell) ? b : -1;
+// Digits of a above the smallest digit of b (none when b is empty).
+Set AboveMin(Set a, Set b) {
+  if (b == 0) return 0;
+  const int low = std::countr_zero(static_cast<unsigned>(b));
+  return static_cast<Set>(a & ~((2u << low) - 1u));
 }
 
-std::string TopDigit(const ProgramState& s) { return std::string(1, static_cast<char>('0' + s.GridSize)); }
+// For two sets of the same size: true when a's ascending digit text sorts before b's. The
+// texts agree up to the smallest digit in which the sets differ; the set holding it is first.
+bool SortsBefore(Set a, Set b) {
+  const unsigned differ = static_cast<unsigned>(a ^ b);
+  return differ != 0 && (a & (differ & (0u - differ))) != 0;
+}
 
-}  // namespace
+// The cells of each line and the lines of each cell, for every size.
+struct Lines {
+  int line[18][9] = {};
+  std::uint32_t lineBits[81] = {};
+  std::uint8_t rowOf[81] = {}, colOf[81] = {};
+};
+struct LineTables {
+  Lines size[10];
+  constexpr LineTables() : size() {
+    for (int N = 3; N <= 9; ++N)
+      for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j) {
+          Lines& t = size[N];
+          t.line[i][j] = i * N + j;
+          t.line[9 + i][j] = j * N + i;
+          t.lineBits[i * N + j] = (1u << i) | (1u << (9 + j));
+          t.rowOf[i * N + j] = static_cast<std::uint8_t>(i);
+          t.colOf[i * N + j] = static_cast<std::uint8_t>(9 + j);
+        }
+  }
+};
+constexpr LineTables kLines;
 
-void RemoveSingles(ProgramState& s) {
-  const int L = s.LayoutSize;
+enum LineRule { kSingles, kHidden, kPairs, kTriples, kQuads };
+
+bool IsRow(int line) { return line < 9; }
+// The layout number of a line: 1, 3, 5, ...
+int LayoutNumber(int line) { return 2 * (line % 9) + 1; }
+
+template <int N>
+void Write(SolveGrid& g, int id, Set m) {
+  const Lines& lines = kLines.size[N];
+  const Set old = g.set[id];
+  const int before = Count(old), after = Count(m);
+  g.set[id] = m;
+  const std::uint32_t bits = lines.lineBits[id];
+  const int row = lines.rowOf[id], col = lines.colOf[id];
+  --g.sizes[row][before];
+  ++g.sizes[row][after];
+  --g.sizes[col][before];
+  ++g.sizes[col][after];
+  // The group rules look at the cells of exactly k candidates; a write that neither leaves nor
+  // makes such a cell only takes digits from cells the group has already cleared.
+  for (int k = 2; k <= 4; ++k)
+    if (before == k || after == k) g.clean[kPairs + k - 2] &= ~bits;
+  if ((m & ~old) != 0) {  // the rules only take digits away; anything else starts the lines afresh
+    for (auto& c : g.clean) c &= ~bits;
+    g.singlesStale |= bits;
+    g.holders[row] += kSpread.n[(m & ~old) & 1023u];
+    g.holders[col] += kSpread.n[(m & ~old) & 1023u];
+  }
+  // After a visit of the singles rule the line's cells of several candidates share no digit
+  // with its singles; only a new single can undo that.
+  if (after == 1 && before != 1) {
+    g.clean[kSingles] &= ~bits;
+    g.singles[row] |= m;
+    g.singles[col] |= m;
+  } else if (before == 1 && after != 1) {
+    g.singlesStale |= bits;  // a single gone: the lines' singles are worked out again
+  }
+  // After a visit of the hidden-singles rule every digit with one place in the line holds that
+  // place alone; only a digit coming down to one place can undo that.
+  const std::uint64_t removed = kSpread.n[(old & ~m) & 1023u];
+  g.holders[row] -= removed;
+  g.holders[col] -= removed;
+  if (DownToOne(g.holders[row], removed)) g.clean[kHidden] &= ~(1u << row);
+  if (DownToOne(g.holders[col], removed)) g.clean[kHidden] &= ~(1u << col);
+}
+
+void Record(SolveGrid& g, Rule rule, int target, int partner, int line, std::string message, std::string newText) {
+  SolveStep step;
+  step.rule = rule;
+  step.target = target;
+  step.partner = partner;
+  if (line >= 0) (IsRow(line) ? step.row : step.column) = LayoutNumber(line);
+  step.candidates = g.set[target];
+  step.message = std::move(message);
+  step.newText = std::move(newText);
+  g.steps->push_back(std::move(step));
+}
+
+// Visits, rows first, every line that the rule has not seen unchanged; f(line, cells, sizes)
+// does the work. A line that changes during the sweep is visited when the sweep reaches it.
+template <int N, typename F>
+void ForEachLine(SolveGrid& g, LineRule rule, F&& f) {
+  const Lines& lines = kLines.size[N];
+  const std::uint32_t all = g.allLines;
+  std::uint32_t todo = ~g.clean[rule] & all;
+  while (todo != 0) {
+    const int line = std::countr_zero(todo);
+    g.clean[rule] |= 1u << line;  // a write in the line during the visit takes it away again
+    f(line, lines.line[line], g.sizes[line]);
+    todo = ~g.clean[rule] & all & ~((2u << line) - 1u);
+  }
+}
+
+template <int N, bool Rec>
+int RemoveSinglesFor(SolveGrid& g) {
+  int changes = 0;
   int newSingles = 0;
   do {
     newSingles = 0;
-    for (bool rows : {true, false}) {
-      for (int n = 1; n <= L; n += 2) {
-        const Line line{s, rows, n};
-        std::string singles;
-        for (int k = 1; k <= L; k += 2) {
-          const std::string& t = s.CellText[line.at(k)];
-          if (t.size() == 1) singles += t;
+    ForEachLine<N>(g, kSingles, [&](int line, const int* cells, const std::uint8_t* sizes) {
+      // Nothing to do without a single, or without a cell of several candidates.
+      if (sizes[1] == 0 || sizes[0] + sizes[1] == N) return;
+      if (g.singlesStale & (1u << line)) {
+        Set fresh = 0;
+        for (int j = 0; j < N; ++j) {
+          const Set m = g.set[cells[j]];
+          fresh |= Count(m) == 1 ? m : Set{0};
         }
-        for (int k = 1; k <= L; k += 2) {
-          const int x = line.at(k);
-          const std::string& text = s.CellText[x];
-          if (text.size() <= 1) continue;
-          std::string t = RemoveDigits(text, singles);
-          if (t == text) continue;
-          const std::string message =
-              "Remove single values " + singles + (rows ? " from row" : " from col") + WithBlank(n);
-          if (!ReportInLine(s, line, message, x, t)) return;
-          if (t.size() == 1) ++newSingles;
-          s.CellText[x] = std::move(t);
-          ++s.ChangeCount;
+        g.singles[line] = fresh;
+        g.singlesStale &= ~(1u << line);
+      }
+      const Set singles = g.singles[line];
+      if constexpr (Rec) {
+        // The report names the singles as the line shows them, in cell order, before it changes.
+        std::string message;
+        for (int j = 0; j < N; ++j) {
+          const Set m = g.set[cells[j]];
+          const Set t = static_cast<Set>(m & ~singles);
+          if (!((t != m) & (Count(m) > 1))) continue;
+          if (message.empty()) {
+            std::string named;
+            for (int i = 0; i < N; ++i)
+              if (Count(g.set[cells[i]]) == 1) named += DigitText(g.set[cells[i]]);
+            message = "Remove single values " + named + (IsRow(line) ? " from row" : " from col") +
+                      WithBlank(LayoutNumber(line));
+          }
+          Write<N>(g, cells[j], t);
+          ++changes;
+          if (Count(t) == 1) ++newSingles;
+          Record(g, Rule::Singles, cells[j], -1, line, message, DigitText(t));
+        }
+      } else {
+        for (int j = 0; j < N; ++j) {
+          const Set m = g.set[cells[j]];
+          const Set t = static_cast<Set>(m & ~singles);
+          if (!((t != m) & (Count(m) > 1))) continue;
+          Write<N>(g, cells[j], t);
+          ++changes;
+          if (Count(t) == 1) ++newSingles;
         }
       }
-    }
+    });
   } while (newSingles > 0);
+  return changes;
 }
 
-void ApplyInequalitiesQuiet(ProgramState& s) {
-  const int L = s.LayoutSize;
-  const std::string top = TopDigit(s);
-  for (int r = 1; r <= L; r += 2)
-    for (int c = 1; c <= L; c += 2) {
-      const int A = s.CellIndex[r][c];
-      const std::string& list = s.SmallerNeighbours[A];
-      if (list.empty()) continue;
-      const std::string atStart = s.CellText[A];
-      std::string a = atStart;
-      for (std::size_t k = 0; k + 3 <= list.size(); k += 3) {
-        const int B = EntryAt(s, list, k);
-        if (B < 0) continue;
-        const std::string read = s.CellText[B];
-        std::string b = RemoveDigits(read, top);
-        a = RemoveDigits(a, "1");
-        b = DigitsBelowMax(b, a);
-        a = DigitsAboveMin(a, b);
-        if (a != atStart) {
-          s.CellText[A] = a;
-          ++s.ChangeCount;
-        }
-        if (b != read) {
-          s.CellText[B] = b;
-          ++s.ChangeCount;
-        }
+template <int N>
+int ApplyInequalitiesQuietFor(SolveGrid& g) {
+  const Set top = static_cast<Set>(1u << N);
+  const Set one = 1u << 1;
+  const Relations& rel = g.relations;
+  int changes = 0;
+  for (int r = 0; r < rel.count; ++r) {
+    const int A = rel.larger[r];
+    const Set atStart = g.set[A];
+    Set a = atStart;
+    for (int e = rel.firstSmaller[r]; e < rel.firstSmaller[r + 1]; ++e) {
+      const int B = rel.smaller[e];
+      const Set read = g.set[B];
+      Set b = static_cast<Set>(read & ~top);
+      a = static_cast<Set>(a & ~one);
+      b = BelowMax(b, a);
+      a = AboveMin(a, b);
+      if (a != atStart) {
+        Write<N>(g, A, a);
+        ++changes;
+      }
+      if (b != read) {
+        Write<N>(g, B, b);
+        ++changes;
       }
     }
+  }
+  return changes;
 }
 
-void ApplyInequalitiesLogged(ProgramState& s) {
-  const int L = s.LayoutSize;
-  const std::string top = TopDigit(s);
-  const std::string discardTop = "N1>N2, discard" + WithBlank(s.GridSize) + " from N2";
+template <int N, bool Rec>
+int ApplyInequalitiesLoggedFor(SolveGrid& g) {
+  const Set top = static_cast<Set>(1u << N);
+  const Set one = 1u << 1;
+  const Relations& rel = g.relations;
+  const std::string discardTop = Rec ? "N1>N2, discard" + WithBlank(N) + " from N2" : std::string();
+  int changes = 0;
   int visitChanges = 0;
   do {
     visitChanges = 0;
-    for (int r = 1; r <= L; r += 2)
-      for (int c = 1; c <= L; c += 2) {
-        const int A = s.CellIndex[r][c];
-        const std::string list = s.SmallerNeighbours[A];
-        if (list.empty()) continue;
-        std::string a = s.CellText[A];
-        for (std::size_t k = 0; k + 3 <= list.size(); k += 3) {
-          const int B = EntryAt(s, list, k);
-          if (B < 0) continue;
-          std::string b = s.CellText[B];
-          // One narrowing step: shown, written and counted when it changes the text.
-          auto step = [&](std::string& text, std::string next, int target, int partner, const std::string& message) {
-            if (next == text) return true;
-            if (!Report(s, message, target, partner, next, 0, 0)) return false;
-            text = next;
-            s.CellText[target] = std::move(next);
-            ++s.ChangeCount;
-            ++visitChanges;
-            return true;
-          };
-          if (!step(b, RemoveDigits(b, top), B, A, discardTop)) return;
-          if (!step(a, RemoveDigits(a, "1"), A, B, "N1>N2, discard 1 from N1")) return;
-          if (!step(b, DigitsBelowMax(b, a), B, A, "N1>N2, discard all digits in N2 >= max(N1)")) return;
-          if (!step(a, DigitsAboveMin(a, b), A, B, "N1>N2, discard all digits in N1 <= min(N2)")) return;
-        }
+    for (int r = 0; r < rel.count; ++r) {
+      const int A = rel.larger[r];
+      Set a = g.set[A];
+      for (int e = rel.firstSmaller[r]; e < rel.firstSmaller[r + 1]; ++e) {
+        const int B = rel.smaller[e];
+        Set b = g.set[B];
+        // One narrowing step: written and counted at once when it changes the set.
+        auto step = [&](Set& m, Set next, int target, int partner, const char* message) {
+          if (next == m) return;
+          m = next;
+          Write<N>(g, target, next);
+          ++changes;
+          ++visitChanges;
+          if constexpr (Rec) Record(g, Rule::Inequalities, target, partner, -1, message, DigitText(next));
+        };
+        step(b, static_cast<Set>(b & ~top), B, A, discardTop.c_str());
+        step(a, static_cast<Set>(a & ~one), A, B, "N1>N2, discard 1 from N1");
+        step(b, BelowMax(b, a), B, A, "N1>N2, discard all digits in N2 >= max(N1)");
+        step(a, AboveMin(a, b), A, B, "N1>N2, discard all digits in N1 <= min(N2)");
       }
+    }
   } while (visitChanges > 0);
+  return changes;
 }
 
-void ApplyInequalities(ProgramState& s) {
-  if (s.PausedSolveRunning)
-    ApplyInequalitiesLogged(s);
-  else
-    ApplyInequalitiesQuiet(s);
-}
-
-void FindHiddenSingles(ProgramState& s) {
-  const int L = s.LayoutSize;
-  const int N = s.GridSize;
-  for (bool rows : {true, false}) {
-    for (int n = 1; n <= L; n += 2) {
-      const Line line{s, rows, n};
-      int tally[10] = {};
-      for (int k = 1; k <= L; k += 2)
-        for (char ch : s.CellText[line.at(k)]) ++tally[DigitValue(ch)];
-      for (int d = 1; d <= N; ++d) {
-        if (tally[d] != 1) continue;
-        const char digit = static_cast<char>('0' + d);
-        for (int k = 1; k <= L; k += 2) {
-          const int x = line.at(k);
-          const std::string& text = s.CellText[x];
-          if (text.find(digit) == std::string::npos || Val(text) == d) continue;
-          const std::string message =
-              "Cell has unique candidate" + WithBlank(d) + (rows ? " in row" : " in col") + WithBlank(n);
-          if (!ReportInLine(s, line, message, x, WithBlank(d))) return;
-          s.CellText[x] = std::string(1, digit);
-          ++s.ChangeCount;
+template <int N, bool Rec>
+int FindHiddenSinglesFor(SolveGrid& g) {
+  const Set digits = AllDigitsOf(N);
+  int changes = 0;
+  ForEachLine<N>(g, kHidden, [&](int line, const int* cells, const std::uint8_t*) {
+    Set once = 0, twice = 0, singles = 0;
+    for (int j = 0; j < N; ++j) {
+      const Set m = g.set[cells[j]];
+      twice |= static_cast<Set>(once & m);
+      once |= m;
+      if (Count(m) == 1) singles |= m;
+    }
+    // A digit whose one place already holds it alone needs nothing.
+    unsigned unique = static_cast<unsigned>(once & ~twice & digits & ~singles);
+    while (unique != 0) {
+      const Set bit = static_cast<Set>(unique & (0u - unique));
+      unique &= unique - 1u;
+      for (int j = 0; j < N; ++j) {
+        const Set m = g.set[cells[j]];
+        if ((m & bit) == 0 || m == bit) continue;
+        Write<N>(g, cells[j], bit);
+        ++changes;
+        if constexpr (Rec) {
+          const int d = std::countr_zero(static_cast<unsigned>(bit));
+          Record(g, Rule::HiddenSingles, cells[j], -1, line,
+                 "Cell has unique candidate" + WithBlank(d) + (IsRow(line) ? " in row" : " in col") +
+                     WithBlank(LayoutNumber(line)),
+                 WithBlank(d));
         }
       }
     }
-  }
+  });
+  return changes;
 }
 
-void RemoveNakedGroups(ProgramState& s, int k) {
-  const int L = s.LayoutSize;
-  const std::string phrase = " has exactly " + DecimalText(k) + " incidents of candidate ";
-  std::vector<std::string> texts;  // the line's k-character texts, sorted
-  for (bool rows : {true, false}) {
-    for (int n = 1; n <= L; n += 2) {
-      const Line line{s, rows, n};
-      texts.clear();
-      for (int j = 1; j <= L; j += 2) {
-        const std::string& t = s.CellText[line.at(j)];
-        if (static_cast<int>(t.size()) == k) texts.push_back(t);
-      }
-      if (static_cast<int>(texts.size()) < k) continue;
-      std::sort(texts.begin(), texts.end());
-      const std::string group = texts[0];
-      const std::string next = static_cast<int>(texts.size()) > k ? texts[k] : std::string();
-      if (texts[k - 1] != group || next == group) continue;
-      const std::string message = (rows ? "Row" : "Col") + WithBlank(n) + phrase + group + ", remove from cell";
-      for (int j = 1; j <= L; j += 2) {
-        const int x = line.at(j);
-        const std::string& text = s.CellText[x];
-        if (text == group) continue;
-        std::string t = RemoveDigits(text, group);
-        if (t == text) continue;
-        if (!ReportInLine(s, line, message, x, t)) return;
-        s.CellText[x] = std::move(t);
-        ++s.ChangeCount;
+template <int N, bool Rec>
+int RemoveNakedGroupsFor(SolveGrid& g, int k) {
+  int changes = 0;
+  ForEachLine<N>(g, static_cast<LineRule>(kPairs + k - 2), [&](int line, const int* cells, const std::uint8_t* sizes) {
+    if (sizes[k] < k) return;
+    int count = 0, frontCount = 0;
+    Set front = 0;
+    for (int j = 0; j < N; ++j) {
+      const Set m = g.set[cells[j]];
+      if (Count(m) != k) continue;
+      ++count;
+      if (frontCount == 0 || SortsBefore(m, front)) {
+        front = m;
+        frontCount = 1;
+      } else if (m == front) {
+        ++frontCount;
       }
     }
+    // Exactly k copies of the first text: k+1 of them would be a contradiction.
+    if (count < k || frontCount != k) return;
+    for (int j = 0; j < N; ++j) {
+      const Set m = g.set[cells[j]];
+      if (m == front) continue;
+      const Set t = static_cast<Set>(m & ~front);
+      if (t == m) continue;
+      Write<N>(g, cells[j], t);
+      ++changes;
+      if constexpr (Rec)
+        Record(g, static_cast<Rule>(static_cast<int>(Rule::NakedPairs) + k - 2), cells[j], -1, line,
+               (IsRow(line) ? "Row" : "Col") + WithBlank(LayoutNumber(line)) + " has exactly " + DecimalText(k) +
+                   " incidents of candidate " + DigitText(front) + ", remove from cell",
+               DigitText(t));
+    }
+  });
+  return changes;
+}
+
+// Calls f.template operator()<N>() for the grid's size, so that the line loops have a fixed
+// length.
+template <typename F>
+int ForSize(int N, F&& f) {
+  switch (N) {
+    case 3: return f.template operator()<3>();
+    case 4: return f.template operator()<4>();
+    case 5: return f.template operator()<5>();
+    case 6: return f.template operator()<6>();
+    case 7: return f.template operator()<7>();
+    case 8: return f.template operator()<8>();
+    default: return f.template operator()<9>();
   }
 }
 
-void RemoveNakedPairs(ProgramState& s) { RemoveNakedGroups(s, 2); }
-void RemoveNakedTriples(ProgramState& s) { RemoveNakedGroups(s, 3); }
-void RemoveNakedQuads(ProgramState& s) { RemoveNakedGroups(s, 4); }
+template <int N, bool Rec, bool Logged>
+int Pass(SolveGrid& g) {
+  int changes = RemoveSinglesFor<N, Rec>(g);
+  if constexpr (Logged)
+    changes += ApplyInequalitiesLoggedFor<N, Rec>(g);
+  else
+    changes += ApplyInequalitiesQuietFor<N>(g);
+  changes += FindHiddenSinglesFor<N, Rec>(g);
+  changes += RemoveNakedGroupsFor<N, Rec>(g, 2);
+  changes += RemoveNakedGroupsFor<N, Rec>(g, 3);
+  changes += RemoveNakedGroupsFor<N, Rec>(g, 4);
+  return changes;
+}
+
+}  // namespace
+
+std::string DigitText(DigitSet m) {
+  std::string text;
+  for (int d = 1; d <= 9; ++d)
+    if (m & (1u << d)) text.push_back(static_cast<char>('0' + d));
+  return text;
+}
+
+void SetRelations(SolveGrid& g, const Sign* across, const Sign* down) {
+  const int N = g.N;
+  Relations& rel = g.relations;
+  rel.count = 0;
+  int e = 0;
+  for (int r = 0; r < N; ++r)
+    for (int c = 0; c < N; ++c) {
+      const int id = r * N + c;
+      const int from = e;
+      if (c > 0 && across[r * (N - 1) + c - 1] == Sign::Less) rel.smaller[e++] = id - 1;
+      if (c < N - 1 && across[r * (N - 1) + c] == Sign::Greater) rel.smaller[e++] = id + 1;
+      if (r > 0 && down[(r - 1) * N + c] == Sign::Less) rel.smaller[e++] = id - N;
+      if (r < N - 1 && down[r * N + c] == Sign::Greater) rel.smaller[e++] = id + N;
+      if (e == from) continue;
+      rel.larger[rel.count] = id;
+      rel.firstSmaller[rel.count] = from;
+      ++rel.count;
+    }
+  rel.firstSmaller[rel.count] = e;
+}
+
+void PrepareGrid(SolveGrid& g, const GridPuzzle& p) {
+  g.N = p.N;
+  const DigitSet all = AllDigitsOf(p.N);
+  for (int id = 0; id < p.N * p.N; ++id)
+    g.set[id] = p.given[id] ? static_cast<DigitSet>(1u << p.given[id]) : all;
+  SetRelations(g, p.across, p.down);
+}
+
+void Begin(SolveGrid& g) {
+  const Lines& lines = kLines.size[g.N];
+  for (auto& c : g.clean) c = 0;
+  g.singlesStale = ~0u;
+  g.allLines = ((1u << g.N) - 1u) | (((1u << g.N) - 1u) << 9);
+  for (auto& line : g.sizes)
+    for (auto& n : line) n = 0;
+  for (auto& line : g.holders) line = 0;
+  for (int id = 0; id < g.N * g.N; ++id) {
+    const int row = lines.rowOf[id], col = lines.colOf[id];
+    ++g.sizes[row][Count(g.set[id])];
+    ++g.sizes[col][Count(g.set[id])];
+    g.holders[row] += kSpread.n[g.set[id] & 1023u];
+    g.holders[col] += kSpread.n[g.set[id] & 1023u];
+  }
+}
+
+int RemoveSingles(SolveGrid& g) {
+  return ForSize(g.N, [&]<int N>() { return g.steps ? RemoveSinglesFor<N, true>(g) : RemoveSinglesFor<N, false>(g); });
+}
+
+int ApplyInequalitiesQuiet(SolveGrid& g) {
+  return ForSize(g.N, [&]<int N>() { return ApplyInequalitiesQuietFor<N>(g); });
+}
+
+int ApplyInequalitiesLogged(SolveGrid& g) {
+  return ForSize(g.N, [&]<int N>() {
+    return g.steps ? ApplyInequalitiesLoggedFor<N, true>(g) : ApplyInequalitiesLoggedFor<N, false>(g);
+  });
+}
+
+int FindHiddenSingles(SolveGrid& g) {
+  return ForSize(g.N,
+                 [&]<int N>() { return g.steps ? FindHiddenSinglesFor<N, true>(g) : FindHiddenSinglesFor<N, false>(g); });
+}
+
+int RemoveNakedGroups(SolveGrid& g, int k) {
+  return ForSize(g.N, [&]<int N>() {
+    return g.steps ? RemoveNakedGroupsFor<N, true>(g, k) : RemoveNakedGroupsFor<N, false>(g, k);
+  });
+}
+
+int CheckGrid(const SolveGrid& g) {
+  const Lines& lines = kLines.size[g.N];
+  const int cells = g.N * g.N;
+  bool lists = false;
+  for (int id = 0; id < cells; ++id) {
+    if (g.set[id] == 0) return -1;
+    if (Count(g.set[id]) > 1) lists = true;
+  }
+  const unsigned digitsUpToN = (2u << g.N) - 1u;
+  const Relations& rel = g.relations;
+  for (int r = 0; r < rel.count; ++r) {
+    const Set a = g.set[rel.larger[r]];
+    if (Count(a) != 1) continue;
+    for (int e = rel.firstSmaller[r]; e < rel.firstSmaller[r + 1]; ++e) {
+      const Set b = g.set[rel.smaller[e]];
+      // The smaller side holding one digit w <= N that is not below the larger side's v.
+      if (Count(b) == 1 && (b & digitsUpToN) != 0 && a <= b) return -1;
+    }
+  }
+  const std::uint32_t all = ((1u << g.N) - 1u) | (((1u << g.N) - 1u) << 9);
+  for (int line = 0; line < 18; ++line) {
+    if (!(all & (1u << line))) continue;
+    Set seen = 0;
+    for (int j = 0; j < g.N; ++j) {
+      const Set m = g.set[lines.line[line][j]];
+      if (Count(m) != 1) continue;
+      if (seen & m) return -1;
+      seen |= m;
+    }
+  }
+  return lists ? 1 : 99;
+}
+
+int SolveToEnd(SolveGrid& g, bool logged, const std::atomic<bool>* cancel) {
+  Begin(g);
+  for (;;) {
+    if (cancel && cancel->load(std::memory_order_relaxed)) return -1;
+    const int changes = ForSize(g.N, [&]<int N>() {
+      if (g.steps) return logged ? Pass<N, true, true>(g) : Pass<N, true, false>(g);
+      return logged ? Pass<N, false, true>(g) : Pass<N, false, false>(g);
+    });
+    if (changes == 0) break;
+  }
+  return CheckGrid(g);
+}
 
 }  // namespace melnoka

@@ -11,11 +11,14 @@
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "controls/fn_dialog.h"
 #include "controls/scheme_colour.h"
 #include "core/text_value.h"
+#include "core/user_port.h"
 #include "draw/qt_text.h"
 
 namespace melnoka::ui {
@@ -203,7 +206,6 @@ bool CreationDialog::Ask() {
   createButton->setText(QStringLiteral("Create"));
   answer = QStringLiteral("X");
   exec();
-  s_.port().DoEvents();
   return answer == QStringLiteral("Y");
 }
 
@@ -313,9 +315,74 @@ void CreationDialog::Create() {
   QDialog::accept();
 }
 
-int RunMultiplePuzzles(melnoka::ProgramState& s, CreationDialog& dialog) {
-  if (!melnoka::MayReplaceBoard(s) || !dialog.Ask()) return 0;
-  return melnoka::RunBatchCreation(s, dialog.Settings(), dialog.Choice());
+namespace {
+
+// The worker's port: what the run says (a record that cannot be written) is kept, to be said on
+// the program's own port once the run is over.
+class KeptMessages : public melnoka::SilentPort {
+ public:
+  std::vector<std::string> messages;
+  void MessageOk(const std::string& text) override { messages.push_back(text); }
+};
+
+}  // namespace
+
+struct CreationDialog::Job {
+  melnoka::ProgramState board;  // the worker's own
+  KeptMessages port;
+  melnoka::BatchRun run;
+  melnoka::BatchControl control;
+};
+
+CreationDialog::~CreationDialog() {
+  if (job_) job_->control.cancel = true;
+  if (worker_.joinable()) worker_.join();
+}
+
+void CreationDialog::StartRun() {
+  job_ = std::make_unique<Job>();
+  Job& job = *job_;
+  job.run = melnoka::BeginBatch(s_, Settings(), choice_);
+  job.board = s_;
+  job.board.Port = &job.port;
+  // Every change is posted as it was, so the window shows each step of the run.
+  job.control.progress = [this](const melnoka::ProgramState& made) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, caption = made.WindowCaption, busyText = made.BusyText, status = made.StatusLine] {
+          if (!job_) return;
+          s_.WindowCaption = caption;
+          s_.BusyText = busyText;
+          s_.StatusLine = status;
+          emit Progressed();
+        },
+        Qt::QueuedConnection);
+  };
+  worker_ = std::thread([this, &job] {
+    melnoka::MakeBatch(job.board, job.run, job.control);
+    QMetaObject::invokeMethod(this, [this] { emit Finished(); }, Qt::QueuedConnection);
+  });
+}
+
+void CreationDialog::StopRun() {
+  if (job_) job_->control.cancel = true;
+}
+
+int CreationDialog::EndRun() {
+  if (!job_) return 0;
+  if (worker_.joinable()) worker_.join();
+  std::unique_ptr<Job> job = std::move(job_);
+  // The board the run came to is the program's now, as if it had been made there.
+  melnoka::UserPort* port = s_.Port;
+  s_ = std::move(job->board);
+  s_.Port = port;
+  for (const std::string& message : job->port.messages) s_.port().MessageOk(message);
+  return melnoka::EndBatch(s_, job->run);
+}
+
+void RunMultiplePuzzles(melnoka::ProgramState& s, CreationDialog& dialog) {
+  if (dialog.Running() || !melnoka::MayReplaceBoard(s) || !dialog.Ask()) return;
+  dialog.StartRun();
 }
 
 }  // namespace melnoka::ui

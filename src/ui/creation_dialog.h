@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <memory>
+#include <thread>
 
 #include "core/program_state.h"
 #include "creator/batch.h"
@@ -38,6 +40,17 @@ class CreationDialog : public QDialog {
   // Colours the dialog from the scheme (also done each time it becomes active).
   void ApplyScheme();
 
+  // The batch run with the accepted settings: begun on the program's board, the puzzles made
+  // and written on a worker thread with a board of its own, so the window stays responsive.
+  void StartRun();
+  // True from StartRun until EndRun.
+  bool Running() const { return job_ != nullptr; }
+  // The Cancel button while the run works: it stops at the creator's next check.
+  void StopRun();
+  // Once Finished came: the board the worker left becomes the program's, and the run ends on
+  // it (the shown puzzle read back, the closing message). Returns the puzzles added.
+  int EndRun();
+
   QString answer = QStringLiteral("X");
 
   QGroupBox* sizeFrame = nullptr;  // "Grid Size"
@@ -63,6 +76,12 @@ class CreationDialog : public QDialog {
   QPushButton* createButton = nullptr;  // "Create"
   QPushButton* cancelButton = nullptr;  // "Cancel"
 
+ signals:
+  // The run's window title, busy text or status line changed on the program's board.
+  void Progressed();
+  // The worker is done: EndRun ends the run.
+  void Finished();
+
  public slots:
   void Create();
   void Cancel();
@@ -82,10 +101,15 @@ class CreationDialog : public QDialog {
 
   melnoka::ProgramState& s_;
   melnoka::CreationChoice choice_;
+  struct Job;
+  std::unique_ptr<Job> job_;
+  std::thread worker_;
+
+ public:
+  ~CreationDialog() override;
 };
 
-// The "Multiple Puzzles" command: asks with the dialog and, on "Create", runs the batch.
-// Returns the number of puzzles added to the file.
-int RunMultiplePuzzles(melnoka::ProgramState& s, CreationDialog& dialog);
+// The "Multiple Puzzles" command: asks with the dialog and, on "Create", starts the batch run.
+void RunMultiplePuzzles(melnoka::ProgramState& s, CreationDialog& dialog);
 
 }  // namespace melnoka::ui

@@ -174,7 +174,7 @@ void MainWindow::BuildComponents() {
       // The buttons also set the pause of a running demonstration, so they act during one.
       if (depth_ > 0 && !s_->PausedSolveRunning) return;
       if (ending_) return;
-      if (depth_ > 0) {
+      if (s_->PausedSolveRunning) {
         OnNavigationButton(*s_, i);
         SyncFromModel();
       } else {
@@ -299,15 +299,17 @@ void MainWindow::BuildComponents() {
   pauseTimer = new QTimer(this);
   pauseTimer->setObjectName(QStringLiteral("pauseTimer"));
   pauseTimer->setSingleShot(true);
-  connect(pauseTimer, &QTimer::timeout, this, [this] {
-    if (ending_) return;
-    OnPauseTimer(*s_);
-    SyncFromModel();
-  });
+  connect(pauseTimer, &QTimer::timeout, this, [this] { Advance(); });
 }
 
 bool MainWindow::RunCommand(const std::function<void()>& command) {
-  if (ending_ || depth_ > 0) return false;
+  // During a demonstration only its own controls and Cancel act.
+  if (ending_ || depth_ > 0 || Working()) return false;
+  RunNow(command);
+  return true;
+}
+
+void MainWindow::RunNow(const std::function<void()>& command) {
   struct Depth {
     int& d;
     explicit Depth(int& x) : d(x) { ++d; }
@@ -328,17 +330,26 @@ bool MainWindow::RunCommand(const std::function<void()>& command) {
   menuBar()->setEnabled(true);
   if (quitPending_) {
     EndNow();
-    return true;
+    return;
   }
   SyncFromModel();
-  return true;
+}
+
+bool MainWindow::Working() const {
+  return demonstration_.Running() || (creationDialog_ && creationDialog_->Running());
 }
 
 bool MainWindow::Resume() {
-  if (ending_) return false;
-  const bool consumed = ResumeRequested(*s_);
-  if (consumed) SyncFromModel();
-  return consumed;
+  if (ending_ || !demonstration_.Running()) return false;
+  Advance();
+  return true;
+}
+
+void MainWindow::Advance() {
+  if (ending_ || depth_ > 0 || !demonstration_.Running()) return;
+  // Each step waits a whole interval of its own.
+  pauseTimer->stop();
+  RunNow([this] { demonstration_.Next(*s_); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -350,7 +361,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == centralWidget() && event->type() == QEvent::MouseButtonRelease) Resume();
   if (watched == centralWidget() && event->type() == QEvent::Resize) Relayout();
   if (watched == boardView && event->type() == QEvent::KeyPress && BoardKey(static_cast<QKeyEvent*>(event))) return true;
-  if (watched == boardView && event->type() == QEvent::MouseButtonPress && !ending_ && depth_ == 0) {
+  if (watched == boardView && event->type() == QEvent::MouseButtonPress && !ending_ && depth_ == 0 && !Working()) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     // A left click selects the cell for the keyboard.
     if (mouse->button() == Qt::LeftButton) Select(boardView->CellAt(mouse->position()));
@@ -366,8 +377,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   ending_ = true;
   port_->BeginClosing();
   s_->CancelRequested = true;
-  s_->ResumeSignal = true;
-  s_->PauseTimer.Enabled = false;
+  demonstration_.Abandon();
+  if (creationDialog_) creationDialog_->StopRun();
   pauseTimer->stop();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible()) w->close();
@@ -482,9 +493,10 @@ void MainWindow::SyncFromModel() {
   std::array<CellOwner, kCellSlots> owners{};
   for (int i = 0; i <= s.LastCell && i < kCellSlots; ++i) owners[i] = OwnerOf(s, i);
 
-  // The timer runs while the model has it on and no signal is pending; each start is a new
-  // interval, as when the demonstration switches it on for a step.
-  const bool run = s.PauseTimer.Enabled && !s.ResumeSignal && !ending_;
+  // The pause timer runs while the demonstration shows a step. A puzzle read in its middle
+  // has ended it.
+  if (demonstration_.Running() && !s.PausedSolveRunning) demonstration_.Abandon();
+  const bool run = demonstration_.TimerWanted() && !ending_;
   if (!run && pauseTimer->isActive()) pauseTimer->stop();
   if (run && !pauseTimer->isActive()) pauseTimer->start(std::max(1, s.PauseTimer.Interval));
 
@@ -495,7 +507,8 @@ void MainWindow::SyncFromModel() {
   }
 
   // While a command runs only Cancel and the demonstration's controls are meant to act.
-  if (depth_ > 0 && menuBar()->isEnabled()) menuBar()->setEnabled(false);
+  const bool running = depth_ > 0 || Working();
+  if (running == menuBar()->isEnabled()) menuBar()->setEnabled(!running);
   // The board is repainted only when something it shows has changed, so a paced wait
   // really sleeps.
   if (!boardDrawn_ || !SameLabels(drawnCells_, s.Cell) || drawnLastCell_ != s.LastCell ||

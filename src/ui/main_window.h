@@ -18,6 +18,7 @@
 #include "core/play.h"
 #include "core/program_state.h"
 #include "draw/shipped_files.h"
+#include "solver/demonstration.h"
 
 class QAction;
 class QComboBox;
@@ -137,7 +138,13 @@ class MainWindow : public QMainWindow {
   void BindCommands();
   void ApplyColours();
   void OpenCellMenu(int index, const QPoint& globalPos);
+  // The space bar, a mouse release or the pause timer: the demonstration's next step.
   bool Resume();
+  void Advance();
+  // Runs a command without the check that no other one runs (RunCommand makes it).
+  void RunNow(const std::function<void()>& command);
+  // A demonstration or a batch creation runs: only its own controls and Cancel act.
+  bool Working() const;
   void EndProgram();
   void EndNow();
 
@@ -169,6 +176,7 @@ class MainWindow : public QMainWindow {
   std::array<CellOwner, kCellSlots> drawnOwners_{};
   std::vector<int> drawnConflicts_;
   bool boardDrawn_ = false;
+  Demonstration demonstration_;  // "Auto (with pause)", while it runs
   int depth_ = 0;
   bool ending_ = false;
   bool quitPending_ = false;

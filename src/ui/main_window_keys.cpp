@@ -11,6 +11,7 @@
 #include "edit/undo.h"
 #include "solver/commands.h"
 #include "ui/board_view.h"
+#include "ui/creation_dialog.h"
 #include "ui/menu_table.h"
 
 namespace melnoka::ui {
@@ -140,7 +141,12 @@ void MainWindow::Redo() {
 
 void MainWindow::Cancel() {
   if (ending_) return;
-  CancelRun(*s_);
+  if (demonstration_.Running())
+    demonstration_.Cancel(*s_);
+  else if (creationDialog_ && creationDialog_->Running())
+    creationDialog_->StopRun();
+  else
+    CancelRun(*s_);
   SyncFromModel();
 }
 
@@ -156,7 +162,7 @@ void MainWindow::BuildShortcuts() {
   // Escape stops a running command as the Cancel button does; with none running it does nothing.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
-    if (depth_ > 0) Cancel();
+    if (depth_ > 0 || Working()) Cancel();
   });
 }
 }  // namespace melnoka::ui

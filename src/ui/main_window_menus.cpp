@@ -134,11 +134,19 @@ void MainWindow::BindCommands() {
   commands_["saveAsBitmap"] = [this] { SaveBitmap(*s_, *this); };
   commands_["singlePuzzle"] = [&s] { CreateSinglePuzzle(s); };
   commands_["multiplePuzzles"] = [this] {
-    if (!creationDialog_) creationDialog_ = new CreationDialog(*s_, this);
+    if (!creationDialog_) {
+      creationDialog_ = new CreationDialog(*s_, this);
+      connect(creationDialog_, &CreationDialog::Progressed, this, [this] { SyncFromModel(); });
+      // The run's end acts on the board like any command.
+      connect(creationDialog_, &CreationDialog::Finished, this, [this] {
+        if (ending_) return;
+        RunNow([this] { creationDialog_->EndRun(); });
+      });
+    }
     RunMultiplePuzzles(*s_, *creationDialog_);
   };
   commands_["autoSolve"] = [&s] { SolveAtOnce(s); };
-  commands_["autoSolveWithPause"] = [&s] { SolveWithPauses(s); };
+  commands_["autoSolveWithPause"] = [this] { demonstration_.Start(*s_); };
   commands_["viewSolution"] = [&s] { ShowSolution(s); };
   commands_["verify"] = [&s] { VerifyBoard(s); };
   commands_["printCurrent"] = [&s] {
@@ -158,7 +166,7 @@ void MainWindow::BindCommands() {
 }
 
 void MainWindow::OpenCellMenu(int index, const QPoint& globalPos) {
-  if (ending_ || depth_ > 0) return;
+  if (ending_ || depth_ > 0 || Working()) return;
   const CellMenu kind = CellMenuFor(*s_, index);
   QMenu* menu = nullptr;
   switch (kind) {

@@ -71,27 +71,6 @@ void QtPort::DoEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void QtPort::WaitForEvents() {
-  if (closing_) {
-    // Nothing will come any more: the wait ends here, and so does the running solve.
-    s_.ResumeSignal = true;
-    s_.CancelRequested = true;
-    return;
-  }
-  Sync();
-  if (dialogue_) {
-    dialogue_->WaitForEvents();
-    // A scripted wait sleeps too, but never longer than a moment when nothing comes.
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.start(50);
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    return;
-  }
-  // Sleeps until something happens: a key, a click, the timer.
-  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
-
 void QtPort::SetBusyPointer(bool busy) {
   if (dialogue_) dialogue_->SetBusyPointer(busy);
   if (busy == busy_) return;

@@ -16,7 +16,7 @@ class QtPort : public UserPort {
  public:
   // sync redraws the window from the display model; it runs before every dialogue and at
   // every point where events may run. dialogue, when given, answers the messages, questions
-  // and file requests instead of real dialogs (tests), and sees every DoEvents and wait.
+  // and file requests instead of real dialogs (tests), and sees every DoEvents.
   QtPort(ProgramState& state, QWidget* owner, std::function<void()> sync, UserPort* dialogue = nullptr);
   ~QtPort() override;
 
@@ -24,11 +24,10 @@ class QtPort : public UserPort {
   bool AskYesNo(const std::string& text) override;
   std::string GetFileName(const FilePickerSettings& settings, const std::string& mode) override;
   void DoEvents() override;
-  void WaitForEvents() override;
   void SetBusyPointer(bool busy) override;
 
-  // The program is ending: from now on nothing is asked or shown, and every wait ends at once,
-  // so a running command unwinds promptly.
+  // The program is ending: from now on nothing is asked or shown, so a running command unwinds
+  // promptly.
   void BeginClosing();
   bool Closing() const { return closing_; }
 

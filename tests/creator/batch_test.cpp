@@ -123,14 +123,15 @@ TEST_F(BatchRun, AppendsAfterTheRecordsAlreadyThereAndReadsTheShownPuzzleBack) {
   CreationChoice choice;
   ASSERT_EQ(ValidateCreation(st, choice), "");
   std::vector<std::string> captions, busy, statuses;
-  port_.onDoEvents = [&] {
-    if (s_->WindowCaption.rfind("New", 0) == 0 && (captions.empty() || captions.back() != s_->WindowCaption)) {
-      captions.push_back(s_->WindowCaption);
-      busy.push_back(s_->BusyText);
-      statuses.push_back(s_->StatusLine);
+  BatchControl control;
+  control.progress = [&](const ProgramState& s) {
+    if (s.WindowCaption.rfind("New", 0) == 0 && (captions.empty() || captions.back() != s.WindowCaption)) {
+      captions.push_back(s.WindowCaption);
+      busy.push_back(s.BusyText);
+      statuses.push_back(s.StatusLine);
     }
   };
-  EXPECT_EQ(RunBatchCreation(*s_, st, choice), 3);
+  EXPECT_EQ(RunBatchCreation(*s_, st, choice, control), 3);
   EXPECT_EQ(port_.messages, std::vector<std::string>{" 3 Puzzles added to file: " + file});
   EXPECT_EQ(captions, (std::vector<std::string>{"New 1 of 3", "New 2 of 3", "New 3 of 3"}));
   EXPECT_EQ(busy[1], "Creating puzzle 2 of 3\r\nSize= 6x6\r\nOutput File: " + file);
@@ -160,7 +161,8 @@ TEST_F(BatchRun, DisplayRunLeavesThePuzzleOnTheBoardUnsaved) {
   CreationChoice choice;
   ASSERT_EQ(ValidateCreation(st, choice), "");
   s_->PuzInfo = {"old", "old", "old"};
-  EXPECT_EQ(RunBatchCreation(*s_, st, choice), 0);
+  BatchControl control;
+  EXPECT_EQ(RunBatchCreation(*s_, st, choice, control), 0);
   EXPECT_EQ(port_.messages, std::vector<std::string>{"Done"});
   EXPECT_EQ(s_->TitleText, "Mine");
   // The information labels describe the new puzzle.
@@ -183,11 +185,11 @@ TEST_F(BatchRun, CancelKeepsTheRecordsAlreadyWritten) {
   st.OutputFile = file;
   CreationChoice choice;
   ASSERT_EQ(ValidateCreation(st, choice), "");
-  int trialsOnThird = 0;
-  port_.onDoEvents = [&] {
-    if (s_->WindowCaption == "New 3 of 4" && ++trialsOnThird == 20) s_->CancelRequested = true;
+  BatchControl control;
+  control.progress = [&](const ProgramState& s) {
+    if (s.WindowCaption == "New 3 of 4") control.cancel = true;
   };
-  EXPECT_EQ(RunBatchCreation(*s_, st, choice), 2);
+  EXPECT_EQ(RunBatchCreation(*s_, st, choice, control), 2);
   EXPECT_EQ(port_.messages, std::vector<std::string>{" 2 Puzzles added to file: " + file});
   EXPECT_EQ(CountPuzzles(*s_, file), 2);
   EXPECT_FALSE(s_->CancelRequested);
@@ -199,8 +201,9 @@ TEST_F(BatchRun, CancelledDisplayRunCountsNoPuzzleAndReadsTheShownPuzzleBack) {
   st.OutputFile = file;
   CreationChoice choice;
   ASSERT_EQ(ValidateCreation(st, choice), "");
-  port_.onDoEvents = [&] { s_->CancelRequested = true; };
-  EXPECT_EQ(RunBatchCreation(*s_, st, choice), 0);
+  BatchControl control;
+  control.progress = [&](const ProgramState&) { control.cancel = true; };
+  EXPECT_EQ(RunBatchCreation(*s_, st, choice, control), 0);
   EXPECT_EQ(port_.messages, std::vector<std::string>{"Puzzle creation cancelled"});
   EXPECT_EQ(CountPuzzles(*s_, file), 2);
   EXPECT_EQ(s_->PuzzleNow, 2);
@@ -218,7 +221,8 @@ TEST_F(BatchRun, AFailedWriteEndsTheRunAndIsNotCountedAsAdded) {
   st.OutputFile = file;
   CreationChoice choice;
   ASSERT_EQ(ValidateCreation(st, choice), "");
-  EXPECT_EQ(RunBatchCreation(*s_, st, choice), 0);
+  BatchControl control;
+  EXPECT_EQ(RunBatchCreation(*s_, st, choice, control), 0);
   EXPECT_EQ(port_.messages, (std::vector<std::string>{"Error writing puzzle# 1 to file: " + file + "\r\nNo such file or folder",
                                                       " 0 Puzzles added to file: " + file}));
 }
@@ -230,9 +234,10 @@ TEST(MakeBatchPuzzle, RandomSizesFitTheFixedDigitAndKeepTheChosenLevel) {
   s.Port = &port;
   s.Rng.Seed(77);
   std::set<int> drawn;
-  port.onDoEvents = [&] { drawn.insert(s.GridSize); };
+  BatchControl control;
+  control.progress = [&](const ProgramState& made) { drawn.insert(made.GridSize); };
   for (int k = 1; k <= 14; ++k) {
-    ASSERT_TRUE(MakeBatchPuzzle(s, CreationChoice{0, 107, 1}, k, 14, ""));
+    ASSERT_TRUE(MakeBatchPuzzle(s, CreationChoice{0, 107, 1}, k, 14, "", control));
     EXPECT_GE(s.GridSize, 7);
   }
   drawn.erase(0);
@@ -240,7 +245,7 @@ TEST(MakeBatchPuzzle, RandomSizesFitTheFixedDigitAndKeepTheChosenLevel) {
   EXPECT_EQ(drawn, (std::set<int>{7, 8, 9}));
   // A 3 x 3 puzzle is filed as Hard; the next puzzle must still get the VeryEasy count.
   for (int k = 1; k <= 14; ++k) {
-    ASSERT_TRUE(MakeBatchPuzzle(s, CreationChoice{0, 99, 4}, k, 14, ""));
+    ASSERT_TRUE(MakeBatchPuzzle(s, CreationChoice{0, 99, 4}, k, 14, "", control));
     EXPECT_EQ(s.ClueTotal, ClueCountForLevel(s.GridSize, 4)) << s.GridSize;
   }
 }

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/board.h"
 #include "creator/brute_force.h"
-#include "solver/candidates.h"
+#include "solver/board_grid.h"
 #include "solver/driver.h"
 #include "support/scripted_port.h"
 
@@ -168,28 +170,6 @@ TEST(CreatePuzzle, EverySizeAndClueModeGivesOneSolution) {
   }
 }
 
-TEST(CreatePuzzle, SignCandidatesHoldEverySignInKeyOrder) {
-  auto s = NewState(6, 11);
-  s->ClueMode = 99;
-  ASSERT_EQ(CreatePuzzle(*s), 99);
-  ASSERT_EQ(s->SignCandidates.size(), 2u * 6 * 5);
-  EXPECT_TRUE(std::is_sorted(s->SignCandidates.begin(), s->SignCandidates.end()));
-  std::set<int> cells;
-  for (const auto& e : s->SignCandidates) {
-    ASSERT_EQ(e.size(), 6u);
-    EXPECT_LE(std::stoi(e.substr(0, 2)), 97);
-    const int cell = std::stoi(e.substr(2, 3));
-    cells.insert(cell);
-    ASSERT_NE(s->CellKind[cell], 1);
-    // Every sign was true of the solution; the kept ones are in it.
-    const int step = s->CellKind[cell] == 2 ? 1 : s->LayoutSize;
-    const bool smaller = s->SolutionText[cell - step] < s->SolutionText[cell + step];
-    EXPECT_EQ(e.substr(5), s->CellKind[cell] == 2 ? (smaller ? "<" : ">") : (smaller ? "^" : "v"));
-    if (!s->SolutionText[cell].empty()) EXPECT_EQ(e.substr(5), s->SolutionText[cell]);
-  }
-  EXPECT_EQ(cells.size(), 60u);
-}
-
 TEST(CreatePuzzle, SpecificClueModes) {
   {  // -7 on 9 x 9: a draw below 6 is raised to 6
     std::set<int> counts;
@@ -261,23 +241,37 @@ TEST(CreatePuzzle, SeededSourcesRepeat) {
   EXPECT_EQ(a->GivenValue, b->GivenValue);
 }
 
-// Cancel pressed at different moments: the start of an attempt, inside the solver, in the removal pass.
-TEST(CreatePuzzle, CancelAtAnyPollPointGivesNoPuzzle) {
-  for (int after : {1, 2, 3, 8, 40, 120}) {
-    auto s = NewState(7, 3);
-    testing::ScriptedPort port;
-    s->Port = &port;
+// Cancel set before the creation or by another thread while it runs: no puzzle, busy state off
+// and the board display cleared.
+TEST(CreatePuzzle, CancelGivesNoPuzzle) {
+  for (bool during : {false, true}) {
+    auto s = NewState(9, 3);
     s->BusyOverlayVisible = true;
     s->BusyPointer = true;
     s->Cell[0].Caption = "5";
-    port.onDoEvents = [&] {
-      if (port.doEventsCalls == after) s->CancelRequested = true;
-    };
-    EXPECT_EQ(CreatePuzzle(*s), -1) << after;
+    std::atomic<bool> cancel{!during};
+    std::thread press;
+    if (during) press = std::thread([&] { cancel = true; });
+    int result = 0;
+    // A creation finished before the other thread came is made again until it comes.
+    for (int k = 0; k < 1000 && (result = CreatePuzzle(*s, &cancel)) == 99; ++k) s->Cell[0].Caption = "5";
+    if (press.joinable()) press.join();
+    EXPECT_EQ(result, -1) << during;
     EXPECT_FALSE(s->BusyOverlayVisible);
     EXPECT_FALSE(s->BusyPointer);
     for (const auto& cell : s->Cell) EXPECT_EQ(cell.Caption, "");
   }
+}
+
+// After 100 failed attempts the board keeps what the last one came to.
+TEST(CreatePuzzle, AFailedRunLeavesTheLastAttemptInTheCells) {
+  auto s = NewState(3, 7);
+  s->BaseSquares[0] = "111111111";  // never a puzzle the rules can finish
+  s->ClueMode = 0;
+  ASSERT_EQ(CreatePuzzle(*s), -1);
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(s->CellText[CellAt(*s, r, c)], "") << "a contradiction: no candidate";
+  EXPECT_EQ(s->CellText[s->CellIndex[1][2]], ">");  // 1 > 1 is what a square of ones gives
 }
 
 struct SingleCase {
@@ -298,15 +292,7 @@ TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
     s->UndoList.push_front("0002");  // an edit of the board before
     s->UndoCells.push_front({2, true, 13});
     port.answers = {true};  // "Discard all changes?"
-    std::string busyText;
-    bool busyShown = false;
-    port.onDoEvents = [&] {
-      busyText = s->BusyText;
-      busyShown = s->BusyOverlayVisible;
-    };
     CreateSinglePuzzle(*s);
-    EXPECT_TRUE(busyShown);
-    EXPECT_EQ(busyText, "Creating Puzzle\r\nSize= " + std::to_string(c.n) + "x" + std::to_string(c.n));
     EXPECT_EQ(port.messages, std::vector<std::string>{"Done"});
     EXPECT_EQ(s->StatusLine, "New puzzle created");
     EXPECT_EQ(s->TitleText.rfind("Auto (" + c.levelName + ") ", 0), 0u) << s->TitleText;
@@ -330,23 +316,16 @@ TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
   }
 }
 
-// A square of one digit never gives a puzzle the rules can finish, and every attempt on it
-// runs the same way: the command makes ten runs of attempts before it gives up.
+// A square of one digit never gives a puzzle the rules can finish: the command makes ten runs
+// of attempts before it gives up.
 TEST(SinglePuzzle, ARunThatFindsNothingIsFollowedByOthersUpToTen) {
   auto s = NewState(3, 7);
   s->BaseSquares[0] = "111111111";
   testing::ScriptedPort port;
   s->Port = &port;
-  int polls = 0;
-  port.onDoEvents = [&] { ++polls; };
-  s->ClueMode = kClueModeLevel;
-  s->Level = 1;
-  ASSERT_EQ(CreatePuzzle(*s), -1);
-  const int oneRun = polls;
-  polls = 0;
   CreateSinglePuzzle(*s);
-  EXPECT_EQ(polls, 10 * oneRun);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Could not create a unique puzzle"});
+  EXPECT_FALSE(s->BusyOverlayVisible);
 }
 
 TEST(SinglePuzzle, AChangedBoardIsKeptOnNo) {
@@ -359,17 +338,6 @@ TEST(SinglePuzzle, AChangedBoardIsKeptOnNo) {
   CreateSinglePuzzle(*s);
   EXPECT_EQ(port.log, std::vector<std::string>{"ask: Discard all changes?"});
   EXPECT_EQ(s->CellText[0], "2");
-}
-
-TEST(SinglePuzzle, CancelSaysNoPuzzleWasMade) {
-  auto s = NewState(6, 1);
-  testing::ScriptedPort port;
-  s->Port = &port;
-  port.onDoEvents = [&] { s->CancelRequested = true; };
-  CreateSinglePuzzle(*s);
-  EXPECT_EQ(port.messages, std::vector<std::string>{"Could not create a unique puzzle"});
-  EXPECT_FALSE(s->BusyOverlayVisible);
-  EXPECT_EQ(s->StatusLine, "Creating New Puzzle");
 }
 
 }  // namespace

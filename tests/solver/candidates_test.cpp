@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "solver/board_grid.h"
 #include "solver/solver_fixture.h"
 
 namespace melnoka {
@@ -62,6 +63,16 @@ TEST(PrepareSolve, FillsEmptyCellsAndListsTheSmallerNeighbours) {
   }
   EXPECT_EQ(b.text(2, 2), "3");
   EXPECT_EQ(b.text(2, 3), "12");
+}
+
+// A character that is no digit 1 to 9 (a puzzle file may hold one) counts as an empty cell.
+TEST(PrepareSolve, ForeignCharactersCountAsEmpty) {
+  Board b(4);
+  b.setRow(1, {"x", "0", " ", "<"});
+  b.setRow(2, {"7", "24"});
+  PrepareSolve(b.s);
+  EXPECT_EQ(b.row(1), "1234|1234|1234|1234");
+  EXPECT_EQ(b.row(2), "7|24|1234|1234");  // a digit above the size is a digit all the same
 }
 
 TEST(PrepareSolve, EntriesInLeftRightAboveBelowOrder) {

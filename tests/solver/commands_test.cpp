@@ -10,6 +10,7 @@
 
 #include "puzzlefile/navigation.h"
 #include "puzzlefile/reader.h"
+#include "solver/board_grid.h"
 #include "solver/candidates.h"
 #include "solver/driver.h"
 #include "solver/solver_fixture.h"
@@ -92,7 +93,18 @@ TEST(AutoSolve, SolvesByTheSignsAlone) {
   EXPECT_TRUE(b.s.Cell[At(b.s, 3, 3)].FontBold);
   EXPECT_FALSE(b.s.BusyPointer);
   EXPECT_FALSE(b.s.CancelRequested);
-  EXPECT_GE(b.port.doEventsCalls, 2);  // once per pass
+}
+
+// A character from a puzzle file that is no digit 1 to 9 is an open cell for the solver.
+TEST(AutoSolve, AForeignCharacterCountsAsAnOpenCell) {
+  Board b(3);
+  AllTrueSigns(b, kSolution3);
+  b.text(1, 1) = "x";
+  b.text(2, 2) = "0";
+  SolveAtOnce(b.s);
+  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Done"}));
+  EXPECT_EQ(b.row(1), "1|2|3");
+  EXPECT_EQ(b.row(2), "2|3|1");
 }
 
 TEST(AutoSolve, ResultsAndTheRestoredModel) {
@@ -141,21 +153,6 @@ TEST(AutoSolve, CompleteGridIsSolvedAlready) {
   EXPECT_FALSE(b.s.PausedSolveRunning);
 }
 
-TEST(AutoSolve, CancelDuringTheSolve) {
-  Board b(4);
-  b.given(1, 1, 1);
-  bool pressed = false;
-  b.port.onDoEvents = [&] {
-    if (pressed) return;
-    pressed = true;
-    CancelRun(b.s);
-  };
-  SolveAtOnce(b.s);
-  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"This is not a valid puzzle"}));
-  EXPECT_EQ(SaveNumbers(b.s), "1,,,,,,,,,,,,,,,,");
-  EXPECT_TRUE(b.s.CancelRequested);
-}
-
 TEST(CancelButton, OutsideAPausedSolve) {
   Board b(3);
   b.s.StatusLine = "Canceling...";
@@ -164,7 +161,6 @@ TEST(CancelButton, OutsideAPausedSolve) {
   EXPECT_FALSE(b.s.CancelRequested);
   CancelRun(b.s);
   EXPECT_TRUE(b.s.CancelRequested);
-  EXPECT_EQ(b.port.doEventsCalls, 1);
 }
 
 TEST(PausedSolve, DemonstratesEveryStep) {
@@ -172,19 +168,13 @@ TEST(PausedSolve, DemonstratesEveryStep) {
   AllTrueSigns(b, kSolution3);
   b.s.PauseTimer.Interval = 10;
   StepLog log;
-  log.attach(b.s, b.port);
-  int startWaits = 0;
-  auto stepHook = b.port.onWait;
-  b.port.onWait = [&] {
-    if (!b.s.PauseTimer.Enabled) {
-      ++startWaits;
-      EXPECT_EQ(b.s.StatusLine, "Press SpaceBar to continue, Pause Interval: |<Min, >|Max, <larger, >smaller, ?4 secs");
-      EXPECT_EQ(b.s.PauseTimer.Interval, 4000);
-    }
-    stepHook();
-  };
-  SolveWithPauses(b.s);
-  EXPECT_EQ(startWaits, 1);
+  log.demonstration.Start(b.s);
+  EXPECT_EQ(b.s.StatusLine, "Press SpaceBar to continue, Pause Interval: |<Min, >|Max, <larger, >smaller, ?4 secs");
+  EXPECT_EQ(b.s.PauseTimer.Interval, 4000);
+  EXPECT_TRUE(b.s.PausedSolveRunning);
+  EXPECT_FALSE(log.demonstration.TimerWanted());  // the start waits for the user
+  log.play(b.s);
+  EXPECT_FALSE(log.demonstration.Running());
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Done"}));
   EXPECT_EQ(b.row(2), "2|3|1");
   EXPECT_FALSE(b.s.PausedSolveRunning);
@@ -197,12 +187,33 @@ TEST(PausedSolve, DemonstratesEveryStep) {
     if (IsNumberCell(b.s, i)) EXPECT_EQ(b.s.Cell[i].BackColor, b.s.NumberCellColour);
 }
 
+// While a step is shown its line and partner are highlighted; the next signal takes the
+// highlights away and shows the new candidates on the target.
+TEST(PausedSolve, AStepHighlightsThenShowsItsText) {
+  Board b(4);
+  b.setRow(1, {"", "3"});
+  b.given(1, 2, 3);
+  StepLog log;
+  std::vector<Colour> seen;
+  log.play(b.s, [&](int k) {
+    if (k != 1) return;
+    for (int c = 1; c <= 4; ++c) seen.push_back(b.s.Cell[At(b.s, 1, c)].BackColor);
+    seen.push_back(b.s.Cell[At(b.s, 2, 1)].BackColor);
+  });
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(log.texts[0], "Remove single values 3 from row 1, new candidate: 124");
+  EXPECT_EQ(seen[0], b.s.StepCellColour);  // the target
+  EXPECT_EQ(seen[1], b.s.StepLineColour);
+  EXPECT_EQ(seen[3], b.s.StepLineColour);
+  EXPECT_EQ(seen[4], b.s.NumberCellColour);  // outside the row
+  EXPECT_EQ(b.s.Cell[At(b.s, 1, 1)].BackColor, b.s.NumberCellColour);
+}
+
 TEST(PausedSolve, FailedSolveRestoresTheModelButNotTheLabels) {
   Board b(4);
   b.given(1, 1, 1);
   StepLog log;
-  log.attach(b.s, b.port);
-  SolveWithPauses(b.s);
+  log.play(b.s);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"This puzzle has multiple solutions"}));
   EXPECT_EQ(b.text(1, 2), "");
   EXPECT_EQ(b.text(1, 1), "1");
@@ -217,23 +228,17 @@ TEST(PausedSolve, CancelDuringAStep) {
   b.s.CellColourOn = kCellColourOn;
   b.s.SchemeColours[5] = RGB(1, 2, 3);
   b.s.SolutionShown = true;
-  int waits = 0;
-  b.port.onWait = [&] {
-    if (++waits == 3) {
-      CancelRun(b.s);
-      return;
-    }
-    ResumeRequested(b.s);
-  };
-  SolveWithPauses(b.s);
-  EXPECT_EQ(waits, 3);  // the wait ends at once
+  StepLog log;
+  log.play(b.s, [&](int k) {
+    if (k == 2) log.demonstration.Cancel(b.s);
+  });
+  EXPECT_EQ(log.texts.size(), 2u);  // nothing more is shown
+  EXPECT_FALSE(log.demonstration.Running());
   EXPECT_TRUE(b.port.messages.empty());
   EXPECT_EQ(b.s.StatusLine, "Interactive solve Cancelled");
   EXPECT_FALSE(b.s.PausedSolveRunning);
-  EXPECT_FALSE(b.s.ResumeSignal);
-  EXPECT_FALSE(b.s.PauseTimer.Enabled);
+  EXPECT_FALSE(log.demonstration.TimerWanted());
   EXPECT_FALSE(b.s.SolutionShown);
-  EXPECT_FALSE(b.s.SolveInterrupted);
   for (int i = 0; i <= b.s.LastCell; ++i) {
     if (!IsNumberCell(b.s, i)) continue;
     EXPECT_EQ(b.s.Cell[i].BackColor, RGB(1, 2, 3));
@@ -244,38 +249,25 @@ TEST(PausedSolve, CancelDuringAStep) {
   EXPECT_EQ(b.text(1, 1), "1");
 
   // The next solve runs as usual.
-  b.port.onWait = nullptr;
   SolveAtOnce(b.s);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"This puzzle has multiple solutions"}));
 }
 
-TEST(PausedSolve, CancelBeforeTheFirstStepOrBetweenPasses) {
-  {
-    Board b(3);
-    AllTrueSigns(b, kSolution3);
-    b.port.onWait = [&] { CancelRun(b.s); };
-    SolveWithPauses(b.s);
-    EXPECT_EQ(b.port.waitCalls, 1);
-    EXPECT_TRUE(b.port.messages.empty());
-    EXPECT_EQ(b.s.StatusLine, "Interactive solve Cancelled");
-    EXPECT_EQ(b.s.Cell[At(b.s, 1, 1)].Caption, "");
-  }
-  {
-    Board b(3);
-    AllTrueSigns(b, kSolution3);
-    b.port.onWait = [&] { ResumeRequested(b.s); };
-    b.port.onDoEvents = [&] {
-      if (b.port.doEventsCalls == 2) CancelRun(b.s);
-    };
-    SolveWithPauses(b.s);
-    EXPECT_TRUE(b.port.messages.empty());
-    EXPECT_EQ(b.s.StatusLine, "Interactive solve Cancelled");
-    EXPECT_EQ(SaveNumbers(b.s), ",,,,,,,,,");
-  }
+TEST(PausedSolve, CancelBeforeTheFirstStep) {
+  Board b(3);
+  AllTrueSigns(b, kSolution3);
+  Demonstration demonstration;
+  demonstration.Start(b.s);
+  demonstration.Cancel(b.s);
+  EXPECT_FALSE(demonstration.Running());
+  demonstration.Next(b.s);  // a signal after the end does nothing
+  EXPECT_TRUE(b.port.messages.empty());
+  EXPECT_EQ(b.s.StatusLine, "Interactive solve Cancelled");
+  EXPECT_EQ(b.s.Cell[At(b.s, 1, 1)].Caption, "");
 }
 
-// A puzzle read while a step waits (the number box takes Enter during a demonstration) ends the
-// solve: the new puzzle stays as read, and no restore or result box follows.
+// A puzzle read while a step is shown (the number box takes Enter during a demonstration) ends
+// the solve: the new puzzle stays as read, and no restore or result box follows.
 TEST(PausedSolve, APuzzleReadDuringAStepEndsTheSolve) {
   const auto file = std::filesystem::temp_directory_path() / "melnoka_paused_read_test.fut";
   {
@@ -285,68 +277,53 @@ TEST(PausedSolve, APuzzleReadDuringAStepEndsTheSolve) {
   }
   Board b(3);
   AllTrueSigns(b, kSolution3);
-  int steps = 0;
-  b.port.onWait = [&] {
-    if (b.s.PauseTimer.Enabled && ++steps == 2) {
-      std::string title;
-      bool failed = true;
-      ReadPuzzle(b.s, file.string(), 1, title, failed);
-      ASSERT_FALSE(failed);
-      return;
-    }
-    ResumeRequested(b.s);
-  };
-  SolveWithPauses(b.s);
+  StepLog log;
+  log.play(b.s, [&](int k) {
+    if (k != 2) return;
+    std::string title;
+    bool failed = true;
+    ReadPuzzle(b.s, file.string(), 1, title, failed);
+    ASSERT_FALSE(failed);
+  });
   std::filesystem::remove(file);
-  EXPECT_EQ(steps, 2);
+  EXPECT_EQ(log.texts.size(), 2u);
   EXPECT_TRUE(b.port.messages.empty());
   EXPECT_FALSE(b.s.PausedSolveRunning);
-  EXPECT_FALSE(b.s.SolveInterrupted);
+  EXPECT_FALSE(log.demonstration.Running());
   EXPECT_EQ(SaveNumbers(b.s), "1,,,,3,,,,,");
   for (int i = 0; i <= b.s.LastCell; ++i)
     if (!IsNumberCell(b.s, i)) EXPECT_EQ(b.s.CellText[i], "") << i;
 
   // The next demonstration starts afresh on the puzzle read.
-  b.port.onWait = [&] { ResumeRequested(b.s); };
-  SolveWithPauses(b.s);
+  StepLog again;
+  again.play(b.s);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Done"}));
   EXPECT_EQ(SaveNumbers(b.s), "1,2,3,2,3,1,3,1,2,");
 }
 
-// During the demonstration the navigation buttons set the pause instead of moving, and the
-// timer ends each step's wait.
+// During the demonstration the navigation buttons set the pause instead of moving.
 TEST(PausedSolve, ArrowsSetThePauseMidStep) {
   Board b(3);
   AllTrueSigns(b, kSolution3);
   b.s.PauseTimer.Interval = 4000;
-  int steps = 0;
-  b.port.onWait = [&] {
-    if (!b.s.PauseTimer.Enabled) {  // the first step waits for the user
-      ResumeRequested(b.s);
-      return;
-    }
-    if (++steps == 1)
-      for (int k = 0; k < 3; ++k) OnNavigationButton(b.s, 0);
-    OnPauseTimer(b.s);  // the pause runs out
-  };
-  SolveWithPauses(b.s);
+  StepLog log;
+  log.play(b.s, [&](int k) {
+    if (k == 1)
+      for (int n = 0; n < 3; ++n) OnNavigationButton(b.s, 0);
+  });
   EXPECT_EQ(b.s.PauseTimer.Interval, 4600);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Done"}));
   EXPECT_EQ(b.row(3), "3|1|2");
 }
 
-TEST(PausedSolve, TimerAndResumeSignal) {
+TEST(PausedSolve, ACompleteGridIsSolvedAlready) {
   Board b(3);
-  b.s.PauseTimer.Enabled = true;
-  OnPauseTimer(b.s);
-  EXPECT_TRUE(b.s.ResumeSignal);
-  EXPECT_FALSE(b.s.PauseTimer.Enabled);
-  b.s.ResumeSignal = false;
-  EXPECT_FALSE(ResumeRequested(b.s));  // the space bar does nothing outside a paused solve
-  EXPECT_FALSE(b.s.ResumeSignal);
-  b.s.PausedSolveRunning = true;
-  EXPECT_TRUE(ResumeRequested(b.s));
-  EXPECT_TRUE(b.s.ResumeSignal);
+  Fill(b, kSolution3);
+  StepLog log;
+  log.play(b.s);
+  EXPECT_TRUE(log.texts.empty());
+  EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Solved already?"}));
+  EXPECT_FALSE(b.s.PausedSolveRunning);
 }
 
 // Verify reads what the labels show and the relations of the last preparation.

@@ -1,174 +1,201 @@
-#include "solver/rules.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
-#include "solver/candidates.h"
-#include "solver/solver_fixture.h"
+#include "solver/grid.h"
 
 namespace melnoka {
 namespace {
 
-using testing::At;
-using testing::Below;
-using testing::Board;
-using testing::RightOf;
-using testing::StepLog;
-
-// Runs a rule as the demonstration does, recording every step.
-StepLog RunPaused(Board& b, const std::function<void(ProgramState&)>& rule) {
-  StepLog log;
-  log.attach(b.s, b.port);
-  b.s.PausedSolveRunning = true;
-  b.s.ChangeCount = 0;
-  rule(b.s);
-  return log;
-}
+// A grid addressed by puzzle row and column (1-based); every cell starts empty.
+struct Grid {
+  SolveGrid g;
+  GridPuzzle p;
+  StepList steps;
+  explicit Grid(int n) {
+    g.N = n;
+    p.N = n;
+  }
+  int id(int row, int col) const { return (row - 1) * g.N + (col - 1); }
+  void set(int row, int col, const std::string& text) {
+    DigitSet m = 0;
+    for (char ch : text) m = static_cast<DigitSet>(m | (1u << (ch - '0')));
+    g.set[id(row, col)] = m;
+  }
+  std::string text(int row, int col) const { return DigitText(g.set[id(row, col)]); }
+  void full() {
+    for (int i = 0; i < g.N * g.N; ++i) g.set[i] = AllDigitsOf(g.N);
+  }
+  // The texts of one row, joined by "|".
+  std::string row(int r) const {
+    std::string out;
+    for (int c = 1; c <= g.N; ++c) out += (c > 1 ? "|" : "") + text(r, c);
+    return out;
+  }
+  void setRow(int r, const std::vector<std::string>& texts) {
+    for (int c = 1; c <= static_cast<int>(texts.size()); ++c) set(r, c, texts[c - 1]);
+  }
+  void setCol(int c, const std::vector<std::string>& texts) {
+    for (int r = 1; r <= static_cast<int>(texts.size()); ++r) set(r, c, texts[r - 1]);
+  }
+  // The sign right of (row, col) or below it.
+  void across(int row, int col, Sign s) {
+    p.across[(row - 1) * (g.N - 1) + (col - 1)] = s;
+    SetRelations(g, p.across, p.down);
+  }
+  void down(int row, int col, Sign s) {
+    p.down[(row - 1) * g.N + (col - 1)] = s;
+    SetRelations(g, p.across, p.down);
+  }
+  // Runs one rule from a fresh start; the change count it returns.
+  int run(const std::function<int(SolveGrid&)>& rule, bool record = false) {
+    steps.clear();
+    g.steps = record ? &steps : nullptr;
+    Begin(g);
+    return rule(g);
+  }
+  // The reports as the status line shows them.
+  std::vector<std::string> texts() const {
+    std::vector<std::string> out;
+    for (const SolveStep& s : steps) out.push_back(s.message + ", new candidate: " + s.newText);
+    return out;
+  }
+  std::vector<int> targets() const {
+    std::vector<int> out;
+    for (const SolveStep& s : steps) out.push_back(s.target);
+    return out;
+  }
+};
 
 TEST(RemoveSingles, RowExampleReportsEveryChange) {
-  Board b(4);
+  Grid b(4);
   b.setRow(1, {"1234", "3", "1234", "1234"});
-  StepLog log = RunPaused(b, RemoveSingles);
+  EXPECT_EQ(b.run(RemoveSingles, true), 3);
   EXPECT_EQ(b.row(1), "124|3|124|124");
-  EXPECT_EQ(b.s.ChangeCount, 3);
   const std::string step = "Remove single values 3 from row 1, new candidate: 124";
-  EXPECT_EQ(log.texts, (std::vector<std::string>{step, step, step}));
-  EXPECT_EQ(log.targets, (std::vector<int>{At(b.s, 1, 1), At(b.s, 1, 3), At(b.s, 1, 4)}));
-  // Each step shows its new text on the target and gives the colours back.
-  EXPECT_EQ(b.s.Cell[At(b.s, 1, 4)].Caption, "124");
-  EXPECT_EQ(b.s.Cell[At(b.s, 1, 4)].BackColor, b.s.NumberCellColour);
-  EXPECT_EQ(b.s.StatusLine, "");
-  EXPECT_FALSE(b.s.PauseTimer.Enabled);
+  EXPECT_EQ(b.texts(), (std::vector<std::string>{step, step, step}));
+  EXPECT_EQ(b.targets(), (std::vector<int>{b.id(1, 1), b.id(1, 3), b.id(1, 4)}));
+  EXPECT_EQ(b.steps[0].row, 1);
+  EXPECT_EQ(b.steps[0].column, 0);
+  EXPECT_EQ(b.steps[0].partner, -1);
+  EXPECT_EQ(b.steps[0].candidates, b.g.set[b.id(1, 1)]);
 }
 
 TEST(RemoveSingles, SinglesJoinInColumnOrderAndColumnsUseLayoutNumbers) {
-  Board b(4);
+  Grid b(4);
   b.setRow(1, {"4", "1234", "2", "134"});
   b.setCol(3, {"2", "1234", "1234", "1234"});
-  StepLog log = RunPaused(b, RemoveSingles);
+  b.run(RemoveSingles, true);
   EXPECT_EQ(b.row(1), "4|13|2|13");
   EXPECT_EQ(b.text(2, 3), "134");
-  ASSERT_EQ(log.texts.size(), 5u);
-  EXPECT_EQ(log.texts[0], "Remove single values 42 from row 1, new candidate: 13");
-  EXPECT_EQ(log.texts[2], "Remove single values 2 from col 5, new candidate: 134");
+  const auto texts = b.texts();
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[0], "Remove single values 42 from row 1, new candidate: 13");
+  EXPECT_EQ(texts[2], "Remove single values 2 from col 5, new candidate: 134");
+  EXPECT_EQ(b.steps[2].column, 5);
+  EXPECT_EQ(b.steps[2].row, 0);
 }
 
 TEST(RemoveSingles, RepeatsWhileNewSinglesAppear) {
-  Board b(3);
+  Grid b(3);
   b.setRow(1, {"2", "12", "123"});
-  b.s.ChangeCount = 0;
-  RemoveSingles(b.s);
+  EXPECT_EQ(b.run(RemoveSingles), 3);
   EXPECT_EQ(b.row(1), "2|1|3");
-  EXPECT_EQ(b.s.ChangeCount, 3);
-}
-
-TEST(RemoveSingles, ColumnHighlightWhileTheStepWaits) {
-  Board b(3);
-  b.setCol(2, {"1", "123", "123"});
-  std::vector<Colour> seen;
-  b.port.onWait = [&] {
-    for (int r = 1; r <= 3; ++r) seen.push_back(b.s.Cell[At(b.s, r, 2)].BackColor);
-    seen.push_back(b.s.Cell[At(b.s, 2, 1)].BackColor);
-    ResumeRequested(b.s);
-  };
-  b.s.PausedSolveRunning = true;
-  RemoveSingles(b.s);
-  ASSERT_EQ(seen.size(), 8u);
-  EXPECT_EQ(seen[0], b.s.StepLineColour);
-  EXPECT_EQ(seen[1], b.s.StepCellColour);  // the target of the first step
-  EXPECT_EQ(seen[2], b.s.StepLineColour);
-  EXPECT_EQ(seen[3], b.s.NumberCellColour);  // outside the column
-}
-
-// Sets up A > B on a 3 x 3 board: A at (1,1), B at (1,2).
-void OneRelation(Board& b, const std::string& a, const std::string& bText) {
-  b.sign(RightOf(b.s, 1, 1), ">");
-  PrepareSolve(b.s);
-  b.text(1, 1) = a;
-  b.text(1, 2) = bText;
 }
 
 TEST(ApplyInequalities, LoggedReportsEachStepInOrder) {
-  Board b(3);
-  OneRelation(b, "123", "123");
-  StepLog log = RunPaused(b, ApplyInequalitiesLogged);
+  Grid b(3);
+  b.across(1, 1, Sign::Greater);  // A at (1,1) > B at (1,2)
+  b.setRow(1, {"123", "123"});
+  EXPECT_EQ(b.run(ApplyInequalitiesLogged, true), 2);
   EXPECT_EQ(b.text(1, 1), "23");
   EXPECT_EQ(b.text(1, 2), "12");
-  EXPECT_EQ(log.texts, (std::vector<std::string>{"N1>N2, discard 3 from N2, new candidate: 12",
+  EXPECT_EQ(b.texts(), (std::vector<std::string>{"N1>N2, discard 3 from N2, new candidate: 12",
                                                  "N1>N2, discard 1 from N1, new candidate: 23"}));
-  EXPECT_EQ(log.targets, (std::vector<int>{At(b.s, 1, 2), At(b.s, 1, 1)}));
-  EXPECT_EQ(b.s.ChangeCount, 2);
+  EXPECT_EQ(b.targets(), (std::vector<int>{b.id(1, 2), b.id(1, 1)}));
+  EXPECT_EQ(b.steps[0].partner, b.id(1, 1));
+  EXPECT_EQ(b.steps[0].row + b.steps[0].column, 0);  // no line is highlighted
 }
 
 TEST(ApplyInequalities, NarrowingFromBothSides) {
-  Board b(3);
-  OneRelation(b, "12", "123");
-  StepLog log = RunPaused(b, ApplyInequalitiesLogged);
+  Grid b(3);
+  b.across(1, 1, Sign::Greater);
+  b.setRow(1, {"12", "123"});
+  b.run(ApplyInequalitiesLogged, true);
   EXPECT_EQ(b.text(1, 1), "2");
   EXPECT_EQ(b.text(1, 2), "1");
-  EXPECT_EQ(log.texts, (std::vector<std::string>{"N1>N2, discard 3 from N2, new candidate: 12",
+  EXPECT_EQ(b.texts(), (std::vector<std::string>{"N1>N2, discard 3 from N2, new candidate: 12",
                                                  "N1>N2, discard 1 from N1, new candidate: 2",
                                                  "N1>N2, discard all digits in N2 >= max(N1), new candidate: 1"}));
 
-  Board q(3);
-  OneRelation(q, "12", "123");
-  q.s.ChangeCount = 0;
-  ApplyInequalitiesQuiet(q.s);
+  Grid q(3);
+  q.across(1, 1, Sign::Greater);
+  q.setRow(1, {"12", "123"});
+  EXPECT_EQ(q.run(ApplyInequalitiesQuiet), 2);
   EXPECT_EQ(q.text(1, 1), "2");
   EXPECT_EQ(q.text(1, 2), "1");
-  EXPECT_EQ(q.s.ChangeCount, 2);
-  EXPECT_EQ(q.s.Cell[At(q.s, 1, 1)].Caption, "");  // the quiet rules leave the labels alone
 }
 
 TEST(ApplyInequalities, LoggedStepFourAndTheTopDigitText) {
-  Board b(9);
-  b.sign(RightOf(b.s, 1, 1), ">");
-  PrepareSolve(b.s);
-  b.text(1, 1) = "2345";
-  b.text(1, 2) = "4567";
-  StepLog log = RunPaused(b, ApplyInequalitiesLogged);
+  Grid b(9);
+  b.across(1, 1, Sign::Greater);
+  b.setRow(1, {"2345", "4567"});
+  b.run(ApplyInequalitiesLogged, true);
   EXPECT_EQ(b.text(1, 2), "4");
   EXPECT_EQ(b.text(1, 1), "5");
-  EXPECT_EQ(log.texts, (std::vector<std::string>{
-                           "N1>N2, discard all digits in N2 >= max(N1), new candidate: 4",
-                           "N1>N2, discard all digits in N1 <= min(N2), new candidate: 5"}));
-  b.text(1, 2) = "789";
-  b.text(1, 1) = "89";
-  log = RunPaused(b, ApplyInequalitiesLogged);
-  ASSERT_FALSE(log.texts.empty());
-  EXPECT_EQ(log.texts[0], "N1>N2, discard 9 from N2, new candidate: 78");
+  EXPECT_EQ(b.texts(), (std::vector<std::string>{"N1>N2, discard all digits in N2 >= max(N1), new candidate: 4",
+                                                 "N1>N2, discard all digits in N1 <= min(N2), new candidate: 5"}));
+  b.setRow(1, {"89", "789"});
+  b.run(ApplyInequalitiesLogged, true);
+  ASSERT_FALSE(b.steps.empty());
+  EXPECT_EQ(b.texts()[0], "N1>N2, discard 9 from N2, new candidate: 78");
 }
 
 // A is larger than its left and its upper neighbour; the second relation starts from A as the
 // first left it, and the quiet rule counts A's write again after every later relation.
 TEST(ApplyInequalities, SecondRelationStartsFromTheNarrowedCell) {
-  Board b(4);
-  b.sign(RightOf(b.s, 2, 1), "<");
-  b.sign(Below(b.s, 1, 2), "^");
-  PrepareSolve(b.s);
-  ASSERT_EQ(b.s.SmallerNeighbours[At(b.s, 2, 2)], "014002");
-  b.text(2, 2) = "1234";
-  b.text(2, 1) = "23";
-  b.text(1, 2) = "1234";
-  b.s.ChangeCount = 0;
-  ApplyInequalitiesQuiet(b.s);
+  Grid b(4);
+  b.across(2, 1, Sign::Less);
+  b.down(1, 2, Sign::Less);
+  ASSERT_EQ(b.g.relations.count, 1);
+  ASSERT_EQ(b.g.relations.smaller[0], b.id(2, 1));  // left before above
+  ASSERT_EQ(b.g.relations.smaller[1], b.id(1, 2));
+  b.set(2, 2, "1234");
+  b.set(2, 1, "23");
+  b.set(1, 2, "1234");
+  EXPECT_EQ(b.run(ApplyInequalitiesQuiet), 3);
   EXPECT_EQ(b.text(2, 2), "34");
   EXPECT_EQ(b.text(2, 1), "23");
   EXPECT_EQ(b.text(1, 2), "123");
-  EXPECT_EQ(b.s.ChangeCount, 3);
+}
+
+TEST(SetRelations, EntriesInLeftRightAboveBelowOrder) {
+  // The centre of a 3 x 3 grid is larger than all four neighbours.
+  Grid b(3);
+  b.p.across[1 * 2 + 0] = Sign::Less;     // (2,1) < (2,2)
+  b.p.across[1 * 2 + 1] = Sign::Greater;  // (2,2) > (2,3)
+  b.p.down[0 * 3 + 1] = Sign::Less;       // (1,2) ^ (2,2)
+  b.p.down[1 * 3 + 1] = Sign::Greater;    // (2,2) v (3,2)
+  b.p.across[0] = Sign::Less;             // (1,1) < (1,2)
+  SetRelations(b.g, b.p.across, b.p.down);
+  const Relations& r = b.g.relations;
+  ASSERT_EQ(r.count, 2);
+  EXPECT_EQ(r.larger[0], b.id(1, 2));
+  EXPECT_EQ(r.larger[1], b.id(2, 2));
+  const std::vector<int> centre(r.smaller + r.firstSmaller[1], r.smaller + r.firstSmaller[2]);
+  EXPECT_EQ(centre, (std::vector<int>{b.id(2, 1), b.id(2, 3), b.id(1, 2), b.id(3, 2)}));
 }
 
 TEST(FindHiddenSingles, PlacesADigitWithOnePlace) {
-  Board b(5);
-  PrepareSolve(b.s);  // full lists elsewhere, so no other line has a digit in one place
+  Grid b(5);
+  b.full();  // full lists elsewhere, so no other line has a digit in one place
   b.setRow(1, {"1234", "2345", "123", "14", "12"});
-  StepLog log = RunPaused(b, FindHiddenSingles);
+  EXPECT_EQ(b.run(FindHiddenSingles, true), 1);
   EXPECT_EQ(b.row(1), "1234|5|123|14|12");
-  EXPECT_EQ(log.texts, (std::vector<std::string>{"Cell has unique candidate 5 in row 1, new candidate:  5"}));
-  EXPECT_EQ(b.s.Cell[At(b.s, 1, 2)].Caption, "5");
-  EXPECT_TRUE(b.s.Cell[At(b.s, 1, 2)].FontBold);
-  EXPECT_EQ(b.s.ChangeCount, 1);
+  EXPECT_EQ(b.texts(), (std::vector<std::string>{"Cell has unique candidate 5 in row 1, new candidate:  5"}));
+  EXPECT_EQ(b.steps[0].newText, " 5");
 }
 
 TEST(FindHiddenSingles, SkipsCellsThatAlreadyHoldTheDigitAndStaleTallies) {
@@ -182,23 +209,22 @@ TEST(FindHiddenSingles, SkipsCellsThatAlreadyHoldTheDigitAndStaleTallies) {
       {{"15", "234", "234", "234", "23"}, "1|234|234|234|23", 1},
   };
   for (const auto& c : cases) {
-    Board b(5);
-    PrepareSolve(b.s);
+    Grid b(5);
+    b.full();
     b.setRow(1, c.row);
-    b.s.ChangeCount = 0;
-    FindHiddenSingles(b.s);
+    EXPECT_EQ(b.run(FindHiddenSingles), c.changes);
     EXPECT_EQ(b.row(1), c.expect);
-    EXPECT_EQ(b.s.ChangeCount, c.changes);
   }
 }
 
 TEST(FindHiddenSingles, ColumnReport) {
-  Board b(4);
-  PrepareSolve(b.s);
+  Grid b(4);
+  b.full();
   b.setCol(2, {"12", "123", "1234", "12"});
-  StepLog log = RunPaused(b, FindHiddenSingles);
+  b.run(FindHiddenSingles, true);
   EXPECT_EQ(b.text(3, 2), "4");
-  EXPECT_EQ(log.texts, (std::vector<std::string>{"Cell has unique candidate 4 in col 3, new candidate:  4"}));
+  EXPECT_EQ(b.texts(), (std::vector<std::string>{"Cell has unique candidate 4 in col 3, new candidate:  4"}));
+  EXPECT_EQ(b.steps[0].column, 3);
 }
 
 TEST(NakedGroups, OnlyTheFrontOfTheSortedList) {
@@ -209,9 +235,9 @@ TEST(NakedGroups, OnlyTheFrontOfTheSortedList) {
     int changes;
   } cases[] = {
       {4, 2, {"34", "34", "1234", "234"}, "34|34|12|2", 2},
-      {4, 2, {"12", "34", "34", "1234"}, "12|34|34|1234", 0},   // "12" is in front
-      {4, 2, {"12", "12", "12", "1234"}, "12|12|12|1234", 0},   // three copies
-      {4, 2, {"12", "12", "1", "34"}, "12|12||34", 1},          // a single digit is not exempt
+      {4, 2, {"12", "34", "34", "1234"}, "12|34|34|1234", 0},  // "12" is in front
+      {4, 2, {"12", "12", "12", "1234"}, "12|12|12|1234", 0},  // three copies
+      {4, 2, {"12", "12", "1", "34"}, "12|12||34", 1},         // a single digit is not exempt
       {4, 3, {"123", "4", "123", "123"}, "123|4|123|123", 0},
       {4, 3, {"124", "1234", "124", "124"}, "124|3|124|124", 1},
       {5, 4, {"1234", "12345", "1234", "1234", "1234"}, "1234|5|1234|1234|1234", 1},
@@ -219,34 +245,57 @@ TEST(NakedGroups, OnlyTheFrontOfTheSortedList) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expect);
-    Board b(c.n);
+    Grid b(c.n);
     b.setRow(1, c.row);
-    b.s.ChangeCount = 0;
-    RemoveNakedGroups(b.s, c.k);
+    EXPECT_EQ(b.run([&](SolveGrid& g) { return RemoveNakedGroups(g, c.k); }), c.changes);
     EXPECT_EQ(b.row(1), c.expect);
-    EXPECT_EQ(b.s.ChangeCount, c.changes);
   }
 }
 
 TEST(NakedGroups, ReportTexts) {
-  Board b(4);
+  Grid b(4);
   b.setRow(1, {"34", "34", "1234", "234"});
-  StepLog log = RunPaused(b, RemoveNakedPairs);
-  EXPECT_EQ(log.texts, (std::vector<std::string>{
+  b.run(RemoveNakedPairs, true);
+  EXPECT_EQ(b.texts(), (std::vector<std::string>{
                            "Row 1 has exactly 2 incidents of candidate 34, remove from cell, new candidate: 12",
                            "Row 1 has exactly 2 incidents of candidate 34, remove from cell, new candidate: 2"}));
+  EXPECT_EQ(b.steps[0].rule, Rule::NakedPairs);
 
-  Board c(4);
+  Grid c(4);
   c.setCol(3, {"124", "1234", "124", "124"});
-  log = RunPaused(c, RemoveNakedTriples);
-  EXPECT_EQ(log.texts, (std::vector<std::string>{
+  c.run(RemoveNakedTriples, true);
+  EXPECT_EQ(c.texts(), (std::vector<std::string>{
                            "Col 5 has exactly 3 incidents of candidate 124, remove from cell, new candidate: 3"}));
 
-  Board d(5);
+  Grid d(5);
   d.setCol(1, {"1234", "1234", "12345", "1234", "1234"});
-  log = RunPaused(d, RemoveNakedQuads);
-  EXPECT_EQ(log.texts, (std::vector<std::string>{
+  d.run(RemoveNakedQuads, true);
+  EXPECT_EQ(d.texts(), (std::vector<std::string>{
                            "Col 1 has exactly 4 incidents of candidate 1234, remove from cell, new candidate: 5"}));
+}
+
+// The lines a rule has seen unchanged are skipped, but a line another rule changed is seen again.
+TEST(SolveToEnd, LinesChangedByOtherRulesAreVisitedAgain) {
+  Grid b(4);
+  b.full();
+  b.set(1, 2, "2");
+  b.across(1, 1, Sign::Less);  // (1,1) < (1,2): the sign makes (1,1) a 1
+  b.g.steps = &b.steps;
+  SolveToEnd(b.g, true);
+  EXPECT_EQ(b.text(1, 1), "1");
+  EXPECT_EQ(b.text(2, 1).find('1'), std::string::npos) << "the singles of column 1 seen again";
+  bool singlesAfterInequality = false;
+  for (std::size_t k = 1; k < b.steps.size(); ++k)
+    if (b.steps[k].rule == Rule::Singles && b.steps[k - 1].rule == Rule::Inequalities) singlesAfterInequality = true;
+  EXPECT_TRUE(singlesAfterInequality);
+}
+
+TEST(SolveToEnd, CancelEndsBeforeTheFirstPass) {
+  Grid b(3);
+  b.full();
+  std::atomic<bool> cancel{true};
+  EXPECT_EQ(SolveToEnd(b.g, false, &cancel), -1);
+  EXPECT_EQ(b.row(1), "123|123|123");
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 // Small boards for the solver tests: cells addressed by puzzle row and column (1-based), signs
-// between neighbours, and a port that records every step of a paused solve.
+// between neighbours, and a player that records every step of a paused solve.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/board.h"
 #include "core/program_state.h"
 #include "solver/commands.h"
+#include "solver/demonstration.h"
 #include "support/scripted_port.h"
 
 namespace melnoka::testing {
@@ -52,22 +56,27 @@ struct Board {
   }
 };
 
-// Every wait of a paused solve is answered by the space bar; the status line and the
-// highlighted target of each step are recorded.
+// Plays "Auto (with pause)" as the space bar does: the start signal, then every step. The
+// status line and the highlighted target of each step are recorded while it is shown; during,
+// when given, runs then too (with the step's number from 1) and may act on the board.
 struct StepLog {
   std::vector<std::string> texts;
   std::vector<int> targets;
-  void attach(ProgramState& s, ScriptedPort& port) {
-    port.onWait = [this, &s] {
-      if (s.PauseTimer.Enabled) {
-        texts.push_back(s.StatusLine);
-        int target = -1;
-        for (int i = 0; i <= s.LastCell; ++i)
-          if (s.Cell[i].BackColor == s.StepCellColour) target = i;
-        targets.push_back(target);
-      }
-      ResumeRequested(s);
-    };
+  Demonstration demonstration;
+  void play(ProgramState& s, const std::function<void(int)>& during = nullptr) {
+    demonstration.Start(s);
+    demonstration.Next(s);
+    for (int k = 1; demonstration.Shown(); ++k) {
+      EXPECT_TRUE(demonstration.TimerWanted());
+      texts.push_back(s.StatusLine);
+      int target = -1;
+      for (int i = 0; i <= s.LastCell; ++i)
+        if (s.Cell[i].BackColor == s.StepCellColour) target = i;
+      targets.push_back(target);
+      EXPECT_EQ(target, demonstration.ShownTarget(s));
+      if (during) during(k);
+      demonstration.Next(s);
+    }
   }
 };
 

@@ -23,13 +23,9 @@ class ScriptedPort : public UserPort {
   std::vector<FilePickerSettings> pickerRequests;
   std::vector<std::string> pickerModes;
   int doEventsCalls = 0;
-  int waitCalls = 0;
   bool busy = false;
-  // Runs on every DoEvents / WaitForEvents: lets a test press buttons in the middle of a command.
+  // Runs on every DoEvents: lets a test press buttons in the middle of a command.
   std::function<void()> onDoEvents;
-  std::function<void()> onWait;
-  // A guard against a wait that nothing will ever end.
-  int maxWaits = 100000;
 
   void MessageOk(const std::string& text) override {
     log.push_back("ok: " + text);
@@ -55,10 +51,6 @@ class ScriptedPort : public UserPort {
   void DoEvents() override {
     ++doEventsCalls;
     if (onDoEvents) onDoEvents();
-  }
-  void WaitForEvents() override {
-    if (++waitCalls > maxWaits) throw std::logic_error("a wait that never ends");
-    if (onWait) onWait();
   }
   void SetBusyPointer(bool b) override { busy = b; }
 };

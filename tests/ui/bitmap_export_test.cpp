@@ -11,6 +11,7 @@
 #include "draw/bitmap_export.h"
 #include "edit/cell_edit.h"
 #include "edit/scheme_chooser.h"
+#include "solver/board_grid.h"
 #include "solver/candidates.h"
 #include "solver/commands.h"
 #include "support/scripted_port.h"

@@ -1,11 +1,15 @@
 // The creation dialog: its start values, how its controls follow each other, the output
 // file picker, the checks on "Create", and its colours from the scheme.
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "controls/fn_dialog.h"
 #include "controls/scheme_colour.h"
+#include "core/board.h"
+#include "core/text_value.h"
 #include "support/scripted_port.h"
 #include "ui/creation_dialog.h"
 
@@ -47,6 +51,7 @@ class CreationDialogTest : public QObject {
   void createChecksAndStaysOpen();
   void createAccepts();
   void askAndCancel();
+  void runWorksBesideTheWindow();
   void coloursFromScheme();
 
  private:
@@ -227,6 +232,47 @@ void CreationDialogTest::askAndCancel() {
   QTimer::singleShot(0, &f, [&] { f.createButton->click(); });
   QVERIFY(f.Ask());
   QCOMPARE(f.answer, QStringLiteral("Y"));
+}
+
+// The run makes and writes its puzzles on a thread of its own; its progress and its end come to
+// the program's board through the event loop, and Cancel stops it between two puzzles.
+void CreationDialogTest::runWorksBesideTheWindow() {
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("out.fut"));
+  melnoka::SetStartupValues(*s);
+  s->GridSize = 4;
+  melnoka::BuildBoard(*s);
+  for (bool stop : {false, true}) {
+    CreationDialog f(*s);
+    f.sizeChooser->setCurrentText(QStringLiteral("04"));
+    f.countBox->setText(stop ? QStringLiteral("100000") : QStringLiteral("3"));
+    f.outputFileBox->setText(out);
+    f.createButton->click();
+    QStringList captions;
+    connect(&f, &CreationDialog::Progressed, this, [&] {
+      if (!captions.contains(QString::fromStdString(s->WindowCaption))) captions << QString::fromStdString(s->WindowCaption);
+      if (stop && captions.size() == 5) f.StopRun();
+    });
+    int added = -1;
+    connect(&f, &CreationDialog::Finished, this, [&] { added = f.EndRun(); });
+    port = ScriptedPort();
+    f.StartRun();
+    QVERIFY(f.Running());
+    QVERIFY(s->BusyOverlayVisible);
+    QTRY_VERIFY_WITH_TIMEOUT(added >= 0, 30000);
+    QVERIFY(!f.Running());
+    QVERIFY(!s->BusyOverlayVisible);
+    if (!stop) {
+      QCOMPARE(added, 3);
+      QCOMPARE(captions, (QStringList{"New 1 of 3", "New 2 of 3", "New 3 of 3"}));
+    } else {
+      QVERIFY(added >= 4 && added < 100000);
+    }
+    QCOMPARE(port.messages, std::vector<std::string>{melnoka::WithBlank(added) + " Puzzles added to file: " + out.toStdString()});
+  }
+  QFile file(out);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY(file.readAll().endsWith("\r\n"));  // whole records only
 }
 
 void CreationDialogTest::coloursFromScheme() {

@@ -68,17 +68,13 @@ class QtPortTest : public QObject {
     QVERIFY(!QApplication::overrideCursor());  // also when the port goes while busy
   }
 
-  void anEndingProgramAsksNothingAndWaitsForNothing() {
+  void anEndingProgramAsksNothing() {
     ProgramState s;
     QtPort port(s, nullptr, {});
     port.BeginClosing();
     port.MessageOk("Done");  // returns at once: no box is up to answer it
     QVERIFY(!port.AskYesNo("Discard all changes?"));
     QCOMPARE(port.GetFileName({}, "OPEN"), std::string());
-    s.ResumeSignal = false;
-    port.WaitForEvents();
-    QVERIFY(s.ResumeSignal);
-    QVERIFY(s.CancelRequested);
   }
 };
 

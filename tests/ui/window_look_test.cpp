@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "controls/box_control.h"
@@ -16,6 +17,7 @@
 #include "core/board.h"
 #include "creator/generator.h"
 #include "edit/cell_edit.h"
+#include "solver/board_grid.h"
 #include "solver/candidates.h"
 #include "solver/commands.h"
 #include "support/scripted_port.h"
@@ -24,6 +26,7 @@
 #include "ui/creation_dialog.h"
 #include "ui/main_window.h"
 #include <QMenu>
+#include <QMenuBar>
 
 using melnoka::testing::ScriptedPort;
 using melnoka::testing::WindowFixture;
@@ -259,20 +262,30 @@ class WindowLookTest : public QObject {
   void theBusyOverlayCoversTheBoardButNotCancel() {
     Open();
     w->Action("newGrid(6)")->trigger();
-    bool seen = false;
-    port->onDoEvents = [&] {
-      if (seen || !w->busyOverlay->isVisible()) return;
-      seen = true;
-      Shot(QStringLiteral("busy-overlay"));
-      const QRect frame = w->busyOverlay->geometry();
-      const QRect last = w->boardView->CellRect(w->state().LastCell).toRect().translated(w->boardView->pos());
-      QVERIFY(frame.contains(w->boardView->CellRect(0).toRect().translated(w->boardView->pos())));
-      QVERIFY(frame.contains(last));
-      QVERIFY(!frame.intersects(w->cancelButton->geometry()));
-      QVERIFY(w->busyLabel->text().startsWith(QStringLiteral("Creating Puzzle")));
-    };
-    w->Action("singlePuzzle")->trigger();
-    QVERIFY(seen);
+    QTimer::singleShot(0, this, [&] {
+      auto* d = qobject_cast<melnoka::ui::CreationDialog*>(QApplication::activeModalWidget());
+      QVERIFY(d);
+      d->sizeChooser->setCurrentIndex(d->sizeChooser->findText("09"));
+      d->countBox->setText("200");
+      d->outputFileBox->setText(home->app + "overlay.fut");
+      d->createButton->click();
+    });
+    w->Action("multiplePuzzles")->trigger();
+    // The run works on a thread of its own: the window shows the overlay meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(w->busyLabel->text().startsWith(QStringLiteral("Creating puzzle")), 20000);
+    QVERIFY(w->busyOverlay->isVisible());
+    Shot(QStringLiteral("busy-overlay"));
+    const QRect frame = w->busyOverlay->geometry();
+    const QRect last = w->boardView->CellRect(w->state().LastCell).toRect().translated(w->boardView->pos());
+    QVERIFY(frame.contains(w->boardView->CellRect(0).toRect().translated(w->boardView->pos())));
+    QVERIFY(frame.contains(last));
+    QVERIFY(!frame.intersects(w->cancelButton->geometry()));
+    // Cancel ends it; the records made so far stay.
+    QTest::mouseClick(w->cancelButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->busyOverlay->isVisible(), 20000);
+    QCOMPARE(port->messages.size(), std::size_t(1));
+    QVERIFY2(port->messages[0].find(" Puzzles added to file: ") != std::string::npos, port->messages[0].c_str());
+    QVERIFY(w->menuBar()->isEnabled());
   }
 
   void aPacedStepShowsItsHighlightAndText_data() {
@@ -290,22 +303,11 @@ class WindowLookTest : public QObject {
       melnoka::NewGrid(s, 3);  // 6 x 6
       melnoka::CreatePuzzle(s);
     });
-    int waits = 0;
-    QImage during;
-    QString status;
-    port->onWait = [&] {
-      ++waits;
-      if (waits == 1) {
-        melnoka::ResumeRequested(s);  // the start signal
-      } else if (waits == 4) {
-        during = Shot(QStringLiteral("board-6-paced-step-%1").arg(scheme));
-        status = w->statusLine->text();
-        melnoka::CancelRun(s);
-      } else if (waits > 1 && s.ResumeSignal == false) {
-        melnoka::ResumeRequested(s);
-      }
-    };
-    w->RunCommand([&] { melnoka::SolveWithPauses(s); });
+    w->Action("autoSolveWithPause")->trigger();
+    for (int k = 0; k < 3; ++k) QTest::keyClick(w.get(), Qt::Key_Space);  // the start and two steps
+    const QImage during = Shot(QStringLiteral("board-6-paced-step-%1").arg(scheme));
+    const QString status = w->statusLine->text();
+    QTest::mouseClick(w->cancelButton, Qt::LeftButton);
     QVERIFY(!during.isNull());
     QVERIFY2(status.contains(QStringLiteral("new candidate: ")), qPrintable(status));
   }
