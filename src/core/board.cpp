@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/text_value.h"
+
 namespace melnoka {
 
 void EmptyPosition(ProgramState& s, int i) {
@@ -157,6 +159,100 @@ void ClearUndoList(ProgramState& s) {
   s.UndoList.clear();
   s.UndoCells.clear();
   s.RedoList.clear();
+}
+
+}  // namespace melnoka
+
+namespace melnoka {
+
+namespace {
+
+std::string PlayerLayer(const Place& p) {
+  if (p.foreign || p.given) return "";
+  if (p.entry && p.entryBy == Whose::Player) return std::string(1, static_cast<char>('0' + p.entry));
+  if (p.entry && p.entryBy == Whose::Solver) return p.marks.Text();
+  if (!p.candidates.empty()) return p.marks.Text();
+  return p.marks.Text();
+}
+
+}  // namespace
+
+void ShowPlace(ProgramState& s, int i) {
+  const Place& p = s.Board.places[static_cast<std::size_t>(i)];
+  const PlaceKind kind = KindOfCell(s, i);
+  std::string text = PlaceText(p, kind);
+  Label& cell = s.Cell[i];
+  cell.Caption = TwoLineList(text);
+  if (kind == PlaceKind::Number) FontFollowsCaption(cell);
+  if (p.foreign)
+    s.GivenValue[i] = DigitValue(p.foreign);
+  else if (p.candidatesBy == Whose::Given && !p.candidates.empty() && !p.given && !p.entry)
+    s.GivenValue[i] = ValWhole(text);
+  else
+    s.GivenValue[i] = p.given;
+  s.PlayerText[i] = PlayerLayer(p);
+  s.CellText[i] = std::move(text);
+  if (p.solution)
+    s.SolutionText[i].assign(1, p.solution);
+  else
+    s.SolutionText[i].clear();
+}
+
+void ShowBoard(ProgramState& s) {
+  for (int i = 0; i <= s.LastCell; ++i) ShowPlace(s, i);
+}
+
+Place PlaceFromCells(const ProgramState& s, int i) {
+  Place p;
+  const std::string& solution = s.SolutionText[i];
+  if (!solution.empty()) p.solution = solution.size() > 1 ? '?' : solution[0];
+  const PlaceKind kind = KindOfCell(s, i);
+  std::string shown;
+  for (char c : s.Cell[i].Caption)
+    if (c != '\r' && c != '\n') shown.push_back(c);
+  if (shown.empty()) return p;
+  if (kind != PlaceKind::Number) {
+    p.sign = shown.size() == 1 ? SignFrom(shown[0], kind) : Sign::None;
+    if (p.sign == Sign::None) p.foreign = shown[0];
+    return p;
+  }
+  const std::string& player = s.PlayerText[i];
+  const std::int32_t given = s.GivenValue[i];
+  if (shown.size() == 1) {
+    const char c = shown[0];
+    if (c < '1' || c > '9') {
+      p.foreign = c;
+    } else if (given > 0) {
+      p.given = static_cast<std::uint8_t>(c - '0');
+    } else {
+      p.entry = static_cast<std::uint8_t>(c - '0');
+      p.entryBy = player == shown ? Whose::Player : Whose::Solver;
+      if (p.entryBy == Whose::Solver && player.size() > 1) p.marks = DigitSet::FromText(player);
+    }
+    return p;
+  }
+  const DigitSet list = DigitSet::FromText(shown);
+  if (given > 0) {
+    p.candidates = list;
+    p.candidatesBy = Whose::Given;
+  } else if (player == shown) {
+    p.marks = list;
+  } else {
+    p.candidates = list;
+    if (player.size() > 1) p.marks = DigitSet::FromText(player);
+  }
+  return p;
+}
+
+Puzzle ShownPuzzle(const ProgramState& s) {
+  Puzzle b;
+  b.size = s.GridSize;
+  for (int i = 0; i <= s.LastCell && i < kPlaces; ++i) b.places[static_cast<std::size_t>(i)] = PlaceFromCells(s, i);
+  b.title = s.TitleText;
+  b.headerNumber = ValWhole(s.HeaderNumberText);
+  b.signCount = s.ConstraintTotal;
+  b.givenCount = s.ClueTotal;
+  return b;
 }
 
 }  // namespace melnoka

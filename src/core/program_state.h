@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/download_address.h"
+#include "core/puzzle.h"
 #include "core/random_source.h"
 #include "core/user_port.h"
 
@@ -69,6 +70,9 @@ struct RecordIndex {
 
 struct ProgramState {
   // ---- board model ------------------------------------------------------------------
+  // The puzzle on the board. The per-cell arrays below are still kept beside it while the
+  // solver and the window move onto it: the reader puts it on them (ShowBoard).
+  Puzzle Board;
   std::int32_t GridSize = 4;
   std::int32_t LayoutSize = 7;
   std::int32_t LastCell = 48;
