@@ -62,6 +62,13 @@ void BuildBoard(ProgramState& s) {
     s.Cell[i].BackStyle = 0;
     EmptyPosition(s, i);
   }
+  // The places empty too; the stored solution stays until the next read or creation.
+  for (Place& p : s.Board.places) {
+    const char solution = p.solution;
+    p = Place{};
+    p.solution = solution;
+  }
+  s.Board.size = n;
 
   const bool sameSize = (n == s.LayoutBuiltFor);
   if (!sameSize) {
@@ -155,17 +162,28 @@ void BuildBoard(ProgramState& s) {
   }
 }
 
-void ClearUndoList(ProgramState& s) {
-  s.UndoList.clear();
-  s.UndoCells.clear();
-  s.RedoList.clear();
-}
+void ClearUndoList(ProgramState& s) { s.Edits.clear(); }
 
 }  // namespace melnoka
 
 namespace melnoka {
 
 namespace {
+
+std::string PlainText(const std::string& caption) {
+  std::string t;
+  for (char c : caption)
+    if (c != '\r' && c != '\n') t.push_back(c);
+  return t;
+}
+
+// The given value the cells keep for a place: a list hinted while the puzzle was edited
+// counts as the number its digits form.
+std::int32_t GivenNumber(const Place& p, const std::string& text) {
+  if (p.foreign) return DigitValue(p.foreign);
+  if (WhatShows(p) == Shows::Candidates && p.candidatesBy == Whose::Given) return ValWhole(text);
+  return p.given;
+}
 
 std::string PlayerLayer(const Place& p) {
   if (p.foreign || p.given) return "";
@@ -183,13 +201,15 @@ void ShowPlace(ProgramState& s, int i) {
   std::string text = PlaceText(p, kind);
   Label& cell = s.Cell[i];
   cell.Caption = TwoLineList(text);
-  if (kind == PlaceKind::Number) FontFollowsCaption(cell);
-  if (p.foreign)
-    s.GivenValue[i] = DigitValue(p.foreign);
-  else if (p.candidatesBy == Whose::Given && !p.candidates.empty() && !p.given && !p.entry)
-    s.GivenValue[i] = ValWhole(text);
-  else
-    s.GivenValue[i] = p.given;
+  // A list is drawn small however few digits it has: one mark is a mark, not a number.
+  const Shows shows = WhatShows(p);
+  if (kind == PlaceKind::Number && (shows == Shows::Marks || shows == Shows::Candidates)) {
+    cell.FontBold = false;
+    cell.FontSize = 6;
+  } else if (kind == PlaceKind::Number) {
+    FontFollowsCaption(cell);
+  }
+  s.GivenValue[i] = GivenNumber(p, text);
   s.PlayerText[i] = PlayerLayer(p);
   s.CellText[i] = std::move(text);
   if (p.solution)
@@ -203,13 +223,21 @@ void ShowBoard(ProgramState& s) {
 }
 
 Place PlaceFromCells(const ProgramState& s, int i) {
+  // The model knows best wherever the cells still show what it holds (a mark of one digit
+  // looks like a number on the cells).
+  if (s.Board.size == s.GridSize) {
+    const Place& known = s.Board.places[static_cast<std::size_t>(i)];
+    const std::string text = PlaceText(known, KindOfCell(s, i));
+    if (text == PlainText(s.Cell[i].Caption) && PlayerLayer(known) == s.PlayerText[i] &&
+        (known.solution ? s.SolutionText[i] == std::string(1, known.solution) : s.SolutionText[i].empty()) &&
+        GivenNumber(known, text) == s.GivenValue[i])
+      return known;
+  }
   Place p;
   const std::string& solution = s.SolutionText[i];
   if (!solution.empty()) p.solution = solution.size() > 1 ? '?' : solution[0];
   const PlaceKind kind = KindOfCell(s, i);
-  std::string shown;
-  for (char c : s.Cell[i].Caption)
-    if (c != '\r' && c != '\n') shown.push_back(c);
+  const std::string shown = PlainText(s.Cell[i].Caption);
   if (shown.empty()) return p;
   if (kind != PlaceKind::Number) {
     p.sign = shown.size() == 1 ? SignFrom(shown[0], kind) : Sign::None;

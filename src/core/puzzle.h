@@ -64,6 +64,7 @@ class DigitSet {
   constexpr DigitSet without(int d) const { return DigitSet(static_cast<std::uint16_t>(bits_ & ~(1u << d))); }
   constexpr DigitSet toggled(int d) const { return DigitSet(static_cast<std::uint16_t>(bits_ ^ (1u << d))); }
   constexpr std::uint16_t bits() const { return bits_; }
+  friend constexpr DigitSet operator&(DigitSet a, DigitSet b) { return DigitSet(static_cast<std::uint16_t>(a.bits_ & b.bits_)); }
   // The digits in ascending order, "" for the empty set.
   std::string Text() const;
   friend constexpr bool operator==(DigitSet, DigitSet) = default;

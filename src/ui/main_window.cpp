@@ -471,7 +471,7 @@ void MainWindow::SyncFromModel() {
   for (int d = 1; d <= 9; ++d)
     if (QAction* a = Action("numberEntry(" + std::to_string(d) + ")")) a->setVisible(s.MenuDigitVisible[d]);
   if (QAction* a = Action("editPuzzle")) a->setChecked(s.EditingPuzzle);
-  if (QAction* a = Action("redo")) a->setEnabled(!s.RedoList.empty());
+  if (QAction* a = Action("redo")) a->setEnabled(!s.Edits.redo.empty());
   ShowPlayClock();
   // What a refused digit conflicts with is marked for a moment.
   if (s.ConflictMarks != drawnConflicts_) {

@@ -68,6 +68,8 @@ class MainWindow : public QMainWindow {
   // Runs a command of the window; commands do not nest (one that starts while another runs
   // is not started). Returns false when it was not run.
   bool RunCommand(const std::function<void()>& command);
+  // The place the open context menu acts on.
+  int menuCell_ = -1;
   bool CommandRunning() const { return depth_ > 0; }
   // The cell selected for the keyboard, or -1.
   int SelectedCell() const;

@@ -26,7 +26,7 @@ class WorkedExample : public ReaderTest, public ::testing::WithParamInterface<bo
 TEST_P(WorkedExample, ReadsAndWritesBackByteForByte) {
   const std::string name = tmp.file("example.fut");
   WriteBytes(name, GetParam() ? ToLf(kExample) : kExample);
-  s.UndoList.push_front("something");
+  s.Edits.undo.emplace_back();
   s.PausedSolveRunning = true;
   ASSERT_TRUE(Read(name, 1));
 
@@ -55,7 +55,7 @@ TEST_P(WorkedExample, ReadsAndWritesBackByteForByte) {
   EXPECT_EQ(s.PuzInfo[0], "3");
   EXPECT_EQ(s.PuzInfo[1], "2");
   EXPECT_EQ(s.PuzInfo[2], "1");
-  EXPECT_TRUE(s.UndoList.empty());
+  EXPECT_TRUE(s.Edits.empty());
   EXPECT_FALSE(s.PausedSolveRunning);
   EXPECT_FALSE(port.busy);
 

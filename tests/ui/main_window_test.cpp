@@ -285,7 +285,7 @@ class MainWindowTest : public QObject {
     port->answers = {true};
     QTest::mouseClick(w->navigationButtons[2], Qt::LeftButton);  // next, from the last
     QCOMPARE(w->puzzleNumberBox->text(), QStringLiteral("1"));
-    QVERIFY(w->state().UndoList.empty());
+    QVERIFY(w->state().Edits.empty());
 
     // Typing a position and Enter jumps there; a position out of range changes nothing.
     w->puzzleNumberBox->setFocus();
@@ -719,7 +719,6 @@ class MainWindowTest : public QObject {
     auto& s = w->state();
     RightClick(At(2, 3));
     QCOMPARE(openedMenu, QStringLiteral("numberMenu"));
-    QCOMPARE(QString::fromStdString(s.MenuCell), " " + QString::number(At(2, 3)));
     RightClick(At(1, 1) + 1);
     QCOMPARE(openedMenu, QStringLiteral("horizontalSignMenu"));
     RightClick(At(1, 1) + s.LayoutSize);
@@ -743,35 +742,32 @@ class MainWindowTest : public QObject {
     ChooseInPopup("horizontalSign(2)");  // "<"
     RightClick(sign);
     QCOMPARE(QString::fromStdString(s.CellText[sign]), QStringLiteral("<"));
-    QCOMPARE(s.UndoList.size(), std::size_t(2));
+    QCOMPARE(s.Edits.undo.size(), std::size_t(2));
 
     QTest::mouseClick(w->undoButton, Qt::LeftButton);
     QCOMPARE(QString::fromStdString(s.CellText[sign]), QString());
     QCOMPARE(QString::fromStdString(s.CellText[n]), QStringLiteral("2"));
     QTest::mouseClick(w->undoButton, Qt::LeftButton);
     QCOMPARE(QString::fromStdString(s.Cell[n].Caption), QString());
-    QVERIFY(s.UndoList.empty());
+    QVERIFY(s.Edits.empty());
   }
 
-  // Every key on the board chooses an item of the cell's own menu, so it takes the very path
-  // of the menu: the same command, checks, messages and undo entry.
-  void keyboardPlaysThroughTheMenuItems() {
+  // Every key on the board runs the command of an item of the cell's own menu: the same
+  // command, checks, messages and undo step.
+  void keyboardRunsTheCommandsOfTheMenuItems() {
     Open();
     w->Action("newGrid(1)")->trigger();  // an empty 4 x 4 board
     auto& s = w->state();
-    QStringList chosen;
-    for (const MenuEntry& item : MenuTable())
-      if (QAction* a = w->Action(MenuKey(item)))
-        connect(a, &QAction::triggered, this, [&chosen, a] { chosen << a->objectName(); });
     QTest::mouseClick(w->boardView, Qt::LeftButton, {}, w->boardView->CellCentre(At(1, 1)));
     QCOMPARE(w->SelectedCell(), At(1, 1));
     QVERIFY(w->boardView->hasFocus());
 
+    // Each key runs the command of the cell's menu item: what the cell shows after it.
     struct Step {
       int key;
       const char* text;
       int cell;            // the cell selected before the key
-      const char* item;    // the menu item it chooses, "" for none
+      const char* shows;   // what that cell shows after the key; nullptr: a move
       int selectedAfter;   // -1: unchanged
       Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     };
@@ -779,46 +775,46 @@ class MainWindowTest : public QObject {
     const int n = At(1, 1), h = At(1, 1) + 1, v = At(1, 1) + L;
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     const Step steps[] = {
-        {Qt::Key_3, "3", n, "numberEntry(3)", -1},        {Qt::Key_H, "h", n, "numberEntry(11)", -1},
-        {Qt::Key_Delete, "", n, "numberEntry(0)", -1},     {Qt::Key_0, "0", n, "numberEntry(0)", -1},
-        {Qt::Key_7, "7", n, "", -1},                 // not on a 4 x 4 board
-        {Qt::Key_Left, "", n, "", n},                // the edge
-        {Qt::Key_Right, "", n, "", At(1, 2)},        // a plain arrow: number cell to number cell
-        {Qt::Key_Down, "", At(1, 2), "", At(2, 2)},  {Qt::Key_Up, "", At(2, 2), "", At(1, 2)},
-        {Qt::Key_Left, "", At(1, 2), "", n},
-        {Qt::Key_Right, "", n, "", h, shift},        // Shift: onto the sign between
-        {Qt::Key_Less, "<", h, "horizontalSign(2)", -1},
-        {Qt::Key_Greater, ">", h, "horizontalSign(1)", -1},  {Qt::Key_Backspace, "", h, "horizontalSign(0)", -1},
-        {Qt::Key_3, "3", h, "", -1},                 // no digit on a sign
-        {Qt::Key_Down, "", h, "", At(2, 1) + 1, shift},  // over the corner to the next sign
-        {Qt::Key_Up, "", At(2, 1) + 1, "", h},       // a plain arrow across a sign: the next sign
-        {Qt::Key_Right, "", h, "", At(1, 2)},        // along it: the number cell beyond
-        {Qt::Key_Left, "", At(1, 2), "", n},         {Qt::Key_Down, "", n, "", v, shift},
-        {Qt::Key_AsciiCircum, "^", v, "verticalSign(1)", -1},
-        {Qt::Key_V, "v", v, "verticalSign(2)", -1},        {Qt::Key_Delete, "", v, "verticalSign(0)", -1},
-        {Qt::Key_Down, "", v, "", At(2, 1)},
+        {Qt::Key_H, "h", n, "1234", -1},              {Qt::Key_3, "3", n, "3", -1},
+        {Qt::Key_Delete, "", n, "", -1},              {Qt::Key_3, "3", n, "3", -1},
+        {Qt::Key_0, "0", n, "", -1},
+        {Qt::Key_7, "7", n, "", -1},                  // not on a 4 x 4 board
+        {Qt::Key_Left, "", n, nullptr, n},            // the edge
+        {Qt::Key_Right, "", n, nullptr, At(1, 2)},    // a plain arrow: number cell to number cell
+        {Qt::Key_Down, "", At(1, 2), nullptr, At(2, 2)},  {Qt::Key_Up, "", At(2, 2), nullptr, At(1, 2)},
+        {Qt::Key_Left, "", At(1, 2), nullptr, n},
+        {Qt::Key_Right, "", n, nullptr, h, shift},    // Shift: onto the sign between
+        {Qt::Key_Less, "<", h, "<", -1},
+        {Qt::Key_Greater, ">", h, ">", -1},           {Qt::Key_Backspace, "", h, "", -1},
+        {Qt::Key_3, "3", h, "", -1},                  // no digit on a sign
+        {Qt::Key_Down, "", h, nullptr, At(2, 1) + 1, shift},  // over the corner to the next sign
+        {Qt::Key_Up, "", At(2, 1) + 1, nullptr, h},   // a plain arrow across a sign: the next sign
+        {Qt::Key_Right, "", h, nullptr, At(1, 2)},    // along it: the number cell beyond
+        {Qt::Key_Left, "", At(1, 2), nullptr, n},     {Qt::Key_Down, "", n, nullptr, v, shift},
+        {Qt::Key_AsciiCircum, "^", v, "^", -1},
+        {Qt::Key_V, "v", v, "v", -1},                 {Qt::Key_Delete, "", v, "", -1},
+        {Qt::Key_Down, "", v, nullptr, At(2, 1)},
     };
     for (const Step& step : steps) {
       QCOMPARE(w->SelectedCell(), step.cell);
       QKeyEvent press(QEvent::KeyPress, step.key, step.modifiers, QString::fromLatin1(step.text));
-      chosen.clear();
       const int before = w->SelectedCell();
       QCoreApplication::sendEvent(w->boardView, &press);
-      QCOMPARE(chosen, *step.item ? QStringList{QString::fromLatin1(step.item)} : QStringList{});
+      if (step.shows) QCOMPARE(QString::fromStdString(PlainCaption(s.Cell[before])), QString::fromLatin1(step.shows));
       QCOMPARE(w->SelectedCell(), step.selectedAfter < 0 ? before : step.selectedAfter);
     }
 
     // What the items do, done by keys: a digit, its undo entry, a refused digit.
     QTest::mouseClick(w->boardView, Qt::LeftButton, {}, w->boardView->CellCentre(At(1, 2)));
-    s.UndoList.clear();
+    s.Edits.clear();
     QTest::keyClicks(w->boardView, "2");
     QCOMPARE(QString::fromStdString(s.CellText[At(1, 2)]), QStringLiteral("2"));
     QCOMPARE(s.GivenValue[At(1, 2)], 2);
-    QCOMPARE(s.UndoList.size(), std::size_t(1));
+    QCOMPARE(s.Edits.undo.size(), std::size_t(1));
     QTest::mouseClick(w->boardView, Qt::LeftButton, {}, w->boardView->CellCentre(At(1, 3)));
     QTest::keyClicks(w->boardView, "2");
     QCOMPARE(w->statusLine->text(), QStringLiteral("Invalid entry"));
-    QCOMPARE(s.UndoList.size(), std::size_t(1));
+    QCOMPARE(s.Edits.undo.size(), std::size_t(1));
   }
 
   // At start and after every read the keyboard is on the board, on its top-left number cell,
@@ -903,9 +899,9 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     QTest::mouseClick(w->boardView, Qt::LeftButton, {}, w->boardView->CellCentre(At(1, 1)));
     QTest::keyClicks(w->boardView, "1");
-    QCOMPARE(s.UndoList.size(), std::size_t(1));
+    QCOMPARE(s.Edits.undo.size(), std::size_t(1));
     QTest::keyClick(w->boardView, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(s.UndoList.empty());
+    QVERIFY(s.Edits.empty());
     QCOMPARE(QString::fromStdString(s.CellText[At(1, 1)]), QString());
 
     port->fileNames = {""};  // the file request is turned down

@@ -278,7 +278,7 @@ class PrintWindowsTest : public QObject {
   void overviewPagesAndPicks() {
     Open(6);
     auto& s = w->state();
-    s.UndoList.push_back("an edit");
+    s.Edits.undo.emplace_back();
     port->answers = {true};  // "Discard all changes?" before the pick replaces the board
     WhenShown<OverviewWindow>([&](OverviewWindow* f) {
       QCOMPARE(f->windowTitle(), QStringLiteral("Total Puzzles = 6"));
