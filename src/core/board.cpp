@@ -73,8 +73,6 @@ void BuildBoard(ProgramState& s) {
   const bool sameSize = (n == s.LayoutBuiltFor);
   if (!sameSize) {
     s.LayoutBuiltFor = n;
-    for (int d = 1; d <= 9; ++d) s.MenuDigitVisible[d] = d <= n;
-    s.MenuDigitVisible[0] = false;
 
     int count = 0;
     for (int r = 1; r <= L; ++r) {

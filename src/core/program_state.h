@@ -190,15 +190,10 @@ struct ProgramState {
     std::vector<std::string> Cells;  // PlayerText of the number cells, row by row
   };
   std::vector<ProgressEntry> Progress;
-  std::array<bool, 10> MenuDigitVisible{};  // number entries 1..9 of the cell menu
   std::vector<std::string> SchemeNames;      // the entries of the scheme chooser
   std::string SchemeChoice;                  // its text
 
   // ---- main window: colour-scheme chooser and window colours ----------------------------
-  bool SchemeChooserVisible = false;    // the scheme chooser, shown in place of the position box
-  bool SchemeConfirmVisible = false;   // its confirmation button
-  bool PuzzleNumberVisible = true;  // the position box
-  bool CountVisible = true;  // "of" and the count
   std::array<Colour, 14> WindowColours{};  // the scheme colours last applied to the window
   bool WindowColoursSet = false;           // false until a scheme was applied (built-in look)
 

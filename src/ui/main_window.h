@@ -70,6 +70,8 @@ class MainWindow : public QMainWindow {
   bool RunCommand(const std::function<void()>& command);
   // The place the open context menu acts on.
   int menuCell_ = -1;
+  // Options > Color Scheme: the chooser open in place of the position box.
+  bool schemeChooserOpen_ = false;
   bool CommandRunning() const { return depth_ > 0; }
   // The cell selected for the keyboard, or -1.
   int SelectedCell() const;

@@ -95,7 +95,7 @@ QMenu* MainWindow::Menu(const std::string& name) const {
 
 void MainWindow::BindCommands() {
   ProgramState& s = *s_;
-  commands_["colourScheme"] = [&s] { ToggleSchemeChooser(s); };
+  commands_["colourScheme"] = [this] { schemeChooserOpen_ = !schemeChooserOpen_; };
   commands_["cellColour"] = [&s] { ToggleCellColour(s); };
   commands_["undo"] = [&s] {
     // Undo acts on the puzzle, never on the solution laid over it.

@@ -101,7 +101,6 @@ TEST(BuildBoard, ShrinkingHidesTheRest) {
     EXPECT_FALSE(s.Cell[i].Visible) << i;
     EXPECT_EQ(s.CellText[i], "") << i;
   }
-  for (int d = 1; d <= 9; ++d) EXPECT_EQ(s.MenuDigitVisible[d], d <= 3) << d;
 }
 
 }  // namespace

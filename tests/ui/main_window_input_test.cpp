@@ -7,6 +7,28 @@ class MainWindowInputTest : public MainWindowTestBase {
  private slots:
   void cleanup() { Reset(); }
 
+  // Options > Color Scheme opens the chooser and its button in place of the position box and
+  // the count; the item again, or the button, closes it. Choosing keeps it open.
+  void theSchemeChooserStandsInPlaceOfThePositionBox() {
+    Open();
+    auto chooserOpen = [&](bool open) {
+      QCOMPARE(w->schemeChooser->isVisible(), open);
+      QCOMPARE(w->schemeConfirmButton->isVisible(), open);
+      QCOMPARE(w->puzzleNumberBox->isVisible(), !open);
+      QCOMPARE(w->countLabel->isVisible(), !open);
+    };
+    chooserOpen(false);
+    w->Action("colourScheme")->trigger();
+    chooserOpen(true);
+    emit w->schemeChooser->activated(0);
+    chooserOpen(true);
+    w->Action("colourScheme")->trigger();
+    chooserOpen(false);
+    w->Action("colourScheme")->trigger();
+    QTest::mouseClick(w->schemeConfirmButton, Qt::LeftButton);
+    chooserOpen(false);
+  }
+
   void menuTreeFollowsTheTable() {
     Open();
     // The captions carry a mnemonic: Alt and the underlined letter open a menu.
