@@ -195,10 +195,25 @@ std::string PlayerLayer(const Place& p) {
 
 void ShowPlace(ProgramState& s, int i) {
   const Place& p = s.Board.places[static_cast<std::size_t>(i)];
+  Label& cell = s.Cell[i];
+  if (p.solution)
+    s.SolutionText[i].assign(1, p.solution);
+  else
+    s.SolutionText[i].clear();
+  s.PlayerText[i].clear();
+  if (p.HoldsNothing()) {
+    // Most places of a record read hold nothing; an empty label keeps its font.
+    cell.Caption.clear();
+    s.CellText[i].clear();
+    s.GivenValue[i] = 0;
+    return;
+  }
   const PlaceKind kind = KindOfCell(s, i);
   std::string text = PlaceText(p, kind);
-  Label& cell = s.Cell[i];
-  cell.Caption = TwoLineList(text);
+  if (text.size() > 5)
+    cell.Caption = TwoLineList(text);
+  else
+    cell.Caption = text;
   // A list is drawn small however few digits it has: one mark is a mark, not a number.
   const Shows shows = WhatShows(p);
   if (kind == PlaceKind::Number && (shows == Shows::Marks || shows == Shows::Candidates)) {
@@ -208,12 +223,8 @@ void ShowPlace(ProgramState& s, int i) {
     FontFollowsCaption(cell);
   }
   s.GivenValue[i] = GivenNumber(p, text);
-  s.PlayerText[i] = PlayerLayer(p);
+  if (!p.given && !p.foreign && (p.entry || !p.marks.empty())) s.PlayerText[i] = PlayerLayer(p);
   s.CellText[i] = std::move(text);
-  if (p.solution)
-    s.SolutionText[i].assign(1, p.solution);
-  else
-    s.SolutionText[i].clear();
 }
 
 void ShowBoard(ProgramState& s) {

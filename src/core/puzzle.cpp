@@ -37,6 +37,7 @@ int DigitSet::size() const { return std::popcount(bits_); }
 
 std::string DigitSet::Text() const {
   std::string t;
+  if (bits_ == 0) return t;
   for (int d = 1; d <= 9; ++d)
     if (has(d)) t.push_back(static_cast<char>('0' + d));
   return t;
