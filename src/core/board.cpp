@@ -227,6 +227,16 @@ void ShowPlace(ProgramState& s, int i) {
   s.CellText[i] = std::move(text);
 }
 
+Label ShownLabel(const ProgramState& s, int i) {
+  Label cell = s.Cell[i];
+  if (!s.SolutionShown) return cell;
+  const std::string& t = s.SolutionText[i];
+  cell.Caption = (t == "." || t == "?") ? std::string() : t;
+  // A solution digit reads like a given, whatever the cell showed before.
+  if (s.CellKind[i] == 1) FontFollowsCaption(cell);
+  return cell;
+}
+
 void ShowBoard(ProgramState& s) {
   for (int i = 0; i <= s.LastCell; ++i) ShowPlace(s, i);
 }

@@ -25,6 +25,10 @@ void FontFollowsCaption(Label& cell);
 // Puts place i of the model on the per-cell arrays and its label: the text, the given value,
 // the player's text, the stored solution and (for a number cell) the font.
 void ShowPlace(ProgramState& s, int i);
+// Cell i as the window shows it: while View Solution is on, the stored solution in place of
+// what the cell holds (a number in the given font; "." and "?" show nothing), else its label.
+Label ShownLabel(const ProgramState& s, int i);
+
 // Puts the whole model on them (every place up to LastCell).
 void ShowBoard(ProgramState& s);
 // Place i as the cells show it now: what the label shows, the given value, the player's text.

@@ -31,7 +31,8 @@ std::string PlainCaption(const Label& cell) {
 
 CellOwner OwnerOf(const ProgramState& s, int i) {
   if (i < 0 || i > s.LastCell || s.CellKind[i] != 1) return CellOwner::Empty;
-  const std::string shown = PlainCaption(s.Cell[i]);
+  // What the window shows there: the solution while it is laid over the board.
+  const std::string shown = PlainCaption(s.SolutionShown ? ShownLabel(s, i) : s.Cell[i]);
   if (shown.empty() || shown.find_first_not_of(' ') == std::string::npos) return CellOwner::Empty;
   if (s.GivenValue[i] > 0 && shown == s.CellText[i]) return CellOwner::Given;
   // The solution laid over the board is the solver's, whatever the player had there.

@@ -134,7 +134,6 @@ struct ProgramState {
   // ---- solver -----------------------------------------------------------------------
   std::int32_t ChangeCount = 0;
   std::string SavedNumbers;
-  std::string SavedBeforeSolution;
   // True once a paused solve was interrupted (its wait released by Cancel): the rules stop
   // where they are and the solve ends without touching the board again.
   bool SolveInterrupted = false;

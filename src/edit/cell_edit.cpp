@@ -85,12 +85,15 @@ CellMenu CellMenuFor(const ProgramState& s, int index) {
 
 void DescribeCell(ProgramState& s, int index) {
   if (s.PausedSolveRunning) return;
-  if (index < 0 || index > s.LastCell || s.CellKind[index] != 1 || s.Cell[index].Caption.empty()) {
+  // What the cell shows: the solution while it is laid over the board.
+  const bool number = index >= 0 && index <= s.LastCell && s.CellKind[index] == 1;
+  const std::string shown = number ? ShownLabel(s, index).Caption : std::string();
+  if (shown.empty()) {
     s.StatusLine.clear();
     return;
   }
   s.StatusLine = "Row=" + WithBlank((s.CellRow[index] + 1) / 2) + ", Col=" + WithBlank((s.CellCol[index] + 1) / 2) +
-         ", Candidates= " + s.Cell[index].Caption;
+         ", Candidates= " + shown;
 }
 
 void ClearCell(ProgramState& s, CellId c) {

@@ -272,8 +272,8 @@ TEST_P(EditMenu, AsksFirstAndClearsOnlyOnYes) {
   EXPECT_EQ(s.SolutionText[given], "1");
   EXPECT_EQ(s.Edits.undo.size(), 1u);  // the Edit menu records nothing for Undo
 
-  // With the solution really laid over the board, the command takes it away first: the labels
-  // then show the puzzle, never solution digits the model does not hold.
+  // With the solution laid over the board, the command takes it away: the window then shows
+  // the puzzle, never solution digits the model does not hold.
   for (int r = 1; r <= 4; ++r)
     for (int col = 1; col <= 4; ++col) s.SolutionText[At(r, col)] = std::to_string((r + col) % 4 + 1);
   ShowSolution(s);
@@ -281,7 +281,8 @@ TEST_P(EditMenu, AsksFirstAndClearsOnlyOnYes) {
   c.command(s);
   EXPECT_FALSE(s.SolutionShown);
   for (int r = 1; r <= 4; ++r)
-    for (int col = 1; col <= 4; ++col) EXPECT_EQ(s.Cell[At(r, col)].Caption, s.CellText[At(r, col)]) << r << "," << col;
+    for (int col = 1; col <= 4; ++col)
+      EXPECT_EQ(ShownLabel(s, At(r, col)).Caption, s.CellText[At(r, col)]) << r << "," << col;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -325,7 +326,7 @@ TEST_F(CellEdit, AnEditWhileTheSolutionIsShownActsOnThePuzzle) {
       OnHorizontalSignMenu(s, 2);
     }
     EXPECT_FALSE(s.SolutionShown);
-    EXPECT_EQ(s.Cell[At(3, 3)].Caption, "");  // the overlay is gone
+    EXPECT_EQ(ShownLabel(s, At(3, 3)).Caption, "");  // the overlay is gone
     EXPECT_EQ(s.Cell[At(1, 1)].Caption, "1");
     EXPECT_EQ(s.CellText[cell], e.text);
     EXPECT_EQ(s.Cell[cell].Caption, e.text);
