@@ -162,10 +162,6 @@ void BuildBoard(ProgramState& s) {
 
 void ClearUndoList(ProgramState& s) { s.Edits.clear(); }
 
-}  // namespace melnoka
-
-namespace melnoka {
-
 namespace {
 
 std::string PlainText(const std::string& caption) {
@@ -183,11 +179,11 @@ std::int32_t GivenNumber(const Place& p, const std::string& text) {
   return p.given;
 }
 
+// What the player put into a number cell, as the cells keep it: the player's digit, or the
+// marks (also where the solver's digit or candidates lie over them).
 std::string PlayerLayer(const Place& p) {
   if (p.foreign || p.given) return "";
   if (p.entry && p.entryBy == Whose::Player) return std::string(1, static_cast<char>('0' + p.entry));
-  if (p.entry && p.entryBy == Whose::Solver) return p.marks.Text();
-  if (!p.candidates.empty()) return p.marks.Text();
   return p.marks.Text();
 }
 

@@ -1,5 +1,5 @@
 // The board layout: the lookup tables, the per-cell arrays and the labels for the current
-// grid size.
+// grid size, and how the board model is put on them and read back from them.
 #pragma once
 
 #include "core/program_state.h"
