@@ -109,14 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::array<Colour, 13> keptColours{};
   for (std::size_t k = 0; k < names.size() && k < kMaxChoices; ++k) {
     const std::string& entry = names[k];
-    ToggleSchemeChooser(s);
     const int before = port.notFound;
     ChooseScheme(s, entry);
     const bool whole = SchemeIsWhole(lines, entry + ".col");
     if (whole != (port.notFound == before)) Finding("the chooser loads a scheme that is not whole, or misses a whole one");
     if (s.ColourSchemeFile != entry + ".col" || s.SchemeChoice != entry) Finding("the chosen scheme is not remembered");
-    if (!s.SchemeChooserVisible) Finding("choosing closes the chooser");
-    ConfirmScheme(s);
     CheckColours(s);
     ToggleCellColour(s);
     CheckColours(s);

@@ -74,7 +74,7 @@ void CheckSameRead(const ProgramState& a, const ReadResult& ra, const ProgramSta
   MELNOKA_SAME(WindowCaption);
   MELNOKA_SAME(SolutionShown);
   MELNOKA_SAME(NumberCellColour);
-  MELNOKA_SAME(UndoList);
+  MELNOKA_SAME(Edits);
   MELNOKA_SAME(PausedSolveRunning);
   for (int i = 0; i < kCellSlots; ++i) {
     const Label &x = a.Cell[i], &y = b.Cell[i];

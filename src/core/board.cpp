@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/text_value.h"
+
 namespace melnoka {
 
 void EmptyPosition(ProgramState& s, int i) {
@@ -60,12 +62,17 @@ void BuildBoard(ProgramState& s) {
     s.Cell[i].BackStyle = 0;
     EmptyPosition(s, i);
   }
+  // The places empty too; the stored solution stays until the next read or creation.
+  for (Place& p : s.Board.places) {
+    const char solution = p.solution;
+    p = Place{};
+    p.solution = solution;
+  }
+  s.Board.size = n;
 
   const bool sameSize = (n == s.LayoutBuiltFor);
   if (!sameSize) {
     s.LayoutBuiltFor = n;
-    for (int d = 1; d <= 9; ++d) s.MenuDigitVisible[d] = d <= n;
-    s.MenuDigitVisible[0] = false;
 
     int count = 0;
     for (int r = 1; r <= L; ++r) {
@@ -153,10 +160,142 @@ void BuildBoard(ProgramState& s) {
   }
 }
 
-void ClearUndoList(ProgramState& s) {
-  s.UndoList.clear();
-  s.UndoCells.clear();
-  s.RedoList.clear();
+void ClearUndoList(ProgramState& s) { s.Edits.clear(); }
+
+namespace {
+
+std::string PlainText(const std::string& caption) {
+  std::string t;
+  for (char c : caption)
+    if (c != '\r' && c != '\n') t.push_back(c);
+  return t;
+}
+
+// The given value the cells keep for a place: a list hinted while the puzzle was edited
+// counts as the number its digits form.
+std::int32_t GivenNumber(const Place& p, const std::string& text) {
+  if (p.foreign) return DigitValue(p.foreign);
+  if (WhatShows(p) == Shows::Candidates && p.candidatesBy == Whose::Given) return ValWhole(text);
+  return p.given;
+}
+
+// What the player put into a number cell, as the cells keep it: the player's digit, or the
+// marks (also where the solver's digit or candidates lie over them).
+std::string PlayerLayer(const Place& p) {
+  if (p.foreign || p.given) return "";
+  if (p.entry && p.entryBy == Whose::Player) return std::string(1, static_cast<char>('0' + p.entry));
+  return p.marks.Text();
+}
+
+}  // namespace
+
+void ShowPlace(ProgramState& s, int i) {
+  const Place& p = s.Board.places[static_cast<std::size_t>(i)];
+  Label& cell = s.Cell[i];
+  if (p.solution)
+    s.SolutionText[i].assign(1, p.solution);
+  else
+    s.SolutionText[i].clear();
+  s.PlayerText[i].clear();
+  if (p.HoldsNothing()) {
+    // Most places of a record read hold nothing; an empty label keeps its font.
+    cell.Caption.clear();
+    s.CellText[i].clear();
+    s.GivenValue[i] = 0;
+    return;
+  }
+  const PlaceKind kind = KindOfCell(s, i);
+  std::string text = PlaceText(p, kind);
+  if (text.size() > 5)
+    cell.Caption = TwoLineList(text);
+  else
+    cell.Caption = text;
+  // A list is drawn small however few digits it has: one mark is a mark, not a number.
+  const Shows shows = WhatShows(p);
+  if (kind == PlaceKind::Number && (shows == Shows::Marks || shows == Shows::Candidates)) {
+    cell.FontBold = false;
+    cell.FontSize = 6;
+  } else if (kind == PlaceKind::Number) {
+    FontFollowsCaption(cell);
+  }
+  s.GivenValue[i] = GivenNumber(p, text);
+  if (!p.given && !p.foreign && (p.entry || !p.marks.empty())) s.PlayerText[i] = PlayerLayer(p);
+  s.CellText[i] = std::move(text);
+}
+
+Label ShownLabel(const ProgramState& s, int i) {
+  Label cell = s.Cell[i];
+  if (!s.SolutionShown) return cell;
+  const std::string& t = s.SolutionText[i];
+  cell.Caption = (t == "." || t == "?") ? std::string() : t;
+  // A solution digit reads like a given, whatever the cell showed before.
+  if (s.CellKind[i] == 1) FontFollowsCaption(cell);
+  return cell;
+}
+
+void ShowBoard(ProgramState& s) {
+  for (int i = 0; i <= s.LastCell; ++i) ShowPlace(s, i);
+}
+
+Place PlaceFromCells(const ProgramState& s, int i) {
+  // The model knows best wherever the cells still show what it holds (a mark of one digit
+  // looks like a number on the cells).
+  if (s.Board.size == s.GridSize) {
+    const Place& known = s.Board.places[static_cast<std::size_t>(i)];
+    const std::string text = PlaceText(known, KindOfCell(s, i));
+    if (text == PlainText(s.Cell[i].Caption) && PlayerLayer(known) == s.PlayerText[i] &&
+        (known.solution ? s.SolutionText[i] == std::string(1, known.solution) : s.SolutionText[i].empty()) &&
+        GivenNumber(known, text) == s.GivenValue[i])
+      return known;
+  }
+  Place p;
+  const std::string& solution = s.SolutionText[i];
+  if (!solution.empty()) p.solution = solution.size() > 1 ? '?' : solution[0];
+  const PlaceKind kind = KindOfCell(s, i);
+  const std::string shown = PlainText(s.Cell[i].Caption);
+  if (shown.empty()) return p;
+  if (kind != PlaceKind::Number) {
+    p.sign = shown.size() == 1 ? SignFrom(shown[0], kind) : Sign::None;
+    if (p.sign == Sign::None) p.foreign = shown[0];
+    return p;
+  }
+  const std::string& player = s.PlayerText[i];
+  const std::int32_t given = s.GivenValue[i];
+  if (shown.size() == 1) {
+    const char c = shown[0];
+    if (c < '1' || c > '9') {
+      p.foreign = c;
+    } else if (given > 0) {
+      p.given = static_cast<std::uint8_t>(c - '0');
+    } else {
+      p.entry = static_cast<std::uint8_t>(c - '0');
+      p.entryBy = player == shown ? Whose::Player : Whose::Solver;
+      if (p.entryBy == Whose::Solver && player.size() > 1) p.marks = DigitSet::FromText(player);
+    }
+    return p;
+  }
+  const DigitSet list = DigitSet::FromText(shown);
+  if (given > 0) {
+    p.candidates = list;
+    p.candidatesBy = Whose::Given;
+  } else if (player == shown) {
+    p.marks = list;
+  } else {
+    p.candidates = list;
+    if (player.size() > 1) p.marks = DigitSet::FromText(player);
+  }
+  return p;
+}
+
+Puzzle ShownPuzzle(const ProgramState& s) {
+  Puzzle b;
+  b.size = s.GridSize;
+  for (int i = 0; i <= s.LastCell && i < kPlaces; ++i) b.places[static_cast<std::size_t>(i)] = PlaceFromCells(s, i);
+  b.title = s.TitleText;
+  b.headerNumber = ValWhole(s.HeaderNumberText);
+  b.signCount = s.ConstraintTotal;
+  b.givenCount = s.ClueTotal;
+  return b;
 }
 
 }  // namespace melnoka

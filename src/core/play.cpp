@@ -31,7 +31,8 @@ std::string PlainCaption(const Label& cell) {
 
 CellOwner OwnerOf(const ProgramState& s, int i) {
   if (i < 0 || i > s.LastCell || s.CellKind[i] != 1) return CellOwner::Empty;
-  const std::string shown = PlainCaption(s.Cell[i]);
+  // What the window shows there: the solution while it is laid over the board.
+  const std::string shown = PlainCaption(s.SolutionShown ? ShownLabel(s, i) : s.Cell[i]);
   if (shown.empty() || shown.find_first_not_of(' ') == std::string::npos) return CellOwner::Empty;
   if (s.GivenValue[i] > 0 && shown == s.CellText[i]) return CellOwner::Given;
   // The solution laid over the board is the solver's, whatever the player had there.
@@ -47,7 +48,7 @@ void StartPlaying(ProgramState& s, const ProgramState::PuzzleKey& key) {
   s.PlayStartedAt = s.Now();
   s.PlaySolvedAfter = -1;
   s.ConflictMarks.clear();
-  s.RedoList.clear();
+  s.Edits.redo.clear();
   for (auto& t : s.PlayerText) t.clear();
   // What the status line said was about the board that went.
   s.StatusLine.clear();
@@ -60,7 +61,7 @@ void StartEditing(ProgramState& s) {
   ++s.BoardSerial;
   s.PlaySolvedAfter = -1;
   s.ConflictMarks.clear();
-  s.RedoList.clear();
+  s.Edits.redo.clear();
   for (auto& t : s.PlayerText) t.clear();
 }
 
@@ -103,28 +104,34 @@ bool RefuseLockedCell(ProgramState& s, int i) {
   return false;
 }
 
-std::string UndoEntry(int index, const std::string& shownText) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%03d", index);
-  return digits + shownText;
+void PutPlace(ProgramState& s, int i, const Place& after, EditStep& step) {
+  step.push_back({CellId(i), PlaceFromCells(s, i), after});
+  s.Board.size = s.GridSize;
+  s.Board.places[static_cast<std::size_t>(i)] = after;
+  ShowPlace(s, i);
 }
 
-void RecordUndo(ProgramState& s, int i, int group) {
-  s.UndoList.push_front(UndoEntry(i, s.Cell[i].Caption));
-  s.UndoCells.push_front({s.GivenValue[i], s.Cell[i].FontBold, s.Cell[i].FontSize, s.PlayerText[i], group});
-  s.RedoList.clear();
+void RecordStep(ProgramState& s, EditStep step) {
+  if (step.empty()) return;
+  s.Edits.undo.push_back(std::move(step));
+  s.Edits.redo.clear();
 }
-
-int NewUndoGroup(ProgramState& s) { return ++s.LastUndoGroup; }
 
 bool BoardSolved(const ProgramState& s) {
-  const int n = s.GridSize;
-  const int L = s.LayoutSize;
-  auto digit = [&](int r, int c) { return DigitOf(s.CellText[s.CellIndex[r][c]], n); };
+  const Puzzle b = ShownPuzzle(s);
+  const int n = b.size;
+  const int L = b.LayoutSize();
+  // Only a given or an entered digit counts: marks, even a single one, are not a number.
+  auto digit = [&](int r, int c) {
+    const Place& p = b[b.At(r, c)];
+    const Shows shows = WhatShows(p);
+    const int d = shows == Shows::Given ? p.given : shows == Shows::Entry ? p.entry : 0;
+    return d <= n ? d : 0;
+  };
   for (int a = 1; a <= L; a += 2) {
     unsigned rowSeen = 0, colSeen = 0;
-    for (int b = 1; b <= L; b += 2) {
-      const int inRow = digit(a, b), inCol = digit(b, a);
+    for (int bb = 1; bb <= L; bb += 2) {
+      const int inRow = digit(a, bb), inCol = digit(bb, a);
       if (inRow == 0 || inCol == 0) return false;
       if ((rowSeen >> inRow & 1u) || (colSeen >> inCol & 1u)) return false;
       rowSeen |= 1u << inRow;
@@ -133,10 +140,10 @@ bool BoardSolved(const ProgramState& s) {
   }
   for (int r = 1; r <= L; ++r)
     for (int c = 1; c <= L; ++c) {
-      const std::string& sign = s.CellText[s.CellIndex[r][c]];
-      if (sign.size() != 1) continue;
       const bool across = r % 2 == 1 && c % 2 == 0, down = r % 2 == 0 && c % 2 == 1;
       if (!across && !down) continue;
+      const std::string sign = PlaceText(b[b.At(r, c)], KindAt(r, c));
+      if (sign.size() != 1) continue;
       const int first = across ? digit(r, c - 1) : digit(r - 1, c);
       const int second = across ? digit(r, c + 1) : digit(r + 1, c);
       const char k = sign[0];
@@ -200,7 +207,7 @@ std::vector<int> ConflictsOf(const ProgramState& s, int i, int d) {
 }
 
 bool MayReplaceBoard(ProgramState& s) {
-  if (s.UndoList.empty()) return true;
+  if (s.Edits.empty()) return true;
   if (!s.port().AskYesNo("Discard all changes?")) return false;
   s.DiscardProgress = true;
   return true;

@@ -31,13 +31,11 @@ std::uint64_t BoardFingerprint(const ProgramState& s);
 // True when a digit or sign cell may not be changed now; says why in the status line.
 bool RefuseLockedCell(ProgramState& s, int i);
 
-// The undo entry of a cell: its index as three digits followed by the text it showed.
-std::string UndoEntry(int index, const std::string& shownText);
-// Records number or sign cell i as it is now, at the top of the undo list; group 0 makes a
-// step of its own. Every new change ends what Redo could put back.
-void RecordUndo(ProgramState& s, int i, int group = 0);
-// A fresh group number for a step of several cells.
-int NewUndoGroup(ProgramState& s);
+// Puts `after` on place i (the model and the cells), adding the change to `step`.
+void PutPlace(ProgramState& s, int i, const Place& after, EditStep& step);
+// Keeps a command's changes as one step for Undo; every new step ends what Redo could put
+// back. An empty step records nothing.
+void RecordStep(ProgramState& s, EditStep step);
 
 // True when every number cell holds one digit, no digit repeats in a row or a column and every
 // sign holds: the check Verify makes.

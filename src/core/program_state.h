@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/download_address.h"
+#include "core/edit_history.h"
+#include "core/puzzle.h"
 #include "core/random_source.h"
 #include "core/user_port.h"
 
@@ -69,6 +71,9 @@ struct RecordIndex {
 
 struct ProgramState {
   // ---- board model ------------------------------------------------------------------
+  // The puzzle on the board. The per-cell arrays below are still kept beside it while the
+  // solver and the window move onto it: the reader puts it on them (ShowBoard).
+  Puzzle Board;
   std::int32_t GridSize = 4;
   std::int32_t LayoutSize = 7;
   std::int32_t LastCell = 48;
@@ -127,7 +132,6 @@ struct ProgramState {
 
   // ---- solver -----------------------------------------------------------------------
   std::string SavedNumbers;
-  std::string SavedBeforeSolution;
 
   // ---- creator ----------------------------------------------------------------------
   RandomSource Rng;
@@ -148,25 +152,7 @@ struct ProgramState {
   bool BusyOverlayVisible = false;
   bool BusyPointer = false;
   Timer PauseTimer;
-  std::deque<std::string> UndoList;  // element 0 is the top
-  // What Undo puts back besides the text, for the entries of UndoList in the same order: the
-  // cell's given value and its label's font.
-  struct UndoCell {
-    std::int32_t GivenValue = 0;
-    bool FontBold = false;
-    int FontSize = 8;
-    std::string PlayerText;
-    // Entries of one step share a group number above 0 and are taken back together.
-    int Group = 0;
-  };
-  std::deque<UndoCell> UndoCells;
-  // What Undo took back, newest first, until the next change: the entry and the cell's state.
-  struct RedoStep {
-    std::string Entry;
-    UndoCell Cell;
-  };
-  std::deque<RedoStep> RedoList;
-  int LastUndoGroup = 0;
+  EditHistory Edits;  // Undo and Redo
 
   // ---- play ---------------------------------------------------------------------------
   // Edit > Edit Puzzle: on, the givens and signs are open to change and an entered digit
@@ -197,16 +183,10 @@ struct ProgramState {
     std::vector<std::string> Cells;  // PlayerText of the number cells, row by row
   };
   std::vector<ProgressEntry> Progress;
-  std::string MenuCell;
-  std::array<bool, 10> MenuDigitVisible{};  // number entries 1..9 of the cell menu
   std::vector<std::string> SchemeNames;      // the entries of the scheme chooser
   std::string SchemeChoice;                  // its text
 
   // ---- main window: colour-scheme chooser and window colours ----------------------------
-  bool SchemeChooserVisible = false;    // the scheme chooser, shown in place of the position box
-  bool SchemeConfirmVisible = false;   // its confirmation button
-  bool PuzzleNumberVisible = true;  // the position box
-  bool CountVisible = true;  // "of" and the count
   std::array<Colour, 14> WindowColours{};  // the scheme colours last applied to the window
   bool WindowColoursSet = false;           // false until a scheme was applied (built-in look)
 

@@ -45,7 +45,7 @@ struct SignCandidate {
   int layoutIndex = 0;
   bool across = true;
   int at = 0;
-  Sign sign = Sign::None;
+  Order sign = Order::None;
   bool operator<(const SignCandidate& o) const {
     return key != o.key ? key < o.key : layoutIndex < o.layoutIndex;
   }
@@ -58,7 +58,7 @@ struct Attempt {
   std::vector<SignCandidate> candidates;
 };
 
-void AddCandidate(ProgramState& s, Attempt& a, bool across, int at, int layoutIndex, Sign sign) {
+void AddCandidate(ProgramState& s, Attempt& a, bool across, int at, int layoutIndex, Order sign) {
   const int key = std::min(static_cast<int>(std::floor(Draw(s) * 98)), 97);
   (across ? a.puzzle.across : a.puzzle.down)[at] = sign;
   a.candidates.push_back({key, layoutIndex, across, at, sign});
@@ -74,10 +74,10 @@ void WriteFullSignSet(ProgramState& s, Attempt& a) {
       const int v = a.square[r * n + c];
       if (c < n - 1)
         AddCandidate(s, a, true, r * (n - 1) + c, 2 * r * L + 2 * c + 1,
-                     v < a.square[r * n + c + 1] ? Sign::Less : Sign::Greater);
+                     v < a.square[r * n + c + 1] ? Order::Less : Order::Greater);
       if (r > 0)
         AddCandidate(s, a, false, (r - 1) * n + c, (2 * r - 1) * L + 2 * c,
-                     a.square[(r - 1) * n + c] < v ? Sign::Less : Sign::Greater);
+                     a.square[(r - 1) * n + c] < v ? Order::Less : Order::Greater);
     }
   }
   std::sort(a.candidates.begin(), a.candidates.end());
@@ -148,8 +148,8 @@ int MakeAttempt(ProgramState& s, Attempt& a, SolveGrid& g, const std::atomic<boo
 bool RemoveSurplusSigns(Attempt& a, SolveGrid& g, const std::atomic<bool>* cancel) {
   for (const SignCandidate& c : a.candidates) {
     if (StopAsked(cancel)) return false;
-    Sign& place = (c.across ? a.puzzle.across : a.puzzle.down)[c.at];
-    place = Sign::None;
+    Order& place = (c.across ? a.puzzle.across : a.puzzle.down)[c.at];
+    place = Order::None;
     PrepareGrid(g, a.puzzle);
     if (SolveToEnd(g, false, cancel) != 99) place = c.sign;
   }
@@ -212,7 +212,7 @@ int CreatePuzzle(ProgramState& s, const std::atomic<bool>* cancel) {
 
   int signs = 0;
   for (int k = 0; k < s.GridSize * (s.GridSize - 1); ++k)
-    signs += (a.puzzle.across[k] != Sign::None) + (a.puzzle.down[k] != Sign::None);
+    signs += (a.puzzle.across[k] != Order::None) + (a.puzzle.down[k] != Order::None);
   s.ConstraintTotal = signs;
   s.Level = LevelFor(s.GridSize, s.ClueTotal);
   StorePuzzle(a.puzzle, a.square, s);

@@ -137,7 +137,7 @@ void PaintBoard(QPainter& p, const ProgramState& s, int originTop, const QPalett
   // Signs first, so the opaque number cells lie over the edges they share.
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 0; i <= s.LastCell && i < kCellSlots; ++i) {
-      const Label& c = s.Cell[i];
+      const Label c = ShownLabel(s, i);
       if (!c.Visible) continue;
       const bool opaque = c.BackStyle == 1;
       if (opaque != (pass == 1)) continue;

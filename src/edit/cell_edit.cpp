@@ -12,121 +12,142 @@ namespace melnoka {
 
 namespace {
 
-// The cell the open context menu acts on, or -1 when the tag names no board position.
-int MenuCell(const ProgramState& s) {
-  const int i = ValWhole(s.MenuCell);
-  if (i < 0 || i > s.LastCell) return -1;
-  return i;
+bool IsKind(const ProgramState& s, CellId c, int kind) {
+  return c.value() >= 0 && c.value() <= s.LastCell && s.CellKind[c.value()] == kind;
 }
 
-// While the puzzle is edited a digit entered becomes a given (and a candidate list the number
-// its digits form); while it is played the text is the player's and the puzzle stays as posed.
-void ApplyToNumberCell(ProgramState& s, int i, const std::string& text) {
-  RecordUndo(s, i);
-  ShowCell(s, i, text);
-  if (Trim(text).empty()) s.Cell[i].Caption.clear();
-  s.CellText[i] = text;
+// What a number cell holds once `digits` go in. While the puzzle is edited a digit becomes a
+// given (and a hint's list stays, counted as the puzzle's); while it is played the digit or the
+// list is the player's and the puzzle stays as posed.
+Place NumberPlace(const ProgramState& s, const Place& before, DigitSet digits) {
+  Place p;
+  p.solution = before.solution;
+  if (digits.empty()) return p;
+  const bool one = digits.size() == 1;
+  int digit = 0;
+  for (int d = 1; d <= 9 && one; ++d)
+    if (digits.has(d)) digit = d;
   if (s.EditingPuzzle) {
-    s.GivenValue[i] = RoundWhole(Val(text));
-    s.PlayerText[i].clear();
+    if (one) {
+      p.given = static_cast<std::uint8_t>(digit);
+    } else {
+      p.candidates = digits;
+      p.candidatesBy = Whose::Given;
+    }
+  } else if (one) {
+    p.entry = static_cast<std::uint8_t>(digit);
+    p.entryBy = Whose::Player;
   } else {
-    s.PlayerText[i] = Trim(text);
+    p.marks = digits;
   }
+  return p;
+}
+
+void ApplyToNumberCell(ProgramState& s, int i, const Place& after) {
+  EditStep step;
+  PutPlace(s, i, after, step);
+  RecordStep(s, std::move(step));
   // The entry went in: what the status line said of an earlier one is over.
   s.StatusLine.clear();
   s.ConflictMarks.clear();
   NoteSolved(s);
 }
 
-void ApplyToSignCell(ProgramState& s, int i, const std::string& text) {
-  RecordUndo(s, i);
-  s.Cell[i].Caption = text;
-  s.CellText[i] = text;
+void ApplyToSignCell(ProgramState& s, int i, Sign sign) {
+  Place after;
+  after.solution = PlaceFromCells(s, i).solution;
+  after.sign = sign;
+  EditStep step;
+  PutPlace(s, i, after, step);
+  RecordStep(s, std::move(step));
 }
 
-void SignMenu(ProgramState& s, int item, int kind, const char* first, const char* second) {
-  const int i = MenuCell(s);
-  if (i < 0 || s.CellKind[i] != kind) return;
-  if (item < 0 || item > 2) return;
-  if (RefuseLockedCell(s, i)) return;
-  // An edit acts on the puzzle, never on the solution laid over it.
+// The checks every cell command makes first: the place's kind, the lock of a played puzzle.
+// An edit acts on the puzzle, never on the solution laid over it.
+bool MayEdit(ProgramState& s, CellId c, int kind) {
+  if (!IsKind(s, c, kind) || RefuseLockedCell(s, c.value())) return false;
   EndSolutionView(s);
-  if (item == 0) {
-    ApplyToSignCell(s, i, "");
-    return;
-  }
-  if (item != 1 && item != 2) return;
-  const std::string sign = item == 1 ? first : second;
-  if (CheckSignPlacement(s, i, sign) != 0) return;
-  ApplyToSignCell(s, i, sign);
+  return true;
 }
 
 }  // namespace
 
-CellMenu CellMenuFor(ProgramState& s, int index) {
+CellMenu CellMenuFor(const ProgramState& s, int index) {
   if (index < 0 || index > s.LastCell) return CellMenu::None;
-  s.MenuCell = WithBlank(index);
-  switch (s.CellKind[index]) {
-    case 1: return CellMenu::Number;
-    case 2: return CellMenu::Horizontal;
-    case 3: return CellMenu::Vertical;
-    default: return CellMenu::None;
+  switch (KindOfCell(s, index)) {
+    case PlaceKind::Number: return CellMenu::Number;
+    case PlaceKind::AcrossSign: return CellMenu::Horizontal;
+    case PlaceKind::DownSign: return CellMenu::Vertical;
+    case PlaceKind::Corner: break;
   }
+  return CellMenu::None;
 }
 
 void DescribeCell(ProgramState& s, int index) {
   if (s.PausedSolveRunning) return;
-  if (index < 0 || index > s.LastCell || s.CellKind[index] != 1 || s.Cell[index].Caption.empty()) {
+  // What the cell shows: the solution while it is laid over the board.
+  const bool number = index >= 0 && index <= s.LastCell && s.CellKind[index] == 1;
+  const std::string shown = number ? ShownLabel(s, index).Caption : std::string();
+  if (shown.empty()) {
     s.StatusLine.clear();
     return;
   }
   s.StatusLine = "Row=" + WithBlank((s.CellRow[index] + 1) / 2) + ", Col=" + WithBlank((s.CellCol[index] + 1) / 2) +
-         ", Candidates= " + s.Cell[index].Caption;
+         ", Candidates= " + shown;
 }
 
-void OnNumberMenu(ProgramState& s, int item) {
-  const int i = MenuCell(s);
-  if (i < 0 || s.CellKind[i] != 1) return;
-  if (item != 0 && item != 11 && (item < 1 || item > s.GridSize)) return;
-  if (RefuseLockedCell(s, i)) return;
-  // An edit acts on the puzzle, never on the solution laid over it.
-  EndSolutionView(s);
-  if (item == 0) {
-    ApplyToNumberCell(s, i, "");
-  } else if (item >= 1 && item <= 9) {
-    if (item > s.GridSize) return;  // the item is not offered on this board
-    const std::string digit(1, static_cast<char>('0' + item));
-    if (AllowedDigits(s, i).find(digit) == std::string::npos) {
-      s.StatusLine = "Invalid entry";
-      s.ConflictMarks = ConflictsOf(s, i, item);
-      return;
-    }
-    ApplyToNumberCell(s, i, digit);
-  } else if (item == 11) {
-    std::string hint;
-    if (!Hint(s, i, hint)) return;
-    ApplyToNumberCell(s, i, hint);
+void ClearCell(ProgramState& s, CellId c) {
+  if (IsKind(s, c, 1)) {
+    if (!MayEdit(s, c, 1)) return;
+    ApplyToNumberCell(s, c.value(), NumberPlace(s, PlaceFromCells(s, c.value()), {}));
+  } else if (IsKind(s, c, 2) || IsKind(s, c, 3)) {
+    if (!MayEdit(s, c, s.CellKind[c.value()])) return;
+    ApplyToSignCell(s, c.value(), Sign::None);
   }
 }
 
-void TogglePencilMark(ProgramState& s, int i, int digit) {
-  if (i < 0 || i > s.LastCell || s.CellKind[i] != 1 || digit < 1 || digit > s.GridSize) return;
-  if (RefuseLockedCell(s, i)) return;
-  EndSolutionView(s);
-  const std::string before = Trim(PlainCaption(s.Cell[i]));
-  const char d = static_cast<char>('0' + digit);
-  std::string marks;
-  for (char c = '1'; c <= '0' + s.GridSize; ++c) {
-    const bool had = before.find(c) != std::string::npos;
-    if (c == d ? !had : had) marks.push_back(c);
+void EnterDigit(ProgramState& s, CellId c, int digit) {
+  if (digit < 1 || digit > s.GridSize) return;  // not offered on this board
+  if (!MayEdit(s, c, 1)) return;
+  const int i = c.value();
+  const std::string text(1, static_cast<char>('0' + digit));
+  if (AllowedDigits(s, i).find(text) == std::string::npos) {
+    s.StatusLine = "Invalid entry";
+    s.ConflictMarks = ConflictsOf(s, i, digit);
+    return;
   }
-  ApplyToNumberCell(s, i, marks);
-  // Marks are never a given, not even while the puzzle is edited.
-  if (marks.size() >= 2) s.GivenValue[i] = 0;
+  ApplyToNumberCell(s, i, NumberPlace(s, PlaceFromCells(s, i), DigitSet::Of(digit)));
 }
 
-void OnHorizontalSignMenu(ProgramState& s, int item) { SignMenu(s, item, 2, ">", "<"); }
-void OnVerticalSignMenu(ProgramState& s, int item) { SignMenu(s, item, 3, "^", "v"); }
+void HintCell(ProgramState& s, CellId c) {
+  if (!MayEdit(s, c, 1)) return;
+  const int i = c.value();
+  std::string hint;
+  if (!Hint(s, i, hint)) return;
+  ApplyToNumberCell(s, i, NumberPlace(s, PlaceFromCells(s, i), DigitSet::FromText(hint)));
+}
+
+void ToggleMark(ProgramState& s, CellId c, int digit) {
+  if (digit < 1 || digit > s.GridSize) return;
+  if (!MayEdit(s, c, 1)) return;
+  const int i = c.value();
+  const Place before = PlaceFromCells(s, i);
+  // The marks start from what the cell shows: its list, or its one digit.
+  const DigitSet shown = DigitSet::FromText(PlaceText(before, PlaceKind::Number));
+  Place after;
+  after.solution = before.solution;
+  // Marks are the player's, never a given, not even while the puzzle is edited.
+  after.marks = (shown & DigitSet::UpTo(s.GridSize)).toggled(digit);
+  ApplyToNumberCell(s, i, after);
+}
+
+void SetSign(ProgramState& s, CellId c, Sign sign) {
+  const int kind = sign == Sign::Less || sign == Sign::Greater ? 2 : 3;
+  if (sign == Sign::None) return ClearCell(s, c);
+  if (!MayEdit(s, c, kind)) return;
+  if (CheckSignPlacement(s, c.value(), std::string(1, SignChar(sign))) != 0) return;
+  ApplyToSignCell(s, c.value(), sign);
+}
 
 void ClearNumbers(ProgramState& s) {
   if (!s.port().AskYesNo("Clear All Numbers?")) return;
@@ -134,11 +155,18 @@ void ClearNumbers(ProgramState& s) {
   EndSolutionView(s);
   // The player's own numbers and marks stay: only what the solver filled in goes.
   for (int i = 0; i <= s.LastCell; ++i) {
-    if (s.CellKind[i] == 1 && s.GivenValue[i] == 0) {
-      s.CellText[i] = s.PlayerText[i];
-      s.Cell[i].Caption.clear();
-      ShowCell(s, i, s.PlayerText[i]);
+    if (s.CellKind[i] != 1 || s.GivenValue[i] != 0) continue;
+    Place p = PlaceFromCells(s, i);
+    if (p.entry && p.entryBy == Whose::Solver) p.entry = 0;
+    if (p.candidatesBy == Whose::Solver) p.candidates = {};
+    if (p.foreign) {
+      const char solution = p.solution;
+      p = Place{};
+      p.solution = solution;
     }
+    s.Board.size = s.GridSize;
+    s.Board.places[static_cast<std::size_t>(i)] = p;
+    ShowPlace(s, i);
   }
   s.SolutionShown = false;
   s.StatusLine.clear();

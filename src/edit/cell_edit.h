@@ -12,22 +12,24 @@ namespace melnoka {
 // Which context menu a right click on a cell opens.
 enum class CellMenu { None, Number, Horizontal, Vertical };
 
-// Right button pressed on Cell(index): remembers the cell in the menu tag and names the
-// menu its kind calls for (none for the corners).
-CellMenu CellMenuFor(ProgramState& s, int index);
+// The context menu a right click on the place at `index` opens (none for the corners).
+CellMenu CellMenuFor(const ProgramState& s, int index);
 
 // The mouse moved over Cell(index): position and content of a number cell in the status line.
 void DescribeCell(ProgramState& s, int index);
 
-// Items of the number menu: 0 "Clear", 1..9 the digits, 11 "Hint"; the rest do nothing.
-void OnNumberMenu(ProgramState& s, int item);
-// Shift+digit: adds the digit to the cell's candidate list or takes it out, through the undo
-// list as any entry.
-void TogglePencilMark(ProgramState& s, int index, int digit);
-// Items of the horizontal sign menu: 0 "Clear", 1 ">", 2 "<"; the rest do nothing.
-void OnHorizontalSignMenu(ProgramState& s, int item);
-// Items of the vertical sign menu: 0 "Clear", 1 "^", 2 "v"; the rest do nothing.
-void OnVerticalSignMenu(ProgramState& s, int item);
+// The commands of the cells, from their context menus and from the keys. Each is one step for
+// Undo, and does nothing on a place of another kind.
+// "Clear" of a number or sign cell.
+void ClearCell(ProgramState& s, CellId cell);
+// A digit 1..N into a number cell, if the board allows it there ("Invalid entry" if not).
+void EnterDigit(ProgramState& s, CellId cell, int digit);
+// "Hint": the digits the cell may take, one of them as the number, several as a list.
+void HintCell(ProgramState& s, CellId cell);
+// Shift+digit: the digit into the cell's marks or out of them. A mark stays a mark, one alone too.
+void ToggleMark(ProgramState& s, CellId cell, int digit);
+// A sign between neighbours, if the numbers beside it allow it (the check says why not).
+void SetSign(ProgramState& s, CellId cell, Sign sign);
 
 // The Edit menu, each after its question.
 void ClearNumbers(ProgramState& s);

@@ -1,5 +1,7 @@
 #include "edit/progress.h"
 
+#include "core/board.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -205,19 +207,23 @@ bool RestoreProgress(ProgramState& s) {
     s.StatusLine = "This puzzle changed in its file since you played it: your numbers were not put back";
     return false;
   }
-  const int group = NewUndoGroup(s);
-  bool put = false;
+  // The numbers come back as one step: one Undo takes them all away.
+  EditStep step;
   for (std::size_t k = 0; k < cells.size(); ++k) {
     const int i = cells[k];
     const std::string& text = found->Cells[k];
     if (text.empty() || s.GivenValue[i] > 0) continue;
-    RecordUndo(s, i, group);
-    s.CellText[i] = text;
-    s.PlayerText[i] = text;
-    s.Cell[i].Caption.clear();
-    ShowCell(s, i, text);
-    put = true;
+    Place p;
+    p.solution = PlaceFromCells(s, i).solution;
+    if (text.size() == 1) {
+      p.entry = static_cast<std::uint8_t>(text[0] - '0');
+    } else {
+      p.marks = DigitSet::FromText(text);
+    }
+    PutPlace(s, i, p, step);
   }
+  const bool put = !step.empty();
+  RecordStep(s, std::move(step));
   if (put) s.StatusLine = "Your numbers from last time are back (Undo takes them away)";
   return put;
 }

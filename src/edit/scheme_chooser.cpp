@@ -5,14 +5,6 @@
 
 namespace melnoka {
 
-void ToggleSchemeChooser(ProgramState& s) {
-  const bool show = !s.SchemeChooserVisible;
-  s.SchemeChooserVisible = show;
-  s.SchemeConfirmVisible = show;
-  s.PuzzleNumberVisible = !show;
-  s.CountVisible = !show;
-}
-
 void ChooseScheme(ProgramState& s, const std::string& entry) {
   const std::string name = entry + ".col";
   bool ok = true;
@@ -20,13 +12,6 @@ void ChooseScheme(ProgramState& s, const std::string& entry) {
   ApplySchemeToWindow(s);
   s.ColourSchemeFile = name;
   s.SchemeChoice = entry;
-}
-
-void ConfirmScheme(ProgramState& s) {
-  s.SchemeChooserVisible = false;
-  s.SchemeConfirmVisible = false;
-  s.PuzzleNumberVisible = true;
-  s.CountVisible = true;
 }
 
 void ToggleCellColour(ProgramState& s) {

@@ -5,8 +5,8 @@
 
 namespace melnoka {
 
-// The Undo button: puts the cells of the newest step back as they were before it: their text,
-// given value, the player's text and the label's font. The step can then be redone.
+// The Undo button: puts the places of the newest step back as they were before it. The step
+// can then be redone.
 void UndoLastEdit(ProgramState& s);
 
 // Edit > Redo: puts back the step Undo took back last, until the next change.

@@ -1,5 +1,6 @@
 #include "export/sheet_export.h"
 
+#include "core/board.h"
 #include "core/text_value.h"
 #include "export/excel_file.h"
 #include "export/export_command.h"
@@ -10,11 +11,12 @@ namespace {
 
 // Only givens and signs are the puzzle as posed: numbers the user entered and candidate lists
 // become a blank cell, as does an empty one.
-std::string PuzzleValue(const ProgramState& s, int i) {
-  const std::string& caption = s.Cell[i].Caption;
-  if (caption.empty() || (Val(caption) > 0 && s.GivenValue[i] == 0)) return " ";
-  return caption;
+std::string PuzzleValue(const Puzzle& b, CellId i) {
+  std::string t = PosedText(b[i], b.KindOf(i));
+  return t.empty() ? " " : t;
 }
+
+std::string SolutionValue(const Place& p) { return p.solution ? std::string(1, p.solution) : std::string(); }
 
 }  // namespace
 
@@ -44,12 +46,13 @@ bool WritePuzzleSheet(const ProgramState& s, const std::string& Title, std::int3
   };
   text(kSheetBoldFont, kSheetLeft, 1, 2, "Puzzle#" + n);
   text(kSheetBoldFont, kSheetLeft, 2, 2, Title);
+  const Puzzle board = ShownPuzzle(s);
   for (int i = 1; i <= L; ++i)
-    for (int j = 1; j <= L; ++j) text(0, kSheetCentredBoxed, i + 2, j + 1, PuzzleValue(s, s.CellIndex[i][j]));
+    for (int j = 1; j <= L; ++j) text(0, kSheetCentredBoxed, i + 2, j + 1, PuzzleValue(board, board.At(i, j)));
   text(kSheetBoldFont, kSheetLeft, 2 * N + 3, 2, "Solution#" + n);
   text(kSheetBoldFont, kSheetLeft, 2 * N + 4, 2, Title);
   for (int i = 1; i <= L; ++i)
-    for (int j = 1; j <= L; ++j) text(0, kSheetCentredBoxed, i + 2 * N + 4, j + 1, s.SolutionText[s.CellIndex[i][j]]);
+    for (int j = 1; j <= L; ++j) text(0, kSheetCentredBoxed, i + 2 * N + 4, j + 1, SolutionValue(board[board.At(i, j)]));
   if (ok) ok = sheet.CloseFile() == kExcelOk;
   if (!ok) {
     // A sheet cut short never takes the place of the file.

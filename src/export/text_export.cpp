@@ -1,5 +1,6 @@
 #include "export/text_export.h"
 
+#include "core/board.h"
 #include "core/text_file.h"
 #include "core/download_address.h"
 #include "core/text_value.h"
@@ -13,17 +14,14 @@ constexpr int kRowBuffer = 240;
 
 // Numbers the user entered and candidate lists stay out of the drawing of the puzzle: only
 // givens and signs are the puzzle as posed.
-char PuzzleValue(const ProgramState& s, int i) {
-  const std::string& caption = s.Cell[i].Caption;
-  if (caption.empty()) return ' ';
-  if (Val(caption) > 0 && s.GivenValue[i] == 0) return ' ';
-  return caption[0];
+char PuzzleValue(const Puzzle& b, CellId i) {
+  const std::string t = PosedText(b[i], b.KindOf(i));
+  return t.empty() ? ' ' : t[0];
 }
 
-char SolutionValue(const ProgramState& s, int i) {
-  const std::string& t = s.SolutionText[i];
-  if (t.empty() || t == ".") return ' ';
-  return t[0];
+char SolutionValue(const Puzzle& b, CellId i) {
+  const char t = b[i].solution;
+  return t == 0 || t == '.' ? ' ' : t;
 }
 
 void Line(std::string& out, std::string_view text) {
@@ -34,13 +32,13 @@ void Line(std::string& out, std::string_view text) {
 
 // Walls "|" of a row of number cells fall under the "+" corners of the border; every value
 // sits under the middle "-" of its box or in the middle of the gap between two boxes.
-void RowLine(std::string& out, const ProgramState& s, int r, char (*value)(const ProgramState&, int)) {
+void RowLine(std::string& out, const Puzzle& s, int r, char (*value)(const Puzzle&, CellId)) {
   std::string buffer(kRowBuffer, ' ');
   auto put = [&buffer](int position, char ch) { buffer[static_cast<std::size_t>(position - 1)] = ch; };
   const char wall = r % 2 == 1 ? '|' : ' ';
   put(2, wall);
-  for (int c = 1; c <= s.LayoutSize; ++c) {
-    put(4 * c, value(s, s.CellIndex[r][c]));
+  for (int c = 1; c <= s.LayoutSize(); ++c) {
+    put(4 * c, value(s, s.At(r, c)));
     put(4 * c + 1, ' ');
     put(4 * c + 2, wall);
   }
@@ -50,13 +48,13 @@ void RowLine(std::string& out, const ProgramState& s, int r, char (*value)(const
   out += "\r\n";
 }
 
-void Section(std::string& out, const ProgramState& s, const char* head, const std::string& Title,
-             std::int32_t Number, char (*value)(const ProgramState&, int)) {
-  const std::string border = BorderLine(s.GridSize);
+void Section(std::string& out, const Puzzle& s, const char* head, const std::string& Title,
+             std::int32_t Number, char (*value)(const Puzzle&, CellId)) {
+  const std::string border = BorderLine(s.size);
   Line(out, head + DecimalText(Number));
   Line(out, Title);
   Line(out, border);
-  for (int r = 1; r <= s.LayoutSize; ++r) {
+  for (int r = 1; r <= s.LayoutSize(); ++r) {
     RowLine(out, s, r, value);
     Line(out, border);
   }
@@ -75,9 +73,10 @@ std::string BorderLine(int N) {
 
 std::string PuzzleText(const ProgramState& s, const std::string& Title, std::int32_t Number) {
   std::string out;
-  Section(out, s, "Puzzle#", Title, Number, PuzzleValue);
+  const Puzzle board = ShownPuzzle(s);
+  Section(out, board, "Puzzle#", Title, Number, PuzzleValue);
   out += "\r\n\r\n";
-  Section(out, s, "Solution#", Title, Number, SolutionValue);
+  Section(out, board, "Solution#", Title, Number, SolutionValue);
   out += "\r\n";
   Line(out, "Melnoka Puzzle Solution and Creation");
   Line(out, DownloadLine(s.DownloadAddress, "Download Melnoka from "));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/board.h"
 #include "core/download_address.h"
 #include "core/text_value.h"
 
@@ -36,20 +37,23 @@ void PrintPuzzleGrid(ProgramState& s, PagePainter& p, const std::string& header,
   p.PrintText(x, y - 300.0, header);
   p.SetFont(true, 12.0 / S);
   p.SetLineWidth(4);
+  const Puzzle board = ShownPuzzle(s);
+  auto shown = [&board](CellId i) { return ShownText(board[i], board.KindOf(i)); };
   for (int r = 1; r <= L; r += 2) {
     for (int c = 1; c <= L; c += 2) {
-      const int i = s.CellIndex[r][c];
+      const CellId i = board.At(r, c);
       const double X = x + kStep * (c - 1);
       const double Y = y + kStep * (r - 1);
       p.Rectangle(X, Y, X + kBox, Y + kBox, kBoxColour);
-      const std::string& number = showSolution ? s.SolutionText[i] : s.Cell[i].Caption;
+      const char solution = board[i].solution;
+      const std::string number = showSolution ? (solution ? std::string(1, solution) : std::string()) : shown(i);
       if (!number.empty()) p.PrintText(X + 160, Y + 60, number);
       if (c < L) {
-        const std::string& sign = s.Cell[i + 1].Caption;
+        const std::string sign = shown(board.At(r, c + 1));
         if (!sign.empty()) p.PrintText(X + 550, Y + 100, sign);
       }
       if (r < L) {
-        const std::string& sign = s.Cell[i + L].Caption;
+        const std::string sign = shown(board.At(r + 1, c));
         // The "v" stands higher than the "^" so that both sit in the middle of the gap.
         if (!sign.empty()) p.PrintText(X + 500.0 / 3, sign == "v" ? Y + 450 : Y + 500, sign);
       }

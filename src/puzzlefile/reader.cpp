@@ -23,20 +23,9 @@ std::int32_t CountHeaders(LineReader& in) {
 }
 
 void EmptyBoard(ProgramState& s) {
+  s.Board.Clear();
+  s.Board.size = s.GridSize;
   for (int i = 0; i <= s.LastCell; ++i) EmptyPosition(s, i);
-}
-
-// Puzzle half of a row line: what one character puts on the board.
-std::string PuzzleText(char c) {
-  switch (c) {
-    case '.':
-    case '?':
-      return "";
-    case 'V':
-      return "v";
-    default:
-      return std::string(1, c);
-  }
 }
 
 // The info line: grid size, sign count and (in the current form with exactly three fields) the
@@ -115,6 +104,9 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
     ok = false;
   }
   const int L = s.LayoutSize;
+  Puzzle& board = s.Board;
+  board.Clear();
+  board.size = s.GridSize;
   for (int r = 1; ok && r <= L; ++r) {
     // A record that ends before its last row was cut short.
     if (rec.LineCount() < static_cast<std::size_t>(r) + 2) {
@@ -123,22 +115,14 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
     }
     const std::string_view line = rec.Line(static_cast<std::size_t>(r) + 1);
     for (int c = 1; c <= L; ++c) {
-      const int i = s.CellIndex[r][c];
-      std::string text = static_cast<std::size_t>(c) <= line.size() ? PuzzleText(line[c - 1]) : std::string();
-      s.GivenValue[i] = ValWhole(text);
-      s.Cell[i].Caption = text;
-      if (s.CellKind[i] == 1) FontFollowsCaption(s.Cell[i]);
-      s.CellText[i] = std::move(text);
+      Place& p = board[board.At(r, c)];
       // The character after the puzzle half only separates the two halves.
       const std::size_t at = static_cast<std::size_t>(L + c);
-      if (at < line.size()) {
-        const char sc = line[at];
-        s.SolutionText[i] = std::string(1, sc == 'V' ? 'v' : sc);
-      } else {
-        s.SolutionText[i].clear();
-      }
+      if (at < line.size()) p.solution = line[at] == 'V' ? 'v' : line[at];
+      if (static_cast<std::size_t>(c) <= line.size()) PutRecordChar(p, KindAt(r, c), line[c - 1]);
     }
   }
+  if (ok) ShowBoard(s);
   s.PuzzleCount = rec.Count;
 
   if (!ok) {
@@ -165,9 +149,13 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
   if (s.ClueTotal == -1) {
     std::int32_t clues = 0;
     for (int i = 0; i <= s.LastCell; ++i)
-      if (Val(s.Cell[i].Caption) > 0) ++clues;
+      if (GivenDigitOf(board.places[static_cast<std::size_t>(i)]) > 0) ++clues;
     s.ClueTotal = clues;
   }
+  board.title = title;
+  board.headerNumber = rec.HeaderNumber;
+  board.signCount = s.ConstraintTotal;
+  board.givenCount = s.ClueTotal;
   ClearUndoList(s);
   s.PuzInfo[0] = DecimalText(s.GridSize);
   s.PuzInfo[1] = DecimalText(s.ConstraintTotal);

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "core/board.h"
 #include "core/text_file.h"
 #include "core/text_value.h"
 #include "puzzlefile/reader.h"
@@ -25,20 +26,6 @@ namespace {
 bool NeedsQuotes(const std::string& t) { return !t.empty() && (t.front() == '#' || FieldNeedsQuotes(t)); }
 
 std::string TitleLine(const std::string& t) { return NeedsQuotes(t) ? "\"" + t + "\"" : t; }
-
-// What a caption puts in the puzzle half: the posed puzzle only, never the user's progress.
-char PuzzleChar(const std::string& t, std::int32_t given) {
-  if (t.size() >= 2) return '?';  // a candidate list
-  if (t.empty()) return '.';
-  if (Val(t) == 0) return t[0];  // a sign, a blank, "0"
-  return given >= 1 ? t[0] : '?';
-}
-
-char SolutionChar(const std::string& t) {
-  if (t.empty()) return '.';
-  if (t.size() > 1) return '?';
-  return t[0];
-}
 
 }  // namespace
 
@@ -56,26 +43,29 @@ std::string PuzzleRecord(const ProgramState& s, const std::string& Title, std::i
 }
 
 std::string PuzzleRecordBody(const ProgramState& s, const std::string& Title) {
-  const int L = s.LayoutSize;
+  return PuzzleRecordBody(ShownPuzzle(s), Title);
+}
+
+std::string PuzzleRecordBody(const Puzzle& b, const std::string& Title) {
+  const int L = b.LayoutSize();
   std::string rows;
   rows.reserve(static_cast<std::size_t>(L) * (2 * L + 3));
   // The counts are those of the record as written: the givens and the signs it holds.
   std::int32_t clues = 0, signs = 0;
   for (int r = 1; r <= L; ++r) {
     for (int c = 1; c <= L; ++c) {
-      const int i = s.CellIndex[r][c];
-      const char p = PuzzleChar(s.Cell[i].Caption, s.GivenValue[i]);
+      const char p = RecordChar(b[b.At(r, c)]);
       if (p >= '1' && p <= '9') ++clues;
       if (p == '<' || p == '>' || p == '^' || p == 'v') ++signs;
       rows += p;
     }
     rows += '|';
-    for (int c = 1; c <= L; ++c) rows += SolutionChar(s.SolutionText[s.CellIndex[r][c]]);
+    for (int c = 1; c <= L; ++c) rows += SolutionChar(b[b.At(r, c)]);
     rows += "\r\n";
   }
   std::string record = TitleLine(Title);
   record += "\r\n";
-  record += DecimalText(s.GridSize);
+  record += DecimalText(b.size);
   record += WithBlank(signs);
   record += WithBlank(clues);
   record += "\r\n";

@@ -23,6 +23,8 @@ bool AppendRecord(UserPort& port, const std::string& record, std::int32_t Number
 std::string PuzzleRecord(const ProgramState& s, const std::string& Title, std::int32_t Number);
 // The same without its header line: what follows "#N" (the title line on).
 std::string PuzzleRecordBody(const ProgramState& s, const std::string& Title);
+// The record body of a puzzle: its givens, signs and solution; "?" for what was entered.
+std::string PuzzleRecordBody(const Puzzle& b, const std::string& Title);
 
 // Numbers the records appended to one file. A record's number is one more than the puzzles in
 // the file, settled under the append's lock from the file as it is then, so two programs adding

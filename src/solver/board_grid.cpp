@@ -8,13 +8,13 @@ namespace {
 
 // The digit set of a text made of the digits 1 to 9 (or of blanks alone: no digit); false for
 // a text with any other character.
-bool ReadDigits(const std::string& text, DigitSet& m) {
+bool ReadDigits(const std::string& text, CandidateBits& m) {
   m = 0;
   if (text.empty()) return true;
   if (text[0] == ' ' && text.find_first_not_of(' ') == std::string::npos) return true;
   for (char ch : text) {
     if (ch < '1' || ch > '9') return false;
-    m = static_cast<DigitSet>(m | (1u << (ch - '0')));
+    m = static_cast<CandidateBits>(m | (1u << (ch - '0')));
   }
   return true;
 }
@@ -40,14 +40,14 @@ void PrepareSolve(ProgramState& s) {
 void PrepareSolve(ProgramState& s, SolveGrid& g) {
   const int L = s.LayoutSize;
   const int N = s.GridSize;
-  const DigitSet all = AllDigitsOf(N);
+  const CandidateBits all = AllDigitsOf(N);
   g.N = N;
   int id = 0;
   for (int r = 1; r <= L; r += 2)
     for (int c = 1; c <= L; c += 2, ++id) {
       const int x = s.CellIndex[r][c];
       std::string& text = s.CellText[x];
-      DigitSet m = 0;
+      CandidateBits m = 0;
       if (!ReadDigits(text, m) || m == 0) {
         text = s.AllDigits;
         m = all;
@@ -99,7 +99,7 @@ void LoadGrid(const ProgramState& s, SolveGrid& g) {
   const int N = s.GridSize;
   g.N = N;
   for (int id = 0; id < N * N; ++id) {
-    DigitSet m = 0;
+    CandidateBits m = 0;
     if (!ReadDigits(s.CellText[LayoutIndexOf(s, id)], m)) m = 0;
     g.set[id] = m;
   }
@@ -129,7 +129,7 @@ void LoadGrid(const ProgramState& s, SolveGrid& g) {
   rel.firstSmaller[rel.count] = e;
 }
 
-void StoreCell(DigitSet m, int id, ProgramState& s) {
+void StoreCell(CandidateBits m, int id, ProgramState& s) {
   std::string& text = s.CellText[LayoutIndexOf(s, id)];
   text.clear();
   for (int d = 1; d <= 9; ++d)
@@ -152,13 +152,13 @@ void StoreSigns(const GridPuzzle& p, ProgramState& s) {
   for (int r = 0; r < N; ++r)
     for (int c = 0; c < N; ++c) {
       if (c < N - 1) {
-        const Sign sign = p.across[r * (N - 1) + c];
+        const Order sign = p.across[r * (N - 1) + c];
         s.CellText[s.CellIndex[2 * r + 1][2 * c + 2]] =
-            sign == Sign::Less ? "<" : sign == Sign::Greater ? ">" : "";
+            sign == Order::Less ? "<" : sign == Order::Greater ? ">" : "";
       }
       if (r < N - 1) {
-        const Sign sign = p.down[r * N + c];
-        s.CellText[s.CellIndex[2 * r + 2][2 * c + 1]] = sign == Sign::Less ? "^" : sign == Sign::Greater ? "v" : "";
+        const Order sign = p.down[r * N + c];
+        s.CellText[s.CellIndex[2 * r + 2][2 * c + 1]] = sign == Order::Less ? "^" : sign == Order::Greater ? "v" : "";
       }
     }
 }

@@ -24,7 +24,7 @@ void LoadGrid(const ProgramState& s, SolveGrid& g);
 // Writes every set back into its number cell as an ascending digit text.
 void StoreGrid(const SolveGrid& g, ProgramState& s);
 // Writes one set back into grid cell id.
-void StoreCell(DigitSet m, int id, ProgramState& s);
+void StoreCell(CandidateBits m, int id, ProgramState& s);
 
 // Puts a made puzzle on the board: the givens and signs in the cells (every other position
 // empty, and shown empty), the given values, and the solution (its digits and the puzzle's

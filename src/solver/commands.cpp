@@ -93,31 +93,11 @@ bool Hint(ProgramState& s, int cell, std::string& text) {
 }
 
 void ShowSolution(ProgramState& s) {
-  if (!s.SolutionShown) {
-    s.SavedBeforeSolution = SaveNumbers(s);
-    for (int i = 0; i <= s.LastCell; ++i) {
-      const std::string& t = s.SolutionText[i];
-      s.Cell[i].Caption = (t == "." || t == "?") ? std::string() : t;
-      // A solution digit reads like a given, whatever the cell showed before.
-      if (s.CellKind[i] == 1) FontFollowsCaption(s.Cell[i]);
-    }
-    s.SolutionShown = true;
-    s.StatusLine = "Solution";
-    return;
-  }
-  RestoreNumbers(s, s.SavedBeforeSolution);
-  s.SolutionShown = false;
-  for (int i = 0; i <= s.LastCell; ++i) {
-    const std::string t = Trim(s.CellText[i]);
-    if (t.empty())
-      s.Cell[i].Caption.clear();
-    else
-      ShowCell(s, i, t);
-  }
+  // A setting of the view: the board underneath stays as it is.
+  s.SolutionShown = !s.SolutionShown;
+  if (s.SolutionShown) s.StatusLine = "Solution";
 }
 
-void EndSolutionView(ProgramState& s) {
-  if (s.SolutionShown) ShowSolution(s);
-}
+void EndSolutionView(ProgramState& s) { s.SolutionShown = false; }
 
 }  // namespace melnoka

@@ -24,7 +24,7 @@ void CancelRun(ProgramState& s);
 bool Hint(ProgramState& s, int cell, std::string& text);
 // "View Solution": lays the stored solution over the board, or takes it away again.
 void ShowSolution(ProgramState& s);
-// Takes the solution overlay away when it is shown, so what follows acts on the puzzle itself.
+// Takes the solution overlay away: what follows is seen on the puzzle itself.
 void EndSolutionView(ProgramState& s);
 
 }  // namespace melnoka

@@ -11,14 +11,14 @@
 namespace melnoka {
 
 // Bit d set when digit d (1..9) is a candidate.
-using DigitSet = std::uint16_t;
+using CandidateBits = std::uint16_t;
 
 // The sign between two neighbours: Less when the left (or upper) number is the smaller one.
-enum class Sign : std::uint8_t { None, Less, Greater };
+enum class Order : std::uint8_t { None, Less, Greater };
 
-inline DigitSet AllDigitsOf(int N) { return static_cast<DigitSet>(((1u << (N + 1)) - 1u) & ~1u); }
+inline CandidateBits AllDigitsOf(int N) { return static_cast<CandidateBits>(((1u << (N + 1)) - 1u) & ~1u); }
 // The ascending digit text of a set ("" for none).
-std::string DigitText(DigitSet m);
+std::string DigitText(CandidateBits m);
 
 enum class Rule : std::uint8_t { Singles, Inequalities, HiddenSingles, NakedPairs, NakedTriples, NakedQuads };
 
@@ -28,7 +28,7 @@ struct SolveStep {
   int target = -1;            // the cell whose candidates change
   int partner = -1;           // the other cell of a relation, -1 for none
   int row = 0, column = 0;    // the layout row or column to highlight (1, 3, 5, ...), 0 for none
-  DigitSet candidates = 0;    // the target's new candidates
+  CandidateBits candidates = 0;    // the target's new candidates
   std::string message;        // the report, without ", new candidate: "
   std::string newText;        // the new candidates as the report names them
 };
@@ -45,7 +45,7 @@ struct Relations {
 
 struct SolveGrid {
   int N = 0;
-  DigitSet set[81] = {};
+  CandidateBits set[81] = {};
   Relations relations;
 
   // Working state of the rules, set up by Begin: for each line rule the lines it last visited
@@ -57,7 +57,7 @@ struct SolveGrid {
   std::uint32_t allLines = 0;
   std::uint8_t sizes[18][10] = {};
   std::uint64_t holders[18] = {};
-  DigitSet singles[18] = {};
+  CandidateBits singles[18] = {};
   std::uint32_t singlesStale = 0;
   StepList* steps = nullptr;  // when set, every change is recorded here
 };
@@ -66,8 +66,8 @@ struct SolveGrid {
 struct GridPuzzle {
   int N = 0;
   std::uint8_t given[81] = {};  // the given digit of each cell, 0 for an open cell
-  Sign across[72] = {};         // across[r * (N-1) + c]: between (r, c) and (r, c+1), 0-based
-  Sign down[72] = {};           // down[r * N + c]: between (r, c) and (r+1, c)
+  Order across[72] = {};         // across[r * (N-1) + c]: between (r, c) and (r, c+1), 0-based
+  Order down[72] = {};           // down[r * N + c]: between (r, c) and (r+1, c)
 };
 
 // The grid the rules start from: every open cell holds all digits 1..N, a given its digit;
@@ -76,7 +76,7 @@ void PrepareGrid(SolveGrid& g, const GridPuzzle& p);
 
 // Derives the relations from the signs: across[r * (N-1) + c] between cells (r, c) and
 // (r, c+1), down[r * N + c] between (r, c) and (r+1, c), 0-based.
-void SetRelations(SolveGrid& g, const Sign* across, const Sign* down);
+void SetRelations(SolveGrid& g, const Order* across, const Order* down);
 
 // Sets the rules' working state up from the sets; call after changing sets from outside.
 void Begin(SolveGrid& g);

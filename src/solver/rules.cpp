@@ -10,7 +10,7 @@ namespace melnoka {
 
 namespace {
 
-using Set = DigitSet;
+using Set = CandidateBits;
 
 // Digit counts of every set of the digits 0..9, so that counting is one look-up.
 struct CountTable {
@@ -383,14 +383,14 @@ int Pass(SolveGrid& g) {
 
 }  // namespace
 
-std::string DigitText(DigitSet m) {
+std::string DigitText(CandidateBits m) {
   std::string text;
   for (int d = 1; d <= 9; ++d)
     if (m & (1u << d)) text.push_back(static_cast<char>('0' + d));
   return text;
 }
 
-void SetRelations(SolveGrid& g, const Sign* across, const Sign* down) {
+void SetRelations(SolveGrid& g, const Order* across, const Order* down) {
   const int N = g.N;
   Relations& rel = g.relations;
   rel.count = 0;
@@ -399,10 +399,10 @@ void SetRelations(SolveGrid& g, const Sign* across, const Sign* down) {
     for (int c = 0; c < N; ++c) {
       const int id = r * N + c;
       const int from = e;
-      if (c > 0 && across[r * (N - 1) + c - 1] == Sign::Less) rel.smaller[e++] = id - 1;
-      if (c < N - 1 && across[r * (N - 1) + c] == Sign::Greater) rel.smaller[e++] = id + 1;
-      if (r > 0 && down[(r - 1) * N + c] == Sign::Less) rel.smaller[e++] = id - N;
-      if (r < N - 1 && down[r * N + c] == Sign::Greater) rel.smaller[e++] = id + N;
+      if (c > 0 && across[r * (N - 1) + c - 1] == Order::Less) rel.smaller[e++] = id - 1;
+      if (c < N - 1 && across[r * (N - 1) + c] == Order::Greater) rel.smaller[e++] = id + 1;
+      if (r > 0 && down[(r - 1) * N + c] == Order::Less) rel.smaller[e++] = id - N;
+      if (r < N - 1 && down[r * N + c] == Order::Greater) rel.smaller[e++] = id + N;
       if (e == from) continue;
       rel.larger[rel.count] = id;
       rel.firstSmaller[rel.count] = from;
@@ -413,9 +413,9 @@ void SetRelations(SolveGrid& g, const Sign* across, const Sign* down) {
 
 void PrepareGrid(SolveGrid& g, const GridPuzzle& p) {
   g.N = p.N;
-  const DigitSet all = AllDigitsOf(p.N);
+  const CandidateBits all = AllDigitsOf(p.N);
   for (int id = 0; id < p.N * p.N; ++id)
-    g.set[id] = p.given[id] ? static_cast<DigitSet>(1u << p.given[id]) : all;
+    g.set[id] = p.given[id] ? static_cast<CandidateBits>(1u << p.given[id]) : all;
   SetRelations(g, p.across, p.down);
 }
 

@@ -185,7 +185,7 @@ void MainWindow::BuildComponents() {
   schemeConfirmButton = makeButton("schemeConfirmButton", "Set the selected color scheme and close this option", "confirm", "OK");
   Place(schemeConfirmButton, 4950, 30, 360, 360);
   connect(schemeConfirmButton, &BoxControl::MouseUp, this, [this](int, int, double, double) {
-    RunCommand([this] { ConfirmScheme(*s_); });
+    RunCommand([this] { schemeChooserOpen_ = false; });
   });
   undoButton = makeButton("undoButton", "Undo", "undo", "U");
   Place(undoButton, 5355, 30, 360, 360);
@@ -458,9 +458,10 @@ void MainWindow::SyncFromModel() {
     busyOverlay->setVisible(s.BusyOverlayVisible);
     if (s.BusyOverlayVisible) busyOverlay->raise();
   }
-  puzzleNumberBox->setVisible(s.PuzzleNumberVisible);
-  countLabel->setVisible(s.CountVisible);
-  schemeConfirmButton->setVisible(s.SchemeConfirmVisible);
+  // The scheme chooser and its button stand in place of the position box while it is open.
+  puzzleNumberBox->setVisible(!schemeChooserOpen_);
+  countLabel->setVisible(!schemeChooserOpen_);
+  schemeConfirmButton->setVisible(schemeChooserOpen_);
 
   // The scheme chooser: its entries and its text.
   QStringList names;
@@ -477,12 +478,12 @@ void MainWindow::SyncFromModel() {
   if (schemeChooser->currentIndex() != at) schemeChooser->setCurrentIndex(at);
   if (at < 0 && schemeChooser->placeholderText() != choice) schemeChooser->setPlaceholderText(choice);
   schemeChooser->blockSignals(false);
-  schemeChooser->setVisible(s.SchemeChooserVisible);
+  schemeChooser->setVisible(schemeChooserOpen_);
 
   for (int d = 1; d <= 9; ++d)
-    if (QAction* a = Action("numberEntry(" + std::to_string(d) + ")")) a->setVisible(s.MenuDigitVisible[d]);
+    if (QAction* a = Action("numberEntry(" + std::to_string(d) + ")")) a->setVisible(d <= s.GridSize);
   if (QAction* a = Action("editPuzzle")) a->setChecked(s.EditingPuzzle);
-  if (QAction* a = Action("redo")) a->setEnabled(!s.RedoList.empty());
+  if (QAction* a = Action("redo")) a->setEnabled(!s.Edits.redo.empty());
   ShowPlayClock();
   // What a refused digit conflicts with is marked for a moment.
   if (s.ConflictMarks != drawnConflicts_) {

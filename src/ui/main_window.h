@@ -69,6 +69,10 @@ class MainWindow : public QMainWindow {
   // Runs a command of the window; commands do not nest (one that starts while another runs
   // is not started). Returns false when it was not run.
   bool RunCommand(const std::function<void()>& command);
+  // The place the open context menu acts on.
+  int menuCell_ = -1;
+  // Options > Color Scheme: the chooser open in place of the position box.
+  bool schemeChooserOpen_ = false;
   bool CommandRunning() const { return depth_ > 0; }
   // The cell selected for the keyboard, or -1.
   int SelectedCell() const;

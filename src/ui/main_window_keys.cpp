@@ -85,50 +85,44 @@ bool MainWindow::BoardKey(QKeyEvent* key) {
   const int i = boardView->Selected();
   const ProgramState& s = *s_;
   if (i < 0 || i > s.LastCell) return false;
-  // Shift+digit on a number cell: a pencil mark, in or out of the cell's candidate list.
+  // Shift+digit on a number cell: a pencil mark, in or out of the cell's marks.
+  const CellId cell(i);
   if (s.CellKind[i] == 1) {
     const int digit = ShiftedDigit(key);
     if (digit >= 1 && digit <= s.GridSize) {
-      RunCommand([this, i, digit] { TogglePencilMark(*s_, i, digit); });
+      RunCommand([this, cell, digit] { ToggleMark(*s_, cell, digit); });
       return true;
     }
   }
   const QString text = key->text();
   const QChar ch = text.size() == 1 ? text[0] : QChar();
   const bool clear = key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace || ch == '0';
-  // Each key chooses the item of the cell's own menu, so it runs the same command, with the
-  // same checks, messages and undo entry.
-  std::string item;
+  // Each key runs the command of the cell's own menu item, with the same checks, messages and
+  // undo step.
+  std::function<void()> command;
   switch (s.CellKind[i]) {
     case 1:
       if (clear)
-        item = "numberEntry(0)";
+        command = [this, cell] { ClearCell(*s_, cell); };
       else if (ch >= '1' && ch <= '9' && ch.digitValue() <= s.GridSize)
-        item = "numberEntry(" + std::to_string(ch.digitValue()) + ")";
+        command = [this, cell, d = ch.digitValue()] { EnterDigit(*s_, cell, d); };
       else if (ch == 'h' || ch == 'H')
-        item = "numberEntry(11)";
+        command = [this, cell] { HintCell(*s_, cell); };
       break;
     case 2:
+    case 3: {
+      const PlaceKind kind = s.CellKind[i] == 2 ? PlaceKind::AcrossSign : PlaceKind::DownSign;
+      const Sign sign = ch.isNull() || ch.unicode() > 127 ? Sign::None : SignFrom(static_cast<char>(ch.unicode()), kind);
       if (clear)
-        item = "horizontalSign(0)";
-      else if (ch == '>')
-        item = "horizontalSign(1)";
-      else if (ch == '<')
-        item = "horizontalSign(2)";
+        command = [this, cell] { ClearCell(*s_, cell); };
+      else if (sign != Sign::None)
+        command = [this, cell, sign] { SetSign(*s_, cell, sign); };
       break;
-    case 3:
-      if (clear)
-        item = "verticalSign(0)";
-      else if (ch == '^')
-        item = "verticalSign(1)";
-      else if (ch == 'v' || ch == 'V')
-        item = "verticalSign(2)";
-      break;
+    }
     default: break;
   }
-  if (item.empty()) return false;
-  CellMenuFor(*s_, i);
-  if (QAction* a = Action(item)) a->trigger();
+  if (!command) return false;
+  RunCommand(command);
   return true;
 }
 

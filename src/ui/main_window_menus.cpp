@@ -95,7 +95,7 @@ QMenu* MainWindow::Menu(const std::string& name) const {
 
 void MainWindow::BindCommands() {
   ProgramState& s = *s_;
-  commands_["colourScheme"] = [&s] { ToggleSchemeChooser(s); };
+  commands_["colourScheme"] = [this] { schemeChooserOpen_ = !schemeChooserOpen_; };
   commands_["cellColour"] = [&s] { ToggleCellColour(s); };
   commands_["undo"] = [&s] {
     // Undo acts on the puzzle, never on the solution laid over it.
@@ -116,11 +116,17 @@ void MainWindow::BindCommands() {
     ShowPlayClock();
   };
   for (int i = 0; i <= 6; ++i) commands_["newGrid(" + std::to_string(i) + ")"] = [&s, i] { NewGrid(s, i); };
-  for (int i = 0; i <= 13; ++i) commands_["numberEntry(" + std::to_string(i) + ")"] = [&s, i] { OnNumberMenu(s, i); };
-  for (int i = 0; i <= 4; ++i) {
-    commands_["horizontalSign(" + std::to_string(i) + ")"] = [&s, i] { OnHorizontalSignMenu(s, i); };
-    commands_["verticalSign(" + std::to_string(i) + ")"] = [&s, i] { OnVerticalSignMenu(s, i); };
-  }
+  // The cell menus: each item one typed command on the cell the menu was opened on.
+  commands_["numberEntry(0)"] = [this] { ClearCell(*s_, CellId(menuCell_)); };
+  for (int d = 1; d <= 9; ++d)
+    commands_["numberEntry(" + std::to_string(d) + ")"] = [this, d] { EnterDigit(*s_, CellId(menuCell_), d); };
+  commands_["numberEntry(11)"] = [this] { HintCell(*s_, CellId(menuCell_)); };
+  commands_["horizontalSign(0)"] = [this] { ClearCell(*s_, CellId(menuCell_)); };
+  commands_["horizontalSign(1)"] = [this] { SetSign(*s_, CellId(menuCell_), Sign::Greater); };
+  commands_["horizontalSign(2)"] = [this] { SetSign(*s_, CellId(menuCell_), Sign::Less); };
+  commands_["verticalSign(0)"] = [this] { ClearCell(*s_, CellId(menuCell_)); };
+  commands_["verticalSign(1)"] = [this] { SetSign(*s_, CellId(menuCell_), Sign::Up); };
+  commands_["verticalSign(2)"] = [this] { SetSign(*s_, CellId(menuCell_), Sign::Down); };
   commands_["exit"] = [this] { EndProgram(); };
   commands_["load"] = [&s] { LoadFile(s); };
   commands_["copy"] = [&s] { CopyPuzzleFile(s); };
@@ -168,6 +174,7 @@ void MainWindow::BindCommands() {
 void MainWindow::OpenCellMenu(int index, const QPoint& globalPos) {
   if (ending_ || depth_ > 0 || Working()) return;
   const CellMenu kind = CellMenuFor(*s_, index);
+  menuCell_ = index;
   QMenu* menu = nullptr;
   switch (kind) {
     case CellMenu::Number: menu = menus_.at("numberMenu"); break;

@@ -101,7 +101,56 @@ TEST(BuildBoard, ShrinkingHidesTheRest) {
     EXPECT_FALSE(s.Cell[i].Visible) << i;
     EXPECT_EQ(s.CellText[i], "") << i;
   }
-  for (int d = 1; d <= 9; ++d) EXPECT_EQ(s.MenuDigitVisible[d], d <= 3) << d;
+}
+
+}  // namespace
+}  // namespace melnoka
+
+namespace melnoka {
+namespace {
+
+// The board as the cells show it, where the model does not know it (what the solver and the
+// creator put on the cells): a given, the player's digit, the solver's digit over the player's
+// marks, a hinted list while edited, a sign, a character of a file; and back onto the cells.
+TEST(BoardModel, PlacesReadFromTheCellsAndPutBack) {
+  ProgramState s = Built(4);
+  auto set = [&s](int i, const char* caption, int given, const char* player) {
+    s.Cell[i].Caption = s.CellText[i] = caption;
+    s.GivenValue[i] = given;
+    s.PlayerText[i] = player;
+  };
+  set(0, "3", 3, "");
+  set(2, "2", 0, "2");
+  set(4, "4", 0, "14");
+  set(6, "12345\r\n6", 0, "");
+  set(14, "123", 123, "");
+  set(1, "<", 0, "");
+  set(7, "x", 0, "");
+  s.SolutionText[0] = "3";
+  s.Board.size = 0;  // the model knows nothing of these cells
+  const Puzzle b = ShownPuzzle(s);
+  EXPECT_EQ(b[CellId(0)].given, 3);
+  EXPECT_EQ(b[CellId(0)].solution, '3');
+  EXPECT_EQ(b[CellId(2)].entry, 2);
+  EXPECT_EQ(b[CellId(2)].entryBy, Whose::Player);
+  EXPECT_EQ(b[CellId(4)].entry, 4);
+  EXPECT_EQ(b[CellId(4)].entryBy, Whose::Solver);
+  EXPECT_EQ(b[CellId(4)].marks, DigitSet::FromText("14"));
+  EXPECT_EQ(b[CellId(6)].candidates, DigitSet::FromText("123456"));
+  EXPECT_EQ(b[CellId(6)].candidatesBy, Whose::Solver);
+  EXPECT_EQ(b[CellId(14)].candidatesBy, Whose::Given);
+  EXPECT_EQ(b[CellId(1)].sign, Sign::Less);
+  EXPECT_EQ(b[CellId(7)].foreign, 'x');
+
+  ProgramState t = Built(4);
+  t.Board = b;
+  ShowBoard(t);
+  for (int i : {0, 1, 2, 4, 6, 7, 14}) {
+    EXPECT_EQ(t.Cell[i].Caption, s.Cell[i].Caption) << i;
+    EXPECT_EQ(t.GivenValue[i], s.GivenValue[i]) << i;
+    EXPECT_EQ(t.PlayerText[i], s.PlayerText[i]) << i;
+    EXPECT_EQ(PlaceFromCells(t, i), b.places[static_cast<std::size_t>(i)]) << i;
+  }
 }
 
 }  // namespace

@@ -289,8 +289,7 @@ TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
     s->StatusLine = "old";
     s->CancelRequested = true;  // left over from an earlier command
     s->SolutionShown = true;   // the overlay of the puzzle before
-    s->UndoList.push_front("0002");  // an edit of the board before
-    s->UndoCells.push_front({2, true, 13});
+    s->Edits.undo.emplace_back();  // an edit of the board before
     port.answers = {true};  // "Discard all changes?"
     CreateSinglePuzzle(*s);
     EXPECT_EQ(port.messages, std::vector<std::string>{"Done"});
@@ -310,8 +309,7 @@ TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
     EXPECT_FALSE(s->BusyOverlayVisible);
     EXPECT_FALSE(port.busy);
     EXPECT_FALSE(s->SolutionShown);
-    EXPECT_TRUE(s->UndoList.empty());  // the edits belonged to the board that went
-    EXPECT_TRUE(s->UndoCells.empty());
+    EXPECT_TRUE(s->Edits.empty());  // the edits belonged to the board that went
     ExpectSoundPuzzle(*s);
   }
 }
@@ -332,7 +330,7 @@ TEST(SinglePuzzle, AChangedBoardIsKeptOnNo) {
   auto s = NewState(4, 1);
   testing::ScriptedPort port;
   s->Port = &port;
-  s->UndoList.push_front("0002");
+  s->Edits.undo.emplace_back();  // an edit of the board before
   s->CellText[0] = "2";
   port.answers = {false};
   CreateSinglePuzzle(*s);

@@ -9,6 +9,7 @@
 #include "edit/undo.h"
 #include "solver/commands.h"
 #include "support/scripted_port.h"
+#include "support/cell_menus.h"
 
 namespace melnoka {
 namespace {
@@ -29,7 +30,7 @@ class CellEdit : public ::testing::Test {
   int Right(int r, int c) const { return At(r, c) + 1; }
   int Below(int r, int c) const { return At(r, c) + s.LayoutSize; }
   void Number(int r, int c, int item) {
-    ASSERT_EQ(CellMenuFor(s, At(r, c)), CellMenu::Number);
+    ASSERT_EQ(OpenCellMenu(s, At(r, c)), CellMenu::Number);
     OnNumberMenu(s, item);
   }
 
@@ -37,13 +38,11 @@ class CellEdit : public ::testing::Test {
   testing::ScriptedPort port;
 };
 
-TEST_F(CellEdit, RightClickOpensTheMenuOfTheCellKindAndRemembersTheCell) {
-  EXPECT_EQ(CellMenuFor(s, At(2, 3)), CellMenu::Number);
-  EXPECT_EQ(s.MenuCell, WithBlank(At(2, 3)));
-  EXPECT_EQ(CellMenuFor(s, Right(1, 1)), CellMenu::Horizontal);
-  EXPECT_EQ(CellMenuFor(s, Below(1, 1)), CellMenu::Vertical);
-  EXPECT_EQ(CellMenuFor(s, Below(1, 1) + 1), CellMenu::None);  // a corner
-  EXPECT_EQ(s.MenuCell, WithBlank(Below(1, 1) + 1));
+TEST_F(CellEdit, RightClickOpensTheMenuOfTheCellKind) {
+  EXPECT_EQ(OpenCellMenu(s, At(2, 3)), CellMenu::Number);
+  EXPECT_EQ(OpenCellMenu(s, Right(1, 1)), CellMenu::Horizontal);
+  EXPECT_EQ(OpenCellMenu(s, Below(1, 1)), CellMenu::Vertical);
+  EXPECT_EQ(OpenCellMenu(s, Below(1, 1) + 1), CellMenu::None);  // a corner
 }
 
 TEST_F(CellEdit, MouseMoveShowsRowColumnAndTextOfNumberCellsOnly) {
@@ -69,8 +68,11 @@ TEST_F(CellEdit, DigitEntryMakesAGivenAndRecordsTheOldText) {
   EXPECT_EQ(s.Cell[i].FontSize, 13);
   EXPECT_EQ(s.CellText[i], "3");
   EXPECT_EQ(s.GivenValue[i], 3);
-  ASSERT_EQ(s.UndoList.size(), 1u);
-  EXPECT_EQ(s.UndoList[0], "000");
+  ASSERT_EQ(s.Edits.undo.size(), 1u);
+  ASSERT_EQ(s.Edits.undo.back().size(), 1u);
+  EXPECT_EQ(s.Edits.undo.back()[0].cell, CellId(0));
+  EXPECT_TRUE(s.Edits.undo.back()[0].before.HoldsNothing());
+  EXPECT_EQ(s.Edits.undo.back()[0].after.given, 3);
 }
 
 TEST_F(CellEdit, DigitThatIsNoCandidateIsRefused) {
@@ -79,9 +81,9 @@ TEST_F(CellEdit, DigitThatIsNoCandidateIsRefused) {
   EXPECT_EQ(s.StatusLine, "Invalid entry");
   EXPECT_EQ(s.Cell[At(1, 4)].Caption, "");
   EXPECT_EQ(s.GivenValue[At(1, 4)], 0);
-  EXPECT_EQ(s.UndoList.size(), 1u);
+  EXPECT_EQ(s.Edits.undo.size(), 1u);
   Number(2, 2, 7);  // not offered on a 4 x 4 board
-  EXPECT_EQ(s.UndoList.size(), 1u);
+  EXPECT_EQ(s.Edits.undo.size(), 1u);
 }
 
 TEST_F(CellEdit, ClearEmptiesLabelAndModel) {
@@ -91,8 +93,10 @@ TEST_F(CellEdit, ClearEmptiesLabelAndModel) {
   EXPECT_EQ(s.Cell[i].Caption, "");
   EXPECT_EQ(s.CellText[i], "");
   EXPECT_EQ(s.GivenValue[i], 0);
-  ASSERT_EQ(s.UndoList.size(), 2u);
-  EXPECT_EQ(s.UndoList[0], UndoEntry(i, "4"));
+  ASSERT_EQ(s.Edits.undo.size(), 2u);
+  EXPECT_EQ(s.Edits.undo.back()[0].cell, CellId(i));
+  EXPECT_EQ(s.Edits.undo.back()[0].before.given, 4);
+  EXPECT_TRUE(s.Edits.undo.back()[0].after.HoldsNothing());
 }
 
 TEST_F(CellEdit, HintWritesTheCandidatesOrRefusesOnASingleCharacter) {
@@ -106,45 +110,45 @@ TEST_F(CellEdit, HintWritesTheCandidatesOrRefusesOnASingleCharacter) {
   Number(2, 4, 11);  // the row shows 1, 2 and 3
   EXPECT_EQ(s.Cell[At(2, 4)].Caption, "4");
   EXPECT_TRUE(s.Cell[At(2, 4)].FontBold);
-  const auto undoCount = s.UndoList.size();
+  const auto undoCount = s.Edits.undo.size();
   Number(2, 4, 11);
   EXPECT_EQ(s.StatusLine, "No need for a hint here");
-  EXPECT_EQ(s.UndoList.size(), undoCount);
+  EXPECT_EQ(s.Edits.undo.size(), undoCount);
 }
 
 TEST_F(CellEdit, SignsAreCheckedBeforeTheyArePlaced) {
   const int h = Right(1, 1), v = Below(1, 1);
-  ASSERT_EQ(CellMenuFor(s, h), CellMenu::Horizontal);
+  ASSERT_EQ(OpenCellMenu(s, h), CellMenu::Horizontal);
   OnHorizontalSignMenu(s, 2);
   EXPECT_EQ(s.Cell[h].Caption, "<");
   EXPECT_EQ(s.CellText[h], "<");
-  ASSERT_EQ(CellMenuFor(s, v), CellMenu::Vertical);
+  ASSERT_EQ(OpenCellMenu(s, v), CellMenu::Vertical);
   OnVerticalSignMenu(s, 2);
   EXPECT_EQ(s.CellText[v], "v");
-  EXPECT_EQ(s.UndoList.size(), 2u);
+  EXPECT_EQ(s.Edits.undo.size(), 2u);
 
   // The largest digit cannot sit on the smaller side of a sign.
   Number(1, 3, 4);
   const int h2 = Right(1, 3);
-  CellMenuFor(s, h2);
+  OpenCellMenu(s, h2);
   OnHorizontalSignMenu(s, 2);
   EXPECT_EQ(s.CellText[h2], "");
   EXPECT_NE(s.StatusLine, "");
-  EXPECT_EQ(s.UndoList.size(), 3u);
+  EXPECT_EQ(s.Edits.undo.size(), 3u);
 
   // Cancel and the separator do nothing; a number item on a sign cell does nothing either.
-  CellMenuFor(s, h);
+  OpenCellMenu(s, h);
   OnHorizontalSignMenu(s, 3);
   OnHorizontalSignMenu(s, 4);
   OnNumberMenu(s, 1);
   EXPECT_EQ(s.CellText[h], "<");
-  EXPECT_EQ(s.UndoList.size(), 3u);
+  EXPECT_EQ(s.Edits.undo.size(), 3u);
 }
 
 TEST_F(CellEdit, UndoTakesBackNewestFirst) {
   const int n = At(1, 2), h = Right(1, 1);
   Number(1, 2, 2);
-  CellMenuFor(s, h);
+  OpenCellMenu(s, h);
   OnHorizontalSignMenu(s, 2);
   UndoLastEdit(s);
   EXPECT_EQ(s.Cell[h].Caption, "");
@@ -154,7 +158,7 @@ TEST_F(CellEdit, UndoTakesBackNewestFirst) {
   EXPECT_EQ(s.Cell[n].Caption, "");
   EXPECT_EQ(s.CellText[n], "");
   EXPECT_EQ(s.GivenValue[n], 0);
-  EXPECT_TRUE(s.UndoList.empty());
+  EXPECT_TRUE(s.Edits.empty());
   UndoLastEdit(s);  // nothing left: nothing happens
   EXPECT_EQ(s.CellText[n], "");
 }
@@ -185,13 +189,16 @@ TEST_F(CellEdit, UndoPutsBackTheGivenValueAndTheFont) {
     s.Cell[i].FontSize = c.size;
     s.Cell[i].FontBold = c.bold;
     Number(2, 2, c.item);
-    ASSERT_EQ(s.UndoList.size(), 1u);
+    ASSERT_EQ(s.Edits.undo.size(), 1u);
     UndoLastEdit(s);
     EXPECT_EQ(s.Cell[i].Caption, c.shown);
     EXPECT_EQ(s.CellText[i], c.shown);
     EXPECT_EQ(s.GivenValue[i], c.given);
-    EXPECT_EQ(s.Cell[i].FontSize, c.size);
-    EXPECT_EQ(s.Cell[i].FontBold, c.bold);
+    // An empty cell shows no font.
+    if (*c.shown) {
+      EXPECT_EQ(s.Cell[i].FontSize, c.size);
+      EXPECT_EQ(s.Cell[i].FontBold, c.bold);
+    }
   }
 }
 
@@ -205,9 +212,9 @@ TEST_F(CellEdit, NewGridEmptiesTheUndoListAndClearGridKeepsIt) {
   Number(3, 3, 0);
   port.answers = {true, true};
   ClearGrid(s);
-  EXPECT_EQ(s.UndoList.size(), 1u);
+  EXPECT_EQ(s.Edits.undo.size(), 1u);
   NewGrid(s, 0);
-  EXPECT_TRUE(s.UndoList.empty());
+  EXPECT_TRUE(s.Edits.empty());
   UndoLastEdit(s);
   for (int k = 0; k <= s.LastCell; ++k) {
     EXPECT_EQ(s.CellText[k], "") << k;
@@ -263,10 +270,10 @@ TEST_P(EditMenu, AsksFirstAndClearsOnlyOnYes) {
   EXPECT_FALSE(s.SolutionShown);
   EXPECT_EQ(s.StatusLine, "");
   EXPECT_EQ(s.SolutionText[given], "1");
-  EXPECT_EQ(s.UndoList.size(), 1u);  // the Edit menu records nothing for Undo
+  EXPECT_EQ(s.Edits.undo.size(), 1u);  // the Edit menu records nothing for Undo
 
-  // With the solution really laid over the board, the command takes it away first: the labels
-  // then show the puzzle, never solution digits the model does not hold.
+  // With the solution laid over the board, the command takes it away: the window then shows
+  // the puzzle, never solution digits the model does not hold.
   for (int r = 1; r <= 4; ++r)
     for (int col = 1; col <= 4; ++col) s.SolutionText[At(r, col)] = std::to_string((r + col) % 4 + 1);
   ShowSolution(s);
@@ -274,7 +281,8 @@ TEST_P(EditMenu, AsksFirstAndClearsOnlyOnYes) {
   c.command(s);
   EXPECT_FALSE(s.SolutionShown);
   for (int r = 1; r <= 4; ++r)
-    for (int col = 1; col <= 4; ++col) EXPECT_EQ(s.Cell[At(r, col)].Caption, s.CellText[At(r, col)]) << r << "," << col;
+    for (int col = 1; col <= 4; ++col)
+      EXPECT_EQ(ShownLabel(s, At(r, col)).Caption, s.CellText[At(r, col)]) << r << "," << col;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -314,11 +322,11 @@ TEST_F(CellEdit, AnEditWhileTheSolutionIsShownActsOnThePuzzle) {
       Number(2, 2, e.item);
     } else {
       cell = Right(2, 2);
-      CellMenuFor(s, cell);
+      OpenCellMenu(s, cell);
       OnHorizontalSignMenu(s, 2);
     }
     EXPECT_FALSE(s.SolutionShown);
-    EXPECT_EQ(s.Cell[At(3, 3)].Caption, "");  // the overlay is gone
+    EXPECT_EQ(ShownLabel(s, At(3, 3)).Caption, "");  // the overlay is gone
     EXPECT_EQ(s.Cell[At(1, 1)].Caption, "1");
     EXPECT_EQ(s.CellText[cell], e.text);
     EXPECT_EQ(s.Cell[cell].Caption, e.text);

@@ -15,6 +15,7 @@
 #include "puzzlefile/writer.h"
 #include "solver/candidates.h"
 #include "solver/commands.h"
+#include "support/cell_menus.h"
 
 namespace melnoka::testing {
 namespace {
@@ -35,7 +36,7 @@ class Play : public FileTest {
   }
   int At(int r, int c) const { return s.CellIndex[2 * r - 1][2 * c - 1]; }
   void Number(int r, int c, int item) {
-    CellMenuFor(s, At(r, c));
+    OpenCellMenu(s, At(r, c));
     OnNumberMenu(s, item);
   }
   std::string Shown(int r, int c) const { return PlainCaption(s.Cell[At(r, c)]); }
@@ -55,11 +56,11 @@ TEST_F(Play, AReadPuzzleIsPlayedWithItsGivensAndSignsLocked) {
       {"a digit on a given", [&] { Number(2, 2, 1); }, centre, "This number is part of the puzzle"},
       {"Clear on a given", [&] { Number(2, 2, 0); }, centre, "This number is part of the puzzle"},
       {"Hint on a given", [&] { Number(2, 2, 11); }, centre, "This number is part of the puzzle"},
-      {"a pencil mark on a given", [&] { TogglePencilMark(s, centre, 1); }, centre, "This number is part"},
-      {"another sign", [&] { CellMenuFor(s, sign); OnHorizontalSignMenu(s, 1); }, sign, "The signs are part"},
-      {"clearing a sign", [&] { CellMenuFor(s, sign); OnHorizontalSignMenu(s, 0); }, sign, "The signs are part"},
+      {"a pencil mark on a given", [&] { ToggleMark(s, CellId(centre), 1); }, centre, "This number is part"},
+      {"another sign", [&] { OpenCellMenu(s, sign); OnHorizontalSignMenu(s, 1); }, sign, "The signs are part"},
+      {"clearing a sign", [&] { OpenCellMenu(s, sign); OnHorizontalSignMenu(s, 0); }, sign, "The signs are part"},
       {"a sign where there is none",
-       [&] { CellMenuFor(s, At(2, 1) + 1); OnHorizontalSignMenu(s, 1); }, At(2, 1) + 1, "The signs are part"},
+       [&] { OpenCellMenu(s, At(2, 1) + 1); OnHorizontalSignMenu(s, 1); }, At(2, 1) + 1, "The signs are part"},
   };
   for (const Try& t : tries) {
     SCOPED_TRACE(t.what);
@@ -68,11 +69,11 @@ TEST_F(Play, AReadPuzzleIsPlayedWithItsGivensAndSignsLocked) {
     t.act();
     EXPECT_EQ(s.CellText[t.cell], before);
     EXPECT_EQ(s.StatusLine.rfind(t.reason, 0), 0u) << s.StatusLine;
-    EXPECT_TRUE(s.UndoList.empty());
+    EXPECT_TRUE(s.Edits.empty());
   }
   // Edit > Edit Puzzle unlocks them: the cell editing of old, a digit entered becomes a given.
   ToggleEditPuzzle(s);
-  CellMenuFor(s, sign);
+  OpenCellMenu(s, sign);
   OnHorizontalSignMenu(s, 0);
   EXPECT_EQ(s.CellText[sign], "");
   Number(3, 3, 2);
@@ -98,8 +99,8 @@ TEST_F(Play, ThePlayersNumbersAreTheirsAndNeverWrittenAsGivens) {
 
 TEST_F(Play, ThePlayersWorkSurvivesWhatRemovesTheSolversNumbers) {
   Number(1, 1, 1);
-  TogglePencilMark(s, At(3, 3), 2);
-  TogglePencilMark(s, At(3, 3), 3);
+  ToggleMark(s, CellId(At(3, 3)), 2);
+  ToggleMark(s, CellId(At(3, 3)), 3);
   const int solved = At(3, 1);
   s.CellText[solved] = "3";  // as a solve leaves it
   ShowCell(s, solved, "3");
@@ -131,27 +132,64 @@ TEST_F(Play, ThePlayersWorkSurvivesWhatRemovesTheSolversNumbers) {
 
 TEST_F(Play, PencilMarksGoInAndOutThroughTheUndoList) {
   const int i = At(3, 3);
-  for (int d : {3, 1, 2}) TogglePencilMark(s, i, d);
+  for (int d : {3, 1, 2}) ToggleMark(s, CellId(i), d);
   EXPECT_EQ(s.CellText[i], "123");
   EXPECT_FALSE(s.Cell[i].FontBold);
-  TogglePencilMark(s, i, 2);
+  ToggleMark(s, CellId(i), 2);
   EXPECT_EQ(s.CellText[i], "13");
-  TogglePencilMark(s, i, 4);  // not on a 3 x 3 board
-  EXPECT_EQ(s.UndoList.size(), 4u);
+  ToggleMark(s, CellId(i), 4);  // not on a 3 x 3 board
+  EXPECT_EQ(s.Edits.undo.size(), 4u);
   UndoLastEdit(s);
   EXPECT_EQ(s.CellText[i], "123");
   EXPECT_EQ(s.PlayerText[i], "123");
-  // While the puzzle is edited marks are no givens either; a single digit is.
+  // While the puzzle is edited marks are no givens either, a single one neither.
   ToggleEditPuzzle(s);
-  TogglePencilMark(s, At(1, 1), 1);
-  EXPECT_EQ(s.GivenValue[At(1, 1)], 1);
-  TogglePencilMark(s, At(1, 1), 2);
+  ToggleMark(s, CellId(At(1, 1)), 1);
   EXPECT_EQ(s.GivenValue[At(1, 1)], 0);
+  EXPECT_EQ(s.Board[CellId(At(1, 1))].marks, DigitSet::Of(1));
+  ToggleMark(s, CellId(At(1, 1)), 2);
+  EXPECT_EQ(s.GivenValue[At(1, 1)], 0);
+}
+
+// A mark of one digit is a mark: drawn small, the player's, no number of the row, written as
+// "?", and taken back by Undo as the step it was. (Shift+2 once gave a full-size "2".)
+TEST_F(Play, AOneDigitMarkStaysAMark) {
+  Number(1, 3, 3);  // row 1 now reads . . 3, the 3 the player's
+  const int i = At(1, 1);
+  ToggleMark(s, CellId(i), 3);  // a 3 beside the 3: a note, not an entry, so no check refuses it
+  const Place& p = s.Board[CellId(i)];
+  EXPECT_EQ(WhatShows(p), Shows::Marks);
+  EXPECT_EQ(p.marks, DigitSet::Of(3));
+  EXPECT_EQ(p.entry, 0);
+  EXPECT_EQ(s.StatusLine, "");
+  EXPECT_EQ(Shown(1, 1), "3");
+  EXPECT_FALSE(s.Cell[i].FontBold);
+  EXPECT_EQ(s.Cell[i].FontSize, 6);
+  EXPECT_EQ(s.GivenValue[i], 0);
+  EXPECT_EQ(OwnerOf(s, i), CellOwner::Player);
+  EXPECT_EQ(PlaceFromCells(s, i), p);  // the cells do not turn it into a number
+  EXPECT_NE(PuzzleRecordBody(s, "T").find("\r\n?<..?|1<2.3\r\n"), std::string::npos);
+  // A board of one-digit marks is not a solved board.
+  ToggleMark(s, CellId(i), 3);
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 3; ++c)
+      if (!(r == 2 && c == 2)) {
+        const char* square[3] = {"123", "231", "312"};
+        const Place before = s.Board[CellId(At(r, c))];
+        if (before.entry) Number(r, c, 0);
+        ToggleMark(s, CellId(At(r, c)), square[r - 1][c - 1] - '0');
+      }
+  EXPECT_FALSE(BoardSolved(s));
+  EXPECT_EQ(s.PlaySolvedAfter, -1);
+  const std::size_t steps = s.Edits.undo.size();
+  UndoLastEdit(s);
+  EXPECT_EQ(s.Edits.undo.size(), steps - 1);
+  EXPECT_EQ(Shown(3, 3), "");
 }
 
 TEST_F(Play, RedoPutsBackWhatUndoTookUntilTheNextChange) {
   Number(1, 1, 1);
-  TogglePencilMark(s, At(3, 3), 2);
+  ToggleMark(s, CellId(At(3, 3)), 2);
   UndoLastEdit(s);
   UndoLastEdit(s);
   EXPECT_EQ(Shown(1, 1), "");
@@ -164,10 +202,10 @@ TEST_F(Play, RedoPutsBackWhatUndoTookUntilTheNextChange) {
   RedoEdit(s);
   EXPECT_EQ(Shown(3, 3), "2");
   RedoEdit(s);  // nothing more to put back
-  EXPECT_EQ(s.UndoList.size(), 2u);
+  EXPECT_EQ(s.Edits.undo.size(), 2u);
   UndoLastEdit(s);
   Number(1, 3, 3);  // a new change ends what could be redone
-  EXPECT_TRUE(s.RedoList.empty());
+  EXPECT_TRUE(s.Edits.redo.empty());
   RedoEdit(s);
   EXPECT_EQ(Shown(3, 3), "");
 }
@@ -192,7 +230,8 @@ TEST_F(Play, TheBoardSaysSolvedWithTheTimeTheMomentItIsFilledAndRight) {
 
   // A full board that breaks a sign is not solved.
   EXPECT_TRUE(BoardSolved(s));
-  s.CellText[At(1, 1) + 1] = ">";
+  s.Board.places[At(1, 1) + 1].sign = Sign::Greater;
+  ShowPlace(s, At(1, 1) + 1);
   EXPECT_FALSE(BoardSolved(s));
   EXPECT_EQ(ClockText(3'600'000 + 5'000), "60:05");
 }

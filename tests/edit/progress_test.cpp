@@ -10,6 +10,7 @@
 #include "edit/undo.h"
 #include "puzzlefile/file_fixture.h"
 #include "puzzlefile/navigation.h"
+#include "support/cell_menus.h"
 
 namespace melnoka::testing {
 namespace {
@@ -23,7 +24,7 @@ class Progress : public FileTest {
   }
   int At(int r, int c) const { return s.CellIndex[2 * r - 1][2 * c - 1]; }
   void Number(int r, int c, int item) {
-    CellMenuFor(s, At(r, c));
+    OpenCellMenu(s, At(r, c));
     OnNumberMenu(s, item);
   }
   // A command as the window runs it.
@@ -36,8 +37,8 @@ class Progress : public FileTest {
   void PlayAndEnd() {
     Command([&] { ASSERT_TRUE(Read(puzzles, 1)); });
     Number(1, 1, 1);
-    TogglePencilMark(s, At(3, 3), 2);
-    TogglePencilMark(s, At(3, 3), 3);
+    ToggleMark(s, CellId(At(3, 3)), 2);
+    ToggleMark(s, CellId(At(3, 3)), 3);
     KeepProgress(s, BeforeCommand(s));
     ASSERT_TRUE(WriteProgress(s, store));
   }
@@ -68,7 +69,7 @@ TEST_F(Progress, ThePlayersWorkComesBackInTheNextSessionAndOneUndoTakesItAway) {
   UndoLastEdit(s);
   EXPECT_EQ(s.CellText[At(1, 1)], "");
   EXPECT_EQ(s.CellText[At(3, 3)], "");
-  EXPECT_TRUE(s.UndoList.empty());
+  EXPECT_TRUE(s.Edits.empty());
   RedoEdit(s);  // and Redo brings it back
   EXPECT_EQ(s.CellText[At(3, 3)], "23");
   EXPECT_TRUE(port.messages.empty());

@@ -39,32 +39,13 @@ class SchemeChooser : public ::testing::Test {
   testing::ScriptedPort port;
 };
 
-TEST_F(SchemeChooser, MenuItemTogglesTheChooserInPlaceOfThePositionBox) {
-  ToggleSchemeChooser(s);
-  EXPECT_TRUE(s.SchemeChooserVisible);
-  EXPECT_TRUE(s.SchemeConfirmVisible);
-  EXPECT_FALSE(s.PuzzleNumberVisible);
-  EXPECT_FALSE(s.CountVisible);
-  ToggleSchemeChooser(s);
-  EXPECT_FALSE(s.SchemeChooserVisible);
-  EXPECT_FALSE(s.SchemeConfirmVisible);
-  EXPECT_TRUE(s.PuzzleNumberVisible);
-  EXPECT_TRUE(s.CountVisible);
-  ToggleSchemeChooser(s);
-  ConfirmScheme(s);
-  EXPECT_FALSE(s.SchemeChooserVisible);
-  EXPECT_TRUE(s.PuzzleNumberVisible);
-}
-
-TEST_F(SchemeChooser, ChoosingAnEntryLoadsAndAppliesItAndKeepsTheChooserOpen) {
-  ToggleSchemeChooser(s);
+TEST_F(SchemeChooser, ChoosingAnEntryLoadsAndAppliesIt) {
   ChooseScheme(s, "night");
   EXPECT_EQ(s.ColourSchemeFile, "night.col");
   EXPECT_EQ(s.SchemeColours[5], RGB(5, 0, 0));
   EXPECT_EQ(s.WindowColours[2], RGB(2, 0, 0));
   EXPECT_EQ(s.BoardFrame.BorderColor, RGB(5, 0, 0));
   EXPECT_EQ(s.Cell[0].BackColor, RGB(2, 0, 0));
-  EXPECT_TRUE(s.SchemeChooserVisible);
   EXPECT_TRUE(port.messages.empty());
 }
 

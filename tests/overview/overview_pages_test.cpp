@@ -151,13 +151,13 @@ TEST_F(OverviewTest, ClicksShowTheTitleOrPickThePuzzle) {
 
   // A right-button pick shows the puzzle in the main window and closes; a changed board goes
   // only after "Discard all changes?", and on No the overview stays open.
-  s.UndoList.push_back("edit");
+  s.Edits.undo.emplace_back();
   port.answers = {false, true};
   EXPECT_FALSE(OverviewMouseUp(s, o, 2, label));
-  EXPECT_EQ(s.UndoList.size(), 1u);
+  EXPECT_EQ(s.Edits.undo.size(), 1u);
   EXPECT_TRUE(OverviewMouseUp(s, o, 2, label));
   EXPECT_EQ(s.PuzzleNow, 6);
-  EXPECT_TRUE(s.UndoList.empty());
+  EXPECT_TRUE(s.Edits.empty());
   EXPECT_EQ(port.questions.size(), 2u);
 }
 

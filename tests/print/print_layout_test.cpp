@@ -252,7 +252,7 @@ TEST_F(PrintTest, PrintingFromAFileKeepsTheWindowsBoardAndSaysDone) {
   const int entry = s.CellIndex[3][3];
   s.Cell[entry].Caption = "4";
   s.PlayerText[entry] = "4";
-  s.UndoList.push_front("4");
+  s.Edits.undo.push_back({CellEdit{CellId(entry), Place{}, s.Board[CellId(entry)]}});
   s.TitleText = "edited title";
   s.DownloadAddress = "https://example.net/p";  // the window's, which the pages name
   const ProgramState before = s;
@@ -273,7 +273,7 @@ TEST_F(PrintTest, PrintingFromAFileKeepsTheWindowsBoardAndSaysDone) {
     EXPECT_EQ(s.PlayerText[i], before.PlayerText[i]) << i;
     EXPECT_EQ(s.CellText[i], before.CellText[i]) << i;
   }
-  EXPECT_EQ(s.UndoList, before.UndoList);
+  EXPECT_EQ(s.Edits, before.Edits);
   EXPECT_FALSE(port.busy);
 }
 

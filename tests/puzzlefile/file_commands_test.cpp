@@ -54,11 +54,11 @@ TEST_F(FileCommandsTest, LoadReadsTheFirstPuzzleAndKeepsTheCurrentFolder) {
 }
 
 TEST_F(FileCommandsTest, LoadOnAChangedBoardAsksFirst) {
-  s.UndoList.push_front("0001");
+  s.Edits.undo.emplace_back();
   port.answers = {false};
   LoadFile(s);  // No: not even a file is asked for
   EXPECT_EQ(port.log, std::vector<std::string>{"ask: Discard all changes?"});
-  EXPECT_EQ(s.UndoList.size(), 1u);
+  EXPECT_EQ(s.Edits.undo.size(), 1u);
 }
 
 // A file without puzzles (or one that cannot be read) leaves the window as it was: the same
@@ -70,7 +70,7 @@ TEST_F(FileCommandsTest, LoadOfAFileWithoutPuzzlesChangesNothing) {
     const std::string current = Open(3, 2);
     const int cell = s.CellIndex[1][1];
     s.Cell[cell].Caption = s.CellText[cell] = "1";
-    s.UndoList.push_back("an edit");
+    s.Edits.undo.emplace_back();
     const ProgramState before = s;
     WriteBytes(tmp.file("bad.fut"), bytes);
     port.messages.clear();
@@ -86,7 +86,7 @@ TEST_F(FileCommandsTest, LoadOfAFileWithoutPuzzlesChangesNothing) {
     EXPECT_EQ(s.PuzInfo, before.PuzInfo);
     EXPECT_EQ(s.WindowCaption, before.WindowCaption);
     EXPECT_EQ(s.Cell[cell].Caption, "1");
-    EXPECT_EQ(s.UndoList, before.UndoList);
+    EXPECT_EQ(s.Edits, before.Edits);
     EXPECT_FALSE(port.busy);
   }
 
@@ -360,14 +360,14 @@ TEST_F(FileCommandsTest, BackupCopiesToTheNextFreeName) {
 TEST_F(FileCommandsTest, ReloadDiscardsTheChanges) {
   Open(3, 3);
   s.Cell[0].Caption = s.CellText[0] = "2";
-  s.UndoList.push_front("x");
+  s.Edits.undo.emplace_back();
   port.answers = {false, true};
   ReloadPuzzle(s);  // No keeps the changed board
   EXPECT_EQ(s.CellText[0], "2");
   ReloadPuzzle(s);
   EXPECT_EQ(port.questions, (std::vector<std::string>{"Discard all changes?", "Discard all changes?"}));
   EXPECT_EQ(s.CellText[0], "");
-  EXPECT_TRUE(s.UndoList.empty());
+  EXPECT_TRUE(s.Edits.empty());
   EXPECT_EQ(s.TitleText, "P3");
   EXPECT_TRUE(port.messages.empty());
 }

@@ -52,7 +52,7 @@ TEST_F(NavigationTest, RandomStaysWithinTheFile) {
 
 TEST_F(NavigationTest, OnePuzzleFileIgnoresEveryButton) {
   Open(Records(1), 1);
-  s.UndoList.push_front("x");
+  s.Edits.undo.emplace_back();
   s.PauseTimer.Interval = 4000;
   for (bool paused : {false, true}) {
     s.PausedSolveRunning = paused;
@@ -64,14 +64,14 @@ TEST_F(NavigationTest, OnePuzzleFileIgnoresEveryButton) {
 
 TEST_F(NavigationTest, ChangesAreDiscardedOnlyOnYes) {
   Open(Records(3), 2);
-  s.UndoList.push_front("x");
+  s.Edits.undo.emplace_back();
   port.answers = {false, true};
   OnNavigationButton(s, 2);
   EXPECT_EQ(s.PuzzleNow, 2);
   OnNavigationButton(s, 2);
   EXPECT_EQ(s.PuzzleNow, 3);
   EXPECT_EQ(port.questions, (std::vector<std::string>{"Discard all changes?", "Discard all changes?"}));
-  EXPECT_TRUE(s.UndoList.empty());
+  EXPECT_TRUE(s.Edits.empty());
 }
 
 struct PauseCase {
@@ -87,7 +87,7 @@ TEST_P(PauseInterval, SetsTheTimer) {
   const PauseCase c = GetParam();
   Open(Records(3), 2);
   s.PausedSolveRunning = true;
-  s.UndoList.push_front("x");
+  s.Edits.undo.emplace_back();
   port.answers = {true};
   s.PauseTimer.Interval = c.from;
   OnNavigationButton(s, c.index);
@@ -122,7 +122,7 @@ TEST_F(NavigationTest, EnterInThePositionBoxReadsValidPositionsOnly) {
   OnPuzzleNumberKey(s, '3');  // not Enter
   EXPECT_EQ(s.PuzzleNow, 1);
   EXPECT_TRUE(port.log.empty());
-  s.UndoList.push_front("x");
+  s.Edits.undo.emplace_back();
   port.answers = {false, true};
   OnPuzzleNumberKey(s, 13);  // a changed board is kept on No
   EXPECT_EQ(s.PuzzleNow, 1);

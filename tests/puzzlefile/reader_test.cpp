@@ -26,7 +26,7 @@ class WorkedExample : public ReaderTest, public ::testing::WithParamInterface<bo
 TEST_P(WorkedExample, ReadsAndWritesBackByteForByte) {
   const std::string name = tmp.file("example.fut");
   WriteBytes(name, GetParam() ? ToLf(kExample) : kExample);
-  s.UndoList.push_front("something");
+  s.Edits.undo.emplace_back();
   s.PausedSolveRunning = true;
   ASSERT_TRUE(Read(name, 1));
 
@@ -55,10 +55,15 @@ TEST_P(WorkedExample, ReadsAndWritesBackByteForByte) {
   EXPECT_EQ(s.PuzInfo[0], "3");
   EXPECT_EQ(s.PuzInfo[1], "2");
   EXPECT_EQ(s.PuzInfo[2], "1");
-  EXPECT_TRUE(s.UndoList.empty());
+  EXPECT_TRUE(s.Edits.empty());
   EXPECT_FALSE(s.PausedSolveRunning);
   EXPECT_FALSE(port.busy);
 
+  EXPECT_EQ(s.Board[CellId(12)].given, 3);
+  EXPECT_EQ(s.Board[CellId(1)].sign, Sign::Less);
+  EXPECT_EQ(s.Board[CellId(19)].sign, Sign::Up);
+  EXPECT_EQ(s.Board[CellId(0)].solution, '1');
+  EXPECT_EQ(PuzzleRecordBody(s.Board, s.TitleText), kExample.substr(4));
   EXPECT_EQ(PuzzleRecord(s, s.TitleText, 1), kExample);
   const std::string copy = tmp.file("copy.fut");
   ASSERT_TRUE(WritePuzzle(s, s.TitleText, 1, copy));
@@ -165,6 +170,23 @@ TEST_F(ReaderTest, MapsPuzzleAndSolutionCharacters) {
   EXPECT_EQ(s.CellText[21], " ");
   EXPECT_EQ(s.Cell[21].Caption, " ");
   EXPECT_EQ(s.ClueTotal, 0);
+
+  // The board model holds what the format does not produce as it was read ...
+  const Puzzle& b = s.Board;
+  EXPECT_EQ(b.size, 3);
+  EXPECT_EQ(b[CellId(1)].sign, Sign::Less);
+  EXPECT_EQ(b[CellId(2)].foreign, 'x');
+  EXPECT_EQ(b[CellId(9)].sign, Sign::Down);
+  EXPECT_EQ(b[CellId(12)].foreign, '0');
+  EXPECT_EQ(b[CellId(21)].foreign, ' ');
+  EXPECT_EQ(b[CellId(0)].solution, '?');
+  EXPECT_EQ(b[CellId(12)].solution, 0);
+  EXPECT_EQ(b.title, "T");
+  EXPECT_EQ(b.headerNumber, 1);
+  // ... and writes it back so: "?" without an entry is ".", "V" is "v", short rows are full.
+  EXPECT_EQ(PuzzleRecord(s, s.TitleText, 1),
+            "#1\r\nT\r\n3 2 0\r\n.<x..|?<2.v\r\n....v|....?\r\n..0..|.....\r\n.....|.....\r\n. ...|.....\r\n");
+  EXPECT_EQ(PuzzleRecordBody(b, "T"), PuzzleRecordBody(s, "T"));
 }
 
 // A given comes out in the given font, whatever the cell showed in the puzzle before (here a

@@ -43,7 +43,7 @@ void ExpectSameBoard(const ProgramState& a, const ProgramState& b, const std::st
   EXPECT_EQ(a.PuzzleNumberText, b.PuzzleNumberText);
   EXPECT_EQ(a.HeaderNumberText, b.HeaderNumberText);
   EXPECT_EQ(a.PuzInfo, b.PuzInfo);
-  EXPECT_EQ(a.UndoList, b.UndoList);
+  EXPECT_EQ(a.Edits, b.Edits);
   EXPECT_EQ(a.BoardFrame.Width, b.BoardFrame.Width);
   EXPECT_EQ(a.BoardFrame.Height, b.BoardFrame.Height);
 }
@@ -124,7 +124,7 @@ TEST_P(RecordStreamTest, GivesEachPositionAsReadPuzzle) {
 
   s.GridSize = 5;  // a board of another size than the first record
   BuildBoard(s);
-  s.UndoList.push_front("007x");
+  s.Edits.undo.emplace_back();
   RecordStream stream;
   ASSERT_TRUE(stream.Open(name));
   EXPECT_TRUE(stream.CountsWholeFile());

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "core/board.h"
 #include "puzzlefile/navigation.h"
 #include "puzzlefile/reader.h"
 #include "solver/board_grid.h"
@@ -408,6 +409,8 @@ TEST(Hint, Texts) {
   EXPECT_EQ(text, "x");
 }
 
+// View Solution is a setting of the view: the window shows the stored solution in place of
+// the cells' content, and the board underneath stays as it is.
 TEST(ViewSolution, OverlayAndBack) {
   Board b(3);
   b.given(1, 1, 1);
@@ -418,34 +421,39 @@ TEST(ViewSolution, OverlayAndBack) {
   b.s.SolutionText[At(b.s, 2, 2)] = "3";
   b.s.SolutionText[At(b.s, 3, 3)] = "?";
   b.s.SolutionText[RightOf(b.s, 1, 1)] = "<";
+  const auto before = b.s.Cell;
 
   ShowSolution(b.s);
   EXPECT_TRUE(b.s.SolutionShown);
   EXPECT_EQ(b.s.StatusLine, "Solution");
-  EXPECT_EQ(b.s.Cell[At(b.s, 1, 1)].Caption, "");
-  EXPECT_EQ(b.s.Cell[At(b.s, 2, 2)].Caption, "3");
-  EXPECT_EQ(b.s.Cell[At(b.s, 2, 2)].FontSize, 13);  // a digit in the given font, whatever was there
-  EXPECT_TRUE(b.s.Cell[At(b.s, 2, 2)].FontBold);
-  EXPECT_EQ(b.s.Cell[RightOf(b.s, 1, 1)].Caption, "<");
+  auto shown = [&](int i) { return ShownLabel(b.s, i); };
+  EXPECT_EQ(shown(At(b.s, 1, 1)).Caption, "");
+  EXPECT_EQ(shown(At(b.s, 2, 2)).Caption, "3");
+  EXPECT_EQ(shown(At(b.s, 2, 2)).FontSize, 13);  // a digit in the given font, whatever was there
+  EXPECT_TRUE(shown(At(b.s, 2, 2)).FontBold);
+  EXPECT_EQ(shown(RightOf(b.s, 1, 1)).Caption, "<");
+  EXPECT_EQ(shown(At(b.s, 3, 3)).Caption, "");
   EXPECT_EQ(b.text(2, 2), "23");
+  for (int i = 0; i <= b.s.LastCell; ++i) EXPECT_EQ(b.s.Cell[i].Caption, before[i].Caption) << i;
 
-  b.text(2, 2) = "changed meanwhile";
   ShowSolution(b.s);
   EXPECT_FALSE(b.s.SolutionShown);
   EXPECT_EQ(b.text(2, 2), "23");
-  EXPECT_EQ(b.s.Cell[At(b.s, 2, 2)].Caption, "23");
-  EXPECT_EQ(b.s.Cell[At(b.s, 1, 1)].Caption, "1");
-  EXPECT_TRUE(b.s.Cell[At(b.s, 1, 1)].FontBold);
-  EXPECT_EQ(b.s.Cell[At(b.s, 3, 3)].Caption, "");
+  EXPECT_EQ(shown(At(b.s, 2, 2)).Caption, "23");
+  EXPECT_EQ(shown(At(b.s, 1, 1)).Caption, "1");
+  EXPECT_EQ(shown(At(b.s, 3, 3)).Caption, "");
+  EndSolutionView(b.s);
+  EXPECT_FALSE(b.s.SolutionShown);
 }
 
-TEST(ViewSolution, WithoutAStoredSolutionTheBoardEmpties) {
+TEST(ViewSolution, WithoutAStoredSolutionTheBoardShowsEmpty) {
   Board b(3);
   b.given(2, 2, 2);
   ShowSolution(b.s);
-  for (int i = 0; i <= b.s.LastCell; ++i) EXPECT_EQ(b.s.Cell[i].Caption, "");
-  ShowSolution(b.s);
+  for (int i = 0; i <= b.s.LastCell; ++i) EXPECT_EQ(ShownLabel(b.s, i).Caption, "");
   EXPECT_EQ(b.s.Cell[At(b.s, 2, 2)].Caption, "2");
+  ShowSolution(b.s);
+  EXPECT_EQ(ShownLabel(b.s, At(b.s, 2, 2)).Caption, "2");
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ struct Grid {
   }
   int id(int row, int col) const { return (row - 1) * g.N + (col - 1); }
   void set(int row, int col, const std::string& text) {
-    DigitSet m = 0;
-    for (char ch : text) m = static_cast<DigitSet>(m | (1u << (ch - '0')));
+    CandidateBits m = 0;
+    for (char ch : text) m = static_cast<CandidateBits>(m | (1u << (ch - '0')));
     g.set[id(row, col)] = m;
   }
   std::string text(int row, int col) const { return DigitText(g.set[id(row, col)]); }
@@ -41,11 +41,11 @@ struct Grid {
     for (int r = 1; r <= static_cast<int>(texts.size()); ++r) set(r, c, texts[r - 1]);
   }
   // The sign right of (row, col) or below it.
-  void across(int row, int col, Sign s) {
+  void across(int row, int col, Order s) {
     p.across[(row - 1) * (g.N - 1) + (col - 1)] = s;
     SetRelations(g, p.across, p.down);
   }
-  void down(int row, int col, Sign s) {
+  void down(int row, int col, Order s) {
     p.down[(row - 1) * g.N + (col - 1)] = s;
     SetRelations(g, p.across, p.down);
   }
@@ -107,7 +107,7 @@ TEST(RemoveSingles, RepeatsWhileNewSinglesAppear) {
 
 TEST(ApplyInequalities, LoggedReportsEachStepInOrder) {
   Grid b(3);
-  b.across(1, 1, Sign::Greater);  // A at (1,1) > B at (1,2)
+  b.across(1, 1, Order::Greater);  // A at (1,1) > B at (1,2)
   b.setRow(1, {"123", "123"});
   EXPECT_EQ(b.run(ApplyInequalitiesLogged, true), 2);
   EXPECT_EQ(b.text(1, 1), "23");
@@ -121,7 +121,7 @@ TEST(ApplyInequalities, LoggedReportsEachStepInOrder) {
 
 TEST(ApplyInequalities, NarrowingFromBothSides) {
   Grid b(3);
-  b.across(1, 1, Sign::Greater);
+  b.across(1, 1, Order::Greater);
   b.setRow(1, {"12", "123"});
   b.run(ApplyInequalitiesLogged, true);
   EXPECT_EQ(b.text(1, 1), "2");
@@ -131,7 +131,7 @@ TEST(ApplyInequalities, NarrowingFromBothSides) {
                                                  "N1>N2, discard all digits in N2 >= max(N1), new candidate: 1"}));
 
   Grid q(3);
-  q.across(1, 1, Sign::Greater);
+  q.across(1, 1, Order::Greater);
   q.setRow(1, {"12", "123"});
   EXPECT_EQ(q.run(ApplyInequalitiesQuiet), 2);
   EXPECT_EQ(q.text(1, 1), "2");
@@ -140,7 +140,7 @@ TEST(ApplyInequalities, NarrowingFromBothSides) {
 
 TEST(ApplyInequalities, LoggedStepFourAndTheTopDigitText) {
   Grid b(9);
-  b.across(1, 1, Sign::Greater);
+  b.across(1, 1, Order::Greater);
   b.setRow(1, {"2345", "4567"});
   b.run(ApplyInequalitiesLogged, true);
   EXPECT_EQ(b.text(1, 2), "4");
@@ -157,8 +157,8 @@ TEST(ApplyInequalities, LoggedStepFourAndTheTopDigitText) {
 // first left it, and the quiet rule counts A's write again after every later relation.
 TEST(ApplyInequalities, SecondRelationStartsFromTheNarrowedCell) {
   Grid b(4);
-  b.across(2, 1, Sign::Less);
-  b.down(1, 2, Sign::Less);
+  b.across(2, 1, Order::Less);
+  b.down(1, 2, Order::Less);
   ASSERT_EQ(b.g.relations.count, 1);
   ASSERT_EQ(b.g.relations.smaller[0], b.id(2, 1));  // left before above
   ASSERT_EQ(b.g.relations.smaller[1], b.id(1, 2));
@@ -174,11 +174,11 @@ TEST(ApplyInequalities, SecondRelationStartsFromTheNarrowedCell) {
 TEST(SetRelations, EntriesInLeftRightAboveBelowOrder) {
   // The centre of a 3 x 3 grid is larger than all four neighbours.
   Grid b(3);
-  b.p.across[1 * 2 + 0] = Sign::Less;     // (2,1) < (2,2)
-  b.p.across[1 * 2 + 1] = Sign::Greater;  // (2,2) > (2,3)
-  b.p.down[0 * 3 + 1] = Sign::Less;       // (1,2) ^ (2,2)
-  b.p.down[1 * 3 + 1] = Sign::Greater;    // (2,2) v (3,2)
-  b.p.across[0] = Sign::Less;             // (1,1) < (1,2)
+  b.p.across[1 * 2 + 0] = Order::Less;     // (2,1) < (2,2)
+  b.p.across[1 * 2 + 1] = Order::Greater;  // (2,2) > (2,3)
+  b.p.down[0 * 3 + 1] = Order::Less;       // (1,2) ^ (2,2)
+  b.p.down[1 * 3 + 1] = Order::Greater;    // (2,2) v (3,2)
+  b.p.across[0] = Order::Less;             // (1,1) < (1,2)
   SetRelations(b.g, b.p.across, b.p.down);
   const Relations& r = b.g.relations;
   ASSERT_EQ(r.count, 2);
@@ -279,7 +279,7 @@ TEST(SolveToEnd, LinesChangedByOtherRulesAreVisitedAgain) {
   Grid b(4);
   b.full();
   b.set(1, 2, "2");
-  b.across(1, 1, Sign::Less);  // (1,1) < (1,2): the sign makes (1,1) a 1
+  b.across(1, 1, Order::Less);  // (1,1) < (1,2): the sign makes (1,1) a 1
   b.g.steps = &b.steps;
   SolveToEnd(b.g, true);
   EXPECT_EQ(b.text(1, 1), "1");

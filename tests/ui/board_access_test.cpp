@@ -79,7 +79,9 @@ class BoardAccessTest : public QObject {
         {"greater down", v, "v", 0, false, "Row 2, column 3 is greater than row 3, column 3"},
     };
     for (const Case& c : cases) {
-      s.Cell[c.cell].Caption = c.caption;
+      // The solution is the window's view of the board: the caption then comes from it.
+      s.Cell[c.cell].Caption = c.solutionShown ? "" : c.caption;
+      s.SolutionText[c.cell] = c.solutionShown ? c.caption : "";
       s.GivenValue[c.cell] = c.given;
       // A given is the puzzle's own text; what the player entered is kept as theirs.
       s.CellText[c.cell] = c.given != 0 ? c.caption : "";

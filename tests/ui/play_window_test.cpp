@@ -108,6 +108,27 @@ class PlayWindowTest : public QObject {
     QVERIFY(w->Action("editPuzzle")->isChecked());
   }
 
+  // Shift+2 on an empty cell is a mark of one digit and is drawn as a mark, not as the
+  // full-size number the 2 key enters.
+  void oneMarkIsDrawnAsAMark() {
+    Open();
+    auto& s = w->state();
+    const int i = At(3, 3);
+    Select(i);
+    QTest::keyClick(w->boardView, Qt::Key_2, Qt::ShiftModifier);
+    QCOMPARE(Text(i), QStringLiteral("2"));
+    QCOMPARE(melnoka::WhatShows(s.Board[melnoka::CellId(i)]), melnoka::Shows::Marks);
+    QCOMPARE(s.Cell[i].FontSize, 6);
+    QVERIFY(!s.Cell[i].FontBold);
+    QCOMPARE(s.GivenValue[i], 0);
+    const QImage mark = w->boardView->grab().toImage();
+    QTest::keyClick(w->boardView, Qt::Key_Delete);
+    QTest::keyClick(w->boardView, Qt::Key_2);
+    QCOMPARE(Text(i), QStringLiteral("2"));
+    QCOMPARE(melnoka::WhatShows(s.Board[melnoka::CellId(i)]), melnoka::Shows::Entry);
+    QVERIFY(w->boardView->grab().toImage() != mark);
+  }
+
   void refusedDigitIsMarkedForAMoment() {
     Open();
     auto& s = w->state();

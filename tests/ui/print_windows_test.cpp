@@ -210,7 +210,7 @@ class PrintWindowsTest : public QObject {
     QTest::keyClick(w->boardView, Qt::Key_1);
     QCOMPARE(s.PlayerText[cell], std::string("1"));
     const auto captions = s.Cell;
-    const auto undo = s.UndoList;
+    const auto undo = s.Edits;
     QVERIFY(!undo.empty());
     const QString pdf = app + "out";  // the extension is added
     port->fileNames = {pdf.toStdString()};
@@ -230,7 +230,7 @@ class PrintWindowsTest : public QObject {
     QCOMPARE(w->titleBox->text(), QStringLiteral("Title 2"));
     QCOMPARE(s.PlayerText[cell], std::string("1"));
     for (int i = 0; i < melnoka::kCellSlots; ++i) QCOMPARE(s.Cell[i].Caption, captions[i].Caption);
-    QVERIFY(s.UndoList == undo);
+    QVERIFY(s.Edits == undo);
 
     // Replacing it asks first; No leaves it alone and prints nothing.
     const std::string before = Head(pdf + ".pdf", 1 << 20);
@@ -318,7 +318,7 @@ class PrintWindowsTest : public QObject {
   void overviewPagesAndPicks() {
     Open(6);
     auto& s = w->state();
-    s.UndoList.push_back("an edit");
+    s.Edits.undo.emplace_back();
     port->answers = {true};  // "Discard all changes?" before the pick replaces the board
     WhenShown<OverviewWindow>([&](OverviewWindow* f) {
       QCOMPARE(f->windowTitle(), QStringLiteral("Total Puzzles = 6"));
