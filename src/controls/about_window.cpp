@@ -129,7 +129,6 @@ bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
 void ShowAbout(melnoka::ProgramState& s, const QString& dataDir, QWidget* owner) {
   AboutWindow form(s, dataDir, owner);
   form.exec();
-  s.port().DoEvents();
 }
 
 }  // namespace melnoka::ui

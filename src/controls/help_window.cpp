@@ -142,7 +142,6 @@ void ShowHelp(melnoka::ProgramState& s, QPointer<HelpWindow>& window, QWidget* o
   // Shown at once, also where the window manager does not hand it the focus.
   window->ApplyScheme();
   window->Navigate();
-  s.port().DoEvents();
 }
 
 }  // namespace melnoka::ui

@@ -1,6 +1,5 @@
-// How commands talk to the person: message boxes, questions, the file picker, and the
-// points where the window may handle its pending events. The GUI implements it; tests
-// use a scripted fake.
+// How commands talk to the person: message boxes, questions, the file picker and the busy
+// pointer. The GUI implements it; tests use a scripted fake.
 #pragma once
 
 #include <string>
@@ -24,8 +23,6 @@ class UserPort {
   virtual bool AskYesNo(const std::string& text) = 0;
   // Asks for a file; mode is "OPEN" or "SAVE". Returns the full path, or "" on cancel.
   virtual std::string GetFileName(const FilePickerSettings& settings, const std::string& mode) = 0;
-  // Lets pending window events run (the window also redraws the display model here).
-  virtual void DoEvents() = 0;
   // Arrow-with-hourglass while true, the normal pointer when false.
   virtual void SetBusyPointer(bool busy) = 0;
 };
@@ -37,7 +34,6 @@ class SilentPort : public UserPort {
   void MessageOk(const std::string&) override {}
   bool AskYesNo(const std::string&) override { return false; }
   std::string GetFileName(const FilePickerSettings&, const std::string&) override { return ""; }
-  void DoEvents() override {}
   void SetBusyPointer(bool) override {}
 };
 

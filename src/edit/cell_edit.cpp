@@ -211,7 +211,6 @@ void NewGrid(ProgramState& s, int item) {
   // The edits recorded so far were made on the board that is gone.
   ClearUndoList(s);
   s.PuzInfo = {DecimalText(s.GridSize), "0", "0"};
-  s.port().DoEvents();
 }
 
 }  // namespace melnoka

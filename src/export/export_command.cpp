@@ -22,7 +22,6 @@ void RunExportCommand(ProgramState& s, const ExportCommand& command,
   // The board came from the puzzle file: writing over it would lose every puzzle in it.
   TargetMode mode{};
   if (!SettleTarget(s, name, s.PuzzleFile, "Input and output files cannot be same", mode)) return;
-  if (command.LetEventsRunFirst) s.port().DoEvents();
   BusyPointer(s, true);
   int error = 0;
   const bool ok = write(name, mode, error);

@@ -14,7 +14,6 @@ struct ExportCommand {
   std::string FileTypes;      // for example "*.txt"
   std::string FileTypesName;  // for example "Text Files"
   std::string Saved;          // the success message; the file name follows it
-  bool LetEventsRunFirst = false;  // let pending window events run once before writing
 };
 
 // Asks for a file (title "Melnoka", the program's folder first); Cancel or No to the overwrite

@@ -71,7 +71,6 @@ void OnNavigationButton(ProgramState& s, int index) {
   }
   s.PuzzleNow = k;
   ShowOrGoBack(s, k, old);
-  s.port().DoEvents();
 }
 
 void OnPuzzleNumberKey(ProgramState& s, int keyAscii) {
@@ -88,7 +87,6 @@ bool ShowPickedPuzzle(ProgramState& s, std::int32_t position) {
   bool failed = false;
   const std::string file = s.PuzzleFile;
   ReadPuzzle(s, file, k, title, failed);
-  s.port().DoEvents();
   return true;
 }
 

@@ -17,10 +17,9 @@
 #include <QWindow>
 #include <QMouseEvent>
 #include <QSettings>
-#include <QThread>
 #include <QTimer>
-#include <QElapsedTimer>
 #include <exception>
+#include <utility>
 
 #include "controls/about_window.h"
 #include "controls/box_control.h"
@@ -140,7 +139,7 @@ void MainWindow::BuildComponents() {
   Place(boardView, 0, kBoardTop, kClientWidth, 6780 - kBoardTop);
   connect(boardView, &BoardView::CellRightPressed, this, &MainWindow::OpenCellMenu);
   connect(boardView, &BoardView::CellMouseMoved, this, [this](int i) {
-    if (depth_ > 0 && !s_->PausedSolveRunning) return;
+    if (inCommand_ && !s_->PausedSolveRunning) return;
     DescribeCell(*s_, i);
     SyncFromModel();
   });
@@ -172,7 +171,7 @@ void MainWindow::BuildComponents() {
     Place(navigationButtons[i], lefts[i], 30, 390, 360);
     connect(navigationButtons[i], &BoxControl::MouseUp, this, [this, i](int, int, double, double) {
       // The buttons also set the pause of a running demonstration, so they act during one.
-      if (depth_ > 0 && !s_->PausedSolveRunning) return;
+      if (inCommand_ && !s_->PausedSolveRunning) return;
       if (ending_) return;
       if (s_->PausedSolveRunning) {
         OnNavigationButton(*s_, i);
@@ -304,19 +303,21 @@ void MainWindow::BuildComponents() {
 
 bool MainWindow::RunCommand(const std::function<void()>& command) {
   // During a demonstration only its own controls and Cancel act.
-  if (ending_ || depth_ > 0 || Working()) return false;
+  if (ending_ || inCommand_ || Working()) return false;
   RunNow(command);
   return true;
 }
 
 void MainWindow::RunNow(const std::function<void()>& command) {
-  struct Depth {
-    int& d;
-    explicit Depth(int& x) : d(x) { ++d; }
-    ~Depth() { --d; }
-  };
   {
-    Depth guard(depth_);
+    // The end of a batch runs as a command of its own, and may come while a dialog of
+    // another is up: the flag is put back as it was.
+    struct InCommand {
+      bool& flag;
+      bool was;
+      explicit InCommand(bool& f) : flag(f), was(f) { flag = true; }
+      ~InCommand() { flag = was; }
+    } guard(inCommand_);
     const BoardBefore before = BeforeCommand(*s_);
     try {
       command();
@@ -327,10 +328,13 @@ void MainWindow::RunNow(const std::function<void()>& command) {
       if (!port_->Closing()) port_->MessageOk(std::string("Unexpected error: ") + e.what());
     }
   }
-  menuBar()->setEnabled(true);
-  if (quitPending_) {
-    EndNow();
-    return;
+  if (!inCommand_) {
+    menuBar()->setEnabled(true);
+    // The close box or Exit came during the command: the program ends now that it is over.
+    if (ending_) {
+      EndNow();
+      return;
+    }
   }
   SyncFromModel();
 }
@@ -346,13 +350,20 @@ bool MainWindow::Resume() {
 }
 
 void MainWindow::Advance() {
-  if (ending_ || depth_ > 0 || !demonstration_.Running()) return;
+  if (ending_ || inCommand_ || !demonstration_.Running()) return;
   // Each step waits a whole interval of its own.
   pauseTimer->stop();
   RunNow([this] { demonstration_.Next(*s_); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The window is on the screen: start-up runs once it has drawn itself.
+  if (startPending_ && watched == windowHandle() && event->type() == QEvent::Expose) {
+    QTimer::singleShot(0, this, [this] {
+      if (startPending_ && windowHandle() && windowHandle()->isExposed()) RunStartUp();
+    });
+    return false;
+  }
   if (event->type() == QEvent::KeyPress && s_->PausedSolveRunning && !ending_) {
     auto* key = static_cast<QKeyEvent*>(event);
     auto* w = qobject_cast<QWidget*>(watched);
@@ -361,7 +372,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == centralWidget() && event->type() == QEvent::MouseButtonRelease) Resume();
   if (watched == centralWidget() && event->type() == QEvent::Resize) Relayout();
   if (watched == boardView && event->type() == QEvent::KeyPress && BoardKey(static_cast<QKeyEvent*>(event))) return true;
-  if (watched == boardView && event->type() == QEvent::MouseButtonPress && !ending_ && depth_ == 0 && !Working()) {
+  if (watched == boardView && event->type() == QEvent::MouseButtonPress && !ending_ && !inCommand_ && !Working()) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     // A left click selects the cell for the keyboard.
     if (mouse->button() == Qt::LeftButton) Select(boardView->CellAt(mouse->position()));
@@ -382,10 +393,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   pauseTimer->stop();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible()) w->close();
-  if (depth_ > 0)
-    quitPending_ = true;
-  else
-    EndNow();
+  // A command still on the stack (in a dialog of its own) ends the program as it returns.
+  if (!inCommand_) EndNow();
 }
 
 void MainWindow::EndProgram() {
@@ -395,11 +404,9 @@ void MainWindow::EndProgram() {
   port_->BeginClosing();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible()) w->close();
-  quitPending_ = true;
 }
 
 void MainWindow::EndNow() {
-  quitPending_ = false;
   // The unfinished puzzle on the board is kept with the others for the next session.
   KeepProgress(*s_, BeforeCommand(*s_));
   if (!progressFile.empty()) WriteProgress(*s_, progressFile);
@@ -508,7 +515,7 @@ void MainWindow::SyncFromModel() {
   }
 
   // While a command runs only Cancel and the demonstration's controls are meant to act.
-  const bool running = depth_ > 0 || Working();
+  const bool running = inCommand_ || Working();
   if (running == menuBar()->isEnabled()) menuBar()->setEnabled(!running);
   // The board is repainted only when something it shows has changed, so a paced wait
   // really sleeps.
@@ -546,24 +553,36 @@ void MainWindow::Start(const std::string& appPath, const QString& dataDir) {
   CopyShippedFiles(dataDir, appPath);
   if (progressFile.empty()) progressFile = DefaultProgressFile();
   // A shown window is first placed and mapped by the window manager, so the messages of
-  // start-up open over it and stay above it.
-  if (isVisible() && windowHandle()) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!windowHandle()->isExposed() && clock.elapsed() < 2000) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-      QThread::msleep(5);
-    }
-    QCoreApplication::processEvents();
+  // start-up open over it and stay above it: start-up waits until the window is on the
+  // screen and has drawn itself, or at most two seconds.
+  if (isVisible() && windowHandle() && !windowHandle()->isExposed()) {
+    startPending_ = true;
+    windowHandle()->installEventFilter(this);
+    QTimer::singleShot(2000, this, [this] {
+      if (startPending_) RunStartUp();
+    });
+    return;
   }
+  RunStartUp();
+}
+
+void MainWindow::RunStartUp() {
+  startPending_ = false;
+  if (windowHandle()) windowHandle()->removeEventFilter(this);
+  ProgramState& s = *s_;
   RunCommand([this, &s] {
     ReadProgress(s, progressFile);
     StartUp(s);
   });
   SyncFromModel();
+  if (!fileAfterStart_.empty()) OpenFile(std::exchange(fileAfterStart_, std::string()));
 }
 
 void MainWindow::OpenFile(const std::string& file) {
+  if (startPending_) {
+    fileAfterStart_ = file;
+    return;
+  }
   ProgramState& s = *s_;
   RunCommand([&s, &file] { LoadNamedFile(s, file); });
 }

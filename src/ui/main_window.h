@@ -73,7 +73,7 @@ class MainWindow : public QMainWindow {
   int menuCell_ = -1;
   // Options > Color Scheme: the chooser open in place of the position box.
   bool schemeChooserOpen_ = false;
-  bool CommandRunning() const { return depth_ > 0; }
+  bool CommandRunning() const { return inCommand_; }
   // The cell selected for the keyboard, or -1.
   int SelectedCell() const;
   // How much larger than the twip layout the form is drawn.
@@ -151,6 +151,8 @@ class MainWindow : public QMainWindow {
   bool Working() const;
   void EndProgram();
   void EndNow();
+  // Reads the kept progress and runs the start-up sequence, then opens the file waiting for it.
+  void RunStartUp();
 
   struct PlacedWidget {
     QWidget* widget;
@@ -181,9 +183,17 @@ class MainWindow : public QMainWindow {
   std::vector<int> drawnConflicts_;
   bool boardDrawn_ = false;
   Demonstration demonstration_;  // "Auto (with pause)", while it runs
-  int depth_ = 0;
+  // A command is on the stack. Nothing lets events run inside a command, except a modal
+  // dialog of its own (a message, a question, a file request): while one is up the pause
+  // timer, the end of a batch or a close from the program can still arrive, and must not
+  // start another command on the board beneath it or end the program under it.
+  bool inCommand_ = false;
+  // The program is ending (the close box or Exit): nothing runs any more, and a command that
+  // is still on the stack ends the program as it returns.
   bool ending_ = false;
-  bool quitPending_ = false;
+  // Start-up waits for the shown window to be on the screen; a file to open waits with it.
+  bool startPending_ = false;
+  std::string fileAfterStart_;
 };
 
 }  // namespace melnoka::ui

@@ -72,7 +72,7 @@ void MainWindow::SelectFirstCell() {
 }
 
 bool MainWindow::BoardKey(QKeyEvent* key) {
-  if (ending_ || depth_ > 0 || s_->PausedSolveRunning) return false;
+  if (ending_ || inCommand_ || s_->PausedSolveRunning) return false;
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const bool shift = key->modifiers() & Qt::ShiftModifier;
   switch (key->key()) {
@@ -156,7 +156,7 @@ void MainWindow::BuildShortcuts() {
   // Escape stops a running command as the Cancel button does; with none running it does nothing.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
-    if (depth_ > 0 || Working()) Cancel();
+    if (inCommand_ || Working()) Cancel();
   });
 }
 }  // namespace melnoka::ui

@@ -3,7 +3,6 @@
 #include "ui/main_window.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -172,7 +171,7 @@ void MainWindow::BindCommands() {
 }
 
 void MainWindow::OpenCellMenu(int index, const QPoint& globalPos) {
-  if (ending_ || depth_ > 0 || Working()) return;
+  if (ending_ || inCommand_ || Working()) return;
   const CellMenu kind = CellMenuFor(*s_, index);
   menuCell_ = index;
   QMenu* menu = nullptr;
@@ -184,10 +183,7 @@ void MainWindow::OpenCellMenu(int index, const QPoint& globalPos) {
   }
   SyncFromModel();
   popup(menu, globalPos);
-  // The chosen item has run by now (through its action); pending events run after the menu.
-  if (!ending_ && depth_ == 0) {
-    QCoreApplication::processEvents();
-    SyncFromModel();
-  }
+  // The chosen item has run by now (through its action).
+  if (!ending_) SyncFromModel();
 }
 }  // namespace melnoka::ui

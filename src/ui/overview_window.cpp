@@ -103,7 +103,6 @@ void OverviewWindow::Open() {
   DrawOverviewPage(1);
   setWindowTitle(ToQt(melnoka::OverviewTitle(s_)));
   exec();
-  s_.port().DoEvents();
 }
 
 void OverviewWindow::ApplyScheme() {

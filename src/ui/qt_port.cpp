@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -62,13 +61,6 @@ std::string QtPort::GetFileName(const FilePickerSettings& settings, const std::s
   if (dialogue_) return dialogue_->GetFileName(settings, mode);
   if (picker) return picker(settings, mode);
   return FNDialog::GetFileName(settings, mode, owner_);
-}
-
-void QtPort::DoEvents() {
-  if (closing_) return;
-  Sync();
-  if (dialogue_) dialogue_->DoEvents();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void QtPort::SetBusyPointer(bool busy) {

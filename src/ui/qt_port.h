@@ -1,5 +1,5 @@
 // The user port of the desktop program: message boxes titled "Melnoka", Yes/No questions, the
-// file request, and the points where long commands let the window handle its events.
+// file request and the busy pointer.
 #pragma once
 
 #include <functional>
@@ -14,16 +14,15 @@ namespace melnoka::ui {
 
 class QtPort : public UserPort {
  public:
-  // sync redraws the window from the display model; it runs before every dialogue and at
-  // every point where events may run. dialogue, when given, answers the messages, questions
-  // and file requests instead of real dialogs (tests), and sees every DoEvents.
+  // sync redraws the window from the display model; it runs before every dialogue. dialogue,
+  // when given, answers the messages, questions and file requests instead of real dialogs
+  // (tests).
   QtPort(ProgramState& state, QWidget* owner, std::function<void()> sync, UserPort* dialogue = nullptr);
   ~QtPort() override;
 
   void MessageOk(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
   std::string GetFileName(const FilePickerSettings& settings, const std::string& mode) override;
-  void DoEvents() override;
   void SetBusyPointer(bool busy) override;
 
   // The program is ending: from now on nothing is asked or shown, so a running command unwinds

@@ -9,8 +9,7 @@
 namespace melnoka::ui {
 
 void SaveBitmap(ProgramState& s, const QWidget& window) {
-  ExportCommand command{"*.bmp", "Image Files", "Image saved to file: "};
-  command.LetEventsRunFirst = true;
+  const ExportCommand command{"*.bmp", "Image Files", "Image saved to file: "};
   RunExportCommand(s, command, [&s, &window](const std::string& name, TargetMode mode, int& error) {
     const std::string bytes =
         BitmapBytes(BoardPicture(s, window.devicePixelRatioF(), window.palette(), window.font()));

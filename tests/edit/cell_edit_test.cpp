@@ -363,7 +363,6 @@ TEST_F(CellEdit, NewGridOnAChangedBoardAsksThenRebuildsForTheChosenSize) {
   EXPECT_EQ(s.PuzInfo[1], "0");
   EXPECT_EQ(s.PuzInfo[2], "0");
   EXPECT_EQ(port.questions, (std::vector<std::string>{"Discard all changes?", "Discard all changes?"}));
-  EXPECT_GT(port.doEventsCalls, 0);
   NewGrid(s, 0);  // an unchanged board goes without a question
   EXPECT_EQ(port.questions.size(), 2u);
   port.answers = {};

@@ -31,7 +31,6 @@ TEST_P(ArrowMove, ShowsThePuzzle) {
   EXPECT_EQ(s.PuzzleNow, c.to);
   EXPECT_EQ(s.TitleText, "P" + std::to_string(c.to));
   EXPECT_TRUE(port.log.empty());
-  EXPECT_EQ(port.doEventsCalls, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ArrowMove,
@@ -144,7 +143,6 @@ TEST_F(NavigationTest, TheOverviewsRequestShowsItsPosition) {
   Open(Records(4), 1);
   ShowPickedPuzzle(s, 4);
   EXPECT_EQ(s.TitleText, "P4");
-  EXPECT_EQ(port.doEventsCalls, 1);
   ShowPickedPuzzle(s, 9);  // no check and no message
   EXPECT_TRUE(BoardEmpty());
   EXPECT_TRUE(port.messages.empty());

@@ -369,7 +369,6 @@ TEST_F(SorterTest, ProgressCountsUpWhileReadingAndDownWhileWriting) {
     if (c != '\r') lf += c;
   ASSERT_EQ(Sort(lf), SortResult::Sorted);
   EXPECT_EQ(progress.shown, (std::vector<std::string>{"1", "2", "3", "2", "1", "0", ""}));
-  EXPECT_EQ(port.doEventsCalls, 0);  // the sort never lets events run: it may be on any thread
   EXPECT_EQ(Output(), input);
   EXPECT_EQ(port.messages, std::vector<std::string>{"3 puzzles sorted to file:\r\n" + d.outputFile});
 }

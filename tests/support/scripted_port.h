@@ -22,10 +22,7 @@ class ScriptedPort : public UserPort {
   std::deque<std::string> fileNames;   // answers to file requests, in order
   std::vector<FilePickerSettings> pickerRequests;
   std::vector<std::string> pickerModes;
-  int doEventsCalls = 0;
   bool busy = false;
-  // Runs on every DoEvents: lets a test press buttons in the middle of a command.
-  std::function<void()> onDoEvents;
 
   void MessageOk(const std::string& text) override {
     log.push_back("ok: " + text);
@@ -47,10 +44,6 @@ class ScriptedPort : public UserPort {
     std::string f = fileNames.front();
     fileNames.pop_front();
     return f;
-  }
-  void DoEvents() override {
-    ++doEventsCalls;
-    if (onDoEvents) onDoEvents();
   }
   void SetBusyPointer(bool b) override { busy = b; }
 };

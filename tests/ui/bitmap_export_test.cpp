@@ -198,7 +198,6 @@ class BitmapExportTest : public QObject {
     QCOMPARE(saved.size(), QSize(188, 216));
     w->Action("saveAsBitmap")->trigger();
     QCOMPARE(port->messages.back(), std::string("Error writing to file: /dev/full\r\nIt is not a regular file"));
-    QVERIFY(port->doEventsCalls > 0);
     QVERIFY(!port->busy);
     QCOMPARE(QDir(home->dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"kept.bmp"}));
   }

@@ -86,6 +86,26 @@ class MainWindowStartTest : public MainWindowTestBase {
     QCOMPARE(QString::fromStdString(w->state().PuzzleFile), app + "other.fut");
   }
 
+  // A shown window starts up once it is on the screen, and the file given at start waits for
+  // the start-up to be over.
+  void aShownWindowStartsUpOnTheScreenAndThenOpensTheFile() {
+    OpenWithThreePuzzles();
+    const QString folder = app;
+    WriteBytes(folder + "other.fut", kThreePuzzles);
+    w.reset();
+    port = std::make_unique<WindowPort>();
+    w = std::make_unique<MainWindow>(port.get());
+    w->onQuit = [] {};
+    w->show();
+    w->Start(folder.toStdString(), melnoka::ui::ShippedDataDir());
+    w->OpenFile((folder + "other.fut").toStdString());
+    QTRY_COMPARE(w->windowTitle(), folder + "other.fut");
+    QVERIFY(w->windowHandle()->isExposed());
+    QVERIFY(port->messages.empty());
+    QCOMPARE(w->puzzleNumberBox->text(), QStringLiteral("1"));
+    QCOMPARE(w->countLabel->text(), QStringLiteral(" of 3"));
+  }
+
   void navigationWrapsAndAsksBeforeDiscardingChanges() {
     OpenWithThreePuzzles();
     QTest::mouseClick(w->navigationButtons[0], Qt::LeftButton);  // previous, from the first

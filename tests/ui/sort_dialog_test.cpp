@@ -133,7 +133,6 @@ class SortDialogTest : public QObject {
     release = true;
     QTRY_COMPARE(ended.count(), 1);
     QVERIFY(!f.Sorting());
-    QCOMPARE(port.doEventsCalls, 0);
     QVERIFY(f.renumberBox->isChecked());
     QCOMPARE(f.firstNumberBox->text(), QStringLiteral("1"));
     QVERIFY(f.progressLabel->text().isEmpty());
