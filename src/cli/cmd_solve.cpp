@@ -53,9 +53,10 @@ const char* Comparison(const ProgramState& s) {
   bool same = true;
   for (int i = 0; i <= s.LastCell; ++i) {
     if (s.CellKind[i] != 1) continue;
-    const std::string& stored = s.SolutionText[i];
-    if (stored.size() != 1 || stored[0] < '1' || stored[0] > '9') return "no stored solution";
-    if (stored != s.CellText[i]) same = false;
+    const char stored = s.Board.places[static_cast<std::size_t>(i)].solution;
+    if (stored < '1' || stored > '9') return "no stored solution";
+    const std::string& solved = s.CellText[i];
+    if (solved.size() != 1 || solved[0] != stored) same = false;
   }
   return same ? "matches stored solution" : "differs from stored solution";
 }

@@ -10,7 +10,7 @@ namespace melnoka {
 void EmptyPosition(ProgramState& s, int i) {
   s.Cell[i].Caption.clear();
   s.CellText[i].clear();
-  s.SmallerNeighbours[i].clear();
+  s.SmallerSides[static_cast<std::size_t>(i)] = 0;
   s.GivenValue[i] = 0;
   s.PlayerText[i].clear();
 }

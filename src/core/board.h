@@ -12,7 +12,7 @@ void BuildBoard(ProgramState& s);
 // Empties the undo list: the edits it holds belong to a board that is gone.
 void ClearUndoList(ProgramState& s);
 
-// Empties one layout position: caption, CellText, SmallerNeighbours and GivenValue.
+// Empties one layout position: caption, CellText, SmallerSides, GivenValue and PlayerText.
 void EmptyPosition(ProgramState& s, int i);
 
 // The fixed start-up values that need no file: flags, colours, level names, base squares.

@@ -22,6 +22,7 @@ std::int64_t SteadyMilliseconds();
 inline constexpr std::int32_t kCellColourOn = 1;
 inline constexpr std::int32_t kCellColourOff = 0;
 inline constexpr int kCellSlots = 291;  // indices 0..290, room for the 17 x 17 layout of a 9 x 9 grid
+inline constexpr std::uint8_t kSmallerLeft = 1, kSmallerRight = 2, kSmallerAbove = 4, kSmallerBelow = 8;
 
 // An RGB colour, stored as 0xRRGGBB.
 using Colour = std::uint32_t;
@@ -93,7 +94,9 @@ struct ProgramState {
   std::array<std::string, kCellSlots> CellText;
   std::array<std::int32_t, kCellSlots> GivenValue{};
   std::array<std::string, kCellSlots> SolutionText;
-  std::array<std::string, kCellSlots> SmallerNeighbours;
+  // The neighbours of each number cell that the signs made smaller when a solve was last
+  // prepared (kSmallerLeft ...); the board check works from these.
+  std::array<std::uint8_t, kCellSlots> SmallerSides{};
   // What the player put into a number cell while playing (a digit or a candidate list), ""
   // where the player put nothing. The cell is the player's while it shows this text.
   std::array<std::string, kCellSlots> PlayerText;
@@ -129,9 +132,6 @@ struct ProgramState {
   bool CancelRequested = false;
   // The print scale of the last page set up; printed fonts are sized from it.
   float PrintScale = 1.0f;
-
-  // ---- solver -----------------------------------------------------------------------
-  std::string SavedNumbers;
 
   // ---- creator ----------------------------------------------------------------------
   RandomSource Rng;

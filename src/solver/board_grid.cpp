@@ -37,6 +37,35 @@ void PrepareSolve(ProgramState& s) {
   PrepareSolve(s, g);
 }
 
+namespace {
+
+// The relations of the sides noted in SmallerSides, in visiting order: each larger cell (row
+// by row) with its smaller neighbours left, right, above, below.
+void RelateBySides(const ProgramState& s, SolveGrid& g) {
+  const int L = s.LayoutSize;
+  const int N = s.GridSize;
+  Relations& rel = g.relations;
+  rel.count = 0;
+  int e = 0;
+  int id = 0;
+  for (int r = 1; r <= L; r += 2)
+    for (int c = 1; c <= L; c += 2, ++id) {
+      const std::uint8_t sides = s.SmallerSides[static_cast<std::size_t>(s.CellIndex[r][c])];
+      if (sides == 0) continue;
+      const int from = e;
+      if (sides & kSmallerLeft) rel.smaller[e++] = id - 1;
+      if (sides & kSmallerRight) rel.smaller[e++] = id + 1;
+      if (sides & kSmallerAbove) rel.smaller[e++] = id - N;
+      if (sides & kSmallerBelow) rel.smaller[e++] = id + N;
+      rel.larger[rel.count] = id;
+      rel.firstSmaller[rel.count] = from;
+      ++rel.count;
+    }
+  rel.firstSmaller[rel.count] = e;
+}
+
+}  // namespace
+
 void PrepareSolve(ProgramState& s, SolveGrid& g) {
   const int L = s.LayoutSize;
   const int N = s.GridSize;
@@ -45,54 +74,26 @@ void PrepareSolve(ProgramState& s, SolveGrid& g) {
   int id = 0;
   for (int r = 1; r <= L; r += 2)
     for (int c = 1; c <= L; c += 2, ++id) {
-      const int x = s.CellIndex[r][c];
-      std::string& text = s.CellText[x];
+      std::string& text = s.CellText[s.CellIndex[r][c]];
       CandidateBits m = 0;
       if (!ReadDigits(text, m) || m == 0) {
         text = s.AllDigits;
         m = all;
       }
       g.set[id] = m;
-      s.SmallerNeighbours[x].clear();
     }
-  // Cell indexes are below 291: three digits with leading zeros.
-  auto append = [&](int x, int smaller) {
-    const char entry[3] = {static_cast<char>('0' + smaller / 100 % 10), static_cast<char>('0' + smaller / 10 % 10),
-                           static_cast<char>('0' + smaller % 10)};
-    s.SmallerNeighbours[x].append(entry, 3);
-  };
-  Relations& rel = g.relations;
-  rel.count = 0;
-  int e = 0;
-  id = 0;
+  // The sides the signs make smaller, as the next solve and the board check take them.
   for (int r = 1; r <= L; r += 2)
-    for (int c = 1; c <= L; c += 2, ++id) {
+    for (int c = 1; c <= L; c += 2) {
       const int x = s.CellIndex[r][c];
-      const int left = s.NeighbourLeft[x], right = s.NeighbourRight[x];
-      const int up = s.NeighbourUp[x], down = s.NeighbourDown[x];
-      const int from = e;
-      if (Holds(s, left, '<')) {
-        append(x, left - 1);
-        rel.smaller[e++] = id - 1;
-      }
-      if (Holds(s, right, '>')) {
-        append(x, right + 1);
-        rel.smaller[e++] = id + 1;
-      }
-      if (Holds(s, up, '^')) {
-        append(x, up - L);
-        rel.smaller[e++] = id - N;
-      }
-      if (Holds(s, down, 'v')) {
-        append(x, down + L);
-        rel.smaller[e++] = id + N;
-      }
-      if (e == from) continue;
-      rel.larger[rel.count] = id;
-      rel.firstSmaller[rel.count] = from;
-      ++rel.count;
+      std::uint8_t sides = 0;
+      if (Holds(s, s.NeighbourLeft[x], '<')) sides |= kSmallerLeft;
+      if (Holds(s, s.NeighbourRight[x], '>')) sides |= kSmallerRight;
+      if (Holds(s, s.NeighbourUp[x], '^')) sides |= kSmallerAbove;
+      if (Holds(s, s.NeighbourDown[x], 'v')) sides |= kSmallerBelow;
+      s.SmallerSides[static_cast<std::size_t>(x)] = sides;
     }
-  rel.firstSmaller[rel.count] = e;
+  RelateBySides(s, g);
 }
 
 void LoadGrid(const ProgramState& s, SolveGrid& g) {
@@ -103,30 +104,7 @@ void LoadGrid(const ProgramState& s, SolveGrid& g) {
     if (!ReadDigits(s.CellText[LayoutIndexOf(s, id)], m)) m = 0;
     g.set[id] = m;
   }
-  Relations& rel = g.relations;
-  rel.count = 0;
-  int e = 0;
-  for (int id = 0; id < N * N; ++id) {
-    const std::string& list = s.SmallerNeighbours[LayoutIndexOf(s, id)];
-    if (list.empty()) continue;
-    const int from = e;
-    for (std::size_t k = 0; k + 3 <= list.size() && e - from < 4; k += 3) {
-      int b = 0;
-      bool digits = true;
-      for (std::size_t j = k; j < k + 3; ++j) {
-        if (list[j] < '0' || list[j] > '9') digits = false;
-        b = b * 10 + (list[j] - '0');
-      }
-      // Only an entry that names a number cell is a relation.
-      if (!digits || b > s.LastCell || s.CellKind[b] != 1) continue;
-      rel.smaller[e++] = (s.CellRow[b] - 1) / 2 * N + (s.CellCol[b] - 1) / 2;
-    }
-    if (e == from) continue;
-    rel.larger[rel.count] = id;
-    rel.firstSmaller[rel.count] = from;
-    ++rel.count;
-  }
-  rel.firstSmaller[rel.count] = e;
+  RelateBySides(s, g);
 }
 
 void StoreCell(CandidateBits m, int id, ProgramState& s) {

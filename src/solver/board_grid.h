@@ -13,7 +13,7 @@ namespace melnoka {
 int LayoutIndexOf(const ProgramState& s, int id);
 
 // Gives every number cell that holds no digit list (empty, blank, or a character other than
-// the digits 1 to 9) all digits, and lists each cell's smaller neighbours from the signs.
+// the digits 1 to 9) all digits, and notes each cell's smaller neighbours from the signs.
 void PrepareSolve(ProgramState& s);
 // The same, and the grid the rules start from: the cells' sets and the relations.
 void PrepareSolve(ProgramState& s, SolveGrid& g);

@@ -13,7 +13,7 @@ namespace melnoka {
 void SolveAtOnce(ProgramState& s) {
   s.CancelRequested = false;
   s.StatusLine = "Solving...";
-  s.SavedNumbers = SaveNumbers(s);
+  const std::string numbersBefore = SaveNumbers(s);
   SolveGrid g;
   PrepareSolve(s, g);
   if (CheckGrid(g) == 99) {
@@ -26,20 +26,20 @@ void SolveAtOnce(ProgramState& s) {
   // Only a solved grid stays on the board; any other result puts the numbers back.
   if (result == 99) StoreGrid(g, s);
   s.PausedSolveRunning = false;
-  FinishSolve(s, result);
+  FinishSolve(s, result, numbersBefore);
 }
 
-void FinishSolve(ProgramState& s, int result) {
+void FinishSolve(ProgramState& s, int result, const std::string& numbersBefore) {
   EndBusy(s);
   if (result == 99) {
     RefreshBoard(s);
     s.StatusLine = "Solved";
     s.port().MessageOk("Done");
   } else if (result == 1) {
-    RestoreNumbers(s, s.SavedNumbers);
+    RestoreNumbers(s, numbersBefore);
     s.port().MessageOk("This puzzle has multiple solutions");
   } else {
-    RestoreNumbers(s, s.SavedNumbers);
+    RestoreNumbers(s, numbersBefore);
     s.port().MessageOk("This is not a valid puzzle");
   }
 }

@@ -61,7 +61,7 @@ int Demonstration::ShownTarget(const ProgramState& s) const {
 void Demonstration::Begin(ProgramState& s) {
   s.CancelRequested = false;
   s.StatusLine = "Solving...";
-  s.SavedNumbers = SaveNumbers(s);
+  numbersBefore_ = SaveNumbers(s);
   SolveGrid g;
   PrepareSolve(s, g);
   if (CheckGrid(g) == 99) {
@@ -107,7 +107,7 @@ void Demonstration::Finish(ProgramState& s) {
   state_ = State::Idle;
   steps_.clear();
   s.PausedSolveRunning = false;
-  FinishSolve(s, result_);
+  FinishSolve(s, result_, numbersBefore_);
 }
 
 }  // namespace melnoka

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "core/colours.h"
 #include "core/program_state.h"
@@ -46,6 +47,7 @@ class Demonstration {
   StepList steps_;
   std::size_t next_ = 0;
   int result_ = 0;
+  std::string numbersBefore_;  // the number cells at the start, put back unless solved
 };
 
 }  // namespace melnoka

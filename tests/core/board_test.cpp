@@ -78,14 +78,14 @@ TEST(BuildBoard, SameSizeEmptiesButKeepsLayoutAndClueOrder) {
   s.CellText[0] = "3";
   s.Cell[0].Caption = "3";
   s.GivenValue[0] = 3;
-  s.SmallerNeighbours[0] = "002";
+  s.SmallerSides[0] = kSmallerRight;
   s.SolutionText[0] = "3";
   const int left = s.Cell[2].Left;
   BuildBoard(s);
   EXPECT_EQ(s.CellText[0], "");
   EXPECT_EQ(s.Cell[0].Caption, "");
   EXPECT_EQ(s.GivenValue[0], 0);
-  EXPECT_EQ(s.SmallerNeighbours[0], "");
+  EXPECT_EQ(s.SmallerSides[0], 0);
   EXPECT_EQ(s.SolutionText[0], "3");  // the stored solution survives
   EXPECT_EQ(s.Cell[2].Left, left);
   EXPECT_EQ(s.CluePositions[1], 22);

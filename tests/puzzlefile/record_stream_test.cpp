@@ -23,7 +23,7 @@ void ExpectSameBoard(const ProgramState& a, const ProgramState& b, const std::st
   EXPECT_EQ(a.CellText, b.CellText);
   EXPECT_EQ(a.GivenValue, b.GivenValue);
   EXPECT_EQ(a.SolutionText, b.SolutionText);
-  EXPECT_EQ(a.SmallerNeighbours, b.SmallerNeighbours);
+  EXPECT_EQ(a.SmallerSides, b.SmallerSides);
   for (int i = 0; i < kCellSlots; ++i) {
     const Label &x = a.Cell[i], &y = b.Cell[i];
     EXPECT_TRUE(x.Caption == y.Caption && x.FontBold == y.FontBold && x.FontSize == y.FontSize &&

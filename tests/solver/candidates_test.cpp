@@ -50,15 +50,27 @@ TEST(ShowCell, DisplayForms) {
   EXPECT_TRUE(cell.FontBold);
 }
 
-TEST(PrepareSolve, FillsEmptyCellsAndListsTheSmallerNeighbours) {
+// The relations as "larger:smaller smaller ..." per larger cell, cells by grid id.
+std::string RelationsText(const SolveGrid& g) {
+  std::string out;
+  const Relations& rel = g.relations;
+  for (int k = 0; k < rel.count; ++k) {
+    out += (k ? " / " : "") + std::to_string(rel.larger[k]) + ":";
+    for (int e = rel.firstSmaller[k]; e < rel.firstSmaller[k + 1]; ++e)
+      out += (e > rel.firstSmaller[k] ? " " : "") + std::to_string(rel.smaller[e]);
+  }
+  return out;
+}
+
+TEST(PrepareSolve, FillsEmptyCellsAndRelatesTheSmallerNeighbours) {
   Board b(4);
   b.sign(RightOf(b.s, 1, 1), "<");
   b.text(2, 2) = "3";
   b.text(2, 3) = "12";
-  PrepareSolve(b.s);
-  EXPECT_EQ(b.s.SmallerNeighbours[2], "000");
+  SolveGrid g;
+  PrepareSolve(b.s, g);
+  EXPECT_EQ(RelationsText(g), "1:0");
   for (int i = 0; i <= b.s.LastCell; ++i) {
-    if (i != 2) EXPECT_EQ(b.s.SmallerNeighbours[i], "") << i;
     if (IsNumberCell(b.s, i) && i != At(b.s, 2, 2) && i != At(b.s, 2, 3)) EXPECT_EQ(b.s.CellText[i], "1234");
   }
   EXPECT_EQ(b.text(2, 2), "3");
@@ -83,10 +95,9 @@ TEST(PrepareSolve, EntriesInLeftRightAboveBelowOrder) {
   b.sign(7, "^");                   // upper neighbour 2 smaller
   b.sign(17, "v");                  // lower neighbour 22 smaller
   b.sign(RightOf(b.s, 1, 1), ">");  // 0 > 2
-  PrepareSolve(b.s);
-  EXPECT_EQ(b.s.SmallerNeighbours[12], "010014002022");
-  EXPECT_EQ(b.s.SmallerNeighbours[0], "002");
-  EXPECT_EQ(b.s.SmallerNeighbours[2], "");
+  SolveGrid g;
+  PrepareSolve(b.s, g);
+  EXPECT_EQ(RelationsText(g), "0:1 / 4:3 5 1 7");
 }
 
 TEST(Snapshot, SaveAndRestore) {
@@ -178,6 +189,24 @@ TEST(AllowedDigits, LongListsReadWithoutTheirLineBreak) {
   EXPECT_EQ(AllowedDigits(b.s, x), "1234567");
 }
 
+// A mark of one digit is a mark, not a number: it takes nothing from its row and column, no
+// sign is checked against it and no extreme sign is found beside it.
+TEST(AllowedDigits, AOneDigitMarkIsNoNumber) {
+  Board b(4);
+  const int marked = At(b.s, 2, 2);
+  b.s.Board.places[static_cast<std::size_t>(marked)].marks = DigitSet::Of(1);
+  ShowPlace(b.s, marked);
+  EXPECT_EQ(b.s.Cell[marked].Caption, "1");
+  EXPECT_EQ(AllowedDigits(b.s, At(b.s, 2, 4)), "1234");
+  EXPECT_EQ(AllowedDigits(b.s, At(b.s, 4, 2)), "1234");
+  EXPECT_EQ(AllowedDigits(b.s, marked), "1");
+  EXPECT_EQ(CheckSignPlacement(b.s, RightOf(b.s, 2, 1), "<"), 0);
+  b.sign(RightOf(b.s, 2, 2), ">");
+  std::string message = "x";
+  EXPECT_EQ(CheckExtremeSigns(b.s, message), 99);
+  EXPECT_EQ(message, "");
+}
+
 TEST(CheckSignPlacement, Table) {
   struct Case {
     std::string sign, a, b;
@@ -218,7 +247,7 @@ TEST(CheckExtremeSigns, FirstOffenderInIndexOrder) {
     Board b(c.n);
     const int x = At(b.s, c.row, c.col);
     b.s.Cell[x].Caption = c.digit;
-    b.s.CellText[b.s.CellIndex[c.signRow][c.signCol]] = c.sign;
+    b.sign(b.s.CellIndex[c.signRow][c.signCol], c.sign);
     std::string message;
     EXPECT_EQ(CheckExtremeSigns(b.s, message), x);
     EXPECT_EQ(message, c.message);
@@ -239,7 +268,7 @@ TEST(CheckExtremeSigns, FirstOffenderInIndexOrder) {
     Board b(3);
     b.s.Cell[4].Caption = "1";
     b.s.Cell[12].Caption = "1";
-    for (const auto& [at, sign] : o.signs) b.s.CellText[at] = sign;
+    for (const auto& [at, sign] : o.signs) b.sign(at, sign);
     std::string message;
     EXPECT_EQ(CheckExtremeSigns(b.s, message), o.cell);
     EXPECT_EQ(message, o.message);
@@ -247,7 +276,7 @@ TEST(CheckExtremeSigns, FirstOffenderInIndexOrder) {
 
   Board b(4);
   b.s.Cell[At(b.s, 1, 1)].Caption = "1";
-  b.s.CellText[RightOf(b.s, 1, 1)] = "<";  // a 1 smaller than its neighbour is fine
+  b.sign(RightOf(b.s, 1, 1), "<");  // a 1 smaller than its neighbour is fine
   std::string message = "x";
   EXPECT_EQ(CheckExtremeSigns(b.s, message), 99);
   EXPECT_EQ(message, "");
