@@ -84,7 +84,10 @@ void CancelRun(ProgramState& s) {
 }
 
 bool Hint(ProgramState& s, int cell, std::string& text) {
-  if (Trim(s.Cell[cell].Caption).size() == 1) {
+  // A cell that shows one character holds its number; one digit of the player's marks is a
+  // note, which a hint may still narrow.
+  const bool marked = WhatShows(ShownPuzzle(s).places[static_cast<std::size_t>(cell)]) == Shows::Marks;
+  if (!marked && Trim(s.Cell[cell].Caption).size() == 1) {
     s.StatusLine = "No need for a hint here";
     return false;
   }

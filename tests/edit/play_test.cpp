@@ -169,6 +169,11 @@ TEST_F(Play, AOneDigitMarkStaysAMark) {
   EXPECT_EQ(OwnerOf(s, i), CellOwner::Player);
   EXPECT_EQ(PlaceFromCells(s, i), p);  // the cells do not turn it into a number
   EXPECT_NE(PuzzleRecordBody(s, "T").find("\r\n?<..?|1<2.3\r\n"), std::string::npos);
+  // A hint takes it as it takes a longer list of marks, not as a cell that holds its number.
+  std::string hint;
+  EXPECT_TRUE(Hint(s, i, hint));
+  EXPECT_EQ(hint, "3");  // the marks start the list, and no digit of them is left by the row
+  EXPECT_EQ(s.StatusLine, "");
   // A board of one-digit marks is not a solved board.
   ToggleMark(s, CellId(i), 3);
   for (int r = 1; r <= 3; ++r)
