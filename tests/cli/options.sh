@@ -22,8 +22,8 @@ solve $F --jobs 2|solve -j2 $F
 show $F 2|show -- $F 2
 count $F|count $F --
 CASES
-$CLI create --out "$TMP/a.fut" --size 3 --count 2 --seed 7 >/dev/null || fail "create"
-$CLI create --out="$TMP/b.fut" --size=3 --count=2 --seed=7 -j 1 >/dev/null || fail "create with --opt=value"
+$CLI create --out "$TMP/a.fut" --size 3 --count 2 --seed 7 --title T >/dev/null || fail "create"
+$CLI create --out="$TMP/b.fut" --size=3 --count=2 --seed=7 --title=T -j 1 >/dev/null || fail "create with --opt=value"
 cmp -s "$TMP/a.fut" "$TMP/b.fut" || fail "create --opt=value made another file"
 
 # After "--" a dash starts a file name, not an option.
