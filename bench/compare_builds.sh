@@ -396,10 +396,10 @@ fi
 # Running them: every case on both builds, COMPARE_JOBS at a time.
 
 cat >"$tmp/run" <<'EOF'
-# SIDE ID: runs case ID with the build of SIDE; its outputs in res/SIDE/ID, its files in work/SIDE/ID.
+# SIDE ID: runs case ID with the build of SIDE; its outputs in res/SIDE/ID, its files in runs/SIDE/ID.
 side=$1 id=$2
 build=$(cat "$TMP/build-$side")
-w=$TMP/work/$side/$id r=$TMP/res/$side/$id
+w=$TMP/runs/$side/$id r=$TMP/res/$side/$id
 mkdir -p "$w" "$r"
 ln -s "$TMP/in" "$w/in"
 (cd "$w" && CLI=$build/melnoka-cli timeout 300 bash -c ". '$TMP/prelude'; . '$TMP/case/$id'" >"$r/out" 2>"$r/err" </dev/null
@@ -498,7 +498,7 @@ while read -r id group mode; do
   cmp -s "$o/files" "$n/files" || problems+=("the files written (name, kind, mode)" "$(diff "$o/files" "$n/files" | grep '^[<>]' | head -4 | sed 's/^/    /')")
   while read -r kind _ name; do
     [ "$kind" = f ] || continue
-    a=$tmp/work/old/$id/$name b=$tmp/work/new/$id/$name
+    a=$tmp/runs/old/$id/$name b=$tmp/runs/new/$id/$name
     [ -f "$b" ] || continue
     files_compared=$((files_compared + 1))
     pa=$o/pixels/$name pb=$n/pixels/$name
