@@ -84,10 +84,27 @@ void CancelRun(ProgramState& s) {
 }
 
 bool Hint(ProgramState& s, int cell, std::string& text) {
-  // A cell that shows one character holds its number; one digit of the player's marks is a
-  // note, which a hint may still narrow.
-  const bool marked = WhatShows(ShownPuzzle(s).places[static_cast<std::size_t>(cell)]) == Shows::Marks;
-  if (!marked && Trim(s.Cell[cell].Caption).size() == 1) {
+  // A cell that holds its number needs no hint: a given, an entry, one character a file put
+  // there, or a list narrowed to one digit. The player's marks are notes, which a hint may
+  // still narrow, however few they are.
+  const Place p = ShownPuzzle(s).places[static_cast<std::size_t>(cell)];
+  bool holdsNumber = false;
+  switch (WhatShows(p)) {
+    case Shows::Given:
+    case Shows::Entry:
+      holdsNumber = true;
+      break;
+    case Shows::Foreign:
+      holdsNumber = p.foreign != ' ';
+      break;
+    case Shows::Candidates:
+      holdsNumber = p.candidates.size() == 1;
+      break;
+    case Shows::Marks:
+    case Shows::Nothing:
+      break;
+  }
+  if (holdsNumber) {
     s.StatusLine = "No need for a hint here";
     return false;
   }
