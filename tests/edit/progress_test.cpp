@@ -54,6 +54,21 @@ class Progress : public FileTest {
   std::string puzzles, store;
 };
 
+// Progress files store the fingerprint of the record a board was read from: it must come out
+// the same for the same record, release after release.
+TEST_F(Progress, TheFingerprintOfARecordStaysWhatProgressFilesHold) {
+  // Two plain records, and one with characters of a file in a sign's place and a number
+  // cell's, a digit above the size and an unknown cell of the solution.
+  const std::string odd = "#3\r\nOdd\r\n3 2 1\r\n.<.a.|1<2.3\r\n.....|.....\r\n..3..|2.?.1\r\n.x..^|....^\r\n7...b|3.1.2\r\n";
+  const std::string file = tmp.file("fingerprints.fut");
+  WriteBytes(file, Records(2) + odd);
+  const std::uint64_t expected[] = {5570595618398856480ull, 17189537196216242687ull, 11688806370196174718ull};
+  for (int n = 1; n <= 3; ++n) {
+    ASSERT_TRUE(Read(file, n));
+    EXPECT_EQ(BoardFingerprint(s), expected[n - 1]) << "record " << n;
+  }
+}
+
 TEST_F(Progress, ThePlayersWorkComesBackInTheNextSessionAndOneUndoTakesItAway) {
   PlayAndEnd();
   NextSession();
