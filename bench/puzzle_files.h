@@ -22,24 +22,24 @@ inline void FillBoard(ProgramState& s) {
     for (int c = 1; c <= 9; ++c) {
       const int i = s.CellIndex[2 * r - 1][2 * c - 1];
       const char digit = square[(r - 1) * 9 + (c - 1)];
-      s.SolutionText[i] = std::string(1, digit);
-      if ((r * 7 + c * 3) % 8 == 0) {
-        s.Cell[i].Caption = s.CellText[i] = std::string(1, digit);
-        s.GivenValue[i] = digit - '0';
-      }
+      Place& p = s.Board.places[static_cast<std::size_t>(i)];
+      p.solution = digit;
+      if ((r * 7 + c * 3) % 8 == 0) p.given = static_cast<std::uint8_t>(digit - '0');
       if (c < 9) {
         const int h = s.CellIndex[2 * r - 1][2 * c];
         const char right = square[(r - 1) * 9 + c];
         const std::string sign = digit < right ? "<" : ">";
-        s.SolutionText[h] = sign;
-        if ((r + c) % 3 == 0) s.Cell[h].Caption = s.CellText[h] = sign;
+        Place& p = s.Board.places[static_cast<std::size_t>(h)];
+        p.solution = sign[0];
+        if ((r + c) % 3 == 0) p.sign = SignFrom(sign[0], PlaceKind::AcrossSign);
       }
       if (r < 9) {
         const int v = s.CellIndex[2 * r][2 * c - 1];
         const char below = square[r * 9 + (c - 1)];
         const std::string sign = digit < below ? "^" : "v";
-        s.SolutionText[v] = sign;
-        if ((r * c) % 4 == 1) s.Cell[v].Caption = s.CellText[v] = sign;
+        Place& p = s.Board.places[static_cast<std::size_t>(v)];
+        p.solution = sign[0];
+        if ((r * c) % 4 == 1) p.sign = SignFrom(sign[0], PlaceKind::DownSign);
       }
     }
   }

@@ -64,7 +64,7 @@ void BM_ReadPuzzleLast(benchmark::State& state) {
     bool failed = false;
     melnoka::ReadPuzzle(*s, path, kRecords, title, failed);
     if (failed || s->PuzzleCount != kRecords) state.SkipWithError("the last record did not read");
-    benchmark::DoNotOptimize(s->CellText[0]);
+    benchmark::DoNotOptimize(s->Board.places[0]);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(melnoka::FileLength(path)));
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/board.h"
+#include "core/play.h"
 #include "core/program_state.h"
 #include "puzzlefile/reader.h"
 #include "solver/board_grid.h"
@@ -39,8 +40,11 @@ int Solve(ProgramState& s, const std::string& numbers) {
 
 void PlacePuzzle(ProgramState& s, const Puzzle& p) {
   for (int i = 0; i <= s.LastCell; ++i)
-    if (s.CellKind[i] != 1) s.CellText[i].clear();
-  for (std::size_t k = 0; k < p.signCells.size(); ++k) s.CellText[p.signCells[k]] = p.signs[k];
+    if (s.CellKind[i] != 1) s.Board.places[static_cast<std::size_t>(i)].sign = melnoka::Sign::None;
+  for (std::size_t k = 0; k < p.signCells.size(); ++k) {
+    const int i = p.signCells[k];
+    s.Board.places[static_cast<std::size_t>(i)].sign = melnoka::SignFrom(p.signs[k][0], melnoka::KindOfCell(s, i));
+  }
 }
 
 // The puzzles of created_9x9.fut (made by melnoka-cli create, level VeryHard): their givens
@@ -57,15 +61,18 @@ std::vector<Puzzle> LoadCreated(ProgramState& s, bool allSigns) {
       std::exit(1);
     }
     Puzzle p;
-    for (int i = 0; i <= s.LastCell; ++i)
-      if (s.CellKind[i] == 1 && s.GivenValue[i] == 0) s.CellText[i].clear();
+    for (int i = 0; i <= s.LastCell; ++i) {
+      melnoka::Place& place = s.Board.places[static_cast<std::size_t>(i)];
+      if (s.CellKind[i] == 1 && !place.given) place = melnoka::Place{};
+    }
     p.numbers = melnoka::SaveNumbers(s);
     for (int i = 0; i <= s.LastCell; ++i) {
       if (s.CellKind[i] != 2 && s.CellKind[i] != 3) continue;
-      std::string sign = s.CellText[i];
+      std::string sign = melnoka::PlaceTextAt(s, i);
       if (allSigns) {
         const int step = s.CellKind[i] == 2 ? 1 : s.LayoutSize;
-        const bool smaller = s.SolutionText[i - step] < s.SolutionText[i + step];
+        const bool smaller = s.Board.places[static_cast<std::size_t>(i - step)].solution <
+                             s.Board.places[static_cast<std::size_t>(i + step)].solution;
         sign = s.CellKind[i] == 2 ? (smaller ? "<" : ">") : (smaller ? "^" : "v");
       }
       if (sign == "<" || sign == ">" || sign == "^" || sign == "v") {

@@ -55,10 +55,8 @@ bool SchemeIsWhole(const std::vector<std::string_view>& lines, const std::string
 }
 
 void CheckColours(const ProgramState& s) {
-  for (int i = 0; i <= s.LastCell; ++i) {
-    const Colour want = s.CellKind[i] == 1 ? s.NumberCellColour : s.SchemeColours[2];
-    if (s.Cell[i].BackColor != want) Finding("a cell does not have the scheme's colour");
-  }
+  for (int i = 0; i <= s.LastCell; ++i)
+    if (s.Highlights[static_cast<std::size_t>(i)] != Highlight::None) Finding("a cell is still highlighted");
   const Colour number = s.CellColourOn == kCellColourOn ? s.SchemeColours[5] : s.SchemeColours[2];
   if (s.NumberCellColour != number) Finding("number cells do not follow the cell colour option");
 }

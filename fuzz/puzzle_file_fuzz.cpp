@@ -57,9 +57,7 @@ void CheckSameRead(const ProgramState& a, const ReadResult& ra, const ProgramSta
   MELNOKA_SAME(LastCell);
   MELNOKA_SAME(LayoutBuiltFor);
   MELNOKA_SAME(CellKind);
-  MELNOKA_SAME(CellText);
-  MELNOKA_SAME(GivenValue);
-  MELNOKA_SAME(SolutionText);
+  MELNOKA_SAME(Board.places);
   MELNOKA_SAME(SmallerNeighbours);
   MELNOKA_SAME(PuzzleFile);
   MELNOKA_SAME(PuzzleCount);
@@ -76,12 +74,7 @@ void CheckSameRead(const ProgramState& a, const ReadResult& ra, const ProgramSta
   MELNOKA_SAME(NumberCellColour);
   MELNOKA_SAME(Edits);
   MELNOKA_SAME(PausedSolveRunning);
-  for (int i = 0; i < kCellSlots; ++i) {
-    const Label &x = a.Cell[i], &y = b.Cell[i];
-    if (x.Caption != y.Caption || x.BackColor != y.BackColor || x.FontBold != y.FontBold ||
-        x.FontSize != y.FontSize || x.Visible != y.Visible || x.Left != y.Left || x.Top != y.Top)
-      Finding("the record stream differs from ReadPuzzle in a cell's label");
-  }
+  MELNOKA_SAME(Highlights);
 }
 
 #undef MELNOKA_SAME

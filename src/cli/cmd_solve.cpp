@@ -55,7 +55,7 @@ const char* Comparison(const ProgramState& s) {
     if (s.CellKind[i] != 1) continue;
     const char stored = s.Board.places[static_cast<std::size_t>(i)].solution;
     if (stored < '1' || stored > '9') return "no stored solution";
-    const std::string& solved = s.CellText[i];
+    const std::string solved = PlaceText(s.Board.places[static_cast<std::size_t>(i)], PlaceKind::Number);
     if (solved.size() != 1 || solved[0] != stored) same = false;
   }
   return same ? "matches stored solution" : "differs from stored solution";

@@ -1,5 +1,5 @@
-// The board layout: the lookup tables, the per-cell arrays and the labels for the current
-// grid size, and how the board model is put on them and read back from them.
+// The board layout: the lookup tables of the places for the current grid size, and what the
+// places of the board model hold as text.
 #pragma once
 
 #include "core/program_state.h"
@@ -12,29 +12,21 @@ void BuildBoard(ProgramState& s);
 // Empties the undo list: the edits it holds belong to a board that is gone.
 void ClearUndoList(ProgramState& s);
 
-// Empties one layout position: caption, CellText, SmallerSides, GivenValue and PlayerText.
-void EmptyPosition(ProgramState& s, int i);
-
 // The fixed start-up values that need no file: flags, colours, level names, base squares.
 void SetStartupValues(ProgramState& s);
 
-// A number cell's font follows what its label shows: one character in the given font (bold,
-// 13 points), a candidate list in the small one (6 points); an empty label keeps its font.
-void FontFollowsCaption(Label& cell);
+// A number cell whose digit or list is part of the puzzle as posed: a given, a digit a file put
+// there, a list hinted while the puzzle was edited.
+bool CountsAsGiven(const Place& p);
+// What the player put into a number cell while playing, as one text: the player's digit, or the
+// marks (also where the solver's digit or candidates lie over them); "" for nothing.
+std::string PlayersText(const Place& p);
+// The text place i shows on the board, as the board breaks it: while View Solution is on, the
+// stored solution in place of what the place holds ("." and "?" show nothing), else ShownText.
+std::string TextShownAt(const ProgramState& s, int i);
 
-// Puts place i of the model on the per-cell arrays and its label: the text, the given value,
-// the player's text, the stored solution and (for a number cell) the font.
-void ShowPlace(ProgramState& s, int i);
-// Cell i as the window shows it: while View Solution is on, the stored solution in place of
-// what the cell holds (a number in the given font; "." and "?" show nothing), else its label.
-Label ShownLabel(const ProgramState& s, int i);
-
-// Puts the whole model on them (every place up to LastCell).
-void ShowBoard(ProgramState& s);
-// Place i as the cells show it now: what the label shows, the given value, the player's text.
-Place PlaceFromCells(const ProgramState& s, int i);
-// The puzzle as the board shows it now, title and counts from the program's state.
-Puzzle ShownPuzzle(const ProgramState& s);
+// The puzzle on the board with the title and counts the program's state holds for it.
+Puzzle BoardPuzzle(const ProgramState& s);
 
 // The kind of layout position i of the board as built.
 inline PlaceKind KindOfCell(const ProgramState& s, int i) {

@@ -120,10 +120,9 @@ std::vector<std::string> ReadSchemeNames(const std::string& schemeFile, bool& ok
 
 void ApplyCellColours(ProgramState& s) {
   s.NumberCellColour = s.SchemeColours[2];
-  for (int i = 0; i < kCellSlots; ++i) s.Cell[i].BackColor = s.SchemeColours[2];
   if (s.CellColourOn == kCellColourOn) s.NumberCellColour = s.SchemeColours[5];
-  for (int i = 0; i <= s.LastCell; ++i)
-    if (s.CellKind[i] == 1) s.Cell[i].BackColor = s.NumberCellColour;
+  // Every cell takes the colour again: what was marked on the board is no longer.
+  s.Highlights.fill(Highlight::None);
 }
 
 }  // namespace melnoka

@@ -12,8 +12,8 @@ namespace melnoka {
 // On failure says "Color Scheme: <name> not found", sets ok false and falls back to "default.col".
 void LoadColourScheme(ProgramState& s, const std::string& name, bool& ok);
 
-// Every position gets SchemeColours(2); number cells get NumberCellColour
-// (SchemeColours(5) when the cell colour option is on).
+// The number cells' colour, NumberCellColour: SchemeColours(2), or SchemeColours(5) when the
+// cell colour option is on. What was highlighted on the board is no longer.
 void ApplyCellColours(ProgramState& s);
 
 // The colour the board's digits are drawn in on a cell of colour back: black, or near white

@@ -22,24 +22,44 @@ int DigitOf(const std::string& t, int n) {
 
 }  // namespace
 
-std::string PlainCaption(const Label& cell) {
-  std::string t;
-  for (char c : cell.Caption)
-    if (c != '\r' && c != '\n') t.push_back(c);
-  return t;
+std::string PlaceTextAt(const ProgramState& s, int i) {
+  if (i < 0 || i > s.LastCell || i >= kPlaces) return {};
+  return PlaceText(s.Board.places[static_cast<std::size_t>(i)], KindOfCell(s, i));
 }
 
 CellOwner OwnerOf(const ProgramState& s, int i) {
   if (i < 0 || i > s.LastCell || s.CellKind[i] != 1) return CellOwner::Empty;
+  const Place& p = s.Board.places[static_cast<std::size_t>(i)];
+  const std::string own = PlaceText(p, PlaceKind::Number);
   // What the window shows there: the solution while it is laid over the board.
-  const std::string shown = PlainCaption(s.SolutionShown ? ShownLabel(s, i) : s.Cell[i]);
+  const std::string shown = s.SolutionShown ? TextShownAt(s, i) : own;
   if (shown.empty() || shown.find_first_not_of(' ') == std::string::npos) return CellOwner::Empty;
-  if (s.GivenValue[i] > 0 && shown == s.CellText[i]) return CellOwner::Given;
+  if (CountsAsGiven(p) && shown == own) return CellOwner::Given;
   // The solution laid over the board is the solver's, whatever the player had there.
   if (s.SolutionShown) return CellOwner::Solver;
-  if (!s.PlayerText[i].empty() && s.PlayerText[i] == shown) return CellOwner::Player;
+  const std::string players = PlayersText(p);
+  if (!players.empty() && players == shown) return CellOwner::Player;
   return CellOwner::Solver;
 }
+
+namespace {
+
+// What was the player's becomes the solver's: the board goes on with it, but nothing of it is
+// the player's work on a puzzle that is played anew.
+void ForgetPlayersWork(ProgramState& s) {
+  for (Place& p : s.Board.places) {
+    if (p.given || p.foreign) continue;
+    if (p.entry) {
+      p.entryBy = Whose::Solver;
+    } else if (p.candidates.empty() && !p.marks.empty()) {
+      p.candidates = p.marks;
+      p.candidatesBy = Whose::Solver;
+    }
+    p.marks = {};
+  }
+}
+
+}  // namespace
 
 void StartPlaying(ProgramState& s, const ProgramState::PuzzleKey& key) {
   s.EditingPuzzle = false;
@@ -49,7 +69,7 @@ void StartPlaying(ProgramState& s, const ProgramState::PuzzleKey& key) {
   s.PlaySolvedAfter = -1;
   s.ConflictMarks.clear();
   s.Edits.redo.clear();
-  for (auto& t : s.PlayerText) t.clear();
+  ForgetPlayersWork(s);
   // What the status line said was about the board that went.
   s.StatusLine.clear();
 }
@@ -62,7 +82,7 @@ void StartEditing(ProgramState& s) {
   s.PlaySolvedAfter = -1;
   s.ConflictMarks.clear();
   s.Edits.redo.clear();
-  for (auto& t : s.PlayerText) t.clear();
+  ForgetPlayersWork(s);
 }
 
 void ToggleEditPuzzle(ProgramState& s) {
@@ -85,15 +105,16 @@ std::uint64_t BoardFingerprint(const ProgramState& s) {
   add(s.TitleText);
   add(std::to_string(s.GridSize));
   for (int i = 0; i <= s.LastCell && i < kCellSlots; ++i) {
-    add(s.CellText[i]);
-    add(s.SolutionText[i]);
+    const char solution = s.Board.places[static_cast<std::size_t>(i)].solution;
+    add(PlaceTextAt(s, i));
+    add(solution ? std::string(1, solution) : std::string());
   }
   return h;
 }
 
 bool RefuseLockedCell(ProgramState& s, int i) {
   if (s.EditingPuzzle || i < 0 || i > s.LastCell) return false;
-  if (s.CellKind[i] == 1 && s.GivenValue[i] > 0) {
+  if (s.CellKind[i] == 1 && CountsAsGiven(s.Board.places[static_cast<std::size_t>(i)])) {
     s.StatusLine = "This number is part of the puzzle (Edit > Edit Puzzle unlocks it)";
     return true;
   }
@@ -105,10 +126,10 @@ bool RefuseLockedCell(ProgramState& s, int i) {
 }
 
 void PutPlace(ProgramState& s, int i, const Place& after, EditStep& step) {
-  step.push_back({CellId(i), PlaceFromCells(s, i), after});
+  Place& place = s.Board.places[static_cast<std::size_t>(i)];
+  step.push_back({CellId(i), place, after});
   s.Board.size = s.GridSize;
-  s.Board.places[static_cast<std::size_t>(i)] = after;
-  ShowPlace(s, i);
+  place = after;
 }
 
 void RecordStep(ProgramState& s, EditStep step) {
@@ -118,7 +139,7 @@ void RecordStep(ProgramState& s, EditStep step) {
 }
 
 bool BoardSolved(const ProgramState& s) {
-  const Puzzle b = ShownPuzzle(s);
+  const Puzzle& b = s.Board;
   const int n = b.size;
   const int L = b.LayoutSize();
   // Only a given or an entered digit counts: marks, even a single one, are not a number.
@@ -182,16 +203,16 @@ std::vector<int> ConflictsOf(const ProgramState& s, int i, int d) {
   const int row = s.CellRow[i], col = s.CellCol[i];
   for (int k = 1; k <= L; k += 2) {
     const int inRow = s.CellIndex[row][k], inCol = s.CellIndex[k][col];
-    if (inRow != i && PlainCaption(s.Cell[inRow]) == digit) marks.push_back(inRow);
-    if (inCol != i && PlainCaption(s.Cell[inCol]) == digit) marks.push_back(inCol);
+    if (inRow != i && PlaceTextAt(s, inRow) == digit) marks.push_back(inRow);
+    if (inCol != i && PlaceTextAt(s, inCol) == digit) marks.push_back(inCol);
   }
   // A sign beside the cell: under `larger` this cell is the larger side, under `smaller` the
   // smaller one; the digit breaks it against the extreme values or the digit beyond.
   auto check = [&](int sign, int beyond, char larger, char smaller) {
     if (sign < 0 || beyond < 0 || beyond > s.LastCell) return;
-    const std::string shown = PlainCaption(s.Cell[sign]);
+    const std::string shown = PlaceTextAt(s, sign);
     if (shown.size() != 1) return;
-    const int other = DigitOf(PlainCaption(s.Cell[beyond]), n);
+    const int other = DigitOf(PlaceTextAt(s, beyond), n);
     bool broken = false;
     if (shown[0] == larger) broken = d == 1 || (other != 0 && other >= d);
     if (shown[0] == smaller) broken = d == n || (other != 0 && other <= d);

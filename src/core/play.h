@@ -14,8 +14,8 @@ namespace melnoka {
 enum class CellOwner { Empty, Given, Player, Solver };
 CellOwner OwnerOf(const ProgramState& s, int i);
 
-// What a label shows, read back as one text (without the break of a long candidate list).
-std::string PlainCaption(const Label& cell);
+// What place i holds as one text (PlaceText): the digit, the list, the sign; "" for nothing.
+std::string PlaceTextAt(const ProgramState& s, int i);
 
 // A puzzle read or created is played: Edit Puzzle goes off, the clock starts, the marks go.
 // key names the record the board came from (File empty for a puzzle made here).

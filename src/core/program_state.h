@@ -34,25 +34,10 @@ constexpr int RedOf(Colour c) { return static_cast<int>((c >> 16) & 255); }
 constexpr int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 255); }
 constexpr int BlueOf(Colour c) { return static_cast<int>(c & 255); }
 
-// One label of the board as the window shows it. Geometry is in twips.
-struct Label {
-  std::string Caption;
-  bool FontBold = false;
-  int FontSize = 8;
-  Colour BackColor = RGB(255, 255, 255);
-  Colour ForeColor = RGB(0, 0, 0);
-  bool Visible = false;
-  int BackStyle = 0;    // 0 transparent, 1 opaque
-  int BorderStyle = 0;  // 0 none, 1 fixed single
-  int Appearance = 0;   // 0 flat, 1 three-dimensional
-  int Alignment = 2;    // 2 centred
-  int Left = 0, Top = 0, Width = 400, Height = 380;
-};
-
-struct Frame {
-  int Top = 0, Left = 0, Width = 0, Height = 0;
-  Colour BorderColor = RGB(0, 0, 0);
-};
+// How the window marks a place of the board for a moment: the demonstration's step (its target
+// cell, the partner of its rule, the row or column it looks along) and the cell a check found
+// wrong. The window's colours for them come from the scheme.
+enum class Highlight : std::uint8_t { None, StepTarget, StepPartner, StepLine, Error, Conflict };
 
 struct Timer {
   int Interval = 1000;  // milliseconds
@@ -72,8 +57,7 @@ struct RecordIndex {
 
 struct ProgramState {
   // ---- board model ------------------------------------------------------------------
-  // The puzzle on the board. The per-cell arrays below are still kept beside it while the
-  // solver and the window move onto it: the reader puts it on them (ShowBoard).
+  // The puzzle on the board: what every place holds. The window draws it.
   Puzzle Board;
   std::int32_t GridSize = 4;
   std::int32_t LayoutSize = 7;
@@ -91,15 +75,11 @@ struct ProgramState {
   std::array<std::int32_t, kCellSlots> NeighbourDown{};
   std::array<std::int32_t, 100> CluePositions{};
 
-  std::array<std::string, kCellSlots> CellText;
-  std::array<std::int32_t, kCellSlots> GivenValue{};
-  std::array<std::string, kCellSlots> SolutionText;
   // The neighbours of each number cell that the signs made smaller when a solve was last
   // prepared (kSmallerLeft ...); the board check works from these.
   std::array<std::uint8_t, kCellSlots> SmallerSides{};
-  // What the player put into a number cell while playing (a digit or a candidate list), ""
-  // where the player put nothing. The cell is the player's while it shows this text.
-  std::array<std::string, kCellSlots> PlayerText;
+  // The places the window marks for a moment (the demonstration's step, an error found).
+  std::array<Highlight, kCellSlots> Highlights{};
 
   // ---- puzzle file and program-wide values --------------------------------------------
   std::string PuzzleFile;
@@ -139,8 +119,6 @@ struct ProgramState {
   std::int32_t Level = 1;      // 1 VeryHard .. 4 VeryEasy
 
   // ---- display model of the main window -----------------------------------------------
-  std::array<Label, kCellSlots> Cell;
-  Frame BoardFrame;
   std::string WindowCaption = std::string("Melnoka ") + kVersion;
   std::string TitleText;     // title box
   std::string PuzzleNumberText;  // position box
@@ -180,7 +158,7 @@ struct ProgramState {
   struct ProgressEntry {
     PuzzleKey Puzzle;
     std::int32_t GridSize = 0;
-    std::vector<std::string> Cells;  // PlayerText of the number cells, row by row
+    std::vector<std::string> Cells;  // what the player put into the number cells, row by row
   };
   std::vector<ProgressEntry> Progress;
   std::vector<std::string> SchemeNames;      // the entries of the scheme chooser

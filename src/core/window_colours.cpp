@@ -10,7 +10,6 @@ void ApplySchemeToWindow(ProgramState& s) {
   // status line, 2 for the background, the labels and the busy overlay.
   s.WindowColours = s.SchemeColours;
   s.WindowColoursSet = true;
-  s.BoardFrame.BorderColor = s.SchemeColours[5];
   ApplyCellColours(s);
 }
 

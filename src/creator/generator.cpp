@@ -216,7 +216,6 @@ int CreatePuzzle(ProgramState& s, const std::atomic<bool>* cancel) {
   s.ConstraintTotal = signs;
   s.Level = LevelFor(s.GridSize, s.ClueTotal);
   StorePuzzle(a.puzzle, a.square, s);
-  RefreshBoard(s);
   StartPlaying(s, {});
   return 99;
 }

@@ -10,6 +10,7 @@
 #include "core/board.h"
 #include "core/colours.h"
 #include "core/play.h"
+#include "draw/board_look.h"
 #include "draw/qt_text.h"
 #include "draw/twips.h"
 
@@ -33,6 +34,9 @@ QColor TextColourOn(QColor background, QColor fore) {
 }
 
 namespace {
+
+// The size of the signs' font, in points.
+constexpr double kSignPoints = 12;
 
 // The room of a number cell that its candidate list fills.
 QRectF CandidateRoom(const QRectF& cell) { return cell.adjusted(3.5, 3.5, -3.5, -3.5); }
@@ -98,9 +102,9 @@ bool IsCandidateList(const QString& text) {
 }  // namespace
 
 QRectF BoardCellRect(const ProgramState& s, int originTopTwips, int i) {
-  const Label& c = s.Cell[i];
+  const TwipsBox c = PlaceBox(s.LayoutSize, i);
   const double k = kTwipsPerPixel;
-  return QRectF(c.Left / k, (c.Top - originTopTwips) / k, c.Width / k, c.Height / k);
+  return QRectF(c.left / k, (c.top - originTopTwips) / k, c.width / k, c.height / k);
 }
 
 QRectF BoardSignSpace(const ProgramState& s, int originTopTwips, int i) {
@@ -122,10 +126,10 @@ void PaintBoard(QPainter& p, const ProgramState& s, int originTop, const QPalett
   const QColor back = s.WindowColoursSet ? Rgb(s.WindowColours[2]) : palette.color(QPalette::Window);
 
   // The frame around the board.
-  const Frame& f = s.BoardFrame;
-  if (f.Width > 0 && f.Height > 0) {
-    QRectF r(f.Left / k, (f.Top - originTop) / k, f.Width / k, f.Height / k);
-    QPen pen(s.WindowColoursSet ? Rgb(f.BorderColor) : palette.color(QPalette::Dark));
+  const TwipsBox f = BoardFrameBox(s.LayoutSize);
+  if (f.width > 0 && f.height > 0) {
+    QRectF r(f.left / k, (f.top - originTop) / k, f.width / k, f.height / k);
+    QPen pen(s.WindowColoursSet ? Rgb(s.WindowColours[5]) : palette.color(QPalette::Dark));
     pen.setWidthF(2.0);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
@@ -137,19 +141,19 @@ void PaintBoard(QPainter& p, const ProgramState& s, int originTop, const QPalett
   // Signs first, so the opaque number cells lie over the edges they share.
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 0; i <= s.LastCell && i < kCellSlots; ++i) {
-      const Label c = ShownLabel(s, i);
-      if (!c.Visible) continue;
-      const bool opaque = c.BackStyle == 1;
+      const PlaceLook c = LookOf(s, i);
+      if (!c.visible) continue;
+      const bool opaque = c.raised;
       if (opaque != (pass == 1)) continue;
       QRectF r = BoardCellRect(s, originTop, i);
-      QColor fill = opaque ? Rgb(c.BackColor) : back;
+      QColor fill = opaque ? Rgb(c.back) : back;
       if (opaque) {
         const QRectF body = r.adjusted(0.5, 0.5, -0.5, -0.5);
         p.fillRect(r, fill);
         // On a very dark face, lighter and darker shades of it stay black: its edges are
         // mixed with white instead, so the cell still stands out from a dark board.
         const bool darkFace = Luminance(fill) < 0.2;
-        if (c.Appearance == 1) {
+        {
           // Raised: light upper and left edges, dark lower and right ones.
           const QColor light = darkFace ? Mix(fill, Qt::white, 0.45) : fill.lighter(160);
           const QColor dark = darkFace ? Mix(fill, Qt::white, 0.15) : fill.darker(170);
@@ -160,30 +164,29 @@ void PaintBoard(QPainter& p, const ProgramState& s, int originTop, const QPalett
           p.drawLine(QPointF(body.right() - 1.5, body.top() + 1.5), QPointF(body.right() - 1.5, body.bottom() - 1.5));
           p.drawLine(QPointF(body.right() - 1.5, body.bottom() - 1.5), QPointF(body.left() + 1.5, body.bottom() - 1.5));
         }
-        if (c.BorderStyle == 1) {
+        {
           p.setPen(QPen(darkFace ? Mix(fill, Qt::white, 0.3) : fill.darker(250), 1));
           p.setBrush(Qt::NoBrush);
           p.drawRect(body);
         }
       }
-      if (c.Caption.empty()) continue;
+      if (c.text.empty()) continue;
       QFont font = baseFont;
       if (opaque) {
-        font.setPointSizeF(c.FontSize > 0 ? c.FontSize : 8);
-        font.setBold(c.FontBold);
+        font.setPointSizeF(c.fontSize);
+        font.setBold(c.bold);
       } else {
-        // Signs are drawn large and bold whatever font their label last had: they are the
-        // puzzle's clues and must read at a glance.
-        font.setPointSizeF(std::max(12, c.FontSize));
+        // Signs are drawn large and bold: they are the puzzle's clues and must read at a glance.
+        font.setPointSizeF(kSignPoints);
         font.setBold(true);
       }
       p.setFont(font);
       // The player's numbers and marks in a colour of their own, readable on the cell.
-      if (s.CellKind[i] == 1 && OwnerOf(s, i) == CellOwner::Player)
-        p.setPen(Rgb(PlayerColourOn(s, c.BackColor)));
+      if (c.players)
+        p.setPen(Rgb(PlayerColourOn(s, c.back)));
       else
-        p.setPen(TextColourOn(fill, Rgb(c.ForeColor)));
-      QString text = ToQt(c.Caption);
+        p.setPen(TextColourOn(fill, QColor(0, 0, 0)));
+      QString text = ToQt(c.text);
       text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
       if (opaque && s.CellKind[i] == 1 && IsCandidateList(text)) {
         text.remove(QLatin1Char('\n'));

@@ -55,7 +55,7 @@ void ApplyToNumberCell(ProgramState& s, int i, const Place& after) {
 
 void ApplyToSignCell(ProgramState& s, int i, Sign sign) {
   Place after;
-  after.solution = PlaceFromCells(s, i).solution;
+  after.solution = s.Board.places[static_cast<std::size_t>(i)].solution;
   after.sign = sign;
   EditStep step;
   PutPlace(s, i, after, step);
@@ -87,7 +87,7 @@ void DescribeCell(ProgramState& s, int index) {
   if (s.PausedSolveRunning) return;
   // What the cell shows: the solution while it is laid over the board.
   const bool number = index >= 0 && index <= s.LastCell && s.CellKind[index] == 1;
-  const std::string shown = number ? ShownLabel(s, index).Caption : std::string();
+  const std::string shown = number ? TextShownAt(s, index) : std::string();
   if (shown.empty()) {
     s.StatusLine.clear();
     return;
@@ -99,7 +99,7 @@ void DescribeCell(ProgramState& s, int index) {
 void ClearCell(ProgramState& s, CellId c) {
   if (IsKind(s, c, 1)) {
     if (!MayEdit(s, c, 1)) return;
-    ApplyToNumberCell(s, c.value(), NumberPlace(s, PlaceFromCells(s, c.value()), {}));
+    ApplyToNumberCell(s, c.value(), NumberPlace(s, s.Board.places[static_cast<std::size_t>(c.value())], {}));
   } else if (IsKind(s, c, 2) || IsKind(s, c, 3)) {
     if (!MayEdit(s, c, s.CellKind[c.value()])) return;
     ApplyToSignCell(s, c.value(), Sign::None);
@@ -116,7 +116,7 @@ void EnterDigit(ProgramState& s, CellId c, int digit) {
     s.ConflictMarks = ConflictsOf(s, i, digit);
     return;
   }
-  ApplyToNumberCell(s, i, NumberPlace(s, PlaceFromCells(s, i), DigitSet::Of(digit)));
+  ApplyToNumberCell(s, i, NumberPlace(s, s.Board.places[static_cast<std::size_t>(i)], DigitSet::Of(digit)));
 }
 
 void HintCell(ProgramState& s, CellId c) {
@@ -124,14 +124,14 @@ void HintCell(ProgramState& s, CellId c) {
   const int i = c.value();
   std::string hint;
   if (!Hint(s, i, hint)) return;
-  ApplyToNumberCell(s, i, NumberPlace(s, PlaceFromCells(s, i), DigitSet::FromText(hint)));
+  ApplyToNumberCell(s, i, NumberPlace(s, s.Board.places[static_cast<std::size_t>(i)], DigitSet::FromText(hint)));
 }
 
 void ToggleMark(ProgramState& s, CellId c, int digit) {
   if (digit < 1 || digit > s.GridSize) return;
   if (!MayEdit(s, c, 1)) return;
   const int i = c.value();
-  const Place before = PlaceFromCells(s, i);
+  const Place before = s.Board.places[static_cast<std::size_t>(i)];
   // The marks start from what the cell shows: its list, or its one digit.
   const DigitSet shown = DigitSet::FromText(PlaceText(before, PlaceKind::Number));
   Place after;
@@ -155,8 +155,8 @@ void ClearNumbers(ProgramState& s) {
   EndSolutionView(s);
   // The player's own numbers and marks stay: only what the solver filled in goes.
   for (int i = 0; i <= s.LastCell; ++i) {
-    if (s.CellKind[i] != 1 || s.GivenValue[i] != 0) continue;
-    Place p = PlaceFromCells(s, i);
+    Place& p = s.Board.places[static_cast<std::size_t>(i)];
+    if (s.CellKind[i] != 1 || CountsAsGiven(p)) continue;
     if (p.entry && p.entryBy == Whose::Solver) p.entry = 0;
     if (p.candidatesBy == Whose::Solver) p.candidates = {};
     if (p.foreign) {
@@ -164,9 +164,6 @@ void ClearNumbers(ProgramState& s) {
       p = Place{};
       p.solution = solution;
     }
-    s.Board.size = s.GridSize;
-    s.Board.places[static_cast<std::size_t>(i)] = p;
-    ShowPlace(s, i);
   }
   s.SolutionShown = false;
   s.StatusLine.clear();
@@ -178,8 +175,10 @@ void ClearConstraints(ProgramState& s) {
   EndSolutionView(s);
   for (int i = 0; i <= s.LastCell; ++i) {
     if (s.CellKind[i] == 2 || s.CellKind[i] == 3) {
-      s.CellText[i].clear();
-      s.Cell[i].Caption.clear();
+      Place& p = s.Board.places[static_cast<std::size_t>(i)];
+      const char solution = p.solution;
+      p = Place{};
+      p.solution = solution;
     }
   }
   s.SolutionShown = false;
@@ -191,9 +190,10 @@ void ClearGrid(ProgramState& s) {
   // The command clears the puzzle, not the solution laid over it.
   EndSolutionView(s);
   for (int i = 0; i <= s.LastCell; ++i) {
-    s.CellText[i].clear();
-    s.Cell[i].Caption.clear();
-    s.GivenValue[i] = 0;
+    Place& p = s.Board.places[static_cast<std::size_t>(i)];
+    const char solution = p.solution;
+    p = Place{};
+    p.solution = solution;
   }
   s.SolutionShown = false;
   StartEditing(s);

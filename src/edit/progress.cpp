@@ -174,7 +174,7 @@ BoardBefore BeforeCommand(const ProgramState& s) {
   b.Serial = s.BoardSerial;
   b.Puzzle = s.PlayedPuzzle;
   b.Solved = s.PlaySolvedAfter >= 0;
-  for (int i : NumberCells(s)) b.Cells.push_back(s.PlayerText[i]);
+  for (int i : NumberCells(s)) b.Cells.push_back(PlayersText(s.Board.places[static_cast<std::size_t>(i)]));
   return b;
 }
 
@@ -212,9 +212,10 @@ bool RestoreProgress(ProgramState& s) {
   for (std::size_t k = 0; k < cells.size(); ++k) {
     const int i = cells[k];
     const std::string& text = found->Cells[k];
-    if (text.empty() || s.GivenValue[i] > 0) continue;
+    const Place& now = s.Board.places[static_cast<std::size_t>(i)];
+    if (text.empty() || CountsAsGiven(now)) continue;
     Place p;
-    p.solution = PlaceFromCells(s, i).solution;
+    p.solution = now.solution;
     if (text.size() == 1) {
       p.entry = static_cast<std::uint8_t>(text[0] - '0');
     } else {

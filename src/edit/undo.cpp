@@ -14,7 +14,6 @@ void Put(ProgramState& s, const EditStep& step, bool forwards) {
     const int i = e.cell.value();
     if (i < 0 || i > s.LastCell) return;
     s.Board.places[static_cast<std::size_t>(i)] = forwards ? e.after : e.before;
-    ShowPlace(s, i);
   };
   if (forwards)
     for (auto it = step.begin(); it != step.end(); ++it) put(*it);

@@ -46,7 +46,7 @@ bool WritePuzzleSheet(const ProgramState& s, const std::string& Title, std::int3
   };
   text(kSheetBoldFont, kSheetLeft, 1, 2, "Puzzle#" + n);
   text(kSheetBoldFont, kSheetLeft, 2, 2, Title);
-  const Puzzle board = ShownPuzzle(s);
+  const Puzzle board = BoardPuzzle(s);
   for (int i = 1; i <= L; ++i)
     for (int j = 1; j <= L; ++j) text(0, kSheetCentredBoxed, i + 2, j + 1, PuzzleValue(board, board.At(i, j)));
   text(kSheetBoldFont, kSheetLeft, 2 * N + 3, 2, "Solution#" + n);

@@ -73,7 +73,7 @@ std::string BorderLine(int N) {
 
 std::string PuzzleText(const ProgramState& s, const std::string& Title, std::int32_t Number) {
   std::string out;
-  const Puzzle board = ShownPuzzle(s);
+  const Puzzle board = BoardPuzzle(s);
   Section(out, board, "Puzzle#", Title, Number, PuzzleValue);
   out += "\r\n\r\n";
   Section(out, board, "Solution#", Title, Number, SolutionValue);

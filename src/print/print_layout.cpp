@@ -37,7 +37,7 @@ void PrintPuzzleGrid(ProgramState& s, PagePainter& p, const std::string& header,
   p.PrintText(x, y - 300.0, header);
   p.SetFont(true, 12.0 / S);
   p.SetLineWidth(4);
-  const Puzzle board = ShownPuzzle(s);
+  const Puzzle board = BoardPuzzle(s);
   auto shown = [&board](CellId i) { return ShownText(board[i], board.KindOf(i)); };
   for (int r = 1; r <= L; r += 2) {
     for (int c = 1; c <= L; c += 2) {

@@ -25,7 +25,7 @@ std::int32_t CountHeaders(LineReader& in) {
 void EmptyBoard(ProgramState& s) {
   s.Board.Clear();
   s.Board.size = s.GridSize;
-  for (int i = 0; i <= s.LastCell; ++i) EmptyPosition(s, i);
+  s.SmallerSides.fill(0);
 }
 
 // The info line: grid size, sign count and (in the current form with exactly three fields) the
@@ -122,7 +122,6 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
       if (static_cast<std::size_t>(c) <= line.size()) PutRecordChar(p, KindAt(r, c), line[c - 1]);
     }
   }
-  if (ok) ShowBoard(s);
   s.PuzzleCount = rec.Count;
 
   if (!ok) {

@@ -43,7 +43,7 @@ std::string PuzzleRecord(const ProgramState& s, const std::string& Title, std::i
 }
 
 std::string PuzzleRecordBody(const ProgramState& s, const std::string& Title) {
-  return PuzzleRecordBody(ShownPuzzle(s), Title);
+  return PuzzleRecordBody(BoardPuzzle(s), Title);
 }
 
 std::string PuzzleRecordBody(const Puzzle& b, const std::string& Title) {

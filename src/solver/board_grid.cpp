@@ -2,27 +2,40 @@
 
 #include <string>
 
+#include "core/board.h"
+
 namespace melnoka {
 
 namespace {
 
-// The digit set of a text made of the digits 1 to 9 (or of blanks alone: no digit); false for
-// a text with any other character.
-bool ReadDigits(const std::string& text, CandidateBits& m) {
+// The digit set a number cell holds: its given or entered digit, its list or its marks (a
+// blank a file put there: no digit); false for a cell that holds any other character.
+bool ReadDigits(const Place& p, CandidateBits& m) {
   m = 0;
-  if (text.empty()) return true;
-  if (text[0] == ' ' && text.find_first_not_of(' ') == std::string::npos) return true;
-  for (char ch : text) {
-    if (ch < '1' || ch > '9') return false;
-    m = static_cast<CandidateBits>(m | (1u << (ch - '0')));
+  switch (WhatShows(p)) {
+    case Shows::Nothing: return true;
+    case Shows::Foreign:
+      if (p.foreign == ' ') return true;
+      if (p.foreign < '1' || p.foreign > '9') return false;
+      m = static_cast<CandidateBits>(1u << (p.foreign - '0'));
+      return true;
+    case Shows::Given: m = static_cast<CandidateBits>(1u << p.given); return true;
+    case Shows::Entry: m = static_cast<CandidateBits>(1u << p.entry); return true;
+    case Shows::Candidates: m = p.candidates.bits(); return true;
+    case Shows::Marks: m = p.marks.bits(); return true;
   }
   return true;
 }
 
-bool Holds(const ProgramState& s, int sign, char c) {
-  if (sign < 0) return false;
-  const std::string& t = s.CellText[sign];
-  return t.size() == 1 && t[0] == c;
+// True when the place shows the one character c.
+bool Holds(const ProgramState& s, int place, char c) {
+  if (place < 0) return false;
+  const Place& p = s.Board.places[static_cast<std::size_t>(place)];
+  return (p.sign != Sign::None ? SignChar(p.sign) : p.foreign) == c;
+}
+
+const Place& NumberPlace(const ProgramState& s, int id) {
+  return s.Board.places[static_cast<std::size_t>(LayoutIndexOf(s, id))];
 }
 
 }  // namespace
@@ -35,6 +48,11 @@ int LayoutIndexOf(const ProgramState& s, int id) {
 void PrepareSolve(ProgramState& s) {
   SolveGrid g;
   PrepareSolve(s, g);
+  // The open cells show what the grid starts from: every digit.
+  for (int id = 0; id < g.N * g.N; ++id) {
+    CandidateBits m = 0;
+    if (!ReadDigits(NumberPlace(s, id), m) || m == 0) StoreCell(g.set[id], id, s);
+  }
 }
 
 namespace {
@@ -74,12 +92,8 @@ void PrepareSolve(ProgramState& s, SolveGrid& g) {
   int id = 0;
   for (int r = 1; r <= L; r += 2)
     for (int c = 1; c <= L; c += 2, ++id) {
-      std::string& text = s.CellText[s.CellIndex[r][c]];
       CandidateBits m = 0;
-      if (!ReadDigits(text, m) || m == 0) {
-        text = s.AllDigits;
-        m = all;
-      }
+      if (!ReadDigits(s.Board.places[static_cast<std::size_t>(s.CellIndex[r][c])], m) || m == 0) m = all;
       g.set[id] = m;
     }
   // The sides the signs make smaller, as the next solve and the board check take them.
@@ -101,17 +115,47 @@ void LoadGrid(const ProgramState& s, SolveGrid& g) {
   g.N = N;
   for (int id = 0; id < N * N; ++id) {
     CandidateBits m = 0;
-    if (!ReadDigits(s.CellText[LayoutIndexOf(s, id)], m)) m = 0;
+    if (!ReadDigits(NumberPlace(s, id), m)) m = 0;
     g.set[id] = m;
   }
   RelateBySides(s, g);
 }
 
+void PutSolversDigits(Place& p, DigitSet digits) {
+  int digit = 0;
+  if (digits.size() == 1)
+    for (int d = 1; d <= 9; ++d)
+      if (digits.has(d)) digit = d;
+  // The puzzle's own number stays the puzzle's.
+  if (CountsAsGiven(p) && digit) {
+    const char solution = p.solution;
+    p = Place{};
+    p.solution = solution;
+    p.given = static_cast<std::uint8_t>(digit);
+    return;
+  }
+  if (p.given && digits == DigitSet::Of(p.given)) return;
+  p.given = 0;
+  p.foreign = 0;
+  p.candidates = {};
+  p.candidatesBy = Whose::Solver;
+  if (digit) {
+    // The player's own digit stays the player's.
+    if (p.entry != digit || p.entryBy != Whose::Player) {
+      p.entry = static_cast<std::uint8_t>(digit);
+      p.entryBy = Whose::Solver;
+    }
+    return;
+  }
+  p.entry = 0;
+  p.candidates = digits;
+}
+
 void StoreCell(CandidateBits m, int id, ProgramState& s) {
-  std::string& text = s.CellText[LayoutIndexOf(s, id)];
-  text.clear();
+  DigitSet digits;
   for (int d = 1; d <= 9; ++d)
-    if (m & (1u << d)) text.push_back(static_cast<char>('0' + d));
+    if (m & (1u << d)) digits = digits.with(d);
+  PutSolversDigits(s.Board.places[static_cast<std::size_t>(LayoutIndexOf(s, id))], digits);
 }
 
 void StoreGrid(const SolveGrid& g, ProgramState& s) {
@@ -119,59 +163,66 @@ void StoreGrid(const SolveGrid& g, ProgramState& s) {
 }
 
 void ClearBoardDisplay(ProgramState& s) {
-  for (auto& cell : s.Cell) cell.Caption.clear();
+  for (Place& p : s.Board.places) {
+    const char solution = p.solution;
+    p = Place{};
+    p.solution = solution;
+  }
 }
 
 namespace {
 
-// Writes the puzzle's signs into the sign cells: every sign position gets its sign or "".
+// Puts the puzzle's signs into the sign places: every sign place gets its sign or none.
 void StoreSigns(const GridPuzzle& p, ProgramState& s) {
   const int N = p.N;
+  auto put = [&s](int r, int c, Order sign, Sign less, Sign greater) {
+    s.Board.places[static_cast<std::size_t>(s.CellIndex[r][c])].sign =
+        sign == Order::Less ? less : sign == Order::Greater ? greater : Sign::None;
+  };
   for (int r = 0; r < N; ++r)
     for (int c = 0; c < N; ++c) {
-      if (c < N - 1) {
-        const Order sign = p.across[r * (N - 1) + c];
-        s.CellText[s.CellIndex[2 * r + 1][2 * c + 2]] =
-            sign == Order::Less ? "<" : sign == Order::Greater ? ">" : "";
-      }
-      if (r < N - 1) {
-        const Order sign = p.down[r * N + c];
-        s.CellText[s.CellIndex[2 * r + 2][2 * c + 1]] = sign == Order::Less ? "^" : sign == Order::Greater ? "v" : "";
-      }
+      if (c < N - 1) put(2 * r + 1, 2 * c + 2, p.across[r * (N - 1) + c], Sign::Less, Sign::Greater);
+      if (r < N - 1) put(2 * r + 2, 2 * c + 1, p.down[r * N + c], Sign::Up, Sign::Down);
     }
+}
+
+// Every place empty; the stored solution stays or goes with `keepSolution`.
+void EmptyPlaces(ProgramState& s, bool keepSolution) {
+  s.Board.size = s.GridSize;
+  for (int i = 0; i < kPlaces; ++i) {
+    Place& p = s.Board.places[static_cast<std::size_t>(i)];
+    const char solution = keepSolution && i <= s.LastCell ? p.solution : 0;
+    p = Place{};
+    p.solution = solution;
+  }
 }
 
 }  // namespace
 
 void StorePuzzle(const GridPuzzle& p, const std::uint8_t* solution, ProgramState& s) {
   const int N = p.N;
-  for (int i = 0; i <= s.LastCell; ++i) {
-    s.CellText[i].clear();
-    s.GivenValue[i] = 0;
-  }
+  EmptyPlaces(s, false);
   StoreSigns(p, s);
-  for (int id = 0; id < N * N; ++id) {
-    const int x = LayoutIndexOf(s, id);
-    s.CellText[x] = std::string(1, static_cast<char>('0' + solution[id]));
-    s.GivenValue[x] = p.given[id];
+  // The solution: its digits and the puzzle's signs.
+  for (int i = 0; i <= s.LastCell; ++i) {
+    Place& place = s.Board.places[static_cast<std::size_t>(i)];
+    if (place.sign != Sign::None) place.solution = SignChar(place.sign);
   }
-  for (int i = 0; i < kCellSlots; ++i) s.SolutionText[i] = i <= s.LastCell ? s.CellText[i] : std::string();
-  for (int id = 0; id < N * N; ++id)
-    if (!p.given[id]) s.CellText[LayoutIndexOf(s, id)].clear();
-  // The redraw skips empty texts, so a sign or number the earlier puzzle showed where this one
-  // has none is taken off first.
-  for (int i = 0; i <= s.LastCell; ++i)
-    if (s.CellText[i].empty()) s.Cell[i].Caption.clear();
+  for (int id = 0; id < N * N; ++id) {
+    Place& place = s.Board.places[static_cast<std::size_t>(LayoutIndexOf(s, id))];
+    place.solution = static_cast<char>('0' + solution[id]);
+    place.given = p.given[id];
+  }
 }
 
 void StoreAttempt(const GridPuzzle& p, const SolveGrid& g, ProgramState& s) {
-  for (int i = 0; i <= s.LastCell; ++i) {
-    s.CellText[i].clear();
-    s.GivenValue[i] = 0;
-  }
+  EmptyPlaces(s, true);
   StoreSigns(p, s);
-  StoreGrid(g, s);
-  for (int id = 0; id < p.N * p.N; ++id) s.GivenValue[LayoutIndexOf(s, id)] = p.given[id];
+  for (int id = 0; id < p.N * p.N; ++id) {
+    Place& place = s.Board.places[static_cast<std::size_t>(LayoutIndexOf(s, id))];
+    place.given = p.given[id];
+    StoreCell(g.set[id], id, s);
+  }
 }
 
 std::string SaveNumbers(const ProgramState& s) {
@@ -181,7 +232,7 @@ std::string SaveNumbers(const ProgramState& s) {
     for (int c = 1; c <= L; c += 2) {
       // A puzzle file may put a comma (or a backslash) into a number cell: such a character
       // is written after a backslash, so every field still ends at its own comma.
-      for (char ch : s.CellText[s.CellIndex[r][c]]) {
+      for (char ch : PlaceText(s.Board.places[static_cast<std::size_t>(s.CellIndex[r][c])], PlaceKind::Number)) {
         if (ch == ',' || ch == '\\') out += '\\';
         out += ch;
       }
@@ -211,8 +262,22 @@ void RestoreNumbers(ProgramState& s, const std::string& text) {
         field += ch;
       }
       if (!ended) return;
-      s.CellText[s.CellIndex[r][c]] = std::move(field);
+      Place& p = s.Board.places[static_cast<std::size_t>(s.CellIndex[r][c])];
+      if (PlaceText(p, PlaceKind::Number) == field) continue;
+      if (!field.empty() && field.find_first_not_of("123456789") != std::string::npos) {
+        const char solution = p.solution;
+        p = Place{};
+        p.solution = solution;
+        p.foreign = field[0];
+        continue;
+      }
+      PutSolversDigits(p, DigitSet::FromText(field));
     }
+}
+
+void RestoreNumbers(ProgramState& s, const Puzzle& before) {
+  for (int i = 0; i <= s.LastCell && i < kPlaces; ++i)
+    if (s.CellKind[i] == 1) s.Board.places[static_cast<std::size_t>(i)] = before.places[static_cast<std::size_t>(i)];
 }
 
 }  // namespace melnoka

@@ -72,27 +72,8 @@ std::string RemoveDigits(const std::string& a, const std::string& b) {
   return out;
 }
 
-void ShowCell(ProgramState& s, int index, const std::string& text) {
-  const std::string t = Trim(text);
-  if (t.empty()) return;
-  Label& cell = s.Cell[index];
-  if (t.size() == 1) {
-    cell.FontBold = true;
-    cell.FontSize = 13;
-    cell.Caption = t;
-    return;
-  }
-  cell.FontSize = 6;
-  cell.FontBold = false;
-  cell.Caption = t.size() <= 5 ? t : t.substr(0, 5) + "\r\n" + t.substr(5);
-}
-
-void RefreshBoard(ProgramState& s) {
-  for (int i = 0; i <= s.LastCell; ++i) ShowCell(s, i, Trim(s.CellText[i]));
-}
-
 std::string AllowedDigits(const ProgramState& s, int index) {
-  const Puzzle b = ShownPuzzle(s);
+  const Puzzle& b = s.Board;
   const int N = s.GridSize;
   const int L = s.LayoutSize;
   const std::string own = PlaceText(b.places[static_cast<std::size_t>(index)], KindOfCell(s, index));
@@ -138,7 +119,7 @@ std::string AllowedDigits(const ProgramState& s, int index) {
 }
 
 int CheckSignPlacement(ProgramState& s, int signCell, const std::string& sign) {
-  const Puzzle board = ShownPuzzle(s);
+  const Puzzle& board = s.Board;
   const int N = s.GridSize;
   const int L = s.LayoutSize;
   const bool horizontal = sign == "<" || sign == ">";
@@ -161,7 +142,7 @@ int CheckSignPlacement(ProgramState& s, int signCell, const std::string& sign) {
 }
 
 int CheckExtremeSigns(const ProgramState& s, std::string& message) {
-  const Puzzle b = ShownPuzzle(s);
+  const Puzzle& b = s.Board;
   const int top = s.GridSize;
   for (int i = 0; i <= s.LastCell; ++i) {
     if (!IsNumberCell(s, i)) continue;

@@ -1,4 +1,4 @@
-// Candidate texts of the number cells, their display and the checks made while the user edits.
+// Candidate texts of the number cells and the checks made while the user edits.
 #pragma once
 
 #include <string>
@@ -11,9 +11,6 @@ std::string DigitsBelowMax(const std::string& a, const std::string& b);
 std::string DigitsAboveMin(const std::string& a, const std::string& b);
 std::string RemoveDigits(const std::string& a, const std::string& b);
 
-// Shows a text on label Cell(index): one character bold 13 points, a list in 6 points.
-void ShowCell(ProgramState& s, int index, const std::string& text);
-void RefreshBoard(ProgramState& s);
 std::string AllowedDigits(const ProgramState& s, int index);
 // 0 accept, -1 refuse (with the reason in the status line).
 int CheckSignPlacement(ProgramState& s, int signCell, const std::string& sign);

@@ -13,7 +13,7 @@ namespace melnoka {
 void SolveAtOnce(ProgramState& s) {
   s.CancelRequested = false;
   s.StatusLine = "Solving...";
-  const std::string numbersBefore = SaveNumbers(s);
+  const Puzzle numbersBefore = s.Board;
   SolveGrid g;
   PrepareSolve(s, g);
   if (CheckGrid(g) == 99) {
@@ -29,10 +29,9 @@ void SolveAtOnce(ProgramState& s) {
   FinishSolve(s, result, numbersBefore);
 }
 
-void FinishSolve(ProgramState& s, int result, const std::string& numbersBefore) {
+void FinishSolve(ProgramState& s, int result, const Puzzle& numbersBefore) {
   EndBusy(s);
   if (result == 99) {
-    RefreshBoard(s);
     s.StatusLine = "Solved";
     s.port().MessageOk("Done");
   } else if (result == 1) {
@@ -48,10 +47,10 @@ void VerifyBoard(ProgramState& s) {
   std::string message;
   const int cell = CheckExtremeSigns(s, message);
   if (cell != 99) {
-    const Colour before = s.Cell[cell].BackColor;
-    s.Cell[cell].BackColor = s.ErrorCellColour;
+    const Highlight before = s.Highlights[static_cast<std::size_t>(cell)];
+    s.Highlights[static_cast<std::size_t>(cell)] = Highlight::Error;
     s.port().MessageOk(message);
-    s.Cell[cell].BackColor = before;
+    s.Highlights[static_cast<std::size_t>(cell)] = before;
     return;
   }
   if (CheckBoard(s) == 99)
@@ -65,10 +64,13 @@ void CancelRun(ProgramState& s) {
     s.PausedSolveRunning = false;
     // What the demonstration filled in goes; the player's own numbers and marks come back.
     for (int i = 0; i <= s.LastCell; ++i) {
-      if (s.CellKind[i] != 1 || s.GivenValue[i] != 0) continue;
-      s.CellText[i] = s.PlayerText[i];
-      s.Cell[i].Caption.clear();
-      ShowCell(s, i, s.PlayerText[i]);
+      Place& p = s.Board.places[static_cast<std::size_t>(i)];
+      if (s.CellKind[i] != 1 || CountsAsGiven(p)) continue;
+      Place players;
+      players.solution = p.solution;
+      if (p.entry && p.entryBy == Whose::Player && !p.foreign) players.entry = p.entry;
+      if (!players.entry && !p.foreign) players.marks = p.marks;
+      p = players;
     }
     ApplyCellColours(s);
     s.SolutionShown = false;
@@ -87,7 +89,7 @@ bool Hint(ProgramState& s, int cell, std::string& text) {
   // A cell that holds its number needs no hint: a given, an entry, one character a file put
   // there, or a list narrowed to one digit. The player's marks are notes, which a hint may
   // still narrow, however few they are.
-  const Place p = ShownPuzzle(s).places[static_cast<std::size_t>(cell)];
+  const Place& p = s.Board.places[static_cast<std::size_t>(cell)];
   bool holdsNumber = false;
   switch (WhatShows(p)) {
     case Shows::Given:

@@ -12,8 +12,8 @@ namespace melnoka {
 // "Auto (no pause)": solves by the rules and reports the result in a message box.
 void SolveAtOnce(ProgramState& s);
 // The end of a solve that gave result (-1, 1 or 99): the board and the message box. A solve
-// that did not come to an end puts back the number cells it started from (SaveNumbers).
-void FinishSolve(ProgramState& s, int result, const std::string& numbersBefore);
+// that did not come to an end puts back the number cells it started from (a copy of the board taken before).
+void FinishSolve(ProgramState& s, int result, const Puzzle& numbersBefore);
 // "Verify": the signs next to a 1 or an N, then the board check.
 void VerifyBoard(ProgramState& s);
 // The Cancel button, released over it: ends a demonstration (the open cells get the player's

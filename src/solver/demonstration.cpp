@@ -31,8 +31,6 @@ void Demonstration::Next(ProgramState& s) {
   const SolveStep& step = steps_[next_];
   s.StatusLine.clear();
   Highlight(s, step, false);
-  const int target = LayoutIndexOf(s, step.target);
-  ShowCell(s, target, step.newText);
   StoreCell(step.candidates, step.target, s);
   ++next_;
   if (next_ < steps_.size())
@@ -61,7 +59,7 @@ int Demonstration::ShownTarget(const ProgramState& s) const {
 void Demonstration::Begin(ProgramState& s) {
   s.CancelRequested = false;
   s.StatusLine = "Solving...";
-  numbersBefore_ = SaveNumbers(s);
+  numbersBefore_ = s.Board;
   SolveGrid g;
   PrepareSolve(s, g);
   if (CheckGrid(g) == 99) {
@@ -73,7 +71,7 @@ void Demonstration::Begin(ProgramState& s) {
   }
   // The demonstration starts from full candidate lists on the board.
   for (int id = 0; id < g.N * g.N; ++id)
-    if (std::popcount(static_cast<unsigned>(g.set[id])) > 1) ShowCell(s, LayoutIndexOf(s, id), s.AllDigits);
+    if (std::popcount(static_cast<unsigned>(g.set[id])) > 1) StoreCell(AllDigitsOf(g.N), id, s);
   steps_.clear();
   g.steps = &steps_;
   result_ = SolveToEnd(g, true);
@@ -93,20 +91,28 @@ void Demonstration::Show(ProgramState& s) {
 }
 
 void Demonstration::Highlight(ProgramState& s, const SolveStep& step, bool on) const {
+  using Mark = ::melnoka::Highlight;
   const int L = s.LayoutSize;
-  const Colour line = on ? s.StepLineColour : s.NumberCellColour;
+  auto mark = [&s](int i, Mark m) { s.Highlights[static_cast<std::size_t>(i)] = m; };
+  const Mark line = on ? Mark::StepLine : Mark::None;
   if (step.row > 0)
-    for (int c = 1; c <= L; c += 2) s.Cell[s.CellIndex[step.row][c]].BackColor = line;
+    for (int c = 1; c <= L; c += 2) mark(s.CellIndex[step.row][c], line);
   if (step.column > 0)
-    for (int r = 1; r <= L; r += 2) s.Cell[s.CellIndex[r][step.column]].BackColor = line;
-  s.Cell[LayoutIndexOf(s, step.target)].BackColor = on ? s.StepCellColour : s.NumberCellColour;
-  if (step.partner >= 0) s.Cell[LayoutIndexOf(s, step.partner)].BackColor = line;
+    for (int r = 1; r <= L; r += 2) mark(s.CellIndex[r][step.column], line);
+  mark(LayoutIndexOf(s, step.target), on ? Mark::StepTarget : Mark::None);
+  if (step.partner >= 0) mark(LayoutIndexOf(s, step.partner), on ? Mark::StepPartner : Mark::None);
 }
 
 void Demonstration::Finish(ProgramState& s) {
   state_ = State::Idle;
   steps_.clear();
   s.PausedSolveRunning = false;
+  if (result_ == 99) {
+    // Every cell the steps did not reach holds its one digit already: it shows as the solver's.
+    SolveGrid g;
+    LoadGrid(s, g);
+    StoreGrid(g, s);
+  }
   FinishSolve(s, result_, numbersBefore_);
 }
 

@@ -47,7 +47,7 @@ class Demonstration {
   StepList steps_;
   std::size_t next_ = 0;
   int result_ = 0;
-  std::string numbersBefore_;  // the number cells at the start, put back unless solved
+  Puzzle numbersBefore_;  // the board at the start: its number cells go back unless solved
 };
 
 }  // namespace melnoka

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "draw/board_look.h"
 #include "draw/twips.h"
 #include "core/colours.h"
 #include "core/play.h"
@@ -39,17 +40,16 @@ BoardView::BoardView(const ProgramState& state, int originTopTwips, QWidget* par
 std::vector<int> BoardView::AccessibleCells() const {
   std::vector<int> cells;
   for (int i = 0; i <= s_.LastCell && i < kCellSlots; ++i)
-    if (s_.CellKind[i] >= 1 && s_.CellKind[i] <= 3 && s_.Cell[i].Visible) cells.push_back(i);
+    if (s_.CellKind[i] >= 1 && s_.CellKind[i] <= 3) cells.push_back(i);
   return cells;
 }
 
 int BoardView::AccessibleChildOf(int cell) const {
-  if (cell < 0 || cell > s_.LastCell || cell >= kCellSlots || s_.CellKind[cell] < 1 || s_.CellKind[cell] > 3 ||
-      !s_.Cell[cell].Visible)
+  if (cell < 0 || cell > s_.LastCell || cell >= kCellSlots || s_.CellKind[cell] < 1 || s_.CellKind[cell] > 3)
     return -1;
   int k = 0;
   for (int i = 0; i < cell; ++i)
-    if (s_.CellKind[i] >= 1 && s_.CellKind[i] <= 3 && s_.Cell[i].Visible) ++k;
+    if (s_.CellKind[i] >= 1 && s_.CellKind[i] <= 3) ++k;
   return k;
 }
 
@@ -93,26 +93,21 @@ void BoardView::setSelected(int index) {
 namespace {
 QRectF ScaledBy(const QRectF& r, double k) { return QRectF(r.topLeft() * k, r.size() * k); }
 
-// The frame around the largest board, which fills the board area.
-const Frame& LargestBoardFrame() {
-  static const Frame frame = [] {
-    auto s = std::make_unique<ProgramState>();
-    s->GridSize = 9;
-    BuildBoard(*s);
-    return s->BoardFrame;
-  }();
-  return frame;
+// Whether place i of the board is drawn (a corner between four signs is not).
+bool Drawn(const ProgramState& s, int i) {
+  return i >= 0 && i <= s.LastCell && i < kCellSlots && s.CellKind[i] != 0;
 }
 }  // namespace
 
 QPointF BoardView::CentringShift() const {
-  const Frame& f = s_.BoardFrame;
-  const Frame& largest = LargestBoardFrame();
-  if (f.Width <= 0 || f.Height <= 0 || f.Width >= largest.Width) return {};
+  const TwipsBox f = BoardFrameBox(s_.LayoutSize);
+  // The frame around the largest board fills the board area.
+  const TwipsBox largest = BoardFrameBox(17);
+  if (f.width <= 0 || f.height <= 0 || f.width >= largest.width) return {};
   const double k = kTwipsPerPixel;
   // Whole pixels, so the board is drawn exactly as unmoved, only elsewhere.
-  return QPointF(std::round((largest.Left + largest.Width / 2.0 - f.Left - f.Width / 2.0) / k),
-                 std::round((largest.Top + largest.Height / 2.0 - f.Top - f.Height / 2.0) / k));
+  return QPointF(std::round((largest.left + largest.width / 2.0 - f.left - f.width / 2.0) / k),
+                 std::round((largest.top + largest.height / 2.0 - f.top - f.height / 2.0) / k));
 }
 
 QRectF BoardView::CellRect(int i) const {
@@ -130,7 +125,7 @@ int BoardView::CellAt(const QPointF& pos) const {
   int best = -1;
   double bestDistance = 1e18;
   for (int i = 0; i <= s_.LastCell && i < kCellSlots; ++i) {
-    if (!s_.Cell[i].Visible) continue;
+    if (!Drawn(s_, i)) continue;
     const QRectF r = CellRect(i);
     if (!r.contains(pos)) continue;
     const QPointF d = r.center() - pos;
@@ -153,7 +148,7 @@ void BoardView::paintEvent(QPaintEvent*) {
 
   // What a refused digit conflicts with: the same digit in its row or column, the sign it breaks.
   for (int i : s_.ConflictMarks) {
-    if (i < 0 || i > s_.LastCell || i >= kCellSlots || !s_.Cell[i].Visible) continue;
+    if (!Drawn(s_, i)) continue;
     QPen pen(QColor(230, 30, 30), 3.0);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
@@ -166,10 +161,10 @@ void BoardView::paintEvent(QPaintEvent*) {
   // The keyboard's cell: a thick frame inside its label in the scheme's dark accent (or in the
   // text colour where that would not show on the cell), lined with the cell's own colour so it
   // stands out from the cell's edges; while the keyboard is elsewhere it is drawn thin.
-  if (selected_ < 0 || selected_ > s_.LastCell || selected_ >= kCellSlots || !s_.Cell[selected_].Visible) return;
-  const Label& c = s_.Cell[selected_];
+  if (!Drawn(s_, selected_)) return;
+  const PlaceLook c = LookOf(s_, selected_);
   const QColor back = s_.WindowColoursSet ? Rgb(s_.WindowColours[2]) : palette().color(QPalette::Window);
-  const QColor fill = c.BackStyle == 1 ? Rgb(c.BackColor) : back;
+  const QColor fill = c.raised ? Rgb(c.back) : back;
   QColor mark = s_.WindowColoursSet ? Rgb(s_.WindowColours[1]) : palette().color(QPalette::Highlight);
   if (std::abs(Luminance(mark) - Luminance(fill)) < 0.3) mark = TextColourOn(fill, QColor(0, 0, 0));
   const bool focused = hasFocus();

@@ -24,7 +24,7 @@ std::string DigitsOf(const std::string& caption) {
 std::string CellName(const ProgramState& s, int cell) {
   if (cell < 0 || cell > s.LastCell || cell >= kCellSlots) return {};
   const int r = s.CellRow[cell], c = s.CellCol[cell];
-  const std::string caption = ShownLabel(s, cell).Caption;
+  const std::string caption = TextShownAt(s, cell);
   switch (s.CellKind[cell]) {
     case 1: {
       const std::string digits = DigitsOf(caption);

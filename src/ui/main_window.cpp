@@ -69,19 +69,6 @@ QString Shown(const std::string& text) {
   return t;
 }
 
-bool SameLabels(const std::array<Label, kCellSlots>& a, const std::array<Label, kCellSlots>& b) {
-  for (int i = 0; i < kCellSlots; ++i) {
-    const Label& x = a[i];
-    const Label& y = b[i];
-    if (x.Caption != y.Caption || x.FontBold != y.FontBold || x.FontSize != y.FontSize || x.BackColor != y.BackColor ||
-        x.ForeColor != y.ForeColor || x.Visible != y.Visible || x.BackStyle != y.BackStyle ||
-        x.BorderStyle != y.BorderStyle || x.Appearance != y.Appearance || x.Alignment != y.Alignment ||
-        x.Left != y.Left || x.Top != y.Top || x.Width != y.Width || x.Height != y.Height)
-      return false;
-  }
-  return true;
-}
-
 void SetTextIfChanged(QLabel* l, const QString& t) {
   if (l->text() != t) l->setText(t);
 }
@@ -519,15 +506,14 @@ void MainWindow::SyncFromModel() {
   if (running == menuBar()->isEnabled()) menuBar()->setEnabled(!running);
   // The board is repainted only when something it shows has changed, so a paced wait
   // really sleeps.
-  if (!boardDrawn_ || !SameLabels(drawnCells_, s.Cell) || drawnLastCell_ != s.LastCell ||
-      drawnFrame_.Left != s.BoardFrame.Left || drawnFrame_.Top != s.BoardFrame.Top ||
-      drawnFrame_.Width != s.BoardFrame.Width || drawnFrame_.Height != s.BoardFrame.Height ||
-      drawnFrame_.BorderColor != s.BoardFrame.BorderColor || drawnColours_ != s.WindowColours ||
+  std::vector<PlaceLook> looks;
+  looks.reserve(static_cast<std::size_t>(s.LastCell) + 1);
+  for (int i = 0; i <= s.LastCell && i < kCellSlots; ++i) looks.push_back(LookOf(s, i));
+  if (!boardDrawn_ || looks != drawnLooks_ || drawnLastCell_ != s.LastCell || drawnColours_ != s.WindowColours ||
       drawnOwners_ != owners) {
-    drawnCells_ = s.Cell;
+    drawnLooks_ = std::move(looks);
     drawnOwners_ = owners;
     drawnLastCell_ = s.LastCell;
-    drawnFrame_ = s.BoardFrame;
     drawnColours_ = s.WindowColours;
     boardDrawn_ = true;
     boardView->update();

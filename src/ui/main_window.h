@@ -17,6 +17,7 @@
 
 #include "core/play.h"
 #include "core/program_state.h"
+#include "draw/board_look.h"
 #include "draw/shipped_files.h"
 #include "solver/demonstration.h"
 
@@ -174,10 +175,9 @@ class MainWindow : public QMainWindow {
   std::map<std::string, std::function<void()>> commands_;
   std::array<Colour, 14> appliedColours_{};
   bool coloursApplied_ = false;
-  std::array<Label, kCellSlots> drawnCells_;
+  std::vector<PlaceLook> drawnLooks_;
   int drawnLastCell_ = -1;
   std::uint64_t drawnBoards_ = ~std::uint64_t{0};  // none yet: the first board drawn is new
-  Frame drawnFrame_;
   std::array<Colour, 14> drawnColours_{};
   std::array<CellOwner, kCellSlots> drawnOwners_{};
   std::vector<int> drawnConflicts_;

@@ -69,7 +69,7 @@ TEST_F(ColourSchemeTest, WhatIsNotLoadedKeepsTheBuiltInColours) {
   EXPECT_EQ(s.SchemeColours, builtIn);
   ApplySchemeToWindow(s);
   EXPECT_EQ(s.WindowColours[2], builtIn[2]);
-  EXPECT_EQ(s.Cell[0].BackColor, builtIn[2]);
+  EXPECT_EQ(s.NumberCellColour, builtIn[2]);
   LoadColourScheme(s, "bad.col", ok);
   EXPECT_EQ(s.SchemeColours[0], RGB(1, 2, 3));
   for (int i = 1; i < 13; ++i) EXPECT_EQ(s.SchemeColours[i], builtIn[i]) << "entry " << i;

@@ -18,7 +18,7 @@ struct PlainPuzzle {
   char down[9][9] = {};   // sign between (r, c) and (r + 1, c): '^', 'v' or 0
 };
 
-// The puzzle as posed on the board: GivenValue and the signs in CellText.
+// The puzzle as posed on the board: its givens and its signs.
 inline PlainPuzzle PuzzleOnBoard(const ProgramState& s) {
   PlainPuzzle p;
   p.n = s.GridSize;
@@ -26,9 +26,9 @@ inline PlainPuzzle PuzzleOnBoard(const ProgramState& s) {
   for (int r = 0; r < p.n; ++r) {
     for (int c = 0; c < p.n; ++c) {
       const int i = (2 * r) * L + 2 * c;
-      p.given[r][c] = s.GivenValue[i];
-      if (c + 1 < p.n && !s.CellText[i + 1].empty()) p.right[r][c] = s.CellText[i + 1][0];
-      if (r + 1 < p.n && !s.CellText[i + L].empty()) p.down[r][c] = s.CellText[i + L][0];
+      p.given[r][c] = s.Board.places[static_cast<std::size_t>(i)].given;
+      if (c + 1 < p.n) p.right[r][c] = SignChar(s.Board.places[static_cast<std::size_t>(i + 1)].sign);
+      if (r + 1 < p.n) p.down[r][c] = SignChar(s.Board.places[static_cast<std::size_t>(i + L)].sign);
     }
   }
   return p;

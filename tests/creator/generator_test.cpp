@@ -1,3 +1,4 @@
+#include "support/board_text.h"
 #include "creator/generator.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 
 namespace melnoka {
 namespace {
+using namespace melnoka::testing;
 
 std::unique_ptr<ProgramState> NewState(int n, std::uint64_t seed) {
   auto s = std::make_unique<ProgramState>();
@@ -42,7 +44,7 @@ bool CreateWithRetries(ProgramState& s, int tries = 5) {
 
 int GivenCount(const ProgramState& s) {
   int g = 0;
-  for (int i = 0; i <= s.LastCell; ++i) g += s.GivenValue[i] > 0;
+  for (int i = 0; i <= s.LastCell; ++i) g += GivenAt(s, i) > 0;
   return g;
 }
 
@@ -54,26 +56,26 @@ void ExpectSoundPuzzle(ProgramState& s) {
   for (int r = 1; r <= n; ++r)
     for (int c = 1; c <= n; ++c) {
       const int i = CellAt(s, r, c);
-      ASSERT_EQ(s.SolutionText[i], std::to_string(counter.first[r - 1][c - 1]));
-      if (s.GivenValue[i] > 0) {
-        EXPECT_EQ(s.CellText[i], s.SolutionText[i]);
-        EXPECT_EQ(s.Cell[i].Caption, s.SolutionText[i]);
+      ASSERT_EQ(SolutionAt(s, i), std::to_string(counter.first[r - 1][c - 1]));
+      if (GivenAt(s, i) > 0) {
+        EXPECT_EQ(TextAt(s, i), SolutionAt(s, i));
+        EXPECT_EQ(CaptionAt(s, i), SolutionAt(s, i));
       } else {
-        EXPECT_EQ(s.CellText[i], "");
-        EXPECT_EQ(s.Cell[i].Caption, "");
+        EXPECT_EQ(TextAt(s, i), "");
+        EXPECT_EQ(CaptionAt(s, i), "");
       }
     }
   int signs = 0;
   for (int i = 0; i <= s.LastCell; ++i) {
-    const std::string& t = s.CellText[i];
-    if (s.CellKind[i] != 1 && t.empty()) EXPECT_EQ(s.Cell[i].Caption, "") << "a sign left over at " << i;
+    const std::string t = TextAt(s, i);
+    if (s.CellKind[i] != 1 && t.empty()) EXPECT_EQ(CaptionAt(s, i), "") << "a sign left over at " << i;
     if (s.CellKind[i] == 1 || t.empty()) continue;
     ++signs;
-    EXPECT_EQ(t, s.SolutionText[i]);
-    EXPECT_EQ(s.Cell[i].Caption, t);
+    EXPECT_EQ(t, SolutionAt(s, i));
+    EXPECT_EQ(CaptionAt(s, i), t);
     const bool horizontal = s.CellKind[i] == 2;
-    const int a = std::stoi(s.SolutionText[i - (horizontal ? 1 : s.LayoutSize)]);
-    const int b = std::stoi(s.SolutionText[i + (horizontal ? 1 : s.LayoutSize)]);
+    const int a = std::stoi(SolutionAt(s, i - (horizontal ? 1 : s.LayoutSize)));
+    const int b = std::stoi(SolutionAt(s, i + (horizontal ? 1 : s.LayoutSize)));
     const bool smaller = a < b;
     EXPECT_EQ(t, horizontal ? (smaller ? "<" : ">") : (smaller ? "^" : "v"));
   }
@@ -84,7 +86,7 @@ void ExpectSoundPuzzle(ProgramState& s) {
   PrepareSolve(copy);
   ASSERT_EQ(RunSolver(copy), 99);
   for (int i = 0; i <= s.LastCell; ++i)
-    if (s.CellKind[i] == 1) EXPECT_EQ(copy.CellText[i], s.SolutionText[i]);
+    if (s.CellKind[i] == 1) EXPECT_EQ(TextAt(copy, i), SolutionAt(s, i));
 }
 
 TEST(ClueCountFor, LevelTable) {
@@ -188,7 +190,7 @@ TEST(CreatePuzzle, SpecificClueModes) {
     ASSERT_EQ(CreatePuzzle(*s), 99);
     int fives = 0;
     for (int i = 0; i <= s->LastCell; ++i)
-      if (s->GivenValue[i] > 0) fives += s->GivenValue[i] == 5;
+      if (GivenAt(*s, i) > 0) fives += GivenAt(*s, i) == 5;
     EXPECT_EQ(fives, 1);
     EXPECT_EQ(GivenCount(*s), 1);
     EXPECT_EQ(s->ClueTotal, 0);
@@ -204,7 +206,7 @@ TEST(CreatePuzzle, AllTwelveSquaresOfOrderThreeArise) {
     ASSERT_EQ(CreatePuzzle(*s), 99);
     std::string sq;
     for (int r = 1; r <= 3; ++r)
-      for (int c = 1; c <= 3; ++c) sq += s->SolutionText[CellAt(*s, r, c)];
+      for (int c = 1; c <= 3; ++c) sq += SolutionAt(*s, CellAt(*s, r, c));
     squares.insert(sq);
   }
   EXPECT_EQ(squares.size(), 12u);
@@ -237,8 +239,7 @@ TEST(CreatePuzzle, SeededSourcesRepeat) {
   auto a = NewState(8, 5), b = NewState(8, 5);
   ASSERT_EQ(CreatePuzzle(*a), 99);
   ASSERT_EQ(CreatePuzzle(*b), 99);
-  EXPECT_EQ(a->SolutionText, b->SolutionText);
-  EXPECT_EQ(a->GivenValue, b->GivenValue);
+  EXPECT_TRUE(a->Board.places == b->Board.places);
 }
 
 // Cancel set before the creation or by another thread while it runs: no puzzle, busy state off
@@ -248,18 +249,18 @@ TEST(CreatePuzzle, CancelGivesNoPuzzle) {
     auto s = NewState(9, 3);
     s->BusyOverlayVisible = true;
     s->BusyPointer = true;
-    s->Cell[0].Caption = "5";
+    PutShown(*s, 0, "5");
     std::atomic<bool> cancel{!during};
     std::thread press;
     if (during) press = std::thread([&] { cancel = true; });
     int result = 0;
     // A creation finished before the other thread came is made again until it comes.
-    for (int k = 0; k < 1000 && (result = CreatePuzzle(*s, &cancel)) == 99; ++k) s->Cell[0].Caption = "5";
+    for (int k = 0; k < 1000 && (result = CreatePuzzle(*s, &cancel)) == 99; ++k) PutShown(*s, 0, "5");
     if (press.joinable()) press.join();
     EXPECT_EQ(result, -1) << during;
     EXPECT_FALSE(s->BusyOverlayVisible);
     EXPECT_FALSE(s->BusyPointer);
-    for (const auto& cell : s->Cell) EXPECT_EQ(cell.Caption, "");
+    for (int i = 0; i < kCellSlots; ++i) EXPECT_EQ(TextAt(*s, i), "");
   }
 }
 
@@ -270,8 +271,8 @@ TEST(CreatePuzzle, AFailedRunLeavesTheLastAttemptInTheCells) {
   s->ClueMode = 0;
   ASSERT_EQ(CreatePuzzle(*s), -1);
   for (int r = 1; r <= 3; ++r)
-    for (int c = 1; c <= 3; ++c) EXPECT_EQ(s->CellText[CellAt(*s, r, c)], "") << "a contradiction: no candidate";
-  EXPECT_EQ(s->CellText[s->CellIndex[1][2]], ">");  // 1 > 1 is what a square of ones gives
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(TextAt(*s, CellAt(*s, r, c)), "") << "a contradiction: no candidate";
+  EXPECT_EQ(TextAt(*s, s->CellIndex[1][2]), ">");  // 1 > 1 is what a square of ones gives
 }
 
 struct SingleCase {
@@ -331,11 +332,11 @@ TEST(SinglePuzzle, AChangedBoardIsKeptOnNo) {
   testing::ScriptedPort port;
   s->Port = &port;
   s->Edits.undo.emplace_back();  // an edit of the board before
-  s->CellText[0] = "2";
+  PutSolvers(*s, 0, "2");
   port.answers = {false};
   CreateSinglePuzzle(*s);
   EXPECT_EQ(port.log, std::vector<std::string>{"ask: Discard all changes?"});
-  EXPECT_EQ(s->CellText[0], "2");
+  EXPECT_EQ(TextAt(*s, 0), "2");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // menu questions, New Grid and Undo.
 #include <gtest/gtest.h>
 
+#include "support/board_text.h"
 #include "core/board.h"
 #include "core/program_state.h"
 #include "core/text_value.h"
@@ -13,6 +14,7 @@
 
 namespace melnoka {
 namespace {
+using namespace melnoka::testing;
 
 class CellEdit : public ::testing::Test {
  protected:
@@ -46,7 +48,7 @@ TEST_F(CellEdit, RightClickOpensTheMenuOfTheCellKind) {
 }
 
 TEST_F(CellEdit, MouseMoveShowsRowColumnAndTextOfNumberCellsOnly) {
-  s.Cell[At(1, 3)].Caption = "245";
+  PutShown(s, At(1, 3), "245");
   DescribeCell(s, At(1, 3));
   EXPECT_EQ(s.StatusLine, "Row= 1, Col= 3, Candidates= 245");
   DescribeCell(s, At(2, 2));  // empty
@@ -63,11 +65,11 @@ TEST_F(CellEdit, MouseMoveShowsRowColumnAndTextOfNumberCellsOnly) {
 TEST_F(CellEdit, DigitEntryMakesAGivenAndRecordsTheOldText) {
   Number(1, 1, 3);
   const int i = At(1, 1);
-  EXPECT_EQ(s.Cell[i].Caption, "3");
-  EXPECT_TRUE(s.Cell[i].FontBold);
-  EXPECT_EQ(s.Cell[i].FontSize, 13);
-  EXPECT_EQ(s.CellText[i], "3");
-  EXPECT_EQ(s.GivenValue[i], 3);
+  EXPECT_EQ(CaptionAt(s, i), "3");
+  EXPECT_TRUE(BoldAt(s, i));
+  EXPECT_EQ(FontSizeAt(s, i), 13);
+  EXPECT_EQ(TextAt(s, i), "3");
+  EXPECT_EQ(GivenAt(s, i), 3);
   ASSERT_EQ(s.Edits.undo.size(), 1u);
   ASSERT_EQ(s.Edits.undo.back().size(), 1u);
   EXPECT_EQ(s.Edits.undo.back()[0].cell, CellId(0));
@@ -79,8 +81,8 @@ TEST_F(CellEdit, DigitThatIsNoCandidateIsRefused) {
   Number(1, 1, 3);
   Number(1, 4, 3);  // 3 is already in row 1
   EXPECT_EQ(s.StatusLine, "Invalid entry");
-  EXPECT_EQ(s.Cell[At(1, 4)].Caption, "");
-  EXPECT_EQ(s.GivenValue[At(1, 4)], 0);
+  EXPECT_EQ(CaptionAt(s, At(1, 4)), "");
+  EXPECT_EQ(GivenAt(s, At(1, 4)), 0);
   EXPECT_EQ(s.Edits.undo.size(), 1u);
   Number(2, 2, 7);  // not offered on a 4 x 4 board
   EXPECT_EQ(s.Edits.undo.size(), 1u);
@@ -90,9 +92,9 @@ TEST_F(CellEdit, ClearEmptiesLabelAndModel) {
   Number(2, 2, 4);
   Number(2, 2, 0);
   const int i = At(2, 2);
-  EXPECT_EQ(s.Cell[i].Caption, "");
-  EXPECT_EQ(s.CellText[i], "");
-  EXPECT_EQ(s.GivenValue[i], 0);
+  EXPECT_EQ(CaptionAt(s, i), "");
+  EXPECT_EQ(TextAt(s, i), "");
+  EXPECT_EQ(GivenAt(s, i), 0);
   ASSERT_EQ(s.Edits.undo.size(), 2u);
   EXPECT_EQ(s.Edits.undo.back()[0].cell, CellId(i));
   EXPECT_EQ(s.Edits.undo.back()[0].before.given, 4);
@@ -101,15 +103,15 @@ TEST_F(CellEdit, ClearEmptiesLabelAndModel) {
 
 TEST_F(CellEdit, HintWritesTheCandidatesOrRefusesOnASingleCharacter) {
   Number(1, 1, 11);
-  EXPECT_EQ(s.Cell[At(1, 1)].Caption, "1234");
-  EXPECT_EQ(s.Cell[At(1, 1)].FontSize, 6);
-  EXPECT_EQ(s.GivenValue[At(1, 1)], 1234);
+  EXPECT_EQ(CaptionAt(s, At(1, 1)), "1234");
+  EXPECT_EQ(FontSizeAt(s, At(1, 1)), 6);
+  EXPECT_EQ(GivenAt(s, At(1, 1)), 1234);
   Number(2, 1, 1);
   Number(2, 2, 2);
   Number(2, 3, 3);
   Number(2, 4, 11);  // the row shows 1, 2 and 3
-  EXPECT_EQ(s.Cell[At(2, 4)].Caption, "4");
-  EXPECT_TRUE(s.Cell[At(2, 4)].FontBold);
+  EXPECT_EQ(CaptionAt(s, At(2, 4)), "4");
+  EXPECT_TRUE(BoldAt(s, At(2, 4)));
   const auto undoCount = s.Edits.undo.size();
   Number(2, 4, 11);
   EXPECT_EQ(s.StatusLine, "No need for a hint here");
@@ -120,11 +122,11 @@ TEST_F(CellEdit, SignsAreCheckedBeforeTheyArePlaced) {
   const int h = Right(1, 1), v = Below(1, 1);
   ASSERT_EQ(OpenCellMenu(s, h), CellMenu::Horizontal);
   OnHorizontalSignMenu(s, 2);
-  EXPECT_EQ(s.Cell[h].Caption, "<");
-  EXPECT_EQ(s.CellText[h], "<");
+  EXPECT_EQ(CaptionAt(s, h), "<");
+  EXPECT_EQ(TextAt(s, h), "<");
   ASSERT_EQ(OpenCellMenu(s, v), CellMenu::Vertical);
   OnVerticalSignMenu(s, 2);
-  EXPECT_EQ(s.CellText[v], "v");
+  EXPECT_EQ(TextAt(s, v), "v");
   EXPECT_EQ(s.Edits.undo.size(), 2u);
 
   // The largest digit cannot sit on the smaller side of a sign.
@@ -132,7 +134,7 @@ TEST_F(CellEdit, SignsAreCheckedBeforeTheyArePlaced) {
   const int h2 = Right(1, 3);
   OpenCellMenu(s, h2);
   OnHorizontalSignMenu(s, 2);
-  EXPECT_EQ(s.CellText[h2], "");
+  EXPECT_EQ(TextAt(s, h2), "");
   EXPECT_NE(s.StatusLine, "");
   EXPECT_EQ(s.Edits.undo.size(), 3u);
 
@@ -141,7 +143,7 @@ TEST_F(CellEdit, SignsAreCheckedBeforeTheyArePlaced) {
   OnHorizontalSignMenu(s, 3);
   OnHorizontalSignMenu(s, 4);
   OnNumberMenu(s, 1);
-  EXPECT_EQ(s.CellText[h], "<");
+  EXPECT_EQ(TextAt(s, h), "<");
   EXPECT_EQ(s.Edits.undo.size(), 3u);
 }
 
@@ -151,16 +153,16 @@ TEST_F(CellEdit, UndoTakesBackNewestFirst) {
   OpenCellMenu(s, h);
   OnHorizontalSignMenu(s, 2);
   UndoLastEdit(s);
-  EXPECT_EQ(s.Cell[h].Caption, "");
-  EXPECT_EQ(s.CellText[h], "");
-  EXPECT_EQ(s.CellText[n], "2");
+  EXPECT_EQ(CaptionAt(s, h), "");
+  EXPECT_EQ(TextAt(s, h), "");
+  EXPECT_EQ(TextAt(s, n), "2");
   UndoLastEdit(s);
-  EXPECT_EQ(s.Cell[n].Caption, "");
-  EXPECT_EQ(s.CellText[n], "");
-  EXPECT_EQ(s.GivenValue[n], 0);
+  EXPECT_EQ(CaptionAt(s, n), "");
+  EXPECT_EQ(TextAt(s, n), "");
+  EXPECT_EQ(GivenAt(s, n), 0);
   EXPECT_TRUE(s.Edits.empty());
   UndoLastEdit(s);  // nothing left: nothing happens
-  EXPECT_EQ(s.CellText[n], "");
+  EXPECT_EQ(TextAt(s, n), "");
 }
 
 // Undo puts back the given value and the font with the text: an undone digit or hint leaves no
@@ -180,24 +182,23 @@ TEST_F(CellEdit, UndoPutsBackTheGivenValueAndTheFont) {
     for (int r = 1; r <= 3; ++r)
       for (int col = 1; col <= 3; ++col) {
         const std::string digit(1, rows[r - 1][col - 1]);
-        s.Cell[At(r, col)].Caption = s.CellText[At(r, col)] = digit;
-        s.GivenValue[At(r, col)] = digit[0] - '0';
+        PutGiven(s, At(r, col), digit[0] - '0');
       }
     const int i = At(2, 2);
-    s.Cell[i].Caption = s.CellText[i] = c.shown;
-    s.GivenValue[i] = c.given;
-    s.Cell[i].FontSize = c.size;
-    s.Cell[i].FontBold = c.bold;
+    if (c.given)
+      PutGiven(s, i, c.given);
+    else
+      PutShown(s, i, c.shown);
     Number(2, 2, c.item);
     ASSERT_EQ(s.Edits.undo.size(), 1u);
     UndoLastEdit(s);
-    EXPECT_EQ(s.Cell[i].Caption, c.shown);
-    EXPECT_EQ(s.CellText[i], c.shown);
-    EXPECT_EQ(s.GivenValue[i], c.given);
+    EXPECT_EQ(CaptionAt(s, i), c.shown);
+    EXPECT_EQ(TextAt(s, i), c.shown);
+    EXPECT_EQ(GivenAt(s, i), c.given);
     // An empty cell shows no font.
     if (*c.shown) {
-      EXPECT_EQ(s.Cell[i].FontSize, c.size);
-      EXPECT_EQ(s.Cell[i].FontBold, c.bold);
+      EXPECT_EQ(FontSizeAt(s, i), c.size);
+      EXPECT_EQ(BoldAt(s, i), c.bold);
     }
   }
 }
@@ -207,8 +208,7 @@ TEST_F(CellEdit, UndoPutsBackTheGivenValueAndTheFont) {
 TEST_F(CellEdit, NewGridEmptiesTheUndoListAndClearGridKeepsIt) {
   Board(5);
   const int i = At(3, 3);
-  s.Cell[i].Caption = s.CellText[i] = "5";
-  s.GivenValue[i] = 5;
+  PutGiven(s, i, 5);
   Number(3, 3, 0);
   port.answers = {true, true};
   ClearGrid(s);
@@ -217,20 +217,19 @@ TEST_F(CellEdit, NewGridEmptiesTheUndoListAndClearGridKeepsIt) {
   EXPECT_TRUE(s.Edits.empty());
   UndoLastEdit(s);
   for (int k = 0; k <= s.LastCell; ++k) {
-    EXPECT_EQ(s.CellText[k], "") << k;
-    EXPECT_EQ(s.GivenValue[k], 0) << k;
+    EXPECT_EQ(TextAt(s, k), "") << k;
+    EXPECT_EQ(GivenAt(s, k), 0) << k;
   }
 }
 
 TEST_F(CellEdit, UndoOfALongCandidateListKeepsThePlainListInTheModel) {
   Board(7);
   const int i = At(1, 1);
-  s.Cell[i].Caption = "12345\r\n67";
-  s.CellText[i] = "1234567";
+  PutShown(s, i, "1234567");
   Number(1, 1, 0);
   UndoLastEdit(s);
-  EXPECT_EQ(s.Cell[i].Caption, "12345\r\n67");
-  EXPECT_EQ(s.CellText[i], "1234567");
+  EXPECT_EQ(CaptionAt(s, i), "12345\r\n67");
+  EXPECT_EQ(TextAt(s, i), "1234567");
 }
 
 struct EditMenuCase {
@@ -246,43 +245,42 @@ TEST_P(EditMenu, AsksFirstAndClearsOnlyOnYes) {
   const auto& c = GetParam();
   const int given = At(1, 1), entered = At(1, 2), sign = Right(2, 1);
   Number(1, 1, 1);
-  s.CellText[entered] = "34";
-  s.Cell[entered].Caption = "34";
-  s.CellText[sign] = s.Cell[sign].Caption = ">";
+  PutShown(s, entered, "34");
+  PutShown(s, sign, ">");
   s.SolutionShown = true;
-  s.SolutionText[given] = "1";
+  PutSolution(s, given, '1');
   s.StatusLine = "status";
 
   port.answers = {false};
   c.command(s);
   EXPECT_EQ(port.questions.back(), c.question);
-  EXPECT_EQ(s.CellText[entered], "34");
+  EXPECT_EQ(TextAt(s, entered), "34");
   EXPECT_EQ(s.StatusLine, "status");
 
   port.answers = {true};
   c.command(s);
-  EXPECT_EQ(s.CellText[given] == "1", c.keepsGivens);
-  EXPECT_EQ(s.Cell[given].Caption == "1", c.keepsGivens);
-  EXPECT_EQ(s.CellText[entered] == "34", c.keepsNumbers);
-  EXPECT_EQ(s.Cell[entered].Caption == "34", c.keepsNumbers);
-  EXPECT_EQ(s.CellText[sign] == ">", c.keepsSigns);
-  EXPECT_EQ(s.Cell[sign].Caption == ">", c.keepsSigns);
+  EXPECT_EQ(TextAt(s, given) == "1", c.keepsGivens);
+  EXPECT_EQ(CaptionAt(s, given) == "1", c.keepsGivens);
+  EXPECT_EQ(TextAt(s, entered) == "34", c.keepsNumbers);
+  EXPECT_EQ(CaptionAt(s, entered) == "34", c.keepsNumbers);
+  EXPECT_EQ(TextAt(s, sign) == ">", c.keepsSigns);
+  EXPECT_EQ(CaptionAt(s, sign) == ">", c.keepsSigns);
   EXPECT_FALSE(s.SolutionShown);
   EXPECT_EQ(s.StatusLine, "");
-  EXPECT_EQ(s.SolutionText[given], "1");
+  EXPECT_EQ(SolutionAt(s, given), "1");
   EXPECT_EQ(s.Edits.undo.size(), 1u);  // the Edit menu records nothing for Undo
 
   // With the solution laid over the board, the command takes it away: the window then shows
   // the puzzle, never solution digits the model does not hold.
   for (int r = 1; r <= 4; ++r)
-    for (int col = 1; col <= 4; ++col) s.SolutionText[At(r, col)] = std::to_string((r + col) % 4 + 1);
+    for (int col = 1; col <= 4; ++col) PutSolution(s, At(r, col), static_cast<char>('0' + (r + col) % 4 + 1));
   ShowSolution(s);
   port.answers = {true};
   c.command(s);
   EXPECT_FALSE(s.SolutionShown);
   for (int r = 1; r <= 4; ++r)
     for (int col = 1; col <= 4; ++col)
-      EXPECT_EQ(ShownLabel(s, At(r, col)).Caption, s.CellText[At(r, col)]) << r << "," << col;
+      EXPECT_EQ(TextShownAt(s, At(r, col)), TextAt(s, At(r, col))) << r << "," << col;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -294,11 +292,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CellEdit, ClearGridAlsoForgetsTheGivensAndRecolours) {
   Number(1, 1, 1);
-  s.Cell[At(2, 2)].BackColor = RGB(10, 200, 10);
+  s.Highlights[static_cast<std::size_t>(At(2, 2))] = Highlight::StepTarget;
   port.answers = {true};
   ClearGrid(s);
-  EXPECT_EQ(s.GivenValue[At(1, 1)], 0);
-  EXPECT_EQ(s.Cell[At(2, 2)].BackColor, s.NumberCellColour);
+  EXPECT_EQ(GivenAt(s, At(1, 1)), 0);
+  EXPECT_EQ(s.Highlights[static_cast<std::size_t>(At(2, 2))], Highlight::None);
 }
 
 // While the stored solution lies over the board, an edit first takes it away and then acts on
@@ -307,7 +305,7 @@ TEST_F(CellEdit, ClearGridAlsoForgetsTheGivensAndRecolours) {
 TEST_F(CellEdit, AnEditWhileTheSolutionIsShownActsOnThePuzzle) {
   const char* square[4] = {"1234", "2143", "3412", "4321"};
   for (int r = 1; r <= 4; ++r)
-    for (int c = 1; c <= 4; ++c) s.SolutionText[At(r, c)] = std::string(1, square[r - 1][c - 1]);
+    for (int c = 1; c <= 4; ++c) PutSolution(s, At(r, c), square[r - 1][c - 1]);
   Number(1, 1, 1);
   struct Edit {
     int item;          // of the number menu; -1 a sign
@@ -326,15 +324,15 @@ TEST_F(CellEdit, AnEditWhileTheSolutionIsShownActsOnThePuzzle) {
       OnHorizontalSignMenu(s, 2);
     }
     EXPECT_FALSE(s.SolutionShown);
-    EXPECT_EQ(ShownLabel(s, At(3, 3)).Caption, "");  // the overlay is gone
-    EXPECT_EQ(s.Cell[At(1, 1)].Caption, "1");
-    EXPECT_EQ(s.CellText[cell], e.text);
-    EXPECT_EQ(s.Cell[cell].Caption, e.text);
-    if (e.item >= 0) EXPECT_EQ(s.GivenValue[cell], ValWhole(e.text));
+    EXPECT_EQ(TextShownAt(s, At(3, 3)), "");  // the overlay is gone
+    EXPECT_EQ(CaptionAt(s, At(1, 1)), "1");
+    EXPECT_EQ(TextAt(s, cell), e.text);
+    EXPECT_EQ(CaptionAt(s, cell), e.text);
+    if (e.item >= 0) EXPECT_EQ(GivenAt(s, cell), ValWhole(e.text));
     ShowSolution(s);
     ShowSolution(s);
-    EXPECT_EQ(s.CellText[cell], e.text);
-    EXPECT_EQ(s.Cell[cell].Caption, e.text);
+    EXPECT_EQ(TextAt(s, cell), e.text);
+    EXPECT_EQ(CaptionAt(s, cell), e.text);
   }
   // The Cancel item leaves the overlay as it is.
   ShowSolution(s);
@@ -348,17 +346,17 @@ TEST_F(CellEdit, AnEditWhileTheSolutionIsShownActsOnThePuzzle) {
 
 TEST_F(CellEdit, NewGridOnAChangedBoardAsksThenRebuildsForTheChosenSize) {
   Number(1, 1, 1);
-  s.SolutionText[0] = "1";
+  PutSolution(s, 0, '1');
   port.answers = {false, true};
   NewGrid(s, 5);  // No: the changed board stays
   EXPECT_EQ(s.GridSize, 4);
-  EXPECT_EQ(s.CellText[0], "1");
+  EXPECT_EQ(TextAt(s, 0), "1");
   NewGrid(s, 5);  // "8x8"
   EXPECT_EQ(s.GridSize, 8);
   EXPECT_EQ(s.LastCell, 224);
-  EXPECT_EQ(s.Cell[0].Caption, "");
-  EXPECT_EQ(s.CellText[0], "");
-  EXPECT_EQ(s.SolutionText[0], "1");
+  EXPECT_EQ(CaptionAt(s, 0), "");
+  EXPECT_EQ(TextAt(s, 0), "");
+  EXPECT_EQ(SolutionAt(s, 0), "1");
   EXPECT_EQ(s.PuzInfo[0], "8");
   EXPECT_EQ(s.PuzInfo[1], "0");
   EXPECT_EQ(s.PuzInfo[2], "0");

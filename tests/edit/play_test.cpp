@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "support/board_text.h"
 #include "core/board.h"
 #include "core/colours.h"
 #include "core/play.h"
@@ -39,7 +40,7 @@ class Play : public FileTest {
     OpenCellMenu(s, At(r, c));
     OnNumberMenu(s, item);
   }
-  std::string Shown(int r, int c) const { return PlainCaption(s.Cell[At(r, c)]); }
+  std::string Shown(int r, int c) const { return TextAt(s, At(r, c)); }
   std::string name;
 };
 
@@ -64,10 +65,10 @@ TEST_F(Play, AReadPuzzleIsPlayedWithItsGivensAndSignsLocked) {
   };
   for (const Try& t : tries) {
     SCOPED_TRACE(t.what);
-    const std::string before = s.CellText[t.cell];
+    const std::string before = TextAt(s, t.cell);
     s.StatusLine.clear();
     t.act();
-    EXPECT_EQ(s.CellText[t.cell], before);
+    EXPECT_EQ(TextAt(s, t.cell), before);
     EXPECT_EQ(s.StatusLine.rfind(t.reason, 0), 0u) << s.StatusLine;
     EXPECT_TRUE(s.Edits.empty());
   }
@@ -75,9 +76,9 @@ TEST_F(Play, AReadPuzzleIsPlayedWithItsGivensAndSignsLocked) {
   ToggleEditPuzzle(s);
   OpenCellMenu(s, sign);
   OnHorizontalSignMenu(s, 0);
-  EXPECT_EQ(s.CellText[sign], "");
+  EXPECT_EQ(TextAt(s, sign), "");
   Number(3, 3, 2);
-  EXPECT_EQ(s.GivenValue[At(3, 3)], 2);
+  EXPECT_EQ(GivenAt(s, At(3, 3)), 2);
   EXPECT_EQ(OwnerOf(s, At(3, 3)), CellOwner::Given);
 }
 
@@ -85,8 +86,8 @@ TEST_F(Play, ThePlayersNumbersAreTheirsAndNeverWrittenAsGivens) {
   Number(1, 1, 1);
   Number(1, 2, 11);  // the hint: the digits the cell may take
   const int mine = At(1, 1);
-  EXPECT_EQ(s.CellText[mine], "1");
-  EXPECT_EQ(s.GivenValue[mine], 0);
+  EXPECT_EQ(TextAt(s, mine), "1");
+  EXPECT_EQ(GivenAt(s, mine), 0);
   EXPECT_EQ(OwnerOf(s, mine), CellOwner::Player);
   EXPECT_EQ(OwnerOf(s, At(1, 2)), CellOwner::Player);
   EXPECT_EQ(OwnerOf(s, At(2, 2)), CellOwner::Given);
@@ -102,12 +103,11 @@ TEST_F(Play, ThePlayersWorkSurvivesWhatRemovesTheSolversNumbers) {
   ToggleMark(s, CellId(At(3, 3)), 2);
   ToggleMark(s, CellId(At(3, 3)), 3);
   const int solved = At(3, 1);
-  s.CellText[solved] = "3";  // as a solve leaves it
-  ShowCell(s, solved, "3");
+  PutSolvers(s, solved, "3");  // as a solve leaves it
   EXPECT_EQ(OwnerOf(s, solved), CellOwner::Solver);
   auto mineStays = [&] {
     EXPECT_EQ(Shown(1, 1), "1");
-    EXPECT_EQ(s.CellText[At(1, 1)], "1");
+    EXPECT_EQ(TextAt(s, At(1, 1)), "1");
     EXPECT_EQ(Shown(3, 3), "23");
     EXPECT_EQ(OwnerOf(s, At(1, 1)), CellOwner::Player);
   };
@@ -121,8 +121,7 @@ TEST_F(Play, ThePlayersWorkSurvivesWhatRemovesTheSolversNumbers) {
   mineStays();
   EXPECT_EQ(Shown(3, 1), "");
 
-  s.CellText[solved] = "3";
-  ShowCell(s, solved, "3");
+  PutSolvers(s, solved, "3");
   port.answers = {true};
   ClearNumbers(s);
   mineStays();
@@ -133,22 +132,22 @@ TEST_F(Play, ThePlayersWorkSurvivesWhatRemovesTheSolversNumbers) {
 TEST_F(Play, PencilMarksGoInAndOutThroughTheUndoList) {
   const int i = At(3, 3);
   for (int d : {3, 1, 2}) ToggleMark(s, CellId(i), d);
-  EXPECT_EQ(s.CellText[i], "123");
-  EXPECT_FALSE(s.Cell[i].FontBold);
+  EXPECT_EQ(TextAt(s, i), "123");
+  EXPECT_FALSE(BoldAt(s, i));
   ToggleMark(s, CellId(i), 2);
-  EXPECT_EQ(s.CellText[i], "13");
+  EXPECT_EQ(TextAt(s, i), "13");
   ToggleMark(s, CellId(i), 4);  // not on a 3 x 3 board
   EXPECT_EQ(s.Edits.undo.size(), 4u);
   UndoLastEdit(s);
-  EXPECT_EQ(s.CellText[i], "123");
-  EXPECT_EQ(s.PlayerText[i], "123");
+  EXPECT_EQ(TextAt(s, i), "123");
+  EXPECT_EQ(PlayersAt(s, i), "123");
   // While the puzzle is edited marks are no givens either, a single one neither.
   ToggleEditPuzzle(s);
   ToggleMark(s, CellId(At(1, 1)), 1);
-  EXPECT_EQ(s.GivenValue[At(1, 1)], 0);
+  EXPECT_EQ(GivenAt(s, At(1, 1)), 0);
   EXPECT_EQ(s.Board[CellId(At(1, 1))].marks, DigitSet::Of(1));
   ToggleMark(s, CellId(At(1, 1)), 2);
-  EXPECT_EQ(s.GivenValue[At(1, 1)], 0);
+  EXPECT_EQ(GivenAt(s, At(1, 1)), 0);
 }
 
 // A mark of one digit is a mark: drawn small, the player's, no number of the row, written as
@@ -163,11 +162,10 @@ TEST_F(Play, AOneDigitMarkStaysAMark) {
   EXPECT_EQ(p.entry, 0);
   EXPECT_EQ(s.StatusLine, "");
   EXPECT_EQ(Shown(1, 1), "3");
-  EXPECT_FALSE(s.Cell[i].FontBold);
-  EXPECT_EQ(s.Cell[i].FontSize, 6);
-  EXPECT_EQ(s.GivenValue[i], 0);
+  EXPECT_FALSE(BoldAt(s, i));
+  EXPECT_EQ(FontSizeAt(s, i), 6);
+  EXPECT_EQ(GivenAt(s, i), 0);
   EXPECT_EQ(OwnerOf(s, i), CellOwner::Player);
-  EXPECT_EQ(PlaceFromCells(s, i), p);  // the cells do not turn it into a number
   EXPECT_NE(PuzzleRecordBody(s, "T").find("\r\n?<..?|1<2.3\r\n"), std::string::npos);
   // A hint takes it as it takes a longer list of marks, not as a cell that holds its number.
   std::string hint;
@@ -198,12 +196,12 @@ TEST_F(Play, RedoPutsBackWhatUndoTookUntilTheNextChange) {
   UndoLastEdit(s);
   UndoLastEdit(s);
   EXPECT_EQ(Shown(1, 1), "");
-  EXPECT_EQ(s.PlayerText[At(1, 1)], "");
+  EXPECT_EQ(PlayersAt(s, At(1, 1)), "");
   RedoEdit(s);
   EXPECT_EQ(Shown(1, 1), "1");
-  EXPECT_EQ(s.PlayerText[At(1, 1)], "1");
-  EXPECT_TRUE(s.Cell[At(1, 1)].FontBold);
-  EXPECT_EQ(s.GivenValue[At(1, 1)], 0);
+  EXPECT_EQ(PlayersAt(s, At(1, 1)), "1");
+  EXPECT_TRUE(BoldAt(s, At(1, 1)));
+  EXPECT_EQ(GivenAt(s, At(1, 1)), 0);
   RedoEdit(s);
   EXPECT_EQ(Shown(3, 3), "2");
   RedoEdit(s);  // nothing more to put back
@@ -236,7 +234,6 @@ TEST_F(Play, TheBoardSaysSolvedWithTheTimeTheMomentItIsFilledAndRight) {
   // A full board that breaks a sign is not solved.
   EXPECT_TRUE(BoardSolved(s));
   s.Board.places[At(1, 1) + 1].sign = Sign::Greater;
-  ShowPlace(s, At(1, 1) + 1);
   EXPECT_FALSE(BoardSolved(s));
   EXPECT_EQ(ClockText(3'600'000 + 5'000), "60:05");
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/board_text.h"
 #include "core/play.h"
 #include "edit/cell_edit.h"
 #include "edit/progress.h"
@@ -75,18 +76,18 @@ TEST_F(Progress, ThePlayersWorkComesBackInTheNextSessionAndOneUndoTakesItAway) {
   ASSERT_EQ(s.Progress.size(), 1u);
   Command([&] { ASSERT_TRUE(Read(puzzles, 1)); });
   EXPECT_EQ(s.StatusLine, "Your numbers from last time are back (Undo takes them away)");
-  EXPECT_EQ(s.CellText[At(1, 1)], "1");
-  EXPECT_EQ(s.CellText[At(3, 3)], "23");
-  EXPECT_EQ(s.GivenValue[At(1, 1)], 0);
+  EXPECT_EQ(TextAt(s, At(1, 1)), "1");
+  EXPECT_EQ(TextAt(s, At(3, 3)), "23");
+  EXPECT_EQ(GivenAt(s, At(1, 1)), 0);
   EXPECT_EQ(OwnerOf(s, At(1, 1)), CellOwner::Player);
   EXPECT_EQ(OwnerOf(s, At(3, 3)), CellOwner::Player);
-  EXPECT_EQ(s.CellText[At(2, 2)], "3");  // the given stays
+  EXPECT_EQ(TextAt(s, At(2, 2)), "3");  // the given stays
   UndoLastEdit(s);
-  EXPECT_EQ(s.CellText[At(1, 1)], "");
-  EXPECT_EQ(s.CellText[At(3, 3)], "");
+  EXPECT_EQ(TextAt(s, At(1, 1)), "");
+  EXPECT_EQ(TextAt(s, At(3, 3)), "");
   EXPECT_TRUE(s.Edits.empty());
   RedoEdit(s);  // and Redo brings it back
-  EXPECT_EQ(s.CellText[At(3, 3)], "23");
+  EXPECT_EQ(TextAt(s, At(3, 3)), "23");
   EXPECT_TRUE(port.messages.empty());
 }
 
@@ -95,7 +96,7 @@ TEST_F(Progress, AChangedRecordAtThatPlaceGetsNothingAndSaysWhy) {
   WriteBytes(puzzles, Record("#1", "Another") + Record("#2", "P2"));
   NextSession();
   Command([&] { ASSERT_TRUE(Read(puzzles, 1)); });
-  EXPECT_EQ(s.CellText[At(1, 1)], "");
+  EXPECT_EQ(TextAt(s, At(1, 1)), "");
   EXPECT_EQ(s.StatusLine.rfind("This puzzle changed in its file", 0), 0u) << s.StatusLine;
   EXPECT_TRUE(s.Progress.empty());
 }
@@ -108,14 +109,14 @@ TEST_F(Progress, ABoardThatGoesWithoutAQuestionKeepsItsWorkAndDiscardDropsIt) {
     ASSERT_TRUE(Read(puzzles, 2));
     ASSERT_TRUE(Read(puzzles, 1));
   });
-  EXPECT_EQ(s.CellText[At(1, 1)], "1");
+  EXPECT_EQ(TextAt(s, At(1, 1)), "1");
   // "Discard all changes?" Yes: the work is gone, now and in the next session.
   port.answers = {true};
   Command([&] { OnNavigationButton(s, 2); });
   EXPECT_EQ(s.PuzzleNow, 2);
   EXPECT_TRUE(s.Progress.empty());
   Command([&] { OnNavigationButton(s, 1); });
-  EXPECT_EQ(s.CellText[At(1, 1)], "");
+  EXPECT_EQ(TextAt(s, At(1, 1)), "");
 }
 
 TEST_F(Progress, SolvedOrUntouchedPuzzlesAreForgottenAndAtMostAHundredKept) {

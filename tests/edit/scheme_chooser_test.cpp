@@ -44,8 +44,8 @@ TEST_F(SchemeChooser, ChoosingAnEntryLoadsAndAppliesIt) {
   EXPECT_EQ(s.ColourSchemeFile, "night.col");
   EXPECT_EQ(s.SchemeColours[5], RGB(5, 0, 0));
   EXPECT_EQ(s.WindowColours[2], RGB(2, 0, 0));
-  EXPECT_EQ(s.BoardFrame.BorderColor, RGB(5, 0, 0));
-  EXPECT_EQ(s.Cell[0].BackColor, RGB(2, 0, 0));
+  EXPECT_EQ(s.WindowColours[5], RGB(5, 0, 0));  // the board frame
+  EXPECT_EQ(s.NumberCellColour, RGB(2, 0, 0));
   EXPECT_TRUE(port.messages.empty());
 }
 
@@ -58,14 +58,13 @@ TEST_F(SchemeChooser, AnUnknownEntryIsReportedAndItsNameStillStays) {
 
 TEST_F(SchemeChooser, CellColourGivesNumberCellsEntryFiveAndBack) {
   ChooseScheme(s, "default");
-  const int number = 0, sign = 1;
   ToggleCellColour(s);
   EXPECT_EQ(s.CellColourOn, kCellColourOn);
-  EXPECT_EQ(s.Cell[number].BackColor, RGB(200, 200, 5));
-  EXPECT_EQ(s.Cell[sign].BackColor, RGB(200, 200, 2));
+  EXPECT_EQ(s.NumberCellColour, RGB(200, 200, 5));
+  EXPECT_EQ(s.SchemeColours[2], RGB(200, 200, 2));  // the signs stay on the board colour
   ToggleCellColour(s);
   EXPECT_EQ(s.CellColourOn, kCellColourOff);
-  EXPECT_EQ(s.Cell[number].BackColor, RGB(200, 200, 2));
+  EXPECT_EQ(s.NumberCellColour, RGB(200, 200, 2));
 }
 
 }  // namespace

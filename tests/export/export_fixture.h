@@ -5,6 +5,7 @@
 #include <string>
 
 #include "puzzlefile/file_fixture.h"
+#include "support/board_text.h"
 
 namespace melnoka::testing {
 
@@ -15,8 +16,8 @@ class ExportTest : public FileTest {
   void ExampleWithProgress() {
     WriteBytes(tmp.file("example.fut"), kExample);
     ASSERT_TRUE(Read(tmp.file("example.fut"), 1));
-    s.Cell[0].Caption = s.CellText[0] = "1";
-    s.Cell[4].Caption = s.CellText[4] = "12";
+    PutSolvers(s, 0, "1");
+    PutSolvers(s, 4, "12");
   }
 
   // An empty board of size n with a given, a horizontal and a vertical sign in the far corner.
@@ -25,10 +26,9 @@ class ExportTest : public FileTest {
     BuildBoard(s);
     const int L = s.LayoutSize;
     const int corner = s.CellIndex[L][L];
-    s.Cell[corner].Caption = s.CellText[corner] = "9";
-    s.GivenValue[corner] = 9;
-    s.Cell[s.CellIndex[L][L - 1]].Caption = ">";
-    s.Cell[s.CellIndex[L - 1][L]].Caption = "v";
+    PutGiven(s, corner, 9);
+    PutSign(s, s.CellIndex[L][L - 1], ">");
+    PutSign(s, s.CellIndex[L - 1][L], "v");
   }
 };
 

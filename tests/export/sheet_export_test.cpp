@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/board_text.h"
 #include "export/excel_file.h"
 #include "export/sheet_export.h"
 #include "export/windows_1252.h"
@@ -82,7 +83,7 @@ TEST_F(SheetExport, BeginsWithTheFixedRecords) {
 // for the typed number and the candidates) from B3, the solution texts as stored from row 2N+5.
 TEST_F(SheetExport, PutsEveryPositionInItsCell) {
   ExampleWithProgress();
-  s.SolutionText[5].clear();
+  PutSolution(s, 5, 0);
   const std::string name = tmp.file("x.xls");
   ASSERT_TRUE(WritePuzzleSheet(s, "Example", 7, name));
   const auto recs = Records(ReadBytes(name));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "support/board_text.h"
 #include "core/board.h"
 #include "print/print_commands.h"
 #include "print/print_layout.h"
@@ -16,6 +17,7 @@
 
 namespace melnoka {
 namespace {
+using namespace melnoka::testing;
 
 using testing::PaintOp;
 using testing::RecordingPainter;
@@ -133,7 +135,7 @@ TEST(PrintFooterText, NamesTheAddressOrElseTheProgram) {
 TEST_F(PrintTest, SignsAndNumbersStandWhereTheGridPutsThem) {
   const std::string file = Sized(3, 1);
   Load(file, 1);
-  s.Cell[s.CellIndex[3][3]].Caption = "23";  // a candidate list the user entered
+  testing::PutSolvers(s, s.CellIndex[3][3], "23");  // a candidate list
   s.PrintScale = 1.0f;
   PrintPuzzleGrid(s, p, "H", 1000, 2000, false);
   auto at = [&](const std::string& t) {
@@ -151,7 +153,7 @@ TEST_F(PrintTest, SignsAndNumbersStandWhereTheGridPutsThem) {
 
   // The solution mode takes the numbers from the stored solution and still the signs from the board.
   RecordingPainter sol;
-  s.Cell[s.CellIndex[1][2]].Caption = ">";
+  testing::PutSign(s, s.CellIndex[1][2], ">");
   PrintPuzzleGrid(s, sol, "H", 1000, 2000, true);
   EXPECT_NE(sol.FindText(">"), nullptr);
   EXPECT_EQ(sol.FindText("<"), nullptr);
@@ -250,8 +252,7 @@ TEST_F(PrintTest, PrintingFromAFileKeepsTheWindowsBoardAndSaysDone) {
   Load(shown, 2);
   // The player's work, saved nowhere: an entry, and the step Undo would take back.
   const int entry = s.CellIndex[3][3];
-  s.Cell[entry].Caption = "4";
-  s.PlayerText[entry] = "4";
+  s.Board.places[static_cast<std::size_t>(entry)].entry = 4;
   s.Edits.undo.push_back({CellEdit{CellId(entry), Place{}, s.Board[CellId(entry)]}});
   s.TitleText = "edited title";
   s.DownloadAddress = "https://example.net/p";  // the window's, which the pages name
@@ -269,9 +270,9 @@ TEST_F(PrintTest, PrintingFromAFileKeepsTheWindowsBoardAndSaysDone) {
   EXPECT_EQ(s.GridSize, 5);
   EXPECT_EQ(s.TitleText, "edited title");
   for (int i = 0; i < kCellSlots; ++i) {
-    EXPECT_EQ(s.Cell[i].Caption, before.Cell[i].Caption) << i;
-    EXPECT_EQ(s.PlayerText[i], before.PlayerText[i]) << i;
-    EXPECT_EQ(s.CellText[i], before.CellText[i]) << i;
+    EXPECT_EQ(testing::CaptionAt(s, i), testing::CaptionAt(before, i)) << i;
+    EXPECT_EQ(testing::PlayersAt(s, i), testing::PlayersAt(before, i)) << i;
+    EXPECT_EQ(testing::TextAt(s, i), testing::TextAt(before, i)) << i;
   }
   EXPECT_EQ(s.Edits, before.Edits);
   EXPECT_FALSE(port.busy);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/board_text.h"
 #include "file_fixture.h"
 #include "puzzlefile/file_commands.h"
 #include "puzzlefile/writer.h"
@@ -69,7 +70,7 @@ TEST_F(FileCommandsTest, LoadOfAFileWithoutPuzzlesChangesNothing) {
     port.answers = {true};  // the board changed in the round before may go
     const std::string current = Open(3, 2);
     const int cell = s.CellIndex[1][1];
-    s.Cell[cell].Caption = s.CellText[cell] = "1";
+    PutSolvers(s, cell, "1");
     s.Edits.undo.emplace_back();
     const ProgramState before = s;
     WriteBytes(tmp.file("bad.fut"), bytes);
@@ -85,7 +86,7 @@ TEST_F(FileCommandsTest, LoadOfAFileWithoutPuzzlesChangesNothing) {
     EXPECT_EQ(s.CountText, before.CountText);
     EXPECT_EQ(s.PuzInfo, before.PuzInfo);
     EXPECT_EQ(s.WindowCaption, before.WindowCaption);
-    EXPECT_EQ(s.Cell[cell].Caption, "1");
+    EXPECT_EQ(CaptionAt(s, cell), "1");
     EXPECT_EQ(s.Edits, before.Edits);
     EXPECT_FALSE(port.busy);
   }
@@ -132,7 +133,7 @@ TEST_F(FileCommandsTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
 TEST_F(FileCommandsTest, AppendToAMissingFileCreatesRecordOne) {
   Open(2, 2);
   const std::string target = tmp.file("new.fut");
-  s.Cell[0].Caption = s.CellText[0] = "1";  // the user's progress: not written, and re-read away
+  PutSolvers(s, 0, "1");  // the user's progress: not written, and re-read away
   s.TitleText = "My title";
   port.fileNames = {target};
   AppendPuzzle(s);
@@ -141,7 +142,7 @@ TEST_F(FileCommandsTest, AppendToAMissingFileCreatesRecordOne) {
   std::string expected = Record("#1", "My title");
   expected.replace(expected.find(".<..."), 1, "?");
   EXPECT_EQ(ReadBytes(target), expected);
-  EXPECT_EQ(s.CellText[0], "");
+  EXPECT_EQ(TextAt(s, 0), "");
   EXPECT_EQ(s.TitleText, "P2");
   EXPECT_FALSE(port.busy);
 }
@@ -167,12 +168,12 @@ TEST_F(FileCommandsTest, SaveAsAppendsWithoutReadingAgain) {
   Open(2);
   const std::string target = tmp.file("saved.fut");
   WriteBytes(target, Records(5));
-  s.Cell[4].Caption = s.CellText[4] = "2";
+  PutSolvers(s, 4, "2");
   port.fileNames = {target};
   SavePuzzleAs(s);
   EXPECT_EQ(port.log, (std::vector<std::string>{"file: Melnoka|*.fut|Melnoka Files|SAVE",
                                                  "ok: Puzzle# 6 saved in file " + target}));
-  EXPECT_EQ(s.CellText[4], "2");  // the board stays as it stood
+  EXPECT_EQ(TextAt(s, 4), "2");  // the board stays as it stood
   EXPECT_EQ(CountPuzzles(s, target), 6);
 }
 
@@ -359,14 +360,14 @@ TEST_F(FileCommandsTest, BackupCopiesToTheNextFreeName) {
 
 TEST_F(FileCommandsTest, ReloadDiscardsTheChanges) {
   Open(3, 3);
-  s.Cell[0].Caption = s.CellText[0] = "2";
+  PutSolvers(s, 0, "2");
   s.Edits.undo.emplace_back();
   port.answers = {false, true};
   ReloadPuzzle(s);  // No keeps the changed board
-  EXPECT_EQ(s.CellText[0], "2");
+  EXPECT_EQ(TextAt(s, 0), "2");
   ReloadPuzzle(s);
   EXPECT_EQ(port.questions, (std::vector<std::string>{"Discard all changes?", "Discard all changes?"}));
-  EXPECT_EQ(s.CellText[0], "");
+  EXPECT_EQ(TextAt(s, 0), "");
   EXPECT_TRUE(s.Edits.empty());
   EXPECT_EQ(s.TitleText, "P3");
   EXPECT_TRUE(port.messages.empty());

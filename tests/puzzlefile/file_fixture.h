@@ -35,7 +35,7 @@ class FileTest : public ::testing::Test {
 
   bool BoardEmpty() const {
     for (int i = 0; i <= s.LastCell; ++i)
-      if (!s.CellText[i].empty() || !s.Cell[i].Caption.empty() || s.GivenValue[i] != 0) return false;
+      if (!s.Board.places[static_cast<std::size_t>(i)].HoldsNothing()) return false;
     return true;
   }
 

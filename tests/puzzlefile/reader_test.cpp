@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "support/board_text.h"
 #include "file_fixture.h"
 #include "puzzlefile/reader.h"
 #include "puzzlefile/writer.h"
@@ -32,15 +33,15 @@ TEST_P(WorkedExample, ReadsAndWritesBackByteForByte) {
 
   EXPECT_EQ(s.GridSize, 3);
   EXPECT_EQ(s.LastCell, 24);
-  EXPECT_EQ(s.CellText[1], "<");
-  EXPECT_EQ(s.CellText[12], "3");
-  EXPECT_EQ(s.GivenValue[12], 3);
-  EXPECT_EQ(s.CellText[19], "^");
-  EXPECT_EQ(s.CellText[0], "");
-  EXPECT_EQ(s.Cell[12].Caption, "3");
-  EXPECT_EQ(s.SolutionText[0], "1");
-  EXPECT_EQ(s.SolutionText[3], ".");
-  EXPECT_EQ(s.SolutionText[24], "2");
+  EXPECT_EQ(TextAt(s, 1), "<");
+  EXPECT_EQ(TextAt(s, 12), "3");
+  EXPECT_EQ(GivenAt(s, 12), 3);
+  EXPECT_EQ(TextAt(s, 19), "^");
+  EXPECT_EQ(TextAt(s, 0), "");
+  EXPECT_EQ(CaptionAt(s, 12), "3");
+  EXPECT_EQ(SolutionAt(s, 0), "1");
+  EXPECT_EQ(SolutionAt(s, 3), ".");
+  EXPECT_EQ(SolutionAt(s, 24), "2");
   EXPECT_EQ(s.HeaderNumberText, "1");
   EXPECT_EQ(s.PuzzleNumberText, "1");
   EXPECT_EQ(s.PuzzleNow, 1);
@@ -157,18 +158,18 @@ TEST_F(ReaderTest, MapsPuzzleAndSolutionCharacters) {
   const std::string name = tmp.file("chars.fut");
   WriteBytes(name, "#1\r\nT\r\n3 1 0\r\n?<x..|?<2.V\r\n....V|....?\r\n..0\r\n\r\n. ...\r\n");
   ASSERT_TRUE(Read(name, 1));
-  EXPECT_EQ(s.CellText[0], "");
-  EXPECT_EQ(s.SolutionText[0], "?");
-  EXPECT_EQ(s.CellText[2], "x");
-  EXPECT_EQ(s.GivenValue[2], 0);
-  EXPECT_EQ(s.SolutionText[4], "v");
-  EXPECT_EQ(s.CellText[9], "v");
-  EXPECT_EQ(s.SolutionText[9], "?");
-  EXPECT_EQ(s.CellText[12], "0");
-  EXPECT_EQ(s.SolutionText[12], "");  // no solution half
-  EXPECT_EQ(s.CellText[13], "");      // beyond the end of a short row
-  EXPECT_EQ(s.CellText[21], " ");
-  EXPECT_EQ(s.Cell[21].Caption, " ");
+  EXPECT_EQ(TextAt(s, 0), "");
+  EXPECT_EQ(SolutionAt(s, 0), "?");
+  EXPECT_EQ(TextAt(s, 2), "x");
+  EXPECT_EQ(GivenAt(s, 2), 0);
+  EXPECT_EQ(SolutionAt(s, 4), "v");
+  EXPECT_EQ(TextAt(s, 9), "v");
+  EXPECT_EQ(SolutionAt(s, 9), "?");
+  EXPECT_EQ(TextAt(s, 12), "0");
+  EXPECT_EQ(SolutionAt(s, 12), "");  // no solution half
+  EXPECT_EQ(TextAt(s, 13), "");      // beyond the end of a short row
+  EXPECT_EQ(TextAt(s, 21), " ");
+  EXPECT_EQ(CaptionAt(s, 21), " ");
   EXPECT_EQ(s.ClueTotal, 0);
 
   // The board model holds what the format does not produce as it was read ...
@@ -196,12 +197,10 @@ TEST_F(ReaderTest, GivensTakeTheGivenFont) {
   WriteBytes(name, "#1\r\nT\r\n3 0 1\r\n2....\r\n.....\r\n.....\r\n.....\r\n.....\r\n");
   s.GridSize = 3;
   BuildBoard(s);
-  s.Cell[0].FontSize = 6;
-  s.Cell[0].FontBold = false;
   ASSERT_TRUE(Read(name, 1));
-  EXPECT_EQ(s.Cell[0].Caption, "2");
-  EXPECT_EQ(s.Cell[0].FontSize, 13);
-  EXPECT_TRUE(s.Cell[0].FontBold);
+  EXPECT_EQ(CaptionAt(s, 0), "2");
+  EXPECT_EQ(FontSizeAt(s, 0), 13);
+  EXPECT_TRUE(BoldAt(s, 0));
 }
 
 // The end of the file, or the next header, before the last row line: the record does not read,

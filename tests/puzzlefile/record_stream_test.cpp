@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "support/board_text.h"
 #include "file_fixture.h"
 #include "puzzlefile/reader.h"
 #include "puzzlefile/record_stream.h"
@@ -20,18 +21,10 @@ void ExpectSameBoard(const ProgramState& a, const ProgramState& b, const std::st
   EXPECT_EQ(a.GridSize, b.GridSize);
   EXPECT_EQ(a.LayoutSize, b.LayoutSize);
   EXPECT_EQ(a.LastCell, b.LastCell);
-  EXPECT_EQ(a.CellText, b.CellText);
-  EXPECT_EQ(a.GivenValue, b.GivenValue);
-  EXPECT_EQ(a.SolutionText, b.SolutionText);
+  EXPECT_TRUE(a.Board.places == b.Board.places);
   EXPECT_EQ(a.SmallerSides, b.SmallerSides);
-  for (int i = 0; i < kCellSlots; ++i) {
-    const Label &x = a.Cell[i], &y = b.Cell[i];
-    EXPECT_TRUE(x.Caption == y.Caption && x.FontBold == y.FontBold && x.FontSize == y.FontSize &&
-                x.BackColor == y.BackColor && x.ForeColor == y.ForeColor && x.Visible == y.Visible &&
-                x.BackStyle == y.BackStyle && x.BorderStyle == y.BorderStyle && x.Left == y.Left &&
-                x.Top == y.Top && x.Width == y.Width && x.Height == y.Height)
-        << "cell " << i;
-  }
+  EXPECT_EQ(a.Highlights, b.Highlights);
+  EXPECT_EQ(a.NumberCellColour, b.NumberCellColour);
   EXPECT_EQ(a.PuzzleFile, b.PuzzleFile);
   EXPECT_EQ(a.PuzzleNow, b.PuzzleNow);
   EXPECT_EQ(a.ConstraintTotal, b.ConstraintTotal);
@@ -44,8 +37,7 @@ void ExpectSameBoard(const ProgramState& a, const ProgramState& b, const std::st
   EXPECT_EQ(a.HeaderNumberText, b.HeaderNumberText);
   EXPECT_EQ(a.PuzInfo, b.PuzInfo);
   EXPECT_EQ(a.Edits, b.Edits);
-  EXPECT_EQ(a.BoardFrame.Width, b.BoardFrame.Width);
-  EXPECT_EQ(a.BoardFrame.Height, b.BoardFrame.Height);
+  EXPECT_EQ(a.LayoutBuiltFor, b.LayoutBuiltFor);
 }
 
 void ExpectSameCount(const ProgramState& a, const ProgramState& b) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "support/board_text.h"
 #include "file_fixture.h"
 #include "puzzlefile/startup.h"
 #include "puzzlefile/writer.h"
@@ -49,7 +50,7 @@ TEST_F(StartUpTest, WithoutConfigurationOrPuzzles) {
   EXPECT_EQ(fresh.SchemeNames, (std::vector<std::string>{"default", "dark"}));
   EXPECT_EQ(fresh.SchemeChoice, "default");
   EXPECT_EQ(fresh.SchemeColours[12], RGB(120, 1, 2));
-  EXPECT_EQ(fresh.Cell[0].BackColor, RGB(20, 1, 2));
+  EXPECT_EQ(fresh.NumberCellColour, RGB(20, 1, 2));
   EXPECT_FALSE(port.busy);
 }
 

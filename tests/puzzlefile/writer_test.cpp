@@ -11,6 +11,7 @@
 #include <numeric>
 #include <vector>
 
+#include "support/board_text.h"
 #include "file_fixture.h"
 #include "core/text_file.h"
 #include "puzzlefile/writer.h"
@@ -31,12 +32,12 @@ class WriterTest : public FileTest {
 // line counts the givens and signs the record holds.
 TEST_F(WriterTest, WritesThePosedPuzzleNotTheProgress) {
   ReadExample();
-  s.Cell[0].Caption = s.CellText[0] = "1";   // entered by the user
-  s.Cell[2].Caption = s.CellText[2] = "23";  // candidates
-  s.Cell[3].Caption = s.CellText[3] = ">";   // a sign the user set
-  s.Cell[20].Caption = s.CellText[20] = " ";
-  s.SolutionText[0] = "12";
-  for (int i = 5; i <= 9; ++i) s.SolutionText[i].clear();
+  PutSolvers(s, 0, "1");   // entered by the user
+  PutSolvers(s, 2, "23");  // candidates
+  PutSign(s, 3, ">");      // a sign the user set
+  PutChar(s, 20, ' ');
+  PutSolution(s, 0, '?');  // a solution of more than one character is unknown
+  for (int i = 5; i <= 9; ++i) PutSolution(s, i, 0);
   const std::string record = PuzzleRecord(s, "Mine", 8);
   EXPECT_EQ(record,
             "#8\r\nMine\r\n3 3 1\r\n?<?>.|?<2.3\r\n.....|.....\r\n..3..|2.3.1\r\n....^|....^\r\n ....|3.1.2\r\n");
@@ -44,10 +45,10 @@ TEST_F(WriterTest, WritesThePosedPuzzleNotTheProgress) {
   const std::string name = tmp.file("mine.fut");
   ASSERT_TRUE(WritePuzzle(s, "Mine", 8, name));
   ASSERT_TRUE(Read(name, 1));
-  EXPECT_EQ(s.CellText[0], "");  // the user's number did not go into the file
-  EXPECT_EQ(s.CellText[2], "");
-  EXPECT_EQ(s.SolutionText[0], "?");
-  EXPECT_EQ(s.SolutionText[5], ".");
+  EXPECT_EQ(TextAt(s, 0), "");  // the user's number did not go into the file
+  EXPECT_EQ(TextAt(s, 2), "");
+  EXPECT_EQ(SolutionAt(s, 0), "?");
+  EXPECT_EQ(SolutionAt(s, 5), ".");
 }
 
 // Titles that a plain line would not give back are quoted, and read back as typed.

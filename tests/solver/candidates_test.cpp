@@ -1,3 +1,4 @@
+#include "support/board_text.h"
 #include "solver/candidates.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 
 namespace melnoka {
 namespace {
+using namespace melnoka::testing;
 
 using testing::At;
 using testing::Below;
@@ -31,25 +33,6 @@ TEST(DigitSets, Operations) {
   }
 }
 
-TEST(ShowCell, DisplayForms) {
-  Board b(9);
-  Label& cell = b.s.Cell[0];
-  ShowCell(b.s, 0, "123456");
-  EXPECT_EQ(cell.Caption, "12345\r\n6");
-  EXPECT_EQ(cell.FontSize, 6);
-  EXPECT_FALSE(cell.FontBold);
-  ShowCell(b.s, 0, "12345");
-  EXPECT_EQ(cell.Caption, "12345");
-  ShowCell(b.s, 0, " 7");
-  EXPECT_EQ(cell.Caption, "7");
-  EXPECT_EQ(cell.FontSize, 13);
-  EXPECT_TRUE(cell.FontBold);
-  ShowCell(b.s, 0, "");
-  ShowCell(b.s, 0, "   ");
-  EXPECT_EQ(cell.Caption, "7");
-  EXPECT_TRUE(cell.FontBold);
-}
-
 // The relations as "larger:smaller smaller ..." per larger cell, cells by grid id.
 std::string RelationsText(const SolveGrid& g) {
   std::string out;
@@ -70,9 +53,14 @@ TEST(PrepareSolve, FillsEmptyCellsAndRelatesTheSmallerNeighbours) {
   SolveGrid g;
   PrepareSolve(b.s, g);
   EXPECT_EQ(RelationsText(g), "1:0");
-  for (int i = 0; i <= b.s.LastCell; ++i) {
-    if (IsNumberCell(b.s, i) && i != At(b.s, 2, 2) && i != At(b.s, 2, 3)) EXPECT_EQ(b.s.CellText[i], "1234");
-  }
+  for (int id = 0; id < 16; ++id)
+    if (id != 5 && id != 6) EXPECT_EQ(g.set[id], AllDigitsOf(4)) << id;
+  EXPECT_EQ(g.set[5], DigitSet::Of(3).bits());
+  EXPECT_EQ(g.set[6], DigitSet::FromText("12").bits());
+  // The board stays as it is; the other preparation shows the open cells' lists on it.
+  EXPECT_EQ(b.text(1, 1), "");
+  PrepareSolve(b.s);
+  EXPECT_EQ(b.text(1, 1), "1234");
   EXPECT_EQ(b.text(2, 2), "3");
   EXPECT_EQ(b.text(2, 3), "12");
 }
@@ -107,54 +95,41 @@ TEST(Snapshot, SaveAndRestore) {
   EXPECT_EQ(saved, "1,,23,,,,,,,");
   b.text(1, 1) = "123";
   b.text(3, 3) = "2";
-  b.s.Cell[0].Caption = "x";
   RestoreNumbers(b.s, saved);
   EXPECT_EQ(b.row(1), "1||23");
   EXPECT_EQ(b.text(3, 3), "");
-  EXPECT_EQ(b.s.Cell[0].Caption, "x");  // only the model
   RestoreNumbers(b.s, "3,2,");            // a short text changes the cells it covers
   EXPECT_EQ(b.row(1), "3|2|23");
 }
 
-// Whatever a number cell holds, a comma or a backslash from a puzzle file among them, comes
-// back in its own cell.
+// Whatever a number cell holds, a comma or a backslash from a puzzle file, comes back in its
+// own cell.
 TEST(Snapshot, AnyCellTextRoundTrips) {
   Board b(3);
-  b.setRow(1, {",", "\\", "1,2"});
-  b.setRow(2, {"\\,", "", "3"});
-  b.setRow(3, {" ", ",,", "\\\\"});
+  b.setRow(1, {",", "\\", "12"});
+  b.setRow(2, {",", "", "3"});
+  b.setRow(3, {" ", "\\", "x"});
   const std::string saved = SaveNumbers(b.s);
   std::vector<std::string> before;
-  for (int i = 0; i <= b.s.LastCell; ++i) before.push_back(b.s.CellText[i]);
+  for (int i = 0; i <= b.s.LastCell; ++i) before.push_back(TextAt(b.s, i));
   for (int r = 1; r <= 3; ++r) b.setRow(r, {"x", "x", "x"});
   RestoreNumbers(b.s, saved);
-  for (int i = 0; i <= b.s.LastCell; ++i) EXPECT_EQ(b.s.CellText[i], before[i]) << "cell " << i;
-}
-
-TEST(RefreshBoard, KeepsWhatALabelShowsForAnEmptyText) {
-  Board b(3);
-  b.s.Cell[0].Caption = "old";
-  b.s.CellText[2] = "123";
-  b.s.CellText[1] = "<";
-  RefreshBoard(b.s);
-  EXPECT_EQ(b.s.Cell[0].Caption, "old");
-  EXPECT_EQ(b.s.Cell[2].Caption, "123");
-  EXPECT_EQ(b.s.Cell[1].Caption, "<");
+  for (int i = 0; i <= b.s.LastCell; ++i) EXPECT_EQ(TextAt(b.s, i), before[i]) << "cell " << i;
 }
 
 TEST(AllowedDigits, RowColumnAndSigns) {
   Board b(4);
   const int x = At(b.s, 2, 2);
   EXPECT_EQ(AllowedDigits(b.s, x), "1234");
-  b.s.Cell[RightOf(b.s, 2, 2)].Caption = "<";
+  PutShown(b.s, RightOf(b.s, 2, 2), "<");
   EXPECT_EQ(AllowedDigits(b.s, x), "123");  // N goes, nothing else
-  b.s.Cell[At(b.s, 2, 3)].Caption = "3";
+  PutShown(b.s, At(b.s, 2, 3), "3");
   EXPECT_EQ(AllowedDigits(b.s, x), "12");
-  b.s.Cell[At(b.s, 4, 2)].Caption = "2";  // same column
+  PutShown(b.s, At(b.s, 4, 2), "2");  // same column
   EXPECT_EQ(AllowedDigits(b.s, x), "1");
-  b.s.Cell[At(b.s, 2, 1)].Caption = "1";  // same row: nothing left, the own text comes back
+  PutShown(b.s, At(b.s, 2, 1), "1");  // same row: nothing left, the own text comes back
   EXPECT_EQ(AllowedDigits(b.s, x), "");
-  b.s.Cell[x].Caption = "5";
+  PutShown(b.s, x, "5");
   EXPECT_EQ(AllowedDigits(b.s, x), "5");
 }
 
@@ -172,8 +147,8 @@ TEST(AllowedDigits, SignsOnEverySide) {
     Board b(4);
     const int x = b.s.CellIndex[3][3];
     const int sign = b.s.CellIndex[c.signRow][c.signCol];
-    b.s.Cell[sign].Caption = c.sign;
-    b.s.Cell[2 * sign - x].Caption = c.neighbour;  // the number cell beyond the sign
+    PutShown(b.s, sign, c.sign);
+    PutShown(b.s, 2 * sign - x, c.neighbour);  // the number cell beyond the sign
     EXPECT_EQ(AllowedDigits(b.s, x), c.expect);
   }
 }
@@ -182,10 +157,10 @@ TEST(AllowedDigits, SignsOnEverySide) {
 TEST(AllowedDigits, LongListsReadWithoutTheirLineBreak) {
   Board b(9);
   const int x = At(b.s, 5, 5);
-  ShowCell(b.s, x, "1234567");
+  PutShown(b.s, x, "1234567");
   EXPECT_EQ(AllowedDigits(b.s, x), "1234567");
-  b.s.Cell[RightOf(b.s, 5, 5)].Caption = "<";
-  ShowCell(b.s, At(b.s, 5, 6), "1234578");  // bounds the cell by its largest candidate, 8
+  PutShown(b.s, RightOf(b.s, 5, 5), "<");
+  PutShown(b.s, At(b.s, 5, 6), "1234578");  // bounds the cell by its largest candidate, 8
   EXPECT_EQ(AllowedDigits(b.s, x), "1234567");
 }
 
@@ -195,8 +170,7 @@ TEST(AllowedDigits, AOneDigitMarkIsNoNumber) {
   Board b(4);
   const int marked = At(b.s, 2, 2);
   b.s.Board.places[static_cast<std::size_t>(marked)].marks = DigitSet::Of(1);
-  ShowPlace(b.s, marked);
-  EXPECT_EQ(b.s.Cell[marked].Caption, "1");
+  EXPECT_EQ(CaptionAt(b.s, marked), "1");
   EXPECT_EQ(AllowedDigits(b.s, At(b.s, 2, 4)), "1234");
   EXPECT_EQ(AllowedDigits(b.s, At(b.s, 4, 2)), "1234");
   EXPECT_EQ(AllowedDigits(b.s, marked), "1");
@@ -221,8 +195,8 @@ TEST(CheckSignPlacement, Table) {
     Board b(4);
     const bool horizontal = c.sign == "<" || c.sign == ">";
     const int s = horizontal ? RightOf(b.s, 2, 2) : Below(b.s, 2, 2);
-    b.s.Cell[At(b.s, 2, 2)].Caption = c.a;
-    b.s.Cell[horizontal ? At(b.s, 2, 3) : At(b.s, 3, 2)].Caption = c.b;
+    PutShown(b.s, At(b.s, 2, 2), c.a);
+    PutShown(b.s, horizontal ? At(b.s, 2, 3) : At(b.s, 3, 2), c.b);
     b.s.StatusLine = "old";
     EXPECT_EQ(CheckSignPlacement(b.s, s, c.sign), c.result);
     EXPECT_EQ(b.s.StatusLine, c.result == 0 ? "" : c.sign + " error");
@@ -246,7 +220,7 @@ TEST(CheckExtremeSigns, FirstOffenderInIndexOrder) {
     SCOPED_TRACE(c.message);
     Board b(c.n);
     const int x = At(b.s, c.row, c.col);
-    b.s.Cell[x].Caption = c.digit;
+    PutShown(b.s, x, c.digit);
     b.sign(b.s.CellIndex[c.signRow][c.signCol], c.sign);
     std::string message;
     EXPECT_EQ(CheckExtremeSigns(b.s, message), x);
@@ -266,8 +240,8 @@ TEST(CheckExtremeSigns, FirstOffenderInIndexOrder) {
   for (const auto& o : orders) {
     SCOPED_TRACE(o.message);
     Board b(3);
-    b.s.Cell[4].Caption = "1";
-    b.s.Cell[12].Caption = "1";
+    PutShown(b.s, 4, "1");
+    PutShown(b.s, 12, "1");
     for (const auto& [at, sign] : o.signs) b.sign(at, sign);
     std::string message;
     EXPECT_EQ(CheckExtremeSigns(b.s, message), o.cell);
@@ -275,7 +249,7 @@ TEST(CheckExtremeSigns, FirstOffenderInIndexOrder) {
   }
 
   Board b(4);
-  b.s.Cell[At(b.s, 1, 1)].Caption = "1";
+  PutShown(b.s, At(b.s, 1, 1), "1");
   b.sign(RightOf(b.s, 1, 1), "<");  // a 1 smaller than its neighbour is fine
   std::string message = "x";
   EXPECT_EQ(CheckExtremeSigns(b.s, message), 99);

@@ -1,3 +1,4 @@
+#include "support/board_text.h"
 #include "solver/commands.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 
 namespace melnoka {
 namespace {
+using namespace melnoka::testing;
 
 using testing::At;
 using testing::Below;
@@ -90,8 +92,8 @@ TEST(AutoSolve, SolvesByTheSignsAlone) {
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Done"}));
   EXPECT_EQ(b.s.StatusLine, "Solved");
   EXPECT_EQ(b.row(1), "1|2|3");
-  EXPECT_EQ(b.s.Cell[At(b.s, 3, 3)].Caption, "2");
-  EXPECT_TRUE(b.s.Cell[At(b.s, 3, 3)].FontBold);
+  EXPECT_EQ(CaptionAt(b.s, At(b.s, 3, 3)), "2");
+  EXPECT_TRUE(BoldAt(b.s, At(b.s, 3, 3)));
   EXPECT_FALSE(b.s.BusyPointer);
   EXPECT_FALSE(b.s.CancelRequested);
 }
@@ -124,7 +126,6 @@ TEST(AutoSolve, ResultsAndTheRestoredModel) {
       {"a candidate list from a hint stays",
        [](Board& b) {
          b.text(2, 2) = "12";
-         b.s.Cell[At(b.s, 2, 2)].Caption = "12";
        },
        "This puzzle has multiple solutions"},
   };
@@ -134,11 +135,11 @@ TEST(AutoSolve, ResultsAndTheRestoredModel) {
     c.setUp(b);
     const std::string before = SaveNumbers(b.s);
     std::array<std::string, kCellSlots> labels;
-    for (int i = 0; i < kCellSlots; ++i) labels[i] = b.s.Cell[i].Caption;
+    for (int i = 0; i < kCellSlots; ++i) labels[i] = CaptionAt(b.s, i);
     SolveAtOnce(b.s);
     EXPECT_EQ(b.port.messages, (std::vector<std::string>{c.message}));
     EXPECT_EQ(SaveNumbers(b.s), before);
-    for (int i = 0; i < kCellSlots; ++i) EXPECT_EQ(b.s.Cell[i].Caption, labels[i]);
+    for (int i = 0; i < kCellSlots; ++i) EXPECT_EQ(CaptionAt(b.s, i), labels[i]);
     EXPECT_EQ(b.s.StatusLine, "Solving...");
   }
 }
@@ -185,7 +186,7 @@ TEST(PausedSolve, DemonstratesEveryStep) {
   EXPECT_EQ(log.targets[0], At(b.s, 1, 1));
   for (std::size_t k = 0; k < log.texts.size(); ++k) EXPECT_NE(log.targets[k], -1) << log.texts[k];
   for (int i = 0; i <= b.s.LastCell; ++i)
-    if (IsNumberCell(b.s, i)) EXPECT_EQ(b.s.Cell[i].BackColor, b.s.NumberCellColour);
+    EXPECT_EQ(b.s.Highlights[static_cast<std::size_t>(i)], Highlight::None);
 }
 
 // While a step is shown its line and partner are highlighted; the next signal takes the
@@ -195,22 +196,23 @@ TEST(PausedSolve, AStepHighlightsThenShowsItsText) {
   b.setRow(1, {"", "3"});
   b.given(1, 2, 3);
   StepLog log;
-  std::vector<Colour> seen;
+  std::vector<Highlight> seen;
+  auto mark = [&b](int i) { return b.s.Highlights[static_cast<std::size_t>(i)]; };
   log.play(b.s, [&](int k) {
     if (k != 1) return;
-    for (int c = 1; c <= 4; ++c) seen.push_back(b.s.Cell[At(b.s, 1, c)].BackColor);
-    seen.push_back(b.s.Cell[At(b.s, 2, 1)].BackColor);
+    for (int c = 1; c <= 4; ++c) seen.push_back(mark(At(b.s, 1, c)));
+    seen.push_back(mark(At(b.s, 2, 1)));
   });
   ASSERT_EQ(seen.size(), 5u);
   EXPECT_EQ(log.texts[0], "Remove single values 3 from row 1, new candidate: 124");
-  EXPECT_EQ(seen[0], b.s.StepCellColour);  // the target
-  EXPECT_EQ(seen[1], b.s.StepLineColour);
-  EXPECT_EQ(seen[3], b.s.StepLineColour);
-  EXPECT_EQ(seen[4], b.s.NumberCellColour);  // outside the row
-  EXPECT_EQ(b.s.Cell[At(b.s, 1, 1)].BackColor, b.s.NumberCellColour);
+  EXPECT_EQ(seen[0], Highlight::StepTarget);
+  EXPECT_EQ(seen[1], Highlight::StepLine);
+  EXPECT_EQ(seen[3], Highlight::StepLine);
+  EXPECT_EQ(seen[4], Highlight::None);  // outside the row
+  EXPECT_EQ(mark(At(b.s, 1, 1)), Highlight::None);
 }
 
-TEST(PausedSolve, FailedSolveRestoresTheModelButNotTheLabels) {
+TEST(PausedSolve, FailedSolveRestoresTheBoard) {
   Board b(4);
   b.given(1, 1, 1);
   StepLog log;
@@ -218,8 +220,8 @@ TEST(PausedSolve, FailedSolveRestoresTheModelButNotTheLabels) {
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"This puzzle has multiple solutions"}));
   EXPECT_EQ(b.text(1, 2), "");
   EXPECT_EQ(b.text(1, 1), "1");
-  EXPECT_EQ(b.s.Cell[At(b.s, 1, 2)].Caption, "234");  // the candidates reached stay shown
-  EXPECT_EQ(b.s.Cell[At(b.s, 4, 4)].Caption, "1234");  // shown as full lists at the start
+  EXPECT_EQ(CaptionAt(b.s, At(b.s, 1, 2)), "");  // the board shows what it holds again
+  EXPECT_EQ(CaptionAt(b.s, At(b.s, 4, 4)), "");
   EXPECT_EQ(log.texts.size(), 6u);
 }
 
@@ -240,12 +242,13 @@ TEST(PausedSolve, CancelDuringAStep) {
   EXPECT_FALSE(b.s.PausedSolveRunning);
   EXPECT_FALSE(log.demonstration.TimerWanted());
   EXPECT_FALSE(b.s.SolutionShown);
+  EXPECT_EQ(b.s.NumberCellColour, RGB(1, 2, 3));
   for (int i = 0; i <= b.s.LastCell; ++i) {
     if (!IsNumberCell(b.s, i)) continue;
-    EXPECT_EQ(b.s.Cell[i].BackColor, RGB(1, 2, 3));
+    EXPECT_EQ(b.s.Highlights[static_cast<std::size_t>(i)], Highlight::None);
     if (i == At(b.s, 1, 1)) continue;
-    EXPECT_EQ(b.s.CellText[i], "") << i;
-    EXPECT_EQ(b.s.Cell[i].Caption, "") << i;
+    EXPECT_EQ(TextAt(b.s, i), "") << i;
+    EXPECT_EQ(CaptionAt(b.s, i), "") << i;
   }
   EXPECT_EQ(b.text(1, 1), "1");
 
@@ -264,7 +267,7 @@ TEST(PausedSolve, CancelBeforeTheFirstStep) {
   demonstration.Next(b.s);  // a signal after the end does nothing
   EXPECT_TRUE(b.port.messages.empty());
   EXPECT_EQ(b.s.StatusLine, "Interactive solve Cancelled");
-  EXPECT_EQ(b.s.Cell[At(b.s, 1, 1)].Caption, "");
+  EXPECT_EQ(CaptionAt(b.s, At(b.s, 1, 1)), "");
 }
 
 // A puzzle read while a step is shown (the number box takes Enter during a demonstration) ends
@@ -293,7 +296,7 @@ TEST(PausedSolve, APuzzleReadDuringAStepEndsTheSolve) {
   EXPECT_FALSE(log.demonstration.Running());
   EXPECT_EQ(SaveNumbers(b.s), "1,,,,3,,,,,");
   for (int i = 0; i <= b.s.LastCell; ++i)
-    if (!IsNumberCell(b.s, i)) EXPECT_EQ(b.s.CellText[i], "") << i;
+    if (!IsNumberCell(b.s, i)) EXPECT_EQ(TextAt(b.s, i), "") << i;
 
   // The next demonstration starts afresh on the puzzle read.
   StepLog again;
@@ -332,9 +335,9 @@ class VerifyPort : public testing::ScriptedPort {
  public:
   ProgramState* s = nullptr;
   int cell = 0;
-  std::vector<Colour> tints;
+  std::vector<Highlight> tints;
   void MessageOk(const std::string& text) override {
-    tints.push_back(s->Cell[cell].BackColor);
+    tints.push_back(s->Highlights[static_cast<std::size_t>(cell)]);
     ScriptedPort::MessageOk(text);
   }
 };
@@ -347,11 +350,11 @@ TEST(Verify, ExtremeSignTintsTheCellWhileTheBoxIsShown) {
   port.cell = At(b.s, 2, 2);
   b.given(2, 2, 1);
   b.sign(RightOf(b.s, 2, 1), "<");
-  b.s.Cell[port.cell].BackColor = RGB(7, 7, 7);
+  b.s.Highlights[static_cast<std::size_t>(port.cell)] = Highlight::StepLine;
   VerifyBoard(b.s);
   EXPECT_EQ(port.messages, (std::vector<std::string>{"<1 error"}));
-  EXPECT_EQ(port.tints, (std::vector<Colour>{RGB(150, 50, 50)}));
-  EXPECT_EQ(b.s.Cell[port.cell].BackColor, RGB(7, 7, 7));
+  EXPECT_EQ(port.tints, (std::vector<Highlight>{Highlight::Error}));
+  EXPECT_EQ(b.s.Highlights[static_cast<std::size_t>(port.cell)], Highlight::StepLine);
 }
 
 TEST(Verify, RightAfterLoading) {
@@ -402,7 +405,7 @@ TEST(Hint, Texts) {
   b.given(1, 4, 3);
   EXPECT_TRUE(Hint(b.s, At(b.s, 1, 3), text));
   EXPECT_EQ(text, "4");
-  b.s.Cell[At(b.s, 3, 3)].Caption = " 7";
+  PutShown(b.s, At(b.s, 3, 3), " 7");
   text = "x";
   EXPECT_FALSE(Hint(b.s, At(b.s, 3, 3), text));
   EXPECT_EQ(b.s.StatusLine, "No need for a hint here");
@@ -415,33 +418,30 @@ TEST(ViewSolution, OverlayAndBack) {
   Board b(3);
   b.given(1, 1, 1);
   b.text(2, 2) = "23";
-  ShowCell(b.s, At(b.s, 2, 2), "23");
   b.sign(RightOf(b.s, 1, 1), "<");
-  for (int i = 0; i <= b.s.LastCell; ++i) b.s.SolutionText[i] = ".";
-  b.s.SolutionText[At(b.s, 2, 2)] = "3";
-  b.s.SolutionText[At(b.s, 3, 3)] = "?";
-  b.s.SolutionText[RightOf(b.s, 1, 1)] = "<";
-  const auto before = b.s.Cell;
+  for (int i = 0; i <= b.s.LastCell; ++i) PutSolution(b.s, i, '.');
+  PutSolution(b.s, At(b.s, 2, 2), '3');
+  PutSolution(b.s, At(b.s, 3, 3), '?');
+  PutSolution(b.s, RightOf(b.s, 1, 1), '<');
+  const auto before = b.s.Board.places;
 
   ShowSolution(b.s);
   EXPECT_TRUE(b.s.SolutionShown);
   EXPECT_EQ(b.s.StatusLine, "Solution");
-  auto shown = [&](int i) { return ShownLabel(b.s, i); };
-  EXPECT_EQ(shown(At(b.s, 1, 1)).Caption, "");
-  EXPECT_EQ(shown(At(b.s, 2, 2)).Caption, "3");
-  EXPECT_EQ(shown(At(b.s, 2, 2)).FontSize, 13);  // a digit in the given font, whatever was there
-  EXPECT_TRUE(shown(At(b.s, 2, 2)).FontBold);
-  EXPECT_EQ(shown(RightOf(b.s, 1, 1)).Caption, "<");
-  EXPECT_EQ(shown(At(b.s, 3, 3)).Caption, "");
+  auto shown = [&](int i) { return TextShownAt(b.s, i); };
+  EXPECT_EQ(shown(At(b.s, 1, 1)), "");
+  EXPECT_EQ(shown(At(b.s, 2, 2)), "3");
+  EXPECT_EQ(shown(RightOf(b.s, 1, 1)), "<");
+  EXPECT_EQ(shown(At(b.s, 3, 3)), "");
   EXPECT_EQ(b.text(2, 2), "23");
-  for (int i = 0; i <= b.s.LastCell; ++i) EXPECT_EQ(b.s.Cell[i].Caption, before[i].Caption) << i;
+  EXPECT_TRUE(b.s.Board.places == before);
 
   ShowSolution(b.s);
   EXPECT_FALSE(b.s.SolutionShown);
   EXPECT_EQ(b.text(2, 2), "23");
-  EXPECT_EQ(shown(At(b.s, 2, 2)).Caption, "23");
-  EXPECT_EQ(shown(At(b.s, 1, 1)).Caption, "1");
-  EXPECT_EQ(shown(At(b.s, 3, 3)).Caption, "");
+  EXPECT_EQ(shown(At(b.s, 2, 2)), "23");
+  EXPECT_EQ(shown(At(b.s, 1, 1)), "1");
+  EXPECT_EQ(shown(At(b.s, 3, 3)), "");
   EndSolutionView(b.s);
   EXPECT_FALSE(b.s.SolutionShown);
 }
@@ -450,10 +450,10 @@ TEST(ViewSolution, WithoutAStoredSolutionTheBoardShowsEmpty) {
   Board b(3);
   b.given(2, 2, 2);
   ShowSolution(b.s);
-  for (int i = 0; i <= b.s.LastCell; ++i) EXPECT_EQ(ShownLabel(b.s, i).Caption, "");
-  EXPECT_EQ(b.s.Cell[At(b.s, 2, 2)].Caption, "2");
+  for (int i = 0; i <= b.s.LastCell; ++i) EXPECT_EQ(TextShownAt(b.s, i), "");
+  EXPECT_EQ(CaptionAt(b.s, At(b.s, 2, 2)), "2");
   ShowSolution(b.s);
-  EXPECT_EQ(ShownLabel(b.s, At(b.s, 2, 2)).Caption, "2");
+  EXPECT_EQ(TextShownAt(b.s, At(b.s, 2, 2)), "2");
 }
 
 }  // namespace

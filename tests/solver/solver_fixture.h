@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "core/program_state.h"
 #include "solver/commands.h"
 #include "solver/demonstration.h"
+#include "support/board_text.h"
 #include "support/scripted_port.h"
 
 namespace melnoka::testing {
@@ -30,11 +33,29 @@ struct Board {
     s.Port = &port;
   }
   Board(const Board&) = delete;
-  std::string& text(int row, int col) { return s.CellText[At(s, row, col)]; }
+  // What a number cell holds as one text; a text put on it is the solver's digits (a
+  // character other than a digit the file's own).
+  struct Text {
+    ProgramState& s;
+    int i;
+    operator std::string() const { return TextAt(s, i); }
+    Text& operator=(const std::string& t) {
+      if (!t.empty() && t.find_first_not_of("123456789") != std::string::npos) {
+        Emptied(s, i).foreign = t[0];
+      } else {
+        Emptied(s, i);
+        PutSolvers(s, i, t);
+      }
+      return *this;
+    }
+    friend bool operator==(const Text& a, std::string_view b) { return TextAt(a.s, a.i) == b; }
+    friend std::ostream& operator<<(std::ostream& o, const Text& a) { return o << TextAt(a.s, a.i); }
+  };
+  Text text(int row, int col) { return Text{s, At(s, row, col)}; }
   // The texts of one puzzle row, joined by "|".
   std::string row(int r) {
     std::string out;
-    for (int c = 1; c <= s.GridSize; ++c) out += (c > 1 ? "|" : "") + text(r, c);
+    for (int c = 1; c <= s.GridSize; ++c) out += (c > 1 ? "|" : "") + std::string(text(r, c));
     return out;
   }
   void setRow(int r, const std::vector<std::string>& texts) {
@@ -43,17 +64,9 @@ struct Board {
   void setCol(int c, const std::vector<std::string>& texts) {
     for (int r = 1; r <= static_cast<int>(texts.size()); ++r) text(r, c) = texts[r - 1];
   }
-  // A given: model, label and given value, as the reader stores it.
-  void given(int row, int col, int digit) {
-    const int i = At(s, row, col);
-    s.CellText[i] = std::to_string(digit);
-    s.Cell[i].Caption = s.CellText[i];
-    s.GivenValue[i] = digit;
-  }
-  void sign(int i, const std::string& sign) {
-    s.CellText[i] = sign;
-    s.Cell[i].Caption = sign;
-  }
+  // A given, as the reader stores it.
+  void given(int row, int col, int digit) { PutGiven(s, At(s, row, col), digit); }
+  void sign(int i, const std::string& sign) { PutSign(s, i, sign); }
 };
 
 // Plays "Auto (with pause)" as the space bar does: the start signal, then every step. The
@@ -71,7 +84,7 @@ struct StepLog {
       texts.push_back(s.StatusLine);
       int target = -1;
       for (int i = 0; i <= s.LastCell; ++i)
-        if (s.Cell[i].BackColor == s.StepCellColour) target = i;
+        if (s.Highlights[static_cast<std::size_t>(i)] == Highlight::StepTarget) target = i;
       targets.push_back(target);
       EXPECT_EQ(target, demonstration.ShownTarget(s));
       if (during) during(k);

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <memory>
 
+#include "draw/board_look.h"
+#include "support/board_text.h"
 #include "creator/generator.h"
 #include "draw/bitmap_export.h"
 #include "edit/cell_edit.h"
@@ -96,10 +98,9 @@ class BitmapExportTest : public QObject {
         return;
       }
       melnoka::PrepareSolve(s);
-      melnoka::RefreshBoard(s);  // candidate lists in the open cells
       for (int i = 0; i <= s.LastCell && typed < 0; ++i)
-        if (s.CellKind[i] == 1 && s.GivenValue[i] == 0) typed = i;
-      s.Cell[typed].Caption = s.CellText[typed] = s.SolutionText[typed];
+        if (s.CellKind[i] == 1 && !melnoka::CountsAsGiven(melnoka::testing::PlaceAt(s, i))) typed = i;
+      melnoka::testing::PutSolvers(s, typed, melnoka::testing::SolutionAt(s, typed));
     });
     w->SyncFromModel();
     w->boardView->setSelected(-1);  // the keyboard's frame is the window's alone
@@ -136,8 +137,8 @@ class BitmapExportTest : public QObject {
     const int cell = typed >= 0 ? typed : s.LastCell;
     const QRect r = melnoka::ui::BoardCellRect(s, 52 * 15, cell).translated(-1, 30).toRect();
     for (int y = r.top() + 4; y < r.top() + 7; ++y)
-      for (int x = r.left() + 4; x < r.left() + 7; ++x) QCOMPARE(QColor(picture.pixel(x, y)), Rgb(s.Cell[cell].BackColor));
-    if (solution) QCOMPARE(Rgb(s.Cell[cell].BackColor), Rgb(s.SchemeColours[5]));
+      for (int x = r.left() + 4; x < r.left() + 7; ++x) QCOMPARE(QColor(picture.pixel(x, y)), Rgb(melnoka::ui::LookOf(s, cell).back));
+    if (solution) QCOMPARE(Rgb(melnoka::ui::LookOf(s, cell).back), Rgb(s.SchemeColours[5]));
 
     const QByteArray shots = qgetenv("MELNOKA_SHOT_DIR");
     if (!shots.isEmpty())

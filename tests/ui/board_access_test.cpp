@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 
+#include "support/board_text.h"
 #include "controls/box_control.h"
 #include "core/board.h"
 #include "support/scripted_port.h"
@@ -80,12 +81,20 @@ class BoardAccessTest : public QObject {
     };
     for (const Case& c : cases) {
       // The solution is the window's view of the board: the caption then comes from it.
-      s.Cell[c.cell].Caption = c.solutionShown ? "" : c.caption;
-      s.SolutionText[c.cell] = c.solutionShown ? c.caption : "";
-      s.GivenValue[c.cell] = c.given;
-      // A given is the puzzle's own text; what the player entered is kept as theirs.
-      s.CellText[c.cell] = c.given != 0 ? c.caption : "";
-      s.PlayerText[c.cell] = c.given == 0 && !c.solutionShown ? c.caption : "";
+      melnoka::Place& p = melnoka::testing::PlaceAt(s, c.cell);
+      p = melnoka::Place{};
+      const std::string text = c.caption;
+      // A given is the puzzle's own; a digit entered is the player's; a list the solver's.
+      if (c.solutionShown)
+        p.solution = text[0];
+      else if (c.given != 0)
+        melnoka::testing::PutGiven(s, c.cell, c.given);
+      else if (s.CellKind[c.cell] != 1)
+        melnoka::testing::PutSign(s, c.cell, text);
+      else if (text.size() == 1)
+        p.entry = static_cast<std::uint8_t>(text[0] - '0');
+      else
+        melnoka::testing::PutSolvers(s, c.cell, text);
       s.SolutionShown = c.solutionShown;
       QCOMPARE(ChildFor(c.cell)->text(QAccessible::Name), QString::fromLatin1(c.name));
     }
@@ -109,7 +118,8 @@ class BoardAccessTest : public QObject {
     w->Action("autoSolve")->trigger();
     QCOMPARE(ChildFor(At(1, 1))->text(QAccessible::Name), QStringLiteral("Row 1, column 1: 1, given"));
     QCOMPARE(ChildFor(At(3, 3))->text(QAccessible::Name), QStringLiteral("Row 3, column 3: 2, solved"));
-    s.Cell[At(3, 3)].Caption = s.PlayerText[At(3, 3)] = "1";
+    melnoka::testing::PlaceAt(s, At(3, 3)).entry = 1;
+    melnoka::testing::PlaceAt(s, At(3, 3)).entryBy = melnoka::Whose::Player;
     QCOMPARE(ChildFor(At(3, 3))->text(QAccessible::Name), QStringLiteral("Row 3, column 3: 1, yours"));
   }
 

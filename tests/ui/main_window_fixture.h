@@ -170,13 +170,15 @@ class MainWindowTestBase : public QObject {
     auto& s = w->state();
     int n = 0;
     for (int i = 0; i <= s.LastCell; ++i)
-      if (s.CellKind[i] == 1 && !s.CellText[i].empty()) ++n;
+      if (s.CellKind[i] == 1 && !melnoka::PlaceTextAt(s, i).empty()) ++n;
     return n;
   }
   bool BoardMatchesSolution() {
     auto& s = w->state();
     for (int i = 0; i <= s.LastCell; ++i)
-      if (s.CellKind[i] == 1 && s.Cell[i].Caption != s.SolutionText[i]) return false;
+      if (s.CellKind[i] == 1 &&
+          melnoka::PlaceTextAt(s, i) != std::string(1, s.Board.places[static_cast<std::size_t>(i)].solution))
+        return false;
     return true;
   }
 

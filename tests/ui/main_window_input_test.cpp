@@ -1,4 +1,5 @@
 // The main window on the offscreen platform: menus, the cell menus, keys, shortcuts, the status line and the look of the window.
+#include "support/board_text.h"
 #include "main_window_fixture.h"
 
 class MainWindowInputTest : public MainWindowTestBase {
@@ -103,17 +104,17 @@ class MainWindowInputTest : public MainWindowTestBase {
     const int n = At(1, 1), sign = At(1, 1) + 1;
     ChooseInPopup("numberEntry(2)");
     RightClick(n);
-    QCOMPARE(QString::fromStdString(s.Cell[n].Caption), QStringLiteral("2"));
+    QCOMPARE(QString::fromStdString(melnoka::testing::TextAt(s, n)), QStringLiteral("2"));
     ChooseInPopup("horizontalSign(2)");  // "<"
     RightClick(sign);
-    QCOMPARE(QString::fromStdString(s.CellText[sign]), QStringLiteral("<"));
+    QCOMPARE(QString::fromStdString(melnoka::testing::TextAt(s, sign)), QStringLiteral("<"));
     QCOMPARE(s.Edits.undo.size(), std::size_t(2));
 
     QTest::mouseClick(w->undoButton, Qt::LeftButton);
-    QCOMPARE(QString::fromStdString(s.CellText[sign]), QString());
-    QCOMPARE(QString::fromStdString(s.CellText[n]), QStringLiteral("2"));
+    QCOMPARE(QString::fromStdString(melnoka::testing::TextAt(s, sign)), QString());
+    QCOMPARE(QString::fromStdString(melnoka::testing::TextAt(s, n)), QStringLiteral("2"));
     QTest::mouseClick(w->undoButton, Qt::LeftButton);
-    QCOMPARE(QString::fromStdString(s.Cell[n].Caption), QString());
+    QCOMPARE(QString::fromStdString(melnoka::testing::TextAt(s, n)), QString());
     QVERIFY(s.Edits.empty());
   }
 
@@ -165,7 +166,7 @@ class MainWindowInputTest : public MainWindowTestBase {
       QKeyEvent press(QEvent::KeyPress, step.key, step.modifiers, QString::fromLatin1(step.text));
       const int before = w->SelectedCell();
       QCoreApplication::sendEvent(w->boardView, &press);
-      if (step.shows) QCOMPARE(QString::fromStdString(PlainCaption(s.Cell[before])), QString::fromLatin1(step.shows));
+      if (step.shows) QCOMPARE(QString::fromStdString(melnoka::testing::TextAt(s, before)), QString::fromLatin1(step.shows));
       QCOMPARE(w->SelectedCell(), step.selectedAfter < 0 ? before : step.selectedAfter);
     }
 
@@ -173,8 +174,8 @@ class MainWindowInputTest : public MainWindowTestBase {
     QTest::mouseClick(w->boardView, Qt::LeftButton, {}, w->boardView->CellCentre(At(1, 2)));
     s.Edits.clear();
     QTest::keyClicks(w->boardView, "2");
-    QCOMPARE(QString::fromStdString(s.CellText[At(1, 2)]), QStringLiteral("2"));
-    QCOMPARE(s.GivenValue[At(1, 2)], 2);
+    QCOMPARE(QString::fromStdString(melnoka::testing::TextAt(s, At(1, 2))), QStringLiteral("2"));
+    QCOMPARE(int(melnoka::testing::PlaceAt(s, At(1, 2)).given), 2);
     QCOMPARE(s.Edits.undo.size(), std::size_t(1));
     QTest::mouseClick(w->boardView, Qt::LeftButton, {}, w->boardView->CellCentre(At(1, 3)));
     QTest::keyClicks(w->boardView, "2");
@@ -267,7 +268,7 @@ class MainWindowInputTest : public MainWindowTestBase {
     QCOMPARE(s.Edits.undo.size(), std::size_t(1));
     QTest::keyClick(w->boardView, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(s.Edits.empty());
-    QCOMPARE(QString::fromStdString(s.CellText[At(1, 1)]), QString());
+    QCOMPARE(QString::fromStdString(melnoka::testing::TextAt(s, At(1, 1))), QString());
 
     port->fileNames = {""};  // the file request is turned down
     QTest::keyClick(w->boardView, Qt::Key_O, Qt::ControlModifier);

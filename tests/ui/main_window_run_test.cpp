@@ -1,4 +1,6 @@
 // The main window on the offscreen platform: long commands: the paced solve, creation, the busy overlay, and the close box while they run.
+#include "draw/board_look.h"
+#include "support/board_text.h"
 #include "main_window_fixture.h"
 
 class MainWindowRunTest : public MainWindowTestBase {
@@ -26,7 +28,7 @@ class MainWindowRunTest : public MainWindowTestBase {
         QCOMPARE(w->statusLine->text(), QString::fromStdString(s.StatusLine));
         QVERIFY(w->pauseTimer->isActive());
         for (int i = 0; i <= s.LastCell; ++i)
-          if (s.Cell[i].BackColor == s.StepCellColour) ++highlighted;
+          if (s.Highlights[static_cast<std::size_t>(i)] == melnoka::Highlight::StepTarget) ++highlighted;
       }
       QTest::keyClick(w->titleBox, Qt::Key_Space);
     }
@@ -67,7 +69,8 @@ class MainWindowRunTest : public MainWindowTestBase {
     QVERIFY(!s.PausedSolveRunning);
     QCOMPARE(Givens(), givens);
     for (int i = 0; i <= s.LastCell; ++i)
-      if (s.CellKind[i] == 1 && s.GivenValue[i] == 0) QCOMPARE(QString::fromStdString(s.Cell[i].Caption), QString());
+      if (s.CellKind[i] == 1 && !melnoka::CountsAsGiven(melnoka::testing::PlaceAt(s, i)))
+        QCOMPARE(QString::fromStdString(melnoka::testing::TextAt(s, i)), QString());
     QVERIFY(w->menuBar()->isEnabled());
     QVERIFY(!w->pauseTimer->isActive());
   }
@@ -132,7 +135,7 @@ class MainWindowRunTest : public MainWindowTestBase {
     w->Action("newGrid(0)")->trigger();  // 3 x 3
     ChooseInPopup("numberEntry(3)");
     RightClick(At(1, 1));
-    s.CellText[At(1, 1) + 1] = s.Cell[At(1, 1) + 1].Caption = "<";  // 3 < something: impossible
+    melnoka::testing::PutSign(s, At(1, 1) + 1, "<");  // 3 < something: impossible
     QColor during;
     port->onMessage = [&](const std::string&) {
       QCoreApplication::processEvents();
@@ -141,7 +144,7 @@ class MainWindowRunTest : public MainWindowTestBase {
     w->Action("verify")->trigger();
     QCOMPARE(port->messages.size(), std::size_t(1));
     QCOMPARE(during, QColor(150, 50, 50));
-    QVERIFY(s.Cell[At(1, 1)].BackColor != melnoka::RGB(150, 50, 50));
+    QVERIFY(melnoka::ui::LookOf(s, At(1, 1)).back != melnoka::RGB(150, 50, 50));
   }
 
   void multiplePuzzlesRunsTheDialogAndShowsItsProgress() {

@@ -1,5 +1,6 @@
 // The main window on the offscreen platform: start-up and the configuration, moving through a file,
 // the title box, the end of the program and the window's place.
+#include "support/board_text.h"
 #include "main_window_fixture.h"
 
 class MainWindowStartTest : public MainWindowTestBase {
@@ -18,7 +19,7 @@ class MainWindowStartTest : public MainWindowTestBase {
                  "Error reading puzzle# 1 in file:\r\n" + dir + "puzzles.fut"}));
     auto& s = w->state();
     QCOMPARE(s.GridSize, 4);
-    for (int i = 0; i <= s.LastCell; ++i) QVERIFY(s.Cell[i].Caption.empty());
+    for (int i = 0; i <= s.LastCell; ++i) QVERIFY(melnoka::testing::TextAt(s, i).empty());
     QVERIFY(QFileInfo::exists(app + "Melnoka.cfg"));
   }
 
@@ -67,7 +68,7 @@ class MainWindowStartTest : public MainWindowTestBase {
     QCOMPARE(w->PuzInfo[0]->text(), QStringLiteral("3"));
     QCOMPARE(w->state().PauseTimer.Interval, 1500);
     QCOMPARE(w->schemeChooser->currentText(), QStringLiteral("default"));
-    QCOMPARE(QString::fromStdString(w->state().Cell[At(2, 2)].Caption), QStringLiteral("3"));
+    QCOMPARE(QString::fromStdString(melnoka::testing::TextAt(w->state(), At(2, 2))), QStringLiteral("3"));
   }
 
   // The file the program is started on is opened as File > Load opens it: its first puzzle,

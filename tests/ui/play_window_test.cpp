@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "draw/board_look.h"
+#include "support/board_text.h"
 #include "controls/box_control.h"
 #include "core/board.h"
 #include "core/play.h"
@@ -54,7 +56,7 @@ class PlayWindowTest : public QObject {
     QTest::mouseClick(w->boardView, Qt::LeftButton, {}, w->boardView->CellCentre(cell));
     QCOMPARE(w->SelectedCell(), cell);
   }
-  QString Text(int cell) { return QString::fromStdString(melnoka::PlainCaption(w->state().Cell[cell])); }
+  QString Text(int cell) { return QString::fromStdString(melnoka::testing::TextAt(w->state(), cell)); }
 
  private slots:
   void cleanup() {
@@ -91,7 +93,7 @@ class PlayWindowTest : public QObject {
       QTest::keyClick(w->boardView, static_cast<Qt::Key>(st.key), st.mods);
       QCOMPARE(Text(st.cell), QString::fromLatin1(st.after));
     }
-    QCOMPARE(s.GivenValue[mine], 0);
+    QVERIFY(!melnoka::CountsAsGiven(melnoka::testing::PlaceAt(s, mine)));
     QCOMPARE(melnoka::OwnerOf(s, mine), melnoka::CellOwner::Player);
     QVERIFY(w->statusLine->text().startsWith(QStringLiteral("This number is part of the puzzle")));
 
@@ -118,9 +120,9 @@ class PlayWindowTest : public QObject {
     QTest::keyClick(w->boardView, Qt::Key_2, Qt::ShiftModifier);
     QCOMPARE(Text(i), QStringLiteral("2"));
     QCOMPARE(melnoka::WhatShows(s.Board[melnoka::CellId(i)]), melnoka::Shows::Marks);
-    QCOMPARE(s.Cell[i].FontSize, 6);
-    QVERIFY(!s.Cell[i].FontBold);
-    QCOMPARE(s.GivenValue[i], 0);
+    QCOMPARE(melnoka::ui::LookOf(s, i).fontSize, 6);
+    QVERIFY(!melnoka::ui::LookOf(s, i).bold);
+    QVERIFY(!melnoka::CountsAsGiven(melnoka::testing::PlaceAt(s, i)));
     const QImage mark = w->boardView->grab().toImage();
     QTest::keyClick(w->boardView, Qt::Key_Delete);
     QTest::keyClick(w->boardView, Qt::Key_2);
@@ -192,7 +194,7 @@ class PlayWindowTest : public QObject {
         const int cell = s.CellIndex[1][n == 9 ? 17 : 9];  // the right edge of the top row
         const QRectF r = melnoka::ui::BoardCellRect(s, 0, cell);
         auto paint = [&](const std::string& text) {
-          if (!text.empty()) melnoka::ShowCell(s, cell, text);
+          if (!text.empty()) melnoka::testing::PutSolvers(s, cell, text);
           QImage img(int(r.right() * scale) + 20, int(r.bottom() * scale) + 20, QImage::Format_RGB32);
           img.fill(Qt::white);
           QPainter p(&img);

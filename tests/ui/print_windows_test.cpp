@@ -15,6 +15,7 @@
 #include <fstream>
 #include <memory>
 
+#include "support/board_text.h"
 #include "controls/box_control.h"
 #include "controls/fn_dialog.h"
 #include "controls/scheme_colour.h"
@@ -208,8 +209,8 @@ class PrintWindowsTest : public QObject {
     const int cell = s.CellIndex[1][1];
     QTest::mouseClick(w->boardView, Qt::LeftButton, {}, w->boardView->CellCentre(cell));
     QTest::keyClick(w->boardView, Qt::Key_1);
-    QCOMPARE(s.PlayerText[cell], std::string("1"));
-    const auto captions = s.Cell;
+    QCOMPARE(melnoka::PlayersText(melnoka::testing::PlaceAt(s, cell)), std::string("1"));
+    const auto places = s.Board.places;
     const auto undo = s.Edits;
     QVERIFY(!undo.empty());
     const QString pdf = app + "out";  // the extension is added
@@ -228,8 +229,8 @@ class PrintWindowsTest : public QObject {
     QCOMPARE(Head(pdf + ".pdf", 5), std::string("%PDF-"));
     QCOMPARE(s.PuzzleNow, 2);
     QCOMPARE(w->titleBox->text(), QStringLiteral("Title 2"));
-    QCOMPARE(s.PlayerText[cell], std::string("1"));
-    for (int i = 0; i < melnoka::kCellSlots; ++i) QCOMPARE(s.Cell[i].Caption, captions[i].Caption);
+    QCOMPARE(melnoka::PlayersText(melnoka::testing::PlaceAt(s, cell)), std::string("1"));
+    QVERIFY(s.Board.places == places);
     QVERIFY(s.Edits == undo);
 
     // Replacing it asks first; No leaves it alone and prints nothing.

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "support/board_text.h"
 #include "controls/box_control.h"
 #include "controls/scheme_colour.h"
 #include "core/board.h"
@@ -88,7 +89,6 @@ class WindowLookTest : public QObject {
       s.GridSize = size;
       melnoka::CreatePuzzle(s);
       melnoka::PrepareSolve(s);
-      melnoka::RefreshBoard(s);
     });
     QCOMPARE(w->size(), w->minimumSize());  // the window starts at the size of the layout
     const QImage image = Shot(QStringLiteral("board-%1-candidates").arg(size));
@@ -138,7 +138,6 @@ class WindowLookTest : public QObject {
       melnoka::NewGrid(s, 2);
       melnoka::CreatePuzzle(s);
       melnoka::PrepareSolve(s);
-      melnoka::RefreshBoard(s);
     });
     s.StatusLine = "Row= 1, Col= 1, Candidates= 12345";
     Shot(QStringLiteral("scheme-%1").arg(scheme));
@@ -195,7 +194,6 @@ class WindowLookTest : public QObject {
     w->RunCommand([&] {
       melnoka::CreatePuzzle(s);
       melnoka::PrepareSolve(s);
-      melnoka::RefreshBoard(s);
     });
     Shot(QStringLiteral("board-9-%1").arg(scheme));
 
@@ -238,7 +236,7 @@ class WindowLookTest : public QObject {
     w->Action("newGrid(0)")->trigger();  // 3 x 3
     const int L = s.LayoutSize;
     for (const char* sign : {"^", "v"}) {
-      s.CellText[L] = s.Cell[L].Caption = sign;  // between the first two cells of column 1
+      melnoka::testing::PutSign(s, L, sign);  // between the first two cells of column 1
       const QImage image = Shot(QStringLiteral("sign-%1").arg(sign[0] == '^' ? "up" : "down"));
       const QPoint origin = w->boardView->mapTo(w.get(), QPoint(0, 0));
       const QRect above = w->boardView->CellRect(0).toRect().translated(origin);
