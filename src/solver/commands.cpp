@@ -10,36 +10,40 @@
 
 namespace melnoka {
 
-void SolveAtOnce(ProgramState& s) {
+bool OpenSolveRun(ProgramState& s, SolveRun& run, SolveGrid& g) {
   s.CancelRequested = false;
   s.StatusLine = "Solving...";
-  const std::string numbersBefore = SaveNumbers(s);
-  SolveGrid g;
+  run.numbersBefore = SaveNumbers(s);
   PrepareSolve(s, g);
-  if (CheckGrid(g) == 99) {
-    s.PausedSolveRunning = false;
-    EndBusy(s);
-    s.port().MessageOk("Solved already?");
-    return;
-  }
+  if (CheckGrid(g) != 99) return true;
+  s.PausedSolveRunning = false;
+  EndBusy(s);
+  s.port().MessageOk("Solved already?");
+  return false;
+}
+
+void SolveAtOnce(ProgramState& s) {
+  SolveRun run;
+  SolveGrid g;
+  if (!OpenSolveRun(s, run, g)) return;
   const int result = s.CancelRequested ? -1 : SolveToEnd(g);
   // Only a solved grid stays on the board; any other result puts the numbers back.
   if (result == 99) StoreGrid(g, s);
   s.PausedSolveRunning = false;
-  FinishSolve(s, result, numbersBefore);
+  FinishSolve(s, result, run);
 }
 
-void FinishSolve(ProgramState& s, int result, const std::string& numbersBefore) {
+void FinishSolve(ProgramState& s, int result, const SolveRun& run) {
   EndBusy(s);
   if (result == 99) {
     RefreshBoard(s);
     s.StatusLine = "Solved";
     s.port().MessageOk("Done");
   } else if (result == 1) {
-    RestoreNumbers(s, numbersBefore);
+    RestoreNumbers(s, run.numbersBefore);
     s.port().MessageOk("This puzzle has multiple solutions");
   } else {
-    RestoreNumbers(s, numbersBefore);
+    RestoreNumbers(s, run.numbersBefore);
     s.port().MessageOk("This is not a valid puzzle");
   }
 }
