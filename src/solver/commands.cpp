@@ -3,6 +3,7 @@
 #include "core/board.h"
 #include "core/busy.h"
 #include "core/colours.h"
+#include "core/play.h"
 #include "core/text_value.h"
 #include "solver/candidates.h"
 #include "solver/board_grid.h"
@@ -14,6 +15,12 @@ bool OpenSolveRun(ProgramState& s, SolveRun& run, SolveGrid& g) {
   s.CancelRequested = false;
   s.StatusLine = "Solving...";
   run.numbersBefore = SaveNumbers(s);
+  run.cells.clear();
+  for (int id = 0; id < s.GridSize * s.GridSize; ++id) {
+    const int i = LayoutIndexOf(s, id);
+    const Place before = PlaceFromCells(s, i);
+    run.cells.push_back({CellId(i), before, before});
+  }
   PrepareSolve(s, g);
   if (CheckGrid(g) != 99) return true;
   s.PausedSolveRunning = false;
@@ -33,10 +40,28 @@ void SolveAtOnce(ProgramState& s) {
   FinishSolve(s, result, run);
 }
 
+namespace {
+
+// The places the solve changed, before and after, as one step for Undo.
+void RecordSolve(ProgramState& s, const SolveRun& run) {
+  EditStep step;
+  for (const CellEdit& e : run.cells) {
+    const Place after = PlaceFromCells(s, e.cell.value());
+    if (after == e.before) continue;
+    step.push_back({e.cell, e.before, after});
+  }
+  s.Board.size = s.GridSize;
+  for (const CellEdit& e : step) s.Board.places[static_cast<std::size_t>(e.cell.value())] = e.after;
+  RecordStep(s, std::move(step));
+}
+
+}  // namespace
+
 void FinishSolve(ProgramState& s, int result, const SolveRun& run) {
   EndBusy(s);
   if (result == 99) {
     RefreshBoard(s);
+    RecordSolve(s, run);
     s.StatusLine = "Solved";
     s.port().MessageOk("Done");
   } else if (result == 1) {

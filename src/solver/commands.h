@@ -11,9 +11,10 @@
 namespace melnoka {
 
 // What a solve of the whole board started from: the number cells' texts, put back unless it
-// solves.
+// solves, and their places, from which a solve that does makes its one undo step.
 struct SolveRun {
   std::string numbersBefore;
+  EditStep cells;  // every number cell with its place before the solve
 };
 
 // The opening of both solves of the board: "Solving..." in the status line, the board as it
@@ -23,7 +24,8 @@ bool OpenSolveRun(ProgramState& s, SolveRun& run, SolveGrid& g);
 // "Auto (no pause)": solves by the rules and reports the result in a message box.
 void SolveAtOnce(ProgramState& s);
 // The end of a solve that gave result (-1, 1 or 99): the board and the message box. A solve
-// that did not come to an end puts back the number cells it started from.
+// that did not come to an end puts back the number cells it started from; one that did is one
+// step for Undo, all the cells it changed together.
 void FinishSolve(ProgramState& s, int result, const SolveRun& run);
 // "Verify": the signs next to a 1 or an N, then the board check.
 void VerifyBoard(ProgramState& s);
