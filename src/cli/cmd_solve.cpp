@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +19,7 @@
 #include "core/text_value.h"
 #include "puzzlefile/reader.h"
 #include "puzzlefile/record_lines.h"
+#include "puzzlefile/record_scanner.h"
 #include "puzzlefile/record_stream.h"
 #include "solver/commands.h"
 #include "solver/demonstration.h"
@@ -182,25 +182,15 @@ constexpr std::int64_t kChunkBytes = 64 * 1024;
 // Where the chunks begin: at 0, then at the first header line from each step of kChunkBytes on.
 std::vector<std::int64_t> ChunkStarts(int fd, std::int64_t size) {
   std::vector<std::int64_t> starts{0};
-  char window[4096];
+  LineReader in;
+  std::string_view line;
   for (std::int64_t at = kChunkBytes; at < size;) {
-    // A header line starts right after a line end: look for "\n#" from the byte before.
-    std::int64_t from = at - 1, header = -1;
-    for (;;) {
-      ssize_t got;
-      while ((got = ::pread(fd, window, sizeof window, from)) < 0 && errno == EINTR) {
-      }
-      if (got < 2) break;
-      const void* hit = ::memmem(window, static_cast<std::size_t>(got), "\n#", 2);
-      if (hit) {
-        header = from + (static_cast<const char*>(hit) - window) + 1;
-        break;
-      }
-      from += got - 1;  // the last byte again, for a "\n#" across the edge
-    }
-    if (header < 0) break;  // the rest of the file is the last chunk's
-    starts.push_back(header);
-    at = header + kChunkBytes;
+    // The line that holds the byte before is passed: a header after it starts at or after `at`.
+    if (!in.OpenShared(fd, at - 1, 4096) || !in.ReadLine(line)) break;
+    RecordScanner scanner(in);
+    if (!scanner.NextHeader(line)) break;  // the rest of the file is the last chunk's
+    starts.push_back(scanner.HeaderStart());
+    at = scanner.HeaderStart() + kChunkBytes;
   }
   return starts;
 }
@@ -292,21 +282,18 @@ class ChunkPool {
       r.readFailed = true;
       return;
     }
-    std::string_view line;
-    while (in.NextLineStartingWith('#', line) && in.LineStart() < end) {
+    RecordScanner scanner(in);
+    std::string_view header;
+    while (scanner.NextHeader(header) && scanner.HeaderStart() < end) {
       record.Opened = true;
       record.Found = true;
       record.Number = static_cast<std::int32_t>(r.outcomes.size()) + 1;
-      record.HeaderNumber = RoundWhole(HeaderValue(line));
       record.Count = 0;  // the count is not shown
-      const std::int64_t after = in.Offset();
-      CaptureRecord([&](std::string_view& l) { return in.ReadLine(l); }, record);
-      record.ReadFailed = in.Failed();
+      record.ReadFailed = !scanner.RecordOfHeader(record);
       if (record.ReadFailed) break;
       const Outcome outcome = solver.Solve(record, file_, r.lines);
       if (outcome != kReadFailed) r.ends.push_back(r.lines.size());
       r.outcomes.push_back(outcome);
-      in.SeekTo(after);
     }
     if (in.Failed()) r.readFailed = true;
   }

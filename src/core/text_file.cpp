@@ -57,7 +57,7 @@ bool LineReader::OpenStandardInput() {
   return OpenDescriptor(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0), true, false);
 }
 
-bool LineReader::OpenShared(int fd, std::int64_t offset) {
+bool LineReader::OpenShared(int fd, std::int64_t offset, std::size_t bufferSize) {
   Close();
   failed_ = false;
   struct stat st;
@@ -66,7 +66,7 @@ bool LineReader::OpenShared(int fd, std::int64_t offset) {
   owns_ = false;
   positional_ = true;
   regular_ = true;
-  UseBuffer(kBufferSize);
+  UseBuffer(std::max(bufferSize, kAlign));
   EmptyBufferAt(offset);
   eof_ = false;
   return true;

@@ -48,7 +48,7 @@ class LineReader {
   bool OpenStandardInput();
   // Reads the regular file open on fd from byte `offset` on, which must start a line. The
   // descriptor stays the caller's: several readers may share one, each reading by position.
-  bool OpenShared(int fd, std::int64_t offset);
+  bool OpenShared(int fd, std::int64_t offset, std::size_t bufferSize = kBufferSize);
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
   // True when the open file is a regular file, so it can be read again.

@@ -38,15 +38,34 @@ bool CheckPrintRange(ProgramState& s, const PrintDialogFields& fields, PrintRang
   return true;
 }
 
+std::unique_ptr<PagePainter> AskForCurrentPrint(ProgramState& s, const PrintTarget& target) {
+  if (!s.port().AskYesNo("Print Puzzle and its solution?")) return nullptr;
+  return target ? target() : nullptr;
+}
+
 void PrintCurrentPuzzle(ProgramState& s, const PrintTarget& target) {
-  if (!s.port().AskYesNo("Print Puzzle and its solution?")) return;
-  std::unique_ptr<PagePainter> p = target ? target() : nullptr;
+  const std::unique_ptr<PagePainter> p = AskForCurrentPrint(s, target);
   if (!p) return;
   BusyPointer(s, true);
-  PrintCurrentPage(s, *p);
-  const bool handedOver = p->EndDoc();
+  const std::unique_ptr<ProgramState> board = CurrentPuzzleBoard(s);
+  const bool handedOver = PrintCurrentDocument(*board, *p);
   BusyPointer(s, false);
   ReportPrint(s, *p, handedOver);
+}
+
+std::unique_ptr<ProgramState> CurrentPuzzleBoard(const ProgramState& s) {
+  std::unique_ptr<ProgramState> board = PrintBoard(s);
+  board->GridSize = s.GridSize;
+  BuildBoard(*board);
+  board->Board = s.Board;
+  board->TitleText = s.TitleText;
+  board->HeaderNumberText = s.HeaderNumberText;
+  return board;
+}
+
+bool PrintCurrentDocument(ProgramState& board, PagePainter& p) {
+  PrintCurrentPage(board, p);
+  return p.EndDoc();
 }
 
 std::unique_ptr<ProgramState> PrintBoard(const ProgramState& s) {

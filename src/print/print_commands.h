@@ -44,6 +44,14 @@ using PrintTarget = std::function<std::unique_ptr<PagePainter>()>;
 
 // Print > Current Puzzle: asks first, then prints the page and says "Done".
 void PrintCurrentPuzzle(ProgramState& s, const PrintTarget& target);
+// Its question, then its document: null when the answer is No or there is no document.
+std::unique_ptr<PagePainter> AskForCurrentPrint(ProgramState& s, const PrintTarget& target);
+// The board the current puzzle's page is drawn from: a copy of the window's puzzle as it shows
+// now (its places, stored solution, title and header number) on a state of its own.
+std::unique_ptr<ProgramState> CurrentPuzzleBoard(const ProgramState& s);
+// The current puzzle's page drawn from board, then the document's end: true when it was handed
+// over. Touches nothing but board and the painter, so it may run on a thread of its own.
+bool PrintCurrentDocument(ProgramState& board, PagePainter& p);
 
 // How far a print of a range has come, and the request to stop it: read and set from another
 // thread than the one that draws.

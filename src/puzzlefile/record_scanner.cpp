@@ -63,6 +63,13 @@ bool RecordScanner::RecordAt(std::int64_t offset, RecordLines& rec) {
   return true;
 }
 
+bool RecordScanner::RecordOfHeader(RecordLines& rec) {
+  const std::int64_t start = in_.LineStart(), after = in_.Offset();
+  if (!RecordAt(start, rec) || in_.Failed()) return false;
+  in_.SeekTo(after);
+  return true;
+}
+
 bool RecordScanner::HaveHeader() {
   if (!ahead_.empty()) return true;
   std::string_view line;

@@ -79,6 +79,10 @@ class RecordScanner {
   }
   // Where the header last given starts in the file.
   std::int64_t HeaderStart() const { return in_.LineStart(); }
+  // The record of the header last given, of a regular file: its header number and lines into
+  // rec. The walk goes on from the line after that header, so the lines of one record may be the
+  // headers of those after it. False when reading failed.
+  bool RecordOfHeader(RecordLines& rec);
 
   // The number of the header that starts at byte offset of a regular file; false when no header
   // can be read there.

@@ -15,6 +15,7 @@
 #include "core/text_value.h"
 #include "puzzlefile/reader.h"
 #include "puzzlefile/record_lines.h"
+#include "puzzlefile/record_scanner.h"
 
 namespace melnoka {
 
@@ -102,48 +103,62 @@ void AppendFailed(UserPort& port, std::int32_t Number, const std::string& FileNa
                  FailureReason(error));
 }
 
-// The puzzles among the lines of fd from `from` to `size`, as CountPuzzles counts them. `end`
-// becomes the start of the last line when it has no line end yet (it may still grow); that
-// line is counted in `unfinished` alone.
+// True when the byte before `size` of fd ends a line.
+bool EndsALine(int fd, std::int64_t size) {
+  char last = 0;
+  ssize_t got;
+  while ((got = ::pread(fd, &last, 1, size - 1)) < 0 && errno == EINTR) {
+  }
+  return got == 1 && last == '\n';
+}
+
+// Where the last line of fd before `size` starts, at `from` (a line start) or after.
+std::int64_t LastLineStart(int fd, std::int64_t from, std::int64_t size) {
+  char window[4096];
+  for (std::int64_t to = size; to > from;) {
+    const std::int64_t at = std::max(from, to - static_cast<std::int64_t>(sizeof window));
+    ssize_t got;
+    while ((got = ::pread(fd, window, static_cast<std::size_t>(to - at), at)) < 0 && errno == EINTR) {
+    }
+    if (got <= 0) break;
+    if (const void* nl = ::memrchr(window, '\n', static_cast<std::size_t>(got)))
+      return at + (static_cast<const char*>(nl) - window) + 1;
+    to = at;
+  }
+  return from;
+}
+
+// The puzzles among the lines of fd from `from` (a line start) to `size`, as CountPuzzles
+// counts them. `end` becomes the start of the last line when it has no line end yet (it may
+// still grow); that line is counted in `unfinished` alone.
 std::int32_t CountHeadersBetween(int fd, std::int64_t from, std::int64_t size, std::int64_t& end,
                                  bool& unfinished) {
-  std::vector<char> buffer(static_cast<std::size_t>(std::min<std::int64_t>(size - from, LineReader::kBufferSize)));
+  end = from;
+  unfinished = false;
+  LineReader in;
+  if (from >= size || !in.OpenShared(fd, from)) return 0;
+  const bool lastLineEnded = EndsALine(fd, size);
+  RecordScanner scanner(in);
   std::int32_t count = 0;
-  bool lineStart = true, header = false;
-  std::int64_t lineBegin = from, pos = from;
-  std::string line;  // the header line being read
-  auto counts = [&line] {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return CountsAsPuzzle(line);
-  };
-  while (pos < size) {
-    const auto want = static_cast<std::size_t>(std::min<std::int64_t>(size - pos, buffer.size()));
-    const ssize_t got = ::pread(fd, buffer.data(), want, pos);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;  // read what there is; the rest is read as missing, as CountPuzzles would
-    const char* b = buffer.data();
-    for (std::size_t i = 0, n = static_cast<std::size_t>(got); i < n;) {
-      if (lineStart) {
-        lineStart = false;
-        lineBegin = pos + static_cast<std::int64_t>(i);
-        header = b[i] == '#';
-        line.clear();
-      }
-      const char* nl = static_cast<const char*>(std::memchr(b + i, '\n', n - i));
-      const std::size_t stop = nl ? static_cast<std::size_t>(nl - b) : n;
-      if (header) line.append(b + i, std::min(stop - i, LineReader::kMaxLine - std::min(LineReader::kMaxLine, line.size())));
-      if (nl) {
-        if (header && counts() && count < INT32_MAX) ++count;
-        lineStart = true;
-        i = stop + 1;
-      } else {
-        i = stop;
-      }
+  std::int64_t counted = from;  // after the last header line counted
+  std::string_view header;
+  while (scanner.NextHeader(header) && scanner.HeaderStart() < size) {
+    const std::int64_t start = scanner.HeaderStart(), after = in.Offset();
+    if (after > size || (after == size && !lastLineEnded)) {
+      // The header so far, up to `size`.
+      std::string_view part = header.substr(0, static_cast<std::size_t>(std::min<std::int64_t>(
+                                                   static_cast<std::int64_t>(header.size()), size - start)));
+      if (!part.empty() && part.back() == '\r') part.remove_suffix(1);
+      unfinished = CountsAsPuzzle(part);
+      end = start;
+      return count;
     }
-    pos += got;
+    if (CountsAsPuzzle(header) && count < INT32_MAX) ++count;
+    counted = after;
   }
-  end = lineStart ? pos : lineBegin;
-  unfinished = !lineStart && header && counts();
+  // What could not be read is counted from the last header on next time.
+  if (in.Failed()) end = counted;
+  else end = lastLineEnded ? size : LastLineStart(fd, counted, size);
   return count;
 }
 

@@ -3,6 +3,7 @@
 #include "core/board.h"
 #include "core/busy.h"
 #include "core/colours.h"
+#include "core/play.h"
 #include "core/text_value.h"
 #include "solver/candidates.h"
 #include "solver/board_grid.h"
@@ -10,35 +11,57 @@
 
 namespace melnoka {
 
-void SolveAtOnce(ProgramState& s) {
+bool OpenSolveRun(ProgramState& s, SolveRun& run, SolveGrid& g) {
   s.CancelRequested = false;
   s.StatusLine = "Solving...";
-  const Puzzle numbersBefore = s.Board;
-  SolveGrid g;
+  run.numbersBefore = s.Board;
   PrepareSolve(s, g);
-  if (CheckGrid(g) == 99) {
-    s.PausedSolveRunning = false;
-    EndBusy(s);
-    s.port().MessageOk("Solved already?");
-    return;
-  }
+  if (CheckGrid(g) != 99) return true;
+  s.PausedSolveRunning = false;
+  EndBusy(s);
+  s.port().MessageOk("Solved already?");
+  return false;
+}
+
+void SolveAtOnce(ProgramState& s) {
+  SolveRun run;
+  SolveGrid g;
+  if (!OpenSolveRun(s, run, g)) return;
   const int result = s.CancelRequested ? -1 : SolveToEnd(g);
   // Only a solved grid stays on the board; any other result puts the numbers back.
   if (result == 99) StoreGrid(g, s);
   s.PausedSolveRunning = false;
-  FinishSolve(s, result, numbersBefore);
+  FinishSolve(s, result, run);
 }
 
-void FinishSolve(ProgramState& s, int result, const Puzzle& numbersBefore) {
+namespace {
+
+// The places the solve changed, before and after, as one step for Undo.
+void RecordSolve(ProgramState& s, const SolveRun& run) {
+  EditStep step;
+  for (int id = 0; id < s.GridSize * s.GridSize; ++id) {
+    const int i = LayoutIndexOf(s, id);
+    const Place& before = run.numbersBefore.places[static_cast<std::size_t>(i)];
+    const Place& after = s.Board.places[static_cast<std::size_t>(i)];
+    if (after == before) continue;
+    step.push_back({CellId(i), before, after});
+  }
+  RecordStep(s, std::move(step));
+}
+
+}  // namespace
+
+void FinishSolve(ProgramState& s, int result, const SolveRun& run) {
   EndBusy(s);
   if (result == 99) {
+    RecordSolve(s, run);
     s.StatusLine = "Solved";
     s.port().MessageOk("Done");
   } else if (result == 1) {
-    RestoreNumbers(s, numbersBefore);
+    RestoreNumbers(s, run.numbersBefore);
     s.port().MessageOk("This puzzle has multiple solutions");
   } else {
-    RestoreNumbers(s, numbersBefore);
+    RestoreNumbers(s, run.numbersBefore);
     s.port().MessageOk("This is not a valid puzzle");
   }
 }

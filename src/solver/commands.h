@@ -6,14 +6,26 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "solver/grid.h"
 
 namespace melnoka {
 
+// What a solve of the whole board started from: the board, whose number cells go back unless it
+// solves, and from which a solve that does makes its one undo step.
+struct SolveRun {
+  Puzzle numbersBefore;
+};
+
+// The opening of both solves of the board: "Solving..." in the status line, the board as it
+// was kept in `run`, and g prepared from the board. False, with "Solved already?", when the
+// board is complete before the rules start.
+bool OpenSolveRun(ProgramState& s, SolveRun& run, SolveGrid& g);
 // "Auto (no pause)": solves by the rules and reports the result in a message box.
 void SolveAtOnce(ProgramState& s);
 // The end of a solve that gave result (-1, 1 or 99): the board and the message box. A solve
-// that did not come to an end puts back the number cells it started from (a copy of the board taken before).
-void FinishSolve(ProgramState& s, int result, const Puzzle& numbersBefore);
+// that did not come to an end puts back the number cells it started from; one that did is one
+// step for Undo, all the cells it changed together.
+void FinishSolve(ProgramState& s, int result, const SolveRun& run);
 // "Verify": the signs next to a 1 or an N, then the board check.
 void VerifyBoard(ProgramState& s);
 // The Cancel button, released over it: ends a demonstration (the open cells get the player's

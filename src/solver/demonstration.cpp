@@ -2,7 +2,6 @@
 
 #include <bit>
 
-#include "core/busy.h"
 #include "solver/board_grid.h"
 #include "solver/candidates.h"
 #include "solver/commands.h"
@@ -57,16 +56,9 @@ int Demonstration::ShownTarget(const ProgramState& s) const {
 
 // The start of "Auto (no pause)" on the board, with every step of the solve recorded.
 void Demonstration::Begin(ProgramState& s) {
-  s.CancelRequested = false;
-  s.StatusLine = "Solving...";
-  numbersBefore_ = s.Board;
   SolveGrid g;
-  PrepareSolve(s, g);
-  if (CheckGrid(g) == 99) {
+  if (!OpenSolveRun(s, run_, g)) {
     state_ = State::Idle;
-    s.PausedSolveRunning = false;
-    EndBusy(s);
-    s.port().MessageOk("Solved already?");
     return;
   }
   // The demonstration starts from full candidate lists on the board.
@@ -113,7 +105,7 @@ void Demonstration::Finish(ProgramState& s) {
     LoadGrid(s, g);
     StoreGrid(g, s);
   }
-  FinishSolve(s, result_, numbersBefore_);
+  FinishSolve(s, result_, run_);
 }
 
 }  // namespace melnoka

@@ -9,6 +9,7 @@
 
 #include "core/colours.h"
 #include "core/program_state.h"
+#include "solver/commands.h"
 #include "solver/grid.h"
 
 namespace melnoka {
@@ -47,7 +48,7 @@ class Demonstration {
   StepList steps_;
   std::size_t next_ = 0;
   int result_ = 0;
-  Puzzle numbersBefore_;  // the board at the start: its number cells go back unless solved
+  SolveRun run_;  // the board at the start, put back unless solved
 };
 
 }  // namespace melnoka

@@ -154,13 +154,13 @@ void MainWindow::BindCommands() {
   commands_["autoSolveWithPause"] = [this] { demonstration_.Start(*s_); };
   commands_["viewSolution"] = [&s] { ShowSolution(s); };
   commands_["verify"] = [&s] { VerifyBoard(s); };
-  commands_["printCurrent"] = [&s] {
-    PrintCurrentPuzzle(s, [&s]() -> std::unique_ptr<PagePainter> { return PrinterChoice::Program().Open(s, s.PuzzleFile); });
-  };
-  commands_["printFromFile"] = [this] {
+  // Both prints run through the print dialog, which draws on a thread of its own, one at a time.
+  auto printDialog = [this]() -> PrintDialog& {
     if (!printDialog_) printDialog_ = new PrintDialog(*s_, PrinterChoice::Program(), this);
-    PrintFromFile(*s_, *printDialog_, PrinterChoice::Program());
+    return *printDialog_;
   };
+  commands_["printCurrent"] = [this, printDialog] { PrintCurrent(*s_, printDialog(), PrinterChoice::Program()); };
+  commands_["printFromFile"] = [this, printDialog] { PrintFromFile(*s_, printDialog(), PrinterChoice::Program()); };
   commands_["sort"] = [this] { SortFile(*s_, this); };
   commands_["help"] = [this] { ShowHelp(*s_, helpWindow_, this); };
   commands_["about"] = [this] { ShowAbout(*s_, dataDir_, this); };

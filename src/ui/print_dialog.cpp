@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <thread>
 
@@ -38,16 +39,18 @@ constexpr int kProgressAfterMilliseconds = 500;
 
 }  // namespace
 
-// A print of a range on its way: the board of its own that it reads the records onto, the
-// painter, and the thread that draws; on the window's thread, the progress window follows it.
+// A print on its way: the board of its own that it draws from, the painter, and the thread that
+// draws; on the window's thread, the progress window follows it.
 class PrintDialog::Running {
  public:
-  Running(PrintDialog& owner, std::unique_ptr<QtPagePainter> p, const melnoka::PrintRange& range)
-      : board(melnoka::PrintBoard(owner.s_)), painter(std::move(p)), range_(range) {
-    const int grids = range.Last >= range.First ? range.Last - range.First + 1 : 0;
-    window = new QProgressDialog(QStringLiteral("Printing puzzles %1 to %2").arg(range.First).arg(range.Last),
-                                 QStringLiteral("Cancel"), 0, std::max(grids, 1), owner.parentWidget());
-    window->setWindowTitle(owner.windowTitle());
+  // What the thread does: draws the document from the board, counting the grids in progress.
+  using Job = std::function<bool(melnoka::ProgramState&, melnoka::PagePainter&, melnoka::PrintProgress&)>;
+
+  Running(PrintDialog& owner, std::unique_ptr<melnoka::ProgramState> b, std::unique_ptr<melnoka::PagePainter> p,
+          const QString& title, const QString& label, int grids, Job job)
+      : board(std::move(b)), painter(std::move(p)), job_(std::move(job)) {
+    window = new QProgressDialog(label, QStringLiteral("Cancel"), 0, std::max(grids, 1), owner.parentWidget());
+    window->setWindowTitle(title);
     window->setWindowModality(Qt::NonModal);
     window->setAutoClose(false);
     window->setAutoReset(false);
@@ -60,7 +63,7 @@ class PrintDialog::Running {
     });
     timer.start(kProgressMilliseconds);
     thread = std::thread([this, &owner] {
-      handedOver = melnoka::PrintRangeDocument(*board, *painter, range_, &progress);
+      handedOver = job_(*board, *painter, progress);
       // The rest is the window's: on its own thread once it gets there.
       QMetaObject::invokeMethod(&owner, [&owner] { owner.EndPrint(); }, Qt::QueuedConnection);
     });
@@ -75,7 +78,7 @@ class PrintDialog::Running {
   Running& operator=(const Running&) = delete;
 
   std::unique_ptr<melnoka::ProgramState> board;
-  std::unique_ptr<QtPagePainter> painter;
+  std::unique_ptr<melnoka::PagePainter> painter;
   melnoka::PrintProgress progress;
   bool handedOver = false;  // the thread's answer, read once it has ended
   QProgressDialog* window = nullptr;
@@ -83,7 +86,7 @@ class PrintDialog::Running {
   std::thread thread;
 
  private:
-  melnoka::PrintRange range_;
+  Job job_;
 };
 
 PrintDialog::PrintDialog(melnoka::ProgramState& s, PrinterChoice& printers, QWidget* parent)
@@ -298,7 +301,24 @@ QWidget* PrintDialog::ProgressWindow() const { return running_ ? running_->windo
 void PrintDialog::StartPrint(std::unique_ptr<QtPagePainter> p, const melnoka::PrintRange& range) {
   if (running_ || !p) return;
   melnoka::BusyPointer(s_, true);
-  running_ = std::make_unique<Running>(*this, std::move(p), range);
+  const int grids = range.Last >= range.First ? range.Last - range.First + 1 : 0;
+  running_ = std::make_unique<Running>(
+      *this, melnoka::PrintBoard(s_), std::move(p), windowTitle(),
+      QStringLiteral("Printing puzzles %1 to %2").arg(range.First).arg(range.Last), grids,
+      [range](melnoka::ProgramState& board, melnoka::PagePainter& painter, melnoka::PrintProgress& progress) {
+        return melnoka::PrintRangeDocument(board, painter, range, &progress);
+      });
+}
+
+void PrintDialog::StartCurrentPrint(std::unique_ptr<melnoka::PagePainter> p) {
+  if (running_ || !p) return;
+  melnoka::BusyPointer(s_, true);
+  running_ = std::make_unique<Running>(
+      *this, melnoka::CurrentPuzzleBoard(s_), std::move(p), parentWidget() ? parentWidget()->windowTitle() : windowTitle(),
+      QStringLiteral("Printing the current puzzle"), 1,
+      [](melnoka::ProgramState& board, melnoka::PagePainter& painter, melnoka::PrintProgress&) {
+        return melnoka::PrintCurrentDocument(board, painter);
+      });
 }
 
 void PrintDialog::EndPrint() {
@@ -312,16 +332,31 @@ void PrintDialog::EndPrint() {
   emit PrintEnded();
 }
 
+namespace {
+
+// While a print runs, its progress window comes up in place of another print: true then.
+bool ShowsARunningPrint(const PrintDialog& dialog) {
+  QWidget* progress = dialog.ProgressWindow();
+  if (!progress) return false;
+  progress->show();
+  progress->raise();
+  progress->activateWindow();
+  return true;
+}
+
+}  // namespace
+
 void PrintFromFile(melnoka::ProgramState& s, PrintDialog& dialog, PrinterChoice& printers) {
-  if (QWidget* progress = dialog.ProgressWindow()) {
-    progress->show();
-    progress->raise();
-    progress->activateWindow();
-    return;
-  }
+  if (ShowsARunningPrint(dialog)) return;
   melnoka::PrintRange range;
   if (!dialog.Ask(range)) return;
   dialog.StartPrint(printers.Open(s, range.File), range);
+}
+
+void PrintCurrent(melnoka::ProgramState& s, PrintDialog& dialog, PrinterChoice& printers) {
+  if (ShowsARunningPrint(dialog)) return;
+  dialog.StartCurrentPrint(melnoka::AskForCurrentPrint(
+      s, [&]() -> std::unique_ptr<melnoka::PagePainter> { return printers.Open(s, s.PuzzleFile); }));
 }
 
 }  // namespace melnoka::ui

@@ -60,6 +60,8 @@ class PrintDialog : public QDialog {
   // and at the end "Done" (or why the document was not handed over) is said and PrintEnded
   // is sent. Only one print runs at a time.
   void StartPrint(std::unique_ptr<QtPagePainter> p, const melnoka::PrintRange& range);
+  // The same for Print > Current Puzzle: its page drawn on p from a copy of the board taken now.
+  void StartCurrentPrint(std::unique_ptr<melnoka::PagePainter> p);
   bool Printing() const { return running_ != nullptr; }
   // The progress window of the running print, or null.
   QWidget* ProgressWindow() const;
@@ -92,5 +94,9 @@ class PrintDialog : public QDialog {
 // thread of its own (see PrintDialog::StartPrint). While a print runs, its progress window is
 // brought up instead.
 void PrintFromFile(melnoka::ProgramState& s, PrintDialog& dialog, PrinterChoice& printers);
+// Print > Current Puzzle: the question and the document, then the page printed on a thread of
+// its own from a copy of the board (see PrintDialog::StartCurrentPrint), the window going on
+// meanwhile. While a print runs, its progress window is brought up instead.
+void PrintCurrent(melnoka::ProgramState& s, PrintDialog& dialog, PrinterChoice& printers);
 
 }  // namespace melnoka::ui

@@ -349,6 +349,54 @@ TEST_F(PrintTest, CurrentPuzzleCommandAsksFirst) {
   EXPECT_EQ(port.messages.back(), "Printer failure");
 }
 
+// Every operation of a recorded print as a line, for comparing two prints.
+std::vector<std::string> Lines(const RecordingPainter& r) {
+  std::vector<std::string> out;
+  auto add = [&out](const PaintOp& op) {
+    out.push_back(std::to_string(op.kind) + " " + std::to_string(op.x) + " " + std::to_string(op.y) + " " +
+                  std::to_string(op.x2) + " " + std::to_string(op.y2) + " " + op.text + " " +
+                  std::to_string(op.bold) + " " + std::to_string(op.points) + " " + std::to_string(op.colour));
+  };
+  for (const PaintOp& op : r.settings) add(op);
+  for (const auto& page : r.pages) {
+    out.push_back("page");
+    for (const PaintOp& op : page) add(op);
+  }
+  return out;
+}
+
+// The current puzzle's page is drawn from a copy of the board taken when the print starts (so it
+// may be drawn on a thread of its own): the same page as the board itself gives, the player's
+// number, marks and a hint's list among it, and the board left as it was.
+TEST_F(PrintTest, TheCurrentPuzzleCopyDrawsTheSamePage) {
+  for (int N : {5, 8}) {
+    SCOPED_TRACE(N);
+    Load(Sized(N, 2), 2);
+    int put = 0;
+    for (int i = 0; i <= s.LastCell && put < 4; ++i) {
+      Place& p = s.Board.places[static_cast<std::size_t>(i)];
+      if (!IsNumberCell(s, i) || !p.HoldsNothing()) continue;
+      switch (put++) {
+        case 0: p.entry = 3; break;
+        case 1: p.marks = DigitSet::Of(1).with(2); break;
+        case 2: p.candidates = DigitSet::Of(2).with(4); break;
+        case 3: p.foreign = 'x'; break;
+      }
+    }
+    ASSERT_EQ(put, 4);
+    s.TitleText = "Changed title";
+    const Puzzle before = s.Board;
+    RecordingPainter direct, copied;
+    PrintCurrentPage(s, direct);
+    const std::unique_ptr<ProgramState> board = CurrentPuzzleBoard(s);
+    EXPECT_TRUE(PrintCurrentDocument(*board, copied));
+    EXPECT_TRUE(copied.ended);
+    EXPECT_EQ(Lines(copied), Lines(direct));
+    ASSERT_TRUE(copied.FindText("Puzzle#2 Changed title"));
+    EXPECT_EQ(s.Board.places, before.places);
+  }
+}
+
 TEST_F(PrintTest, DialogChecksOnPrint) {
   const std::string file = Sized(4, 5);
   const std::string empty = File("empty.fut", "");

@@ -27,18 +27,9 @@ using testing::Board;
 using testing::RightOf;
 using testing::StepLog;
 
-using Grid = std::vector<std::vector<int>>;
-const Grid kSolution3 = {{1, 2, 3}, {2, 3, 1}, {3, 1, 2}};
-
-// Every true sign of a solution, on model and labels, as a puzzle without givens.
-void AllTrueSigns(Board& b, const Grid& g) {
-  const int n = static_cast<int>(g.size());
-  for (int r = 1; r <= n; ++r)
-    for (int c = 1; c <= n; ++c) {
-      if (c < n) b.sign(RightOf(b.s, r, c), g[r - 1][c - 1] < g[r - 1][c] ? "<" : ">");
-      if (r < n) b.sign(Below(b.s, r, c), g[r - 1][c - 1] < g[r][c - 1] ? "^" : "v");
-    }
-}
+using testing::AllTrueSigns;
+using testing::Grid;
+using testing::kSolution3;
 
 void Fill(Board& b, const Grid& g) {
   for (int r = 1; r <= static_cast<int>(g.size()); ++r)

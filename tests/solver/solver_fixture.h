@@ -69,6 +69,19 @@ struct Board {
   void sign(int i, const std::string& sign) { PutSign(s, i, sign); }
 };
 
+using Grid = std::vector<std::vector<int>>;
+inline const Grid kSolution3 = {{1, 2, 3}, {2, 3, 1}, {3, 1, 2}};
+
+// Every true sign of a solution, on model and labels, as a puzzle without givens.
+inline void AllTrueSigns(Board& b, const Grid& g) {
+  const int n = static_cast<int>(g.size());
+  for (int r = 1; r <= n; ++r)
+    for (int c = 1; c <= n; ++c) {
+      if (c < n) b.sign(RightOf(b.s, r, c), g[r - 1][c - 1] < g[r - 1][c] ? "<" : ">");
+      if (r < n) b.sign(Below(b.s, r, c), g[r - 1][c - 1] < g[r][c - 1] ? "^" : "v");
+    }
+}
+
 // Plays "Auto (with pause)" as the space bar does: the start signal, then every step. The
 // status line and the highlighted target of each step are recorded while it is shown; during,
 // when given, runs then too (with the step's number from 1) and may act on the board.

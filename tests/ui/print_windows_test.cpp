@@ -283,10 +283,16 @@ class PrintWindowsTest : public QObject {
     const QString pdf = app + "current.pdf";
     port->answers = {true};
     port->fileNames = {pdf.toStdString()};
+    auto& s = w->state();
+    const auto places = s.Board.places;
+    const auto undo = s.Edits;
     w->Action("printCurrent")->trigger();
     QCOMPARE(port->questions.back(), std::string("Print Puzzle and its solution?"));
-    QCOMPARE(port->messages, std::vector<std::string>{"Done"});
+    // The page is drawn on a thread of its own from a copy of the board: the window goes on.
+    QTRY_COMPARE(port->messages, std::vector<std::string>{"Done"});
     QCOMPARE(Head(pdf, 5), std::string("%PDF-"));
+    QVERIFY(s.Board.places == places);
+    QVERIFY(s.Edits == undo);
     // The file request cancelled: no message, no file.
     port->answers = {true};
     port->fileNames = {""};
@@ -309,7 +315,8 @@ class PrintWindowsTest : public QObject {
     port->fileNames = {link, fifo};
     w->Action("printCurrent")->trigger();
     w->Action("printCurrent")->trigger();
-    QCOMPARE(port->messages, (std::vector<std::string>{"Input and output files cannot be same",
+    // The second page is drawn on a thread of its own: its end is said when it is done.
+    QTRY_COMPARE(port->messages, (std::vector<std::string>{"Input and output files cannot be same",
                                                        "Error writing to file: " + fifo + "\r\nIt is not a regular file"}));
     QCOMPARE(Head(app + "puzzles.fut", 1 << 20), before);
     QVERIFY(std::filesystem::is_fifo(fifo));
