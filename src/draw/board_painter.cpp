@@ -153,22 +153,19 @@ void PaintBoard(QPainter& p, const ProgramState& s, int originTop, const QPalett
         // On a very dark face, lighter and darker shades of it stay black: its edges are
         // mixed with white instead, so the cell still stands out from a dark board.
         const bool darkFace = Luminance(fill) < 0.2;
-        {
-          // Raised: light upper and left edges, dark lower and right ones.
-          const QColor light = darkFace ? Mix(fill, Qt::white, 0.45) : fill.lighter(160);
-          const QColor dark = darkFace ? Mix(fill, Qt::white, 0.15) : fill.darker(170);
-          p.setPen(QPen(light, 1.5));
-          p.drawLine(QPointF(body.left() + 1.5, body.bottom() - 1.5), QPointF(body.left() + 1.5, body.top() + 1.5));
-          p.drawLine(QPointF(body.left() + 1.5, body.top() + 1.5), QPointF(body.right() - 1.5, body.top() + 1.5));
-          p.setPen(QPen(dark, 1.5));
-          p.drawLine(QPointF(body.right() - 1.5, body.top() + 1.5), QPointF(body.right() - 1.5, body.bottom() - 1.5));
-          p.drawLine(QPointF(body.right() - 1.5, body.bottom() - 1.5), QPointF(body.left() + 1.5, body.bottom() - 1.5));
-        }
-        {
-          p.setPen(QPen(darkFace ? Mix(fill, Qt::white, 0.3) : fill.darker(250), 1));
-          p.setBrush(Qt::NoBrush);
-          p.drawRect(body);
-        }
+        // Raised: light upper and left edges, dark lower and right ones.
+        const QColor light = darkFace ? Mix(fill, Qt::white, 0.45) : fill.lighter(160);
+        const QColor dark = darkFace ? Mix(fill, Qt::white, 0.15) : fill.darker(170);
+        p.setPen(QPen(light, 1.5));
+        p.drawLine(QPointF(body.left() + 1.5, body.bottom() - 1.5), QPointF(body.left() + 1.5, body.top() + 1.5));
+        p.drawLine(QPointF(body.left() + 1.5, body.top() + 1.5), QPointF(body.right() - 1.5, body.top() + 1.5));
+        p.setPen(QPen(dark, 1.5));
+        p.drawLine(QPointF(body.right() - 1.5, body.top() + 1.5), QPointF(body.right() - 1.5, body.bottom() - 1.5));
+        p.drawLine(QPointF(body.right() - 1.5, body.bottom() - 1.5), QPointF(body.left() + 1.5, body.bottom() - 1.5));
+        // And framed by a single line.
+        p.setPen(QPen(darkFace ? Mix(fill, Qt::white, 0.3) : fill.darker(250), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(body);
       }
       if (c.text.empty()) continue;
       QFont font = baseFont;

@@ -1,6 +1,6 @@
-// The board as the window shows it, painted on any device: the labels of the display model
-// (number cells raised and opaque, signs blending with the background, corners hidden) and the
-// frame around them. The window's board, the bitmap export and the drawing helper paint with it.
+// The board as the window shows it, painted on any device: every place as it looks from the
+// board model (number cells raised and opaque, signs blending with the background, corners
+// hidden) and the frame around them. The window's board, the bitmap export and the drawing helper paint with it.
 #pragma once
 
 #include <QColor>
@@ -21,14 +21,14 @@ QRectF BoardCellRect(const ProgramState& s, int originTopTwips, int index);
 // stands between (for a horizontal sign that is its own label).
 QRectF BoardSignSpace(const ProgramState& s, int originTopTwips, int index);
 
-// Paints the board of the display model, the frame and every visible label, as the window
+// Paints the board of the model, the frame and every place that shows, as the window
 // shows it: at one pixel per kTwipsPerPixel twips (scale the painter for other sizes), with
 // the board's top originTopTwips window twips above the painter's 0. palette gives the colours
 // of a window that no scheme has coloured yet; font is the face the captions are drawn in.
 void PaintBoard(QPainter& p, const ProgramState& s, int originTopTwips, const QPalette& palette, const QFont& font);
 
-// A readable text colour on a background: the label's own colour unless it is the default
-// black on a dark background.
+// A readable text colour on a background: the given colour unless it is the default black on a
+// dark background.
 QColor TextColourOn(QColor background, QColor fore);
 
 }  // namespace melnoka::ui

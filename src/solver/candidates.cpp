@@ -10,7 +10,7 @@ namespace melnoka {
 
 namespace {
 
-// The number a label shows: its leading digits as a text without leading zeros, "" when there
+// The number a cell shows: its leading digits as a text without leading zeros, "" when there
 // is none (or when it is 0).
 std::string LeadingNumber(const std::string& t) {
   std::string digits;
