@@ -16,7 +16,7 @@ bool OpenSolveRun(ProgramState& s, SolveRun& run, SolveGrid& g) {
   s.StatusLine = "Solving...";
   run.numbersBefore = SaveNumbers(s);
   run.cells.clear();
-  for (int id = 0; id < s.GridSize * s.GridSize; ++id) {
+  for (int id = 0; s.Edits.kept && id < s.GridSize * s.GridSize; ++id) {
     const int i = LayoutIndexOf(s, id);
     const Place before = PlaceFromCells(s, i);
     run.cells.push_back({CellId(i), before, before});
@@ -44,6 +44,7 @@ namespace {
 
 // The places the solve changed, before and after, as one step for Undo.
 void RecordSolve(ProgramState& s, const SolveRun& run) {
+  if (run.cells.empty()) return;
   EditStep step;
   for (const CellEdit& e : run.cells) {
     const Place after = PlaceFromCells(s, e.cell.value());

@@ -14,7 +14,7 @@ namespace melnoka {
 // solves, and their places, from which a solve that does makes its one undo step.
 struct SolveRun {
   std::string numbersBefore;
-  EditStep cells;  // every number cell with its place before the solve
+  EditStep cells;  // every number cell with its place before the solve; none on a board that keeps no steps
 };
 
 // The opening of both solves of the board: "Solving..." in the status line, the board as it
