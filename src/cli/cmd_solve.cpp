@@ -76,6 +76,7 @@ struct alignas(64) Solver {
     s.Port = &port;
     SetStartupValues(s);
     BuildBoard(s);
+    s.Edits.kept = false;  // nothing here is taken back
   }
   Solver(const Solver&) = delete;
 

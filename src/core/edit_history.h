@@ -20,6 +20,9 @@ using EditStep = std::vector<CellEdit>;
 struct EditHistory {
   std::vector<EditStep> undo;  // the newest step last
   std::vector<EditStep> redo;  // what Undo took back, the newest last, until the next change
+  // False on a board whose edits nobody takes back (the command-line tool's solves): commands
+  // then spare the work of keeping their steps.
+  bool kept = true;
   bool empty() const { return undo.empty(); }
   friend bool operator==(const EditHistory&, const EditHistory&) = default;
   void clear() {

@@ -133,7 +133,7 @@ void PutPlace(ProgramState& s, int i, const Place& after, EditStep& step) {
 }
 
 void RecordStep(ProgramState& s, EditStep step) {
-  if (step.empty()) return;
+  if (step.empty() || !s.Edits.kept) return;
   s.Edits.undo.push_back(std::move(step));
   s.Edits.redo.clear();
 }

@@ -38,6 +38,7 @@ namespace {
 
 // The places the solve changed, before and after, as one step for Undo.
 void RecordSolve(ProgramState& s, const SolveRun& run) {
+  if (!s.Edits.kept) return;
   EditStep step;
   for (int id = 0; id < s.GridSize * s.GridSize; ++id) {
     const int i = LayoutIndexOf(s, id);
