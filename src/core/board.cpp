@@ -25,8 +25,7 @@ void FontFollowsCaption(Label& cell) {
 }
 
 void SetStartupValues(ProgramState& s) {
-  s.PauseTimer.Interval = 4000;
-  s.PauseTimer.Enabled = false;
+  s.PauseIntervalMs = 4000;
   s.PausedSolveRunning = false;
   s.CellColourOn = kCellColourOff;
   s.LayoutBuiltFor = -1;

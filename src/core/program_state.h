@@ -54,11 +54,6 @@ struct Frame {
   Colour BorderColor = RGB(0, 0, 0);
 };
 
-struct Timer {
-  int Interval = 1000;  // milliseconds
-  bool Enabled = false;
-};
-
 // Where each record of a puzzle file starts, with the file's puzzle count, so that reading one
 // record is one short read at its place rather than a pass over the whole file. The reader keeps
 // it and builds it again whenever the file is another one or has changed (size or times).
@@ -128,7 +123,9 @@ struct ProgramState {
   Colour StepLineColour = RGB(210, 210, 220);
 
   bool SolutionShown = false;
+  // The paced demonstration: it runs while the flag is set, and waits this long on a step.
   bool PausedSolveRunning = false;
+  std::int32_t PauseIntervalMs = 1000;
   bool CancelRequested = false;
   // The print scale of the last page set up; printed fonts are sized from it.
   float PrintScale = 1.0f;
@@ -141,17 +138,11 @@ struct ProgramState {
   // ---- display model of the main window -----------------------------------------------
   std::array<Label, kCellSlots> Cell;
   Frame BoardFrame;
-  std::string WindowCaption = std::string("Melnoka ") + kVersion;
   std::string TitleText;     // title box
   std::string PuzzleNumberText;  // position box
   std::string CountText = "of";
   std::string HeaderNumberText;
   std::array<std::string, 3> PuzInfo;
-  std::string StatusLine;  // status line
-  std::string BusyText;
-  bool BusyOverlayVisible = false;
-  bool BusyPointer = false;
-  Timer PauseTimer;
   EditHistory Edits;  // Undo and Redo
 
   // ---- play ---------------------------------------------------------------------------
@@ -183,12 +174,6 @@ struct ProgramState {
     std::vector<std::string> Cells;  // PlayerText of the number cells, row by row
   };
   std::vector<ProgressEntry> Progress;
-  std::vector<std::string> SchemeNames;      // the entries of the scheme chooser
-  std::string SchemeChoice;                  // its text
-
-  // ---- main window: colour-scheme chooser and window colours ----------------------------
-  std::array<Colour, 14> WindowColours{};  // the scheme colours last applied to the window
-  bool WindowColoursSet = false;           // false until a scheme was applied (built-in look)
 
   // ---- the person at the other end ------------------------------------------------------
   UserPort* Port = &NullPort();

@@ -144,7 +144,7 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
   s.CountText = " of" + WithBlank(s.PuzzleCount);
   s.TitleText = title;
   Title = "#" + s.HeaderNumberText + " " + title;
-  s.WindowCaption = s.PuzzleFile;
+  s.port().ShowCaption(s.PuzzleFile);
   ApplyCellColours(s);
   if (s.ClueTotal == -1) {
     std::int32_t clues = 0;

@@ -12,7 +12,7 @@ namespace melnoka {
 
 void SolveAtOnce(ProgramState& s) {
   s.CancelRequested = false;
-  s.StatusLine = "Solving...";
+  s.port().ShowStatus("Solving...");
   const std::string numbersBefore = SaveNumbers(s);
   SolveGrid g;
   PrepareSolve(s, g);
@@ -33,7 +33,7 @@ void FinishSolve(ProgramState& s, int result, const std::string& numbersBefore) 
   EndBusy(s);
   if (result == 99) {
     RefreshBoard(s);
-    s.StatusLine = "Solved";
+    s.port().ShowStatus("Solved");
     s.port().MessageOk("Done");
   } else if (result == 1) {
     RestoreNumbers(s, numbersBefore);
@@ -72,14 +72,10 @@ void CancelRun(ProgramState& s) {
     }
     ApplyCellColours(s);
     s.SolutionShown = false;
-    s.StatusLine = "Interactive solve Cancelled";
+    s.port().ShowStatus("Interactive solve Cancelled");
     return;
   }
   s.PausedSolveRunning = false;
-  if (s.StatusLine == "Canceling...") {
-    s.StatusLine.clear();
-    return;
-  }
   s.CancelRequested = true;
 }
 
@@ -105,7 +101,7 @@ bool Hint(ProgramState& s, int cell, std::string& text) {
       break;
   }
   if (holdsNumber) {
-    s.StatusLine = "No need for a hint here";
+    s.port().ShowStatus("No need for a hint here");
     return false;
   }
   text = AllowedDigits(s, cell);
@@ -115,7 +111,7 @@ bool Hint(ProgramState& s, int cell, std::string& text) {
 void ShowSolution(ProgramState& s) {
   // A setting of the view: the board underneath stays as it is.
   s.SolutionShown = !s.SolutionShown;
-  if (s.SolutionShown) s.StatusLine = "Solution";
+  if (s.SolutionShown) s.port().ShowStatus("Solution");
 }
 
 void EndSolutionView(ProgramState& s) { s.SolutionShown = false; }

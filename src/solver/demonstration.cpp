@@ -11,8 +11,8 @@ namespace melnoka {
 
 void Demonstration::Start(ProgramState& s) {
   s.PausedSolveRunning = true;
-  s.StatusLine = "Press SpaceBar to continue, Pause Interval: |<Min, >|Max, <larger, >smaller, ?4 secs";
-  if (s.PauseTimer.Interval < 11) s.PauseTimer.Interval = 4000;
+  s.port().ShowStatus("Press SpaceBar to continue, Pause Interval: |<Min, >|Max, <larger, >smaller, ?4 secs");
+  if (s.PauseIntervalMs < 11) s.PauseIntervalMs = 4000;
   steps_.clear();
   next_ = 0;
   state_ = State::WaitingForStart;
@@ -29,7 +29,7 @@ void Demonstration::Next(ProgramState& s) {
   }
   if (state_ != State::Showing) return;
   const SolveStep& step = steps_[next_];
-  s.StatusLine.clear();
+  s.port().ShowStatus("");
   Highlight(s, step, false);
   const int target = LayoutIndexOf(s, step.target);
   ShowCell(s, target, step.newText);
@@ -60,7 +60,7 @@ int Demonstration::ShownTarget(const ProgramState& s) const {
 // The start of "Auto (no pause)" on the board, with every step of the solve recorded.
 void Demonstration::Begin(ProgramState& s) {
   s.CancelRequested = false;
-  s.StatusLine = "Solving...";
+  s.port().ShowStatus("Solving...");
   numbersBefore_ = SaveNumbers(s);
   SolveGrid g;
   PrepareSolve(s, g);
@@ -89,7 +89,7 @@ void Demonstration::Show(ProgramState& s) {
   state_ = State::Showing;
   const SolveStep& step = steps_[next_];
   Highlight(s, step, true);
-  s.StatusLine = step.message + ", new candidate: " + step.newText;
+  s.port().ShowStatus(step.message + ", new candidate: " + step.newText);
 }
 
 void Demonstration::Highlight(ProgramState& s, const SolveStep& step, bool on) const {

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -318,11 +319,22 @@ void CreationDialog::Create() {
 namespace {
 
 // The worker's port: what the run says (a record that cannot be written) is kept, to be said on
-// the program's own port once the run is over.
+// the program's own port once the run is over; the caption, the busy text and the status line
+// it shows are kept too, and passed on as they change.
 class KeptMessages : public melnoka::SilentPort {
  public:
   std::vector<std::string> messages;
+  std::optional<std::string> caption, busyText, status;
   void MessageOk(const std::string& text) override { messages.push_back(text); }
+  void ShowCaption(const std::string& text) override { caption = text; }
+  void SetBusyText(const std::string& text) override { busyText = text; }
+  void ShowStatus(const std::string& text) override { status = text; }
+  // Shows on the program's port what this one was told.
+  void PassOn(melnoka::UserPort& port) const {
+    if (caption) port.ShowCaption(*caption);
+    if (busyText) port.SetBusyText(*busyText);
+    if (status) port.ShowStatus(*status);
+  }
 };
 
 }  // namespace
@@ -346,14 +358,12 @@ void CreationDialog::StartRun() {
   job.board = s_;
   job.board.Port = &job.port;
   // Every change is posted as it was, so the window shows each step of the run.
-  job.control.progress = [this](const melnoka::ProgramState& made) {
+  job.control.progress = [this, &job](const melnoka::ProgramState&) {
     QMetaObject::invokeMethod(
         this,
-        [this, caption = made.WindowCaption, busyText = made.BusyText, status = made.StatusLine] {
+        [this, told = job.port] {
           if (!job_) return;
-          s_.WindowCaption = caption;
-          s_.BusyText = busyText;
-          s_.StatusLine = status;
+          told.PassOn(s_.port());
           emit Progressed();
         },
         Qt::QueuedConnection);
@@ -376,6 +386,7 @@ int CreationDialog::EndRun() {
   melnoka::UserPort* port = s_.Port;
   s_ = std::move(job->board);
   s_.Port = port;
+  job->port.PassOn(s_.port());
   for (const std::string& message : job->port.messages) s_.port().MessageOk(message);
   return melnoka::EndBatch(s_, job->run);
 }

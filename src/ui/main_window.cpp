@@ -28,6 +28,7 @@
 #include "draw/twips.h"
 #include "edit/cell_edit.h"
 #include "edit/progress.h"
+#include "core/colours.h"
 #include "edit/scheme_chooser.h"
 #include "puzzlefile/file_commands.h"
 #include "puzzlefile/navigation.h"
@@ -98,7 +99,7 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   s_->Port = port_.get();
   onQuit = [] { QCoreApplication::quit(); };
   popup = [](QMenu* menu, const QPoint& pos) { return menu->exec(pos); };
-  setWindowTitle(QString::fromStdString(s_->WindowCaption));
+  setWindowTitle(QString::fromStdString(port_->notices.caption));
   BuildComponents();
   // The labels show titles, file names and counts: as they stand, never taken for markup.
   for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
@@ -222,7 +223,10 @@ void MainWindow::BuildComponents() {
   schemeChooser->hide();
   connect(schemeChooser, &QComboBox::activated, this, [this](int index) {
     const std::string entry = FromQt(schemeChooser->itemText(index));
-    RunCommand([this, entry] { ChooseScheme(*s_, entry); });
+    RunCommand([this, entry] {
+      ChooseScheme(*s_, entry);
+      schemeChoice_ = entry;
+    });
   });
 
   titleBox = new QLineEdit(central);
@@ -415,12 +419,17 @@ void MainWindow::EndNow() {
   if (onQuit) onQuit();
 }
 
+WindowColours MainWindow::windowColours() const {
+  return port_->notices.coloured ? &port_->notices.colours : nullptr;
+}
+
 void MainWindow::ApplyColours() {
-  if (!s_->WindowColoursSet) return;
-  if (coloursApplied_ && appliedColours_ == s_->WindowColours) return;
-  appliedColours_ = s_->WindowColours;
+  const WindowNotices& told = port_->notices;
+  if (!told.coloured) return;
+  if (coloursApplied_ && appliedColours_ == told.colours) return;
+  appliedColours_ = told.colours;
   coloursApplied_ = true;
-  const auto& c = s_->WindowColours;
+  const auto& c = told.colours;
   Paint(centralWidget(), Rgb(c[2]));
   Paint(titleBox, Rgb(c[5]));
   for (auto* b : navigationButtons) b->setPicBack(Rgb(c[3]));
@@ -449,21 +458,22 @@ void MainWindow::ShowPlayClock() {
 
 void MainWindow::SyncFromModel() {
   ProgramState& s = *s_;
-  const QString caption = ToQt(s.WindowCaption);
+  const WindowNotices& told = port_->notices;
+  const QString caption = ToQt(told.caption);
   if (windowTitle() != caption) setWindowTitle(caption);
   ApplyColours();
   SetTextIfChanged(titleBox, ToQt(s.TitleText));
   SetTextIfChanged(puzzleNumberBox, ToQt(s.PuzzleNumberText));
   SetTextIfChanged(countLabel, ToQt(s.CountText));
   for (int i = 0; i < 3; ++i) SetTextIfChanged(PuzInfo[i], ToQt(s.PuzInfo[i]));
-  if (statusLine->text() != ToQt(s.StatusLine)) {
-    statusLine->setText(ToQt(s.StatusLine));
+  if (statusLine->text() != ToQt(told.status)) {
+    statusLine->setText(ToQt(told.status));
     FitStatusLine();
   }
-  SetTextIfChanged(busyLabel, Shown(s.BusyText));
-  if (busyOverlay->isVisible() != s.BusyOverlayVisible) {
-    busyOverlay->setVisible(s.BusyOverlayVisible);
-    if (s.BusyOverlayVisible) busyOverlay->raise();
+  SetTextIfChanged(busyLabel, Shown(told.busyText));
+  if (busyOverlay->isVisible() != told.busyOverlay) {
+    busyOverlay->setVisible(told.busyOverlay);
+    if (told.busyOverlay) busyOverlay->raise();
   }
   // The scheme chooser and its button stand in place of the position box while it is open.
   puzzleNumberBox->setVisible(!schemeChooserOpen_);
@@ -472,7 +482,7 @@ void MainWindow::SyncFromModel() {
 
   // The scheme chooser: its entries and its text.
   QStringList names;
-  for (const auto& n : s.SchemeNames) names << ToQt(n);
+  for (const auto& n : schemeNames_) names << ToQt(n);
   QStringList have;
   for (int i = 0; i < schemeChooser->count(); ++i) have << schemeChooser->itemText(i);
   schemeChooser->blockSignals(true);
@@ -480,7 +490,7 @@ void MainWindow::SyncFromModel() {
     schemeChooser->clear();
     schemeChooser->addItems(names);
   }
-  const QString choice = ToQt(s.SchemeChoice);
+  const QString choice = ToQt(schemeChoice_);
   const int at = schemeChooser->findText(choice);
   if (schemeChooser->currentIndex() != at) schemeChooser->setCurrentIndex(at);
   if (at < 0 && schemeChooser->placeholderText() != choice) schemeChooser->setPlaceholderText(choice);
@@ -506,7 +516,7 @@ void MainWindow::SyncFromModel() {
   if (demonstration_.Running() && !s.PausedSolveRunning) demonstration_.Abandon();
   const bool run = demonstration_.TimerWanted() && !ending_;
   if (!run && pauseTimer->isActive()) pauseTimer->stop();
-  if (run && !pauseTimer->isActive()) pauseTimer->start(std::max(1, s.PauseTimer.Interval));
+  if (run && !pauseTimer->isActive()) pauseTimer->start(std::max(1, s.PauseIntervalMs));
 
   // A new board (read, made or set up) has the keyboard, on its top-left number cell.
   if (drawnBoards_ != s.BoardSerial) {
@@ -517,18 +527,19 @@ void MainWindow::SyncFromModel() {
   // While a command runs only Cancel and the demonstration's controls are meant to act.
   const bool running = inCommand_ || Working();
   if (running == menuBar()->isEnabled()) menuBar()->setEnabled(!running);
+  boardView->setColours(windowColours());
   // The board is repainted only when something it shows has changed, so a paced wait
   // really sleeps.
   if (!boardDrawn_ || !SameLabels(drawnCells_, s.Cell) || drawnLastCell_ != s.LastCell ||
       drawnFrame_.Left != s.BoardFrame.Left || drawnFrame_.Top != s.BoardFrame.Top ||
       drawnFrame_.Width != s.BoardFrame.Width || drawnFrame_.Height != s.BoardFrame.Height ||
-      drawnFrame_.BorderColor != s.BoardFrame.BorderColor || drawnColours_ != s.WindowColours ||
+      drawnFrame_.BorderColor != s.BoardFrame.BorderColor || drawnColours_ != told.colours ||
       drawnOwners_ != owners) {
     drawnCells_ = s.Cell;
     drawnOwners_ = owners;
     drawnLastCell_ = s.LastCell;
     drawnFrame_ = s.BoardFrame;
-    drawnColours_ = s.WindowColours;
+    drawnColours_ = told.colours;
     boardDrawn_ = true;
     boardView->update();
     boardView->AnnounceChanges();
@@ -573,6 +584,9 @@ void MainWindow::RunStartUp() {
   RunCommand([this, &s] {
     ReadProgress(s, progressFile);
     StartUp(s);
+    SchemeEntries entries = SchemeChooserEntries(s);
+    schemeNames_ = std::move(entries.names);
+    schemeChoice_ = std::move(entries.choice);
   });
   SyncFromModel();
   if (!fileAfterStart_.empty()) OpenFile(std::exchange(fileAfterStart_, std::string()));

@@ -17,6 +17,7 @@
 
 #include "core/play.h"
 #include "core/program_state.h"
+#include "draw/board_painter.h"
 #include "draw/shipped_files.h"
 #include "solver/demonstration.h"
 
@@ -50,6 +51,8 @@ class MainWindow : public QMainWindow {
 
   ProgramState& state() { return *s_; }
   QtPort& port() { return *port_; }
+  // The scheme colours the window was given, nullptr while it keeps its built-in look.
+  WindowColours windowColours() const;
 
   // The start-up sequence with the given data folder; on a first start the folder receives
   // the files that ship with the program (dataDir), where a file of that name is missing.
@@ -174,6 +177,8 @@ class MainWindow : public QMainWindow {
   std::map<std::string, std::function<void()>> commands_;
   std::array<Colour, 14> appliedColours_{};
   bool coloursApplied_ = false;
+  std::vector<std::string> schemeNames_;  // the entries of the scheme chooser
+  std::string schemeChoice_;              // its text
   std::array<Label, kCellSlots> drawnCells_;
   int drawnLastCell_ = -1;
   std::uint64_t drawnBoards_ = ~std::uint64_t{0};  // none yet: the first board drawn is new

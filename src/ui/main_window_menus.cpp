@@ -136,7 +136,7 @@ void MainWindow::BindCommands() {
   commands_["saveAsPuzzle"] = [&s] { SavePuzzleAs(s); };
   commands_["saveAsText"] = [&s] { SaveTextFile(s); };
   commands_["saveAsXls"] = [&s] { SaveXlsFile(s); };
-  commands_["saveAsBitmap"] = [this] { SaveBitmap(*s_, *this); };
+  commands_["saveAsBitmap"] = [this] { SaveBitmap(*s_, windowColours(), *this); };
   commands_["singlePuzzle"] = [&s] { CreateSinglePuzzle(s); };
   commands_["multiplePuzzles"] = [this] {
     if (!creationDialog_) {

@@ -63,7 +63,34 @@ std::string QtPort::GetFileName(const FilePickerSettings& settings, const std::s
   return FNDialog::GetFileName(settings, mode, owner_);
 }
 
+void QtPort::ShowStatus(const std::string& text) {
+  notices.status = text;
+  if (dialogue_) dialogue_->ShowStatus(text);
+}
+
+void QtPort::SetBusyText(const std::string& text) {
+  notices.busyText = text;
+  if (dialogue_) dialogue_->SetBusyText(text);
+}
+
+void QtPort::ShowBusyOverlay(bool shown) {
+  notices.busyOverlay = shown;
+  if (dialogue_) dialogue_->ShowBusyOverlay(shown);
+}
+
+void QtPort::ShowCaption(const std::string& text) {
+  notices.caption = text;
+  if (dialogue_) dialogue_->ShowCaption(text);
+}
+
+void QtPort::ColourWindow(const std::array<std::uint32_t, 14>& colours) {
+  notices.colours = colours;
+  notices.coloured = true;
+  if (dialogue_) dialogue_->ColourWindow(colours);
+}
+
 void QtPort::SetBusyPointer(bool busy) {
+  notices.busyPointer = busy;
   if (dialogue_) dialogue_->SetBusyPointer(busy);
   if (busy == busy_) return;
   busy_ = busy;

@@ -2,6 +2,7 @@
 // file request and the busy pointer.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,19 @@
 class QWidget;
 
 namespace melnoka::ui {
+
+// What the commands told the person that the main window shows: the status line, the busy
+// overlay, the caption and the scheme colours of its components. The port keeps it; the
+// window draws it whenever it is brought up to date.
+struct WindowNotices {
+  std::string status;
+  std::string busyText;
+  bool busyOverlay = false;
+  bool busyPointer = false;
+  std::string caption = std::string("Melnoka ") + kVersion;
+  std::array<Colour, 14> colours{};
+  bool coloured = false;  // false until a scheme was applied (the built-in look)
+};
 
 class QtPort : public UserPort {
  public:
@@ -24,6 +38,13 @@ class QtPort : public UserPort {
   bool AskYesNo(const std::string& text) override;
   std::string GetFileName(const FilePickerSettings& settings, const std::string& mode) override;
   void SetBusyPointer(bool busy) override;
+  void ShowStatus(const std::string& text) override;
+  void SetBusyText(const std::string& text) override;
+  void ShowBusyOverlay(bool shown) override;
+  void ShowCaption(const std::string& text) override;
+  void ColourWindow(const std::array<std::uint32_t, 14>& colours) override;
+
+  WindowNotices notices;
 
   // The program is ending: from now on nothing is asked or shown, so a running command unwinds
   // promptly.

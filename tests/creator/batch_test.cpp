@@ -124,11 +124,11 @@ TEST_F(BatchRun, AppendsAfterTheRecordsAlreadyThereAndReadsTheShownPuzzleBack) {
   ASSERT_EQ(ValidateCreation(st, choice), "");
   std::vector<std::string> captions, busy, statuses;
   BatchControl control;
-  control.progress = [&](const ProgramState& s) {
-    if (s.WindowCaption.rfind("New", 0) == 0 && (captions.empty() || captions.back() != s.WindowCaption)) {
-      captions.push_back(s.WindowCaption);
-      busy.push_back(s.BusyText);
-      statuses.push_back(s.StatusLine);
+  control.progress = [&](const ProgramState&) {
+    if (port_.caption.rfind("New", 0) == 0 && (captions.empty() || captions.back() != port_.caption)) {
+      captions.push_back(port_.caption);
+      busy.push_back(port_.busyText);
+      statuses.push_back(port_.status);
     }
   };
   EXPECT_EQ(RunBatchCreation(*s_, st, choice, control), 3);
@@ -138,7 +138,7 @@ TEST_F(BatchRun, AppendsAfterTheRecordsAlreadyThereAndReadsTheShownPuzzleBack) {
   EXPECT_EQ(statuses[0], "Creating New Puzzle");
   EXPECT_EQ(statuses[1].rfind("Puzzle# 1, Size= 6x6, Constraints= ", 0), 0u) << statuses[1];
   EXPECT_NE(statuses[1].find(", Clues=  9, Level= Easy"), std::string::npos) << statuses[1];
-  EXPECT_EQ(s_->StatusLine, "");
+  EXPECT_EQ(port_.status, "");
   EXPECT_EQ(CountPuzzles(*s_, file), 15);
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
@@ -149,7 +149,7 @@ TEST_F(BatchRun, AppendsAfterTheRecordsAlreadyThereAndReadsTheShownPuzzleBack) {
   EXPECT_EQ(s_->PuzzleNow, 5);
   EXPECT_EQ(s_->TitleText, shownTitle);
   EXPECT_EQ(s_->GridSize, 4);
-  EXPECT_FALSE(s_->BusyOverlayVisible);
+  EXPECT_FALSE(port_.overlay);
   EXPECT_FALSE(port_.busy);
 }
 
@@ -168,10 +168,10 @@ TEST_F(BatchRun, DisplayRunLeavesThePuzzleOnTheBoardUnsaved) {
   // The information labels describe the new puzzle.
   EXPECT_EQ(s_->PuzInfo, (std::array<std::string, 3>{std::to_string(s_->GridSize), std::to_string(s_->ConstraintTotal),
                                                       std::to_string(s_->ClueTotal)}));
-  EXPECT_EQ(s_->WindowCaption, "New 1 of 1");
-  EXPECT_EQ(s_->StatusLine.rfind("New Puzzle, Size=", 0), 0u) << s_->StatusLine;
+  EXPECT_EQ(port_.caption, "New 1 of 1");
+  EXPECT_EQ(port_.status.rfind("New Puzzle, Size=", 0), 0u) << port_.status;
   EXPECT_EQ(CountPuzzles(*s_, file), 2);
-  EXPECT_FALSE(s_->BusyOverlayVisible);
+  EXPECT_FALSE(port_.overlay);
 }
 
 TEST_F(BatchRun, CancelKeepsTheRecordsAlreadyWritten) {
@@ -186,8 +186,8 @@ TEST_F(BatchRun, CancelKeepsTheRecordsAlreadyWritten) {
   CreationChoice choice;
   ASSERT_EQ(ValidateCreation(st, choice), "");
   BatchControl control;
-  control.progress = [&](const ProgramState& s) {
-    if (s.WindowCaption == "New 3 of 4") control.cancel = true;
+  control.progress = [&](const ProgramState&) {
+    if (port_.caption == "New 3 of 4") control.cancel = true;
   };
   EXPECT_EQ(RunBatchCreation(*s_, st, choice, control), 2);
   EXPECT_EQ(port_.messages, std::vector<std::string>{" 2 Puzzles added to file: " + file});
@@ -208,7 +208,7 @@ TEST_F(BatchRun, CancelledDisplayRunCountsNoPuzzleAndReadsTheShownPuzzleBack) {
   EXPECT_EQ(CountPuzzles(*s_, file), 2);
   EXPECT_EQ(s_->PuzzleNow, 2);
   EXPECT_EQ(s_->TitleText, "old 2");
-  EXPECT_FALSE(s_->BusyOverlayVisible);
+  EXPECT_FALSE(port_.overlay);
 }
 
 TEST_F(BatchRun, AFailedWriteEndsTheRunAndIsNotCountedAsAdded) {

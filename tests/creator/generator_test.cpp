@@ -246,8 +246,10 @@ TEST(CreatePuzzle, SeededSourcesRepeat) {
 TEST(CreatePuzzle, CancelGivesNoPuzzle) {
   for (bool during : {false, true}) {
     auto s = NewState(9, 3);
-    s->BusyOverlayVisible = true;
-    s->BusyPointer = true;
+    testing::ScriptedPort port;
+    s->Port = &port;
+    port.overlay = true;
+    port.busy = true;
     s->Cell[0].Caption = "5";
     std::atomic<bool> cancel{!during};
     std::thread press;
@@ -257,8 +259,8 @@ TEST(CreatePuzzle, CancelGivesNoPuzzle) {
     for (int k = 0; k < 1000 && (result = CreatePuzzle(*s, &cancel)) == 99; ++k) s->Cell[0].Caption = "5";
     if (press.joinable()) press.join();
     EXPECT_EQ(result, -1) << during;
-    EXPECT_FALSE(s->BusyOverlayVisible);
-    EXPECT_FALSE(s->BusyPointer);
+    EXPECT_FALSE(port.overlay);
+    EXPECT_FALSE(port.busy);
     for (const auto& cell : s->Cell) EXPECT_EQ(cell.Caption, "");
   }
 }
@@ -286,14 +288,14 @@ TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
     auto s = NewState(c.n, 40 + c.n);
     testing::ScriptedPort port;
     s->Port = &port;
-    s->StatusLine = "old";
+    port.status = "old";
     s->CancelRequested = true;  // left over from an earlier command
     s->SolutionShown = true;   // the overlay of the puzzle before
     s->Edits.undo.emplace_back();  // an edit of the board before
     port.answers = {true};  // "Discard all changes?"
     CreateSinglePuzzle(*s);
     EXPECT_EQ(port.messages, std::vector<std::string>{"Done"});
-    EXPECT_EQ(s->StatusLine, "New puzzle created");
+    EXPECT_EQ(port.status, "New puzzle created");
     EXPECT_EQ(s->TitleText.rfind("Auto (" + c.levelName + ") ", 0), 0u) << s->TitleText;
     // "Auto (Hard) 12-18-2026 15:33:07"
     const std::string stamp = s->TitleText.substr(s->TitleText.find(") ") + 2);
@@ -306,7 +308,7 @@ TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
     EXPECT_EQ(s->PuzInfo[0], std::to_string(c.n));
     EXPECT_EQ(s->PuzInfo[1], std::to_string(s->ConstraintTotal));
     EXPECT_EQ(s->PuzInfo[2], std::to_string(c.givens));
-    EXPECT_FALSE(s->BusyOverlayVisible);
+    EXPECT_FALSE(port.overlay);
     EXPECT_FALSE(port.busy);
     EXPECT_FALSE(s->SolutionShown);
     EXPECT_TRUE(s->Edits.empty());  // the edits belonged to the board that went
@@ -323,7 +325,7 @@ TEST(SinglePuzzle, ARunThatFindsNothingIsFollowedByOthersUpToTen) {
   s->Port = &port;
   CreateSinglePuzzle(*s);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Could not create a unique puzzle"});
-  EXPECT_FALSE(s->BusyOverlayVisible);
+  EXPECT_FALSE(port.overlay);
 }
 
 TEST(SinglePuzzle, AChangedBoardIsKeptOnNo) {

@@ -48,16 +48,16 @@ TEST_F(CellEdit, RightClickOpensTheMenuOfTheCellKind) {
 TEST_F(CellEdit, MouseMoveShowsRowColumnAndTextOfNumberCellsOnly) {
   s.Cell[At(1, 3)].Caption = "245";
   DescribeCell(s, At(1, 3));
-  EXPECT_EQ(s.StatusLine, "Row= 1, Col= 3, Candidates= 245");
+  EXPECT_EQ(port.status, "Row= 1, Col= 3, Candidates= 245");
   DescribeCell(s, At(2, 2));  // empty
-  EXPECT_EQ(s.StatusLine, "");
-  s.StatusLine = "x";
+  EXPECT_EQ(port.status, "");
+  port.status = "x";
   DescribeCell(s, Right(1, 1));
-  EXPECT_EQ(s.StatusLine, "");
-  s.StatusLine = "step";
+  EXPECT_EQ(port.status, "");
+  port.status = "step";
   s.PausedSolveRunning = true;
   DescribeCell(s, At(1, 3));
-  EXPECT_EQ(s.StatusLine, "step");
+  EXPECT_EQ(port.status, "step");
 }
 
 TEST_F(CellEdit, DigitEntryMakesAGivenAndRecordsTheOldText) {
@@ -78,7 +78,7 @@ TEST_F(CellEdit, DigitEntryMakesAGivenAndRecordsTheOldText) {
 TEST_F(CellEdit, DigitThatIsNoCandidateIsRefused) {
   Number(1, 1, 3);
   Number(1, 4, 3);  // 3 is already in row 1
-  EXPECT_EQ(s.StatusLine, "Invalid entry");
+  EXPECT_EQ(port.status, "Invalid entry");
   EXPECT_EQ(s.Cell[At(1, 4)].Caption, "");
   EXPECT_EQ(s.GivenValue[At(1, 4)], 0);
   EXPECT_EQ(s.Edits.undo.size(), 1u);
@@ -112,7 +112,7 @@ TEST_F(CellEdit, HintWritesTheCandidatesOrRefusesOnASingleCharacter) {
   EXPECT_TRUE(s.Cell[At(2, 4)].FontBold);
   const auto undoCount = s.Edits.undo.size();
   Number(2, 4, 11);
-  EXPECT_EQ(s.StatusLine, "No need for a hint here");
+  EXPECT_EQ(port.status, "No need for a hint here");
   EXPECT_EQ(s.Edits.undo.size(), undoCount);
 }
 
@@ -133,7 +133,7 @@ TEST_F(CellEdit, SignsAreCheckedBeforeTheyArePlaced) {
   OpenCellMenu(s, h2);
   OnHorizontalSignMenu(s, 2);
   EXPECT_EQ(s.CellText[h2], "");
-  EXPECT_NE(s.StatusLine, "");
+  EXPECT_NE(port.status, "");
   EXPECT_EQ(s.Edits.undo.size(), 3u);
 
   // Cancel and the separator do nothing; a number item on a sign cell does nothing either.
@@ -251,13 +251,13 @@ TEST_P(EditMenu, AsksFirstAndClearsOnlyOnYes) {
   s.CellText[sign] = s.Cell[sign].Caption = ">";
   s.SolutionShown = true;
   s.SolutionText[given] = "1";
-  s.StatusLine = "status";
+  port.status = "status";
 
   port.answers = {false};
   c.command(s);
   EXPECT_EQ(port.questions.back(), c.question);
   EXPECT_EQ(s.CellText[entered], "34");
-  EXPECT_EQ(s.StatusLine, "status");
+  EXPECT_EQ(port.status, "status");
 
   port.answers = {true};
   c.command(s);
@@ -268,7 +268,7 @@ TEST_P(EditMenu, AsksFirstAndClearsOnlyOnYes) {
   EXPECT_EQ(s.CellText[sign] == ">", c.keepsSigns);
   EXPECT_EQ(s.Cell[sign].Caption == ">", c.keepsSigns);
   EXPECT_FALSE(s.SolutionShown);
-  EXPECT_EQ(s.StatusLine, "");
+  EXPECT_EQ(port.status, "");
   EXPECT_EQ(s.SolutionText[given], "1");
   EXPECT_EQ(s.Edits.undo.size(), 1u);  // the Edit menu records nothing for Undo
 

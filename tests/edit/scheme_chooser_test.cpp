@@ -43,7 +43,8 @@ TEST_F(SchemeChooser, ChoosingAnEntryLoadsAndAppliesIt) {
   ChooseScheme(s, "night");
   EXPECT_EQ(s.ColourSchemeFile, "night.col");
   EXPECT_EQ(s.SchemeColours[5], RGB(5, 0, 0));
-  EXPECT_EQ(s.WindowColours[2], RGB(2, 0, 0));
+  ASSERT_EQ(port.colourings.size(), 1u);
+  EXPECT_EQ(port.colourings.back()[2], RGB(2, 0, 0));
   EXPECT_EQ(s.BoardFrame.BorderColor, RGB(5, 0, 0));
   EXPECT_EQ(s.Cell[0].BackColor, RGB(2, 0, 0));
   EXPECT_TRUE(port.messages.empty());

@@ -72,6 +72,7 @@ TEST_F(FileCommandsTest, LoadOfAFileWithoutPuzzlesChangesNothing) {
     s.Cell[cell].Caption = s.CellText[cell] = "1";
     s.Edits.undo.emplace_back();
     const ProgramState before = s;
+    const std::string captionBefore = port.caption;
     WriteBytes(tmp.file("bad.fut"), bytes);
     port.messages.clear();
     port.fileNames = {tmp.file("bad.fut")};
@@ -84,7 +85,7 @@ TEST_F(FileCommandsTest, LoadOfAFileWithoutPuzzlesChangesNothing) {
     EXPECT_EQ(s.TitleText, before.TitleText);
     EXPECT_EQ(s.CountText, before.CountText);
     EXPECT_EQ(s.PuzInfo, before.PuzInfo);
-    EXPECT_EQ(s.WindowCaption, before.WindowCaption);
+    EXPECT_EQ(port.caption, captionBefore);
     EXPECT_EQ(s.Cell[cell].Caption, "1");
     EXPECT_EQ(s.Edits, before.Edits);
     EXPECT_FALSE(port.busy);

@@ -52,13 +52,13 @@ TEST_F(NavigationTest, RandomStaysWithinTheFile) {
 TEST_F(NavigationTest, OnePuzzleFileIgnoresEveryButton) {
   Open(Records(1), 1);
   s.Edits.undo.emplace_back();
-  s.PauseTimer.Interval = 4000;
+  s.PauseIntervalMs = 4000;
   for (bool paused : {false, true}) {
     s.PausedSolveRunning = paused;
     for (int i = 0; i <= 4; ++i) OnNavigationButton(s, i);
   }
   EXPECT_TRUE(port.log.empty());
-  EXPECT_EQ(s.PauseTimer.Interval, 4000);
+  EXPECT_EQ(s.PauseIntervalMs, 4000);
 }
 
 TEST_F(NavigationTest, ChangesAreDiscardedOnlyOnYes) {
@@ -88,9 +88,9 @@ TEST_P(PauseInterval, SetsTheTimer) {
   s.PausedSolveRunning = true;
   s.Edits.undo.emplace_back();
   port.answers = {true};
-  s.PauseTimer.Interval = c.from;
+  s.PauseIntervalMs = c.from;
   OnNavigationButton(s, c.index);
-  EXPECT_EQ(s.PauseTimer.Interval, c.to);
+  EXPECT_EQ(s.PauseIntervalMs, c.to);
   EXPECT_EQ(s.PuzzleNow, 2);
   EXPECT_EQ(port.questions.size(), 1u);
 }

@@ -49,7 +49,7 @@ TEST_P(WorkedExample, ReadsAndWritesBackByteForByte) {
   EXPECT_EQ(s.TitleText, "Example");
   EXPECT_EQ(lastTitle, "#1 Example");
   EXPECT_EQ(s.PuzzleFile, name);
-  EXPECT_EQ(s.WindowCaption, name);
+  EXPECT_EQ(port.caption, name);
   EXPECT_EQ(s.ConstraintTotal, 2);
   EXPECT_EQ(s.ClueTotal, 1);
   EXPECT_EQ(s.PuzInfo[0], "3");

@@ -38,7 +38,6 @@ void ExpectSameBoard(const ProgramState& a, const ProgramState& b, const std::st
   EXPECT_EQ(a.ClueTotal, b.ClueTotal);
   EXPECT_EQ(a.SolutionShown, b.SolutionShown);
   EXPECT_EQ(a.PausedSolveRunning, b.PausedSolveRunning);
-  EXPECT_EQ(a.WindowCaption, b.WindowCaption);
   EXPECT_EQ(a.TitleText, b.TitleText);
   EXPECT_EQ(a.PuzzleNumberText, b.PuzzleNumberText);
   EXPECT_EQ(a.HeaderNumberText, b.HeaderNumberText);
@@ -130,6 +129,9 @@ TEST_P(RecordStreamTest, GivesEachPositionAsReadPuzzle) {
   EXPECT_TRUE(stream.CountsWholeFile());
   for (std::int32_t n = 1; n <= headers; ++n) {
     ProgramState expected = s;
+    ScriptedPort expectedPort;
+    expectedPort.caption = port.caption;
+    expected.Port = &expectedPort;
     std::string expectedTitle = "old", title = "old";
     bool expectedFailed = false, failed = false;
     ReadPuzzle(expected, name, n, expectedTitle, expectedFailed);
@@ -137,15 +139,18 @@ TEST_P(RecordStreamTest, GivesEachPositionAsReadPuzzle) {
     EXPECT_EQ(stream.Position(), n);
     const std::string where = "position " + std::to_string(n);
     ExpectSameBoard(expected, s, where);
+    EXPECT_EQ(port.caption, expectedPort.caption) << where;
     ExpectSameCount(expected, s);
     EXPECT_EQ(title, expectedTitle) << where;
     EXPECT_EQ(failed, expectedFailed) << where;
   }
   const ProgramState before = s;
+  const std::string captionBefore = port.caption;
   std::string title;
   bool failed = false;
   EXPECT_FALSE(stream.Next(s, title, failed));
   ExpectSameBoard(before, s, "after the end");
+  EXPECT_EQ(port.caption, captionBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RecordStreamTest,
@@ -234,7 +239,7 @@ TEST_F(RecordStreamSkip, ReadsAPipeOnce) {
   while (stream.Next(s, title, failed)) {
     ++n;
     ReadPuzzle(fromFile, file, n, fileTitle, fileFailed);
-    if (!fileFailed) fromFile.PuzzleFile = fromFile.WindowCaption = fifo;
+    if (!fileFailed) fromFile.PuzzleFile = fifo;
     ExpectSameBoard(fromFile, s, "position " + std::to_string(n));
     EXPECT_EQ(title, fileTitle);
     EXPECT_EQ(failed, fileFailed);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "file_fixture.h"
+#include "core/colours.h"
 #include "puzzlefile/startup.h"
 #include "puzzlefile/writer.h"
 
@@ -46,8 +47,9 @@ TEST_F(StartUpTest, WithoutConfigurationOrPuzzles) {
   EXPECT_EQ(fresh.GridSize, 4);
   EXPECT_EQ(fresh.LastCell, 48);
   EXPECT_EQ(fresh.PuzzleFile, tmp.dir() + "puzzles.fut");
-  EXPECT_EQ(fresh.SchemeNames, (std::vector<std::string>{"default", "dark"}));
-  EXPECT_EQ(fresh.SchemeChoice, "default");
+  const SchemeEntries chooser = SchemeChooserEntries(fresh);
+  EXPECT_EQ(chooser.names, (std::vector<std::string>{"default", "dark"}));
+  EXPECT_EQ(chooser.choice, "default");
   EXPECT_EQ(fresh.SchemeColours[12], RGB(120, 1, 2));
   EXPECT_EQ(fresh.Cell[0].BackColor, RGB(20, 1, 2));
   EXPECT_FALSE(port.busy);
@@ -76,9 +78,9 @@ TEST_F(StartUpTest, WithConfiguration) {
   StartUp(fresh);
   EXPECT_TRUE(port.messages.empty());
   EXPECT_EQ(fresh.ColourSchemeFile, "dark.col");
-  EXPECT_EQ(fresh.SchemeChoice, "dark");
+  EXPECT_EQ(SchemeChooserEntries(fresh).choice, "dark");
   EXPECT_EQ(fresh.CellColourOn, kCellColourOn);
-  EXPECT_EQ(fresh.PauseTimer.Interval, 250);
+  EXPECT_EQ(fresh.PauseIntervalMs, 250);
   EXPECT_EQ(fresh.PuzzleFile, tmp.file("puzzles.fut"));
   EXPECT_EQ(fresh.TitleText, "P1");
   EXPECT_EQ(fresh.GridSize, 3);
@@ -87,7 +89,7 @@ TEST_F(StartUpTest, WithConfiguration) {
 TEST_F(StartUpTest, ExitWritesTheConfigurationOnlyOnYes) {
   s.ColourSchemeFile = "dark.col";
   s.PuzzleFile = "/some/file.fut";
-  s.PauseTimer.Interval = 900;
+  s.PauseIntervalMs = 900;
   port.answers = {false, true};
   EXPECT_FALSE(ExitCommand(s));
   EXPECT_FALSE(FileExists(tmp.file("Melnoka.cfg")));

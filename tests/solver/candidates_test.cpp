@@ -223,9 +223,9 @@ TEST(CheckSignPlacement, Table) {
     const int s = horizontal ? RightOf(b.s, 2, 2) : Below(b.s, 2, 2);
     b.s.Cell[At(b.s, 2, 2)].Caption = c.a;
     b.s.Cell[horizontal ? At(b.s, 2, 3) : At(b.s, 3, 2)].Caption = c.b;
-    b.s.StatusLine = "old";
+    b.port.status = "old";
     EXPECT_EQ(CheckSignPlacement(b.s, s, c.sign), c.result);
-    EXPECT_EQ(b.s.StatusLine, c.result == 0 ? "" : c.sign + " error");
+    EXPECT_EQ(b.port.status, c.result == 0 ? "" : c.sign + " error");
   }
 }
 

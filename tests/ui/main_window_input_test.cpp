@@ -302,7 +302,7 @@ class MainWindowInputTest : public MainWindowTestBase {
   void theStatusLineShowsItsWholeText() {
     QFETCH(QString, text);
     Open();
-    w->state().StatusLine = text.toStdString();
+    w->port().ShowStatus(text.toStdString());
     w->SyncFromModel();
     const QRect room = w->statusLine->contentsRect();
     const QRect need = QFontMetrics(w->statusLine->font()).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
@@ -342,9 +342,9 @@ class MainWindowInputTest : public MainWindowTestBase {
     s.PausedSolveRunning = true;
     const int pauses[5] = {10, 210, 4000, 3800, 20000};
     for (int place = 0; place < 5; ++place) {
-      s.PauseTimer.Interval = place == 1 ? 10 : 4000;
+      s.PauseIntervalMs = place == 1 ? 10 : 4000;
       QTest::mouseClick(byPlace[place], Qt::LeftButton);
-      QCOMPARE(s.PauseTimer.Interval, pauses[place]);
+      QCOMPARE(s.PauseIntervalMs, pauses[place]);
     }
     s.PausedSolveRunning = false;
   }

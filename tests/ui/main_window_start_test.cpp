@@ -65,7 +65,7 @@ class MainWindowStartTest : public MainWindowTestBase {
     QCOMPARE(w->countLabel->text(), QStringLiteral(" of 3"));
     QCOMPARE(w->titleBox->text(), QStringLiteral("Example"));
     QCOMPARE(w->PuzInfo[0]->text(), QStringLiteral("3"));
-    QCOMPARE(w->state().PauseTimer.Interval, 1500);
+    QCOMPARE(w->state().PauseIntervalMs, 1500);
     QCOMPARE(w->schemeChooser->currentText(), QStringLiteral("default"));
     QCOMPARE(QString::fromStdString(w->state().Cell[At(2, 2)].Caption), QStringLiteral("3"));
   }
