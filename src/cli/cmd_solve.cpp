@@ -97,7 +97,7 @@ struct alignas(64) Solver {
     port.message.clear();
     SolveAtOnce(s);
     line += '\t';
-    line += s.HeaderNumberText;
+    line += DecimalText(s.Board.headerNumber);
     line += '\t';
     line += port.message;
     if (port.message == "Done") {

@@ -290,8 +290,9 @@ Puzzle ShownPuzzle(const ProgramState& s) {
   Puzzle b;
   b.size = s.GridSize;
   for (int i = 0; i <= s.LastCell && i < kPlaces; ++i) b.places[static_cast<std::size_t>(i)] = PlaceFromCells(s, i);
-  b.title = s.TitleText;
-  b.headerNumber = ValWhole(s.HeaderNumberText);
+  b.title = s.Board.title;
+  b.headerNumber = s.Board.headerNumber;
+  b.headerRead = s.Board.headerRead;
   b.signCount = s.ConstraintTotal;
   b.givenCount = s.ClueTotal;
   return b;

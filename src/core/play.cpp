@@ -82,7 +82,7 @@ std::uint64_t BoardFingerprint(const ProgramState& s) {
     h ^= 0xff;
     h *= 1099511628211ull;
   };
-  add(s.TitleText);
+  add(s.Board.title);
   add(std::to_string(s.GridSize));
   for (int i = 0; i <= s.LastCell && i < kCellSlots; ++i) {
     add(s.CellText[i]);

@@ -138,10 +138,8 @@ struct ProgramState {
   // ---- display model of the main window -----------------------------------------------
   std::array<Label, kCellSlots> Cell;
   Frame BoardFrame;
-  std::string TitleText;     // title box
   std::string PuzzleNumberText;  // position box
   std::string CountText = "of";
-  std::string HeaderNumberText;
   std::array<std::string, 3> PuzInfo;
   EditHistory Edits;  // Undo and Redo
 

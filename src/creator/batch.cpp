@@ -141,7 +141,7 @@ void MakeBatch(ProgramState& s, BatchRun& run, BatchControl& control) {
     s.port().ShowStatus(BatchStatus(s, 0));
     s.PuzInfo = {DecimalText(s.GridSize), DecimalText(s.ConstraintTotal), DecimalText(s.ClueTotal)};
     if (run.display) {
-      s.TitleText = BatchTitle(s, title);
+      s.Board.title = BatchTitle(s, title);
       run.shown = true;
       return;
     }

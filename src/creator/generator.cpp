@@ -251,7 +251,7 @@ void CreateSinglePuzzle(ProgramState& s) {
     result = CreatePuzzle(s);
   }
   if (result == 99) {
-    s.TitleText = AutoTitle(s, s.Level);
+    s.Board.title = AutoTitle(s, s.Level);
     s.port().ShowStatus("New puzzle created");
     s.PuzInfo[0] = DecimalText(s.GridSize);
     s.PuzInfo[1] = DecimalText(s.ConstraintTotal);

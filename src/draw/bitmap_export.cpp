@@ -44,7 +44,7 @@ QImage BoardPicture(const ProgramState& s, WindowColours colours, double k, cons
   p.setRenderHint(QPainter::TextAntialiasing, true);
   const QPointF titleAt(150.0 / kTwipsPerPixel, 100.0 / kTwipsPerPixel);
   p.drawText(QRectF(titleAt, QSizeF(picture.width(), picture.height())), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-             ToQt(s.TitleText));
+             ToQt(s.Board.title));
 
   // The board, from window pixel (1, 52) on, as far as the picture reaches.
   p.translate(-kBoardSourceLeft, kBand);

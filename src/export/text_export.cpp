@@ -91,7 +91,7 @@ bool WritePuzzleText(const ProgramState& s, const std::string& Title, std::int32
 void SaveTextFile(ProgramState& s) {
   const ExportCommand command{"*.txt", "Text Files", "Puzzle saved as text file:\r\n"};
   RunExportCommand(s, command, [&s](const std::string& name, TargetMode mode, int& error) {
-    return WritePuzzleText(s, s.TitleText, ValWhole(s.PuzzleNumberText), name, mode, &error);
+    return WritePuzzleText(s, s.Board.title, ValWhole(s.PuzzleNumberText), name, mode, &error);
   });
 }
 

@@ -35,7 +35,7 @@ bool IsHeader(std::string_view line) { return !line.empty() && line[0] == '#'; }
 std::int32_t AppendBoard(ProgramState& s, const std::string& target) {
   BusyPointer(s, true);
   RecordNumbering numbering(target);
-  const std::string title = s.TitleText;
+  const std::string title = s.Board.title;
   const std::int32_t n = WriteNumberedPuzzle(s, title, numbering);
   if (n == 0) BusyPointer(s, false);
   return n;

@@ -83,7 +83,10 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
   // The name may be the caller's own PuzzleFile, which this read replaces.
   const std::string file = FileName;
   Failed = false;
-  if (rec.Opened) s.HeaderNumberText = DecimalText(rec.HeaderNumber);
+  if (rec.Opened) {
+    s.Board.headerNumber = rec.HeaderNumber;
+    s.Board.headerRead = true;
+  }
   bool ok = rec.Opened && rec.Found && !rec.ReadFailed;
   std::string title;
   if (ok && rec.LineCount() >= 1) {
@@ -128,7 +131,7 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
   if (!ok) {
     Failed = true;
     Title.clear();
-    s.TitleText.clear();
+    s.Board.title.clear();
     EmptyBoard(s);
     s.SolutionShown = false;
     // The board that was played is gone, and no record took its place.
@@ -142,8 +145,7 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
   s.PuzzleFile = file;
   s.SolutionShown = false;
   s.CountText = " of" + WithBlank(s.PuzzleCount);
-  s.TitleText = title;
-  Title = "#" + s.HeaderNumberText + " " + title;
+  Title = "#" + DecimalText(rec.HeaderNumber) + " " + title;
   s.port().ShowCaption(s.PuzzleFile);
   ApplyCellColours(s);
   if (s.ClueTotal == -1) {
@@ -153,7 +155,6 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
     s.ClueTotal = clues;
   }
   board.title = title;
-  board.headerNumber = rec.HeaderNumber;
   board.signCount = s.ConstraintTotal;
   board.givenCount = s.ClueTotal;
   ClearUndoList(s);

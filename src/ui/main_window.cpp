@@ -232,7 +232,7 @@ void MainWindow::BuildComponents() {
   titleBox = new QLineEdit(central);
   titleBox->setObjectName(QStringLiteral("titleBox"));
   Place(titleBox, 45, 420, 4890, 345);
-  connect(titleBox, &QLineEdit::textEdited, this, [this](const QString& t) { s_->TitleText = FromQt(t); });
+  connect(titleBox, &QLineEdit::textEdited, this, [this](const QString& t) { s_->Board.title = FromQt(t); });
 
   const int infoLefts[3] = {4980, 5350, 5730};
   const char* infoTips[3] = {"Grid Size", "No of Constraints", "No of Clues"};
@@ -462,7 +462,7 @@ void MainWindow::SyncFromModel() {
   const QString caption = ToQt(told.caption);
   if (windowTitle() != caption) setWindowTitle(caption);
   ApplyColours();
-  SetTextIfChanged(titleBox, ToQt(s.TitleText));
+  SetTextIfChanged(titleBox, ToQt(s.Board.title));
   SetTextIfChanged(puzzleNumberBox, ToQt(s.PuzzleNumberText));
   SetTextIfChanged(countLabel, ToQt(s.CountText));
   for (int i = 0; i < 3; ++i) SetTextIfChanged(PuzInfo[i], ToQt(s.PuzInfo[i]));

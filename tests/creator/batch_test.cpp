@@ -112,7 +112,7 @@ class BatchRun : public ::testing::Test {
 
 TEST_F(BatchRun, AppendsAfterTheRecordsAlreadyThereAndReadsTheShownPuzzleBack) {
   const std::string file = FileWith("p.fut", 12, 5);
-  const std::string shownTitle = s_->TitleText;
+  const std::string shownTitle = s_->Board.title;
   CreationSettings st;
   st.SizeChoice = "06";
   st.ClueOption = 4;
@@ -147,7 +147,7 @@ TEST_F(BatchRun, AppendsAfterTheRecordsAlreadyThereAndReadsTheShownPuzzleBack) {
   EXPECT_NE(text.str().find("#13\r\nAuto (Easy) "), std::string::npos);
   // The puzzle that was shown before comes back.
   EXPECT_EQ(s_->PuzzleNow, 5);
-  EXPECT_EQ(s_->TitleText, shownTitle);
+  EXPECT_EQ(s_->Board.title, shownTitle);
   EXPECT_EQ(s_->GridSize, 4);
   EXPECT_FALSE(port_.overlay);
   EXPECT_FALSE(port_.busy);
@@ -164,7 +164,7 @@ TEST_F(BatchRun, DisplayRunLeavesThePuzzleOnTheBoardUnsaved) {
   BatchControl control;
   EXPECT_EQ(RunBatchCreation(*s_, st, choice, control), 0);
   EXPECT_EQ(port_.messages, std::vector<std::string>{"Done"});
-  EXPECT_EQ(s_->TitleText, "Mine");
+  EXPECT_EQ(s_->Board.title, "Mine");
   // The information labels describe the new puzzle.
   EXPECT_EQ(s_->PuzInfo, (std::array<std::string, 3>{std::to_string(s_->GridSize), std::to_string(s_->ConstraintTotal),
                                                       std::to_string(s_->ClueTotal)}));
@@ -207,7 +207,7 @@ TEST_F(BatchRun, CancelledDisplayRunCountsNoPuzzleAndReadsTheShownPuzzleBack) {
   EXPECT_EQ(port_.messages, std::vector<std::string>{"Puzzle creation cancelled"});
   EXPECT_EQ(CountPuzzles(*s_, file), 2);
   EXPECT_EQ(s_->PuzzleNow, 2);
-  EXPECT_EQ(s_->TitleText, "old 2");
+  EXPECT_EQ(s_->Board.title, "old 2");
   EXPECT_FALSE(port_.overlay);
 }
 

@@ -296,9 +296,9 @@ TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
     CreateSinglePuzzle(*s);
     EXPECT_EQ(port.messages, std::vector<std::string>{"Done"});
     EXPECT_EQ(port.status, "New puzzle created");
-    EXPECT_EQ(s->TitleText.rfind("Auto (" + c.levelName + ") ", 0), 0u) << s->TitleText;
+    EXPECT_EQ(s->Board.title.rfind("Auto (" + c.levelName + ") ", 0), 0u) << s->Board.title;
     // "Auto (Hard) 12-18-2026 15:33:07"
-    const std::string stamp = s->TitleText.substr(s->TitleText.find(") ") + 2);
+    const std::string stamp = s->Board.title.substr(s->Board.title.find(") ") + 2);
     ASSERT_EQ(stamp.size(), 19u);
     EXPECT_EQ(stamp[2], '-');
     EXPECT_EQ(stamp[5], '-');

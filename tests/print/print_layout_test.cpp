@@ -253,7 +253,7 @@ TEST_F(PrintTest, PrintingFromAFileKeepsTheWindowsBoardAndSaysDone) {
   s.Cell[entry].Caption = "4";
   s.PlayerText[entry] = "4";
   s.Edits.undo.push_back({CellEdit{CellId(entry), Place{}, s.Board[CellId(entry)]}});
-  s.TitleText = "edited title";
+  s.Board.title = "edited title";
   s.DownloadAddress = "https://example.net/p";  // the window's, which the pages name
   const ProgramState before = s;
   const std::string other = Sized(6, 4);
@@ -267,7 +267,7 @@ TEST_F(PrintTest, PrintingFromAFileKeepsTheWindowsBoardAndSaysDone) {
   EXPECT_EQ(s.PuzzleFile, before.PuzzleFile);
   EXPECT_EQ(s.PuzzleNow, 2);
   EXPECT_EQ(s.GridSize, 5);
-  EXPECT_EQ(s.TitleText, "edited title");
+  EXPECT_EQ(s.Board.title, "edited title");
   for (int i = 0; i < kCellSlots; ++i) {
     EXPECT_EQ(s.Cell[i].Caption, before.Cell[i].Caption) << i;
     EXPECT_EQ(s.PlayerText[i], before.PlayerText[i]) << i;

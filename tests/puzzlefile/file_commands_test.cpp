@@ -49,7 +49,7 @@ TEST_F(FileCommandsTest, LoadReadsTheFirstPuzzleAndKeepsTheCurrentFolder) {
   EXPECT_EQ(fs::current_path(), before);
   EXPECT_EQ(s.PuzzleFile, other);
   EXPECT_EQ(s.PuzzleCount, 4);
-  EXPECT_EQ(s.TitleText, "P1");
+  EXPECT_EQ(s.Board.title, "P1");
   EXPECT_FALSE(wander.busy);
 }
 
@@ -82,7 +82,7 @@ TEST_F(FileCommandsTest, LoadOfAFileWithoutPuzzlesChangesNothing) {
     EXPECT_EQ(s.PuzzleFile, current);
     EXPECT_EQ(s.PuzzleNow, 2);
     EXPECT_EQ(s.PuzzleCount, 3);
-    EXPECT_EQ(s.TitleText, before.TitleText);
+    EXPECT_EQ(s.Board.title, before.Board.title);
     EXPECT_EQ(s.CountText, before.CountText);
     EXPECT_EQ(s.PuzInfo, before.PuzInfo);
     EXPECT_EQ(port.caption, captionBefore);
@@ -134,7 +134,7 @@ TEST_F(FileCommandsTest, AppendToAMissingFileCreatesRecordOne) {
   Open(2, 2);
   const std::string target = tmp.file("new.fut");
   s.Cell[0].Caption = s.CellText[0] = "1";  // the user's progress: not written, and re-read away
-  s.TitleText = "My title";
+  s.Board.title = "My title";
   port.fileNames = {target};
   AppendPuzzle(s);
   EXPECT_EQ(port.log, (std::vector<std::string>{"file: Add Puzzle to File|*.fut|Melnoka Files|SAVE",
@@ -143,7 +143,7 @@ TEST_F(FileCommandsTest, AppendToAMissingFileCreatesRecordOne) {
   expected.replace(expected.find(".<..."), 1, "?");
   EXPECT_EQ(ReadBytes(target), expected);
   EXPECT_EQ(s.CellText[0], "");
-  EXPECT_EQ(s.TitleText, "P2");
+  EXPECT_EQ(s.Board.title, "P2");
   EXPECT_FALSE(port.busy);
 }
 
@@ -185,7 +185,7 @@ TEST_F(FileCommandsTest, DeleteOfTheLastPuzzleShowsTheOneBefore) {
   EXPECT_EQ(ReadBytes(current), Records(4));
   EXPECT_EQ(s.PuzzleNow, 4);
   EXPECT_EQ(s.PuzzleNumberText, "4");
-  EXPECT_EQ(s.TitleText, "P4");
+  EXPECT_EQ(s.Board.title, "P4");
   EXPECT_EQ(Entries(tmp.dir()), std::vector<std::string>{"current.fut"});  // no temporary file left
 }
 
@@ -197,7 +197,7 @@ TEST_F(FileCommandsTest, DeleteTakesThePositionFromTheBoxAndKeepsOtherLines) {
   port.answers = {true};
   DeletePuzzle(s);
   EXPECT_EQ(ReadBytes(current), "notes\r\n" + Record("#1", "P1") + Record("#3", "P3") + "trailing words\r\n");
-  EXPECT_EQ(s.TitleText, "P3");  // position 2 is now the old third record
+  EXPECT_EQ(s.Board.title, "P3");  // position 2 is now the old third record
 
   port.answers = {false};
   DeletePuzzle(s);
@@ -251,7 +251,7 @@ TEST_F(FileCommandsTest, DeleteThatCannotWriteLeavesThePuzzleFileAlone) {
   MakeWritable(folder);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing to file: " + current});
   EXPECT_EQ(ReadBytes(current), Records(3));
-  EXPECT_EQ(s.TitleText, "P2");
+  EXPECT_EQ(s.Board.title, "P2");
 }
 
 // A rename needs only the folder's permission; a file the user made read-only is refused all
@@ -369,7 +369,7 @@ TEST_F(FileCommandsTest, ReloadDiscardsTheChanges) {
   EXPECT_EQ(port.questions, (std::vector<std::string>{"Discard all changes?", "Discard all changes?"}));
   EXPECT_EQ(s.CellText[0], "");
   EXPECT_TRUE(s.Edits.empty());
-  EXPECT_EQ(s.TitleText, "P3");
+  EXPECT_EQ(s.Board.title, "P3");
   EXPECT_TRUE(port.messages.empty());
 }
 

@@ -29,7 +29,7 @@ TEST_P(ArrowMove, ShowsThePuzzle) {
   Open(Records(5), c.from);
   OnNavigationButton(s, c.index);
   EXPECT_EQ(s.PuzzleNow, c.to);
-  EXPECT_EQ(s.TitleText, "P" + std::to_string(c.to));
+  EXPECT_EQ(s.Board.title, "P" + std::to_string(c.to));
   EXPECT_TRUE(port.log.empty());
 }
 
@@ -106,7 +106,7 @@ TEST_F(NavigationTest, AFailedMoveReadsTheOldPuzzleAgain) {
   ASSERT_EQ(s.PuzzleCount, 3);
   OnNavigationButton(s, 2);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error reading puzzle# 3"});
-  EXPECT_EQ(s.TitleText, "P2");
+  EXPECT_EQ(s.Board.title, "P2");
 }
 
 TEST_F(NavigationTest, EnterInThePositionBoxReadsValidPositionsOnly) {
@@ -127,7 +127,7 @@ TEST_F(NavigationTest, EnterInThePositionBoxReadsValidPositionsOnly) {
   EXPECT_EQ(s.PuzzleNow, 1);
   OnPuzzleNumberKey(s, 13);
   EXPECT_EQ(s.PuzzleNow, 3);
-  EXPECT_EQ(s.TitleText, "P3");
+  EXPECT_EQ(s.Board.title, "P3");
   EXPECT_EQ(port.questions.size(), 2u);
 }
 
@@ -136,13 +136,13 @@ TEST_F(NavigationTest, EnterOnAPositionThatFailsGoesBack) {
   s.PuzzleNumberText = "2";
   OnPuzzleNumberKey(s, 13);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error reading puzzle# 2"});
-  EXPECT_EQ(s.TitleText, "P1");
+  EXPECT_EQ(s.Board.title, "P1");
 }
 
 TEST_F(NavigationTest, TheOverviewsRequestShowsItsPosition) {
   Open(Records(4), 1);
   ShowPickedPuzzle(s, 4);
-  EXPECT_EQ(s.TitleText, "P4");
+  EXPECT_EQ(s.Board.title, "P4");
   ShowPickedPuzzle(s, 9);  // no check and no message
   EXPECT_TRUE(BoardEmpty());
   EXPECT_TRUE(port.messages.empty());

@@ -38,9 +38,9 @@ void ExpectSameBoard(const ProgramState& a, const ProgramState& b, const std::st
   EXPECT_EQ(a.ClueTotal, b.ClueTotal);
   EXPECT_EQ(a.SolutionShown, b.SolutionShown);
   EXPECT_EQ(a.PausedSolveRunning, b.PausedSolveRunning);
-  EXPECT_EQ(a.TitleText, b.TitleText);
+  EXPECT_EQ(a.Board.title, b.Board.title);
   EXPECT_EQ(a.PuzzleNumberText, b.PuzzleNumberText);
-  EXPECT_EQ(a.HeaderNumberText, b.HeaderNumberText);
+  EXPECT_EQ(a.Board.headerNumber, b.Board.headerNumber);
   EXPECT_EQ(a.PuzInfo, b.PuzInfo);
   EXPECT_EQ(a.Edits, b.Edits);
   EXPECT_EQ(a.BoardFrame.Width, b.BoardFrame.Width);
@@ -177,7 +177,7 @@ TEST_F(RecordStreamSkip, ReachesPositionsForwardAndBack) {
     ReadPuzzle(expected, name, to, expectedTitle, failed);
     EXPECT_EQ(stream.Position(), to);
     EXPECT_EQ(title, expectedTitle);
-    EXPECT_EQ(s.HeaderNumberText, expected.HeaderNumberText);
+    EXPECT_EQ(s.Board.headerNumber, expected.Board.headerNumber);
   }
   EXPECT_FALSE(stream.SkipTo(6));
   EXPECT_FALSE(stream.SkipTo(0));
@@ -217,7 +217,7 @@ TEST_F(RecordStreamSkip, ReadsAPipeOnce) {
     bool failed = true;
     EXPECT_TRUE(early.Next(s, title, failed));
     EXPECT_FALSE(failed);
-    EXPECT_EQ(s.HeaderNumberText, "7");
+    EXPECT_EQ(s.Board.headerNumber, 7);
     EXPECT_FALSE(early.Next(s, title, failed));
     late.join();
   }

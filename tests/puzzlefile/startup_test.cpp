@@ -82,7 +82,7 @@ TEST_F(StartUpTest, WithConfiguration) {
   EXPECT_EQ(fresh.CellColourOn, kCellColourOn);
   EXPECT_EQ(fresh.PauseIntervalMs, 250);
   EXPECT_EQ(fresh.PuzzleFile, tmp.file("puzzles.fut"));
-  EXPECT_EQ(fresh.TitleText, "P1");
+  EXPECT_EQ(fresh.Board.title, "P1");
   EXPECT_EQ(fresh.GridSize, 3);
 }
 

@@ -141,7 +141,7 @@ class MainWindowStartTest : public MainWindowTestBase {
     OpenWithThreePuzzles();
     w->titleBox->selectAll();
     QTest::keyClicks(w->titleBox, "Mine");
-    QCOMPARE(w->state().TitleText, std::string("Mine"));
+    QCOMPARE(w->state().Board.title, std::string("Mine"));
   }
 
   void exitAsksAndWritesTheConfiguration() {
