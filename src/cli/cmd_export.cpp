@@ -39,7 +39,7 @@ int Export(const Args& args) {
     return 1;
   }
 
-  const std::int32_t number = ValWhole(s.PuzzleNumberText);
+  const std::int32_t number = s.PuzzleNow;
   bool wrote = false;
   int error = 0;
   if (a.format == "--text" && toStandardOutput) {

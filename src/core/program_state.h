@@ -138,9 +138,6 @@ struct ProgramState {
   // ---- display model of the main window -----------------------------------------------
   std::array<Label, kCellSlots> Cell;
   Frame BoardFrame;
-  std::string PuzzleNumberText;  // position box
-  std::string CountText = "of";
-  std::array<std::string, 3> PuzInfo;
   EditHistory Edits;  // Undo and Redo
 
   // ---- play ---------------------------------------------------------------------------

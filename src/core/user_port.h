@@ -35,6 +35,12 @@ class UserPort {
   virtual void ShowBusyOverlay(bool shown) = 0;
   // The caption of the main window.
   virtual void ShowCaption(const std::string& text) = 0;
+  // The position box, which then shows this position until the person types another; and the
+  // count beside it, " of N" once a record was read.
+  virtual void ShowPosition(std::int32_t position) = 0;
+  virtual void ShowCount(std::int32_t count) = 0;
+  // The information line: the grid size and the puzzle's sign and given counts.
+  virtual void ShowPuzzleInfo(std::int32_t size, std::int32_t signs, std::int32_t givens) = 0;
   // The colours of a scheme for the main window's components (0xRRGGBB, as the scheme lists
   // them); until this is first called the window keeps its built-in look.
   virtual void ColourWindow(const std::array<std::uint32_t, 14>& colours) = 0;
@@ -52,6 +58,9 @@ class SilentPort : public UserPort {
   void SetBusyText(const std::string&) override {}
   void ShowBusyOverlay(bool) override {}
   void ShowCaption(const std::string&) override {}
+  void ShowPosition(std::int32_t) override {}
+  void ShowCount(std::int32_t) override {}
+  void ShowPuzzleInfo(std::int32_t, std::int32_t, std::int32_t) override {}
   void ColourWindow(const std::array<std::uint32_t, 14>&) override {}
 };
 

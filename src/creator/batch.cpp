@@ -139,7 +139,9 @@ void MakeBatch(ProgramState& s, BatchRun& run, BatchControl& control) {
   for (int k = 1; k <= M; ++k) {
     if (!MakeBatchPuzzle(s, run.choice, k, M, run.prefix, control)) break;
     s.port().ShowStatus(BatchStatus(s, 0));
-    s.PuzInfo = {DecimalText(s.GridSize), DecimalText(s.ConstraintTotal), DecimalText(s.ClueTotal)};
+    s.Board.signCount = s.ConstraintTotal;
+    s.Board.givenCount = s.ClueTotal;
+    s.port().ShowPuzzleInfo(s.GridSize, s.ConstraintTotal, s.ClueTotal);
     if (run.display) {
       s.Board.title = BatchTitle(s, title);
       run.shown = true;

@@ -253,9 +253,9 @@ void CreateSinglePuzzle(ProgramState& s) {
   if (result == 99) {
     s.Board.title = AutoTitle(s, s.Level);
     s.port().ShowStatus("New puzzle created");
-    s.PuzInfo[0] = DecimalText(s.GridSize);
-    s.PuzInfo[1] = DecimalText(s.ConstraintTotal);
-    s.PuzInfo[2] = DecimalText(s.ClueTotal);
+    s.Board.signCount = s.ConstraintTotal;
+    s.Board.givenCount = s.ClueTotal;
+    s.port().ShowPuzzleInfo(s.GridSize, s.ConstraintTotal, s.ClueTotal);
     BusyPointer(s, false);
     EndBusy(s);
     s.port().MessageOk("Done");

@@ -210,7 +210,9 @@ void NewGrid(ProgramState& s, int item) {
   StartEditing(s);
   // The edits recorded so far were made on the board that is gone.
   ClearUndoList(s);
-  s.PuzInfo = {DecimalText(s.GridSize), "0", "0"};
+  s.Board.signCount = 0;
+  s.Board.givenCount = 0;
+  s.port().ShowPuzzleInfo(s.GridSize, 0, 0);
 }
 
 }  // namespace melnoka

@@ -73,10 +73,10 @@ void OnNavigationButton(ProgramState& s, int index) {
   ShowOrGoBack(s, k, old);
 }
 
-void OnPuzzleNumberKey(ProgramState& s, int keyAscii) {
+void OnPuzzleNumberKey(ProgramState& s, int keyAscii, std::int32_t typed) {
   if (keyAscii != 13) return;
   const std::int32_t old = s.PuzzleNow;
-  const std::int32_t k = ValWhole(s.PuzzleNumberText);
+  const std::int32_t k = typed;
   if (k >= 1 && k <= s.PuzzleCount && MayReplaceBoard(s)) ShowOrGoBack(s, k, old);
 }
 

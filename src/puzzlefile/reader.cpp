@@ -141,10 +141,10 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
   }
 
   s.PuzzleNow = rec.Number;
-  s.PuzzleNumberText = DecimalText(rec.Number);
+  s.port().ShowPosition(rec.Number);
   s.PuzzleFile = file;
   s.SolutionShown = false;
-  s.CountText = " of" + WithBlank(s.PuzzleCount);
+  s.port().ShowCount(s.PuzzleCount);
   Title = "#" + DecimalText(rec.HeaderNumber) + " " + title;
   s.port().ShowCaption(s.PuzzleFile);
   ApplyCellColours(s);
@@ -158,9 +158,7 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
   board.signCount = s.ConstraintTotal;
   board.givenCount = s.ClueTotal;
   ClearUndoList(s);
-  s.PuzInfo[0] = DecimalText(s.GridSize);
-  s.PuzInfo[1] = DecimalText(s.ConstraintTotal);
-  s.PuzInfo[2] = DecimalText(s.ClueTotal);
+  s.port().ShowPuzzleInfo(s.GridSize, s.ConstraintTotal, s.ClueTotal);
   s.PausedSolveRunning = false;
   StartPlaying(s, {s.PuzzleFile, s.PuzzleNow, BoardFingerprint(s)});
 }

@@ -29,6 +29,7 @@
 #include "edit/cell_edit.h"
 #include "edit/progress.h"
 #include "core/colours.h"
+#include "core/text_value.h"
 #include "edit/scheme_chooser.h"
 #include "puzzlefile/file_commands.h"
 #include "puzzlefile/navigation.h"
@@ -205,10 +206,8 @@ void MainWindow::BuildComponents() {
   puzzleNumberBox->setAccessibleName(QStringLiteral("Puzzle#"));
   puzzleNumberCaption->setBuddy(puzzleNumberBox);
   Place(puzzleNumberBox, 2895, 60, 1020, 320);
-  connect(puzzleNumberBox, &QLineEdit::textEdited, this, [this](const QString& t) { s_->PuzzleNumberText = FromQt(t); });
   connect(puzzleNumberBox, &QLineEdit::returnPressed, this, [this] {
-    s_->PuzzleNumberText = FromQt(puzzleNumberBox->text());
-    RunCommand([this] { OnPuzzleNumberKey(*s_, 13); });
+    RunCommand([this] { OnPuzzleNumberKey(*s_, 13, ShownPosition()); });
   });
 
   countLabel = new QLabel(QStringLiteral("of"), central);
@@ -419,6 +418,8 @@ void MainWindow::EndNow() {
   if (onQuit) onQuit();
 }
 
+std::int32_t MainWindow::ShownPosition() const { return ValWhole(FromQt(puzzleNumberBox->text())); }
+
 WindowColours MainWindow::windowColours() const {
   return port_->notices.coloured ? &port_->notices.colours : nullptr;
 }
@@ -463,9 +464,13 @@ void MainWindow::SyncFromModel() {
   if (windowTitle() != caption) setWindowTitle(caption);
   ApplyColours();
   SetTextIfChanged(titleBox, ToQt(s.Board.title));
-  SetTextIfChanged(puzzleNumberBox, ToQt(s.PuzzleNumberText));
-  SetTextIfChanged(countLabel, ToQt(s.CountText));
-  for (int i = 0; i < 3; ++i) SetTextIfChanged(PuzInfo[i], ToQt(s.PuzInfo[i]));
+  // The position box shows what was typed into it until a command sets it.
+  if (positionsShown_ != told.positionsSet) {
+    positionsShown_ = told.positionsSet;
+    SetTextIfChanged(puzzleNumberBox, ToQt(told.position));
+  }
+  SetTextIfChanged(countLabel, ToQt(told.count));
+  for (int i = 0; i < 3; ++i) SetTextIfChanged(PuzInfo[i], ToQt(told.info[i]));
   if (statusLine->text() != ToQt(told.status)) {
     statusLine->setText(ToQt(told.status));
     FitStatusLine();

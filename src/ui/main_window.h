@@ -53,6 +53,8 @@ class MainWindow : public QMainWindow {
   QtPort& port() { return *port_; }
   // The scheme colours the window was given, nullptr while it keeps its built-in look.
   WindowColours windowColours() const;
+  // The position the position box shows (typed or set), as a whole number.
+  std::int32_t ShownPosition() const;
 
   // The start-up sequence with the given data folder; on a first start the folder receives
   // the files that ship with the program (dataDir), where a file of that name is missing.
@@ -179,6 +181,7 @@ class MainWindow : public QMainWindow {
   bool coloursApplied_ = false;
   std::vector<std::string> schemeNames_;  // the entries of the scheme chooser
   std::string schemeChoice_;              // its text
+  std::uint64_t positionsShown_ = 0;      // the position box was last set by a command then
   std::array<Label, kCellSlots> drawnCells_;
   int drawnLastCell_ = -1;
   std::uint64_t drawnBoards_ = ~std::uint64_t{0};  // none yet: the first board drawn is new

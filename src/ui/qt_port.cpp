@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "controls/fn_dialog.h"
+#include "core/text_value.h"
 #include "draw/qt_text.h"
 
 namespace melnoka::ui {
@@ -81,6 +82,22 @@ void QtPort::ShowBusyOverlay(bool shown) {
 void QtPort::ShowCaption(const std::string& text) {
   notices.caption = text;
   if (dialogue_) dialogue_->ShowCaption(text);
+}
+
+void QtPort::ShowPosition(std::int32_t position) {
+  notices.position = DecimalText(position);
+  ++notices.positionsSet;
+  if (dialogue_) dialogue_->ShowPosition(position);
+}
+
+void QtPort::ShowCount(std::int32_t count) {
+  notices.count = " of" + WithBlank(count);
+  if (dialogue_) dialogue_->ShowCount(count);
+}
+
+void QtPort::ShowPuzzleInfo(std::int32_t size, std::int32_t signs, std::int32_t givens) {
+  notices.info = {DecimalText(size), DecimalText(signs), DecimalText(givens)};
+  if (dialogue_) dialogue_->ShowPuzzleInfo(size, signs, givens);
 }
 
 void QtPort::ColourWindow(const std::array<std::uint32_t, 14>& colours) {

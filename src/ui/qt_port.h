@@ -22,6 +22,10 @@ struct WindowNotices {
   bool busyOverlay = false;
   bool busyPointer = false;
   std::string caption = std::string("Melnoka ") + kVersion;
+  std::string position;            // the position box, as last set by a command
+  std::uint64_t positionsSet = 0;  // counts the times it was set
+  std::string count = "of";
+  std::array<std::string, 3> info;  // the information line
   std::array<Colour, 14> colours{};
   bool coloured = false;  // false until a scheme was applied (the built-in look)
 };
@@ -42,6 +46,9 @@ class QtPort : public UserPort {
   void SetBusyText(const std::string& text) override;
   void ShowBusyOverlay(bool shown) override;
   void ShowCaption(const std::string& text) override;
+  void ShowPosition(std::int32_t position) override;
+  void ShowCount(std::int32_t count) override;
+  void ShowPuzzleInfo(std::int32_t size, std::int32_t signs, std::int32_t givens) override;
   void ColourWindow(const std::array<std::uint32_t, 14>& colours) override;
 
   WindowNotices notices;

@@ -160,14 +160,13 @@ TEST_F(BatchRun, DisplayRunLeavesThePuzzleOnTheBoardUnsaved) {
   st.OutputFile = file;
   CreationChoice choice;
   ASSERT_EQ(ValidateCreation(st, choice), "");
-  s_->PuzInfo = {"old", "old", "old"};
+  port_.info = {-2, -2, -2};
   BatchControl control;
   EXPECT_EQ(RunBatchCreation(*s_, st, choice, control), 0);
   EXPECT_EQ(port_.messages, std::vector<std::string>{"Done"});
   EXPECT_EQ(s_->Board.title, "Mine");
   // The information labels describe the new puzzle.
-  EXPECT_EQ(s_->PuzInfo, (std::array<std::string, 3>{std::to_string(s_->GridSize), std::to_string(s_->ConstraintTotal),
-                                                      std::to_string(s_->ClueTotal)}));
+  EXPECT_EQ(port_.info, (std::array<std::int32_t, 3>{s_->GridSize, s_->ConstraintTotal, s_->ClueTotal}));
   EXPECT_EQ(port_.caption, "New 1 of 1");
   EXPECT_EQ(port_.status.rfind("New Puzzle, Size=", 0), 0u) << port_.status;
   EXPECT_EQ(CountPuzzles(*s_, file), 2);

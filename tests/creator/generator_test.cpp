@@ -305,9 +305,7 @@ TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
     EXPECT_EQ(stamp[10], ' ');
     EXPECT_EQ(stamp[13], ':');
     EXPECT_EQ(GivenCount(*s), c.givens);
-    EXPECT_EQ(s->PuzInfo[0], std::to_string(c.n));
-    EXPECT_EQ(s->PuzInfo[1], std::to_string(s->ConstraintTotal));
-    EXPECT_EQ(s->PuzInfo[2], std::to_string(c.givens));
+    EXPECT_EQ(port.info, (std::array<std::int32_t, 3>{c.n, s->ConstraintTotal, c.givens}));
     EXPECT_FALSE(port.overlay);
     EXPECT_FALSE(port.busy);
     EXPECT_FALSE(s->SolutionShown);

@@ -359,9 +359,7 @@ TEST_F(CellEdit, NewGridOnAChangedBoardAsksThenRebuildsForTheChosenSize) {
   EXPECT_EQ(s.Cell[0].Caption, "");
   EXPECT_EQ(s.CellText[0], "");
   EXPECT_EQ(s.SolutionText[0], "1");
-  EXPECT_EQ(s.PuzInfo[0], "8");
-  EXPECT_EQ(s.PuzInfo[1], "0");
-  EXPECT_EQ(s.PuzInfo[2], "0");
+  EXPECT_EQ(port.info, (std::array<std::int32_t, 3>{8, 0, 0}));
   EXPECT_EQ(port.questions, (std::vector<std::string>{"Discard all changes?", "Discard all changes?"}));
   NewGrid(s, 0);  // an unchanged board goes without a question
   EXPECT_EQ(port.questions.size(), 2u);

@@ -72,7 +72,7 @@ TEST_F(FileCommandsTest, LoadOfAFileWithoutPuzzlesChangesNothing) {
     s.Cell[cell].Caption = s.CellText[cell] = "1";
     s.Edits.undo.emplace_back();
     const ProgramState before = s;
-    const std::string captionBefore = port.caption;
+    const ScriptedPort told = port;
     WriteBytes(tmp.file("bad.fut"), bytes);
     port.messages.clear();
     port.fileNames = {tmp.file("bad.fut")};
@@ -83,9 +83,10 @@ TEST_F(FileCommandsTest, LoadOfAFileWithoutPuzzlesChangesNothing) {
     EXPECT_EQ(s.PuzzleNow, 2);
     EXPECT_EQ(s.PuzzleCount, 3);
     EXPECT_EQ(s.Board.title, before.Board.title);
-    EXPECT_EQ(s.CountText, before.CountText);
-    EXPECT_EQ(s.PuzInfo, before.PuzInfo);
-    EXPECT_EQ(port.caption, captionBefore);
+    EXPECT_EQ(port.count, told.count);
+    EXPECT_EQ(port.info, told.info);
+    EXPECT_EQ(port.positions, told.positions);
+    EXPECT_EQ(port.caption, told.caption);
     EXPECT_EQ(s.Cell[cell].Caption, "1");
     EXPECT_EQ(s.Edits, before.Edits);
     EXPECT_FALSE(port.busy);
@@ -111,7 +112,7 @@ TEST_F(FileCommandsTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
       {LoadFile, fifo, "Error reading puzzle# 1"},
       {LoadFile, "/dev/zero", "Error reading puzzle# 1"},
       {LoadFile, tmp.dir(), "Error reading puzzle# 1"},
-      {AppendPuzzle, fifo, "Error writing puzzle# 1 to file: " + fifo + "\r\nIt is not a regular file"},
+      {[](ProgramState& s) { AppendPuzzle(s, s.PuzzleNow); }, fifo, "Error writing puzzle# 1 to file: " + fifo + "\r\nIt is not a regular file"},
       {SavePuzzleAs, fifo, "Error writing puzzle# 1 to file: " + fifo + "\r\nIt is not a regular file"},
       {CopyPuzzleFile, fifo, "Error saving to file:\r\n" + fifo + "\r\nIt is not a regular file"},
   };
@@ -136,7 +137,7 @@ TEST_F(FileCommandsTest, AppendToAMissingFileCreatesRecordOne) {
   s.Cell[0].Caption = s.CellText[0] = "1";  // the user's progress: not written, and re-read away
   s.Board.title = "My title";
   port.fileNames = {target};
-  AppendPuzzle(s);
+  AppendPuzzle(s, port.position());
   EXPECT_EQ(port.log, (std::vector<std::string>{"file: Add Puzzle to File|*.fut|Melnoka Files|SAVE",
                                                  "ok: Puzzle# 1 appended to file " + target}));
   std::string expected = Record("#1", "My title");
@@ -150,16 +151,16 @@ TEST_F(FileCommandsTest, AppendToAMissingFileCreatesRecordOne) {
 TEST_F(FileCommandsTest, AppendToTheCurrentFileShowsTheNewCount) {
   const std::string current = Open(3, 2);
   port.fileNames = {current};
-  AppendPuzzle(s);
+  AppendPuzzle(s, port.position());
   EXPECT_EQ(port.messages, std::vector<std::string>{"Puzzle# 4 appended to file " + current});
-  EXPECT_EQ(s.CountText, " of 4");
+  EXPECT_EQ(port.count, 4);
   EXPECT_EQ(s.PuzzleNow, 2);
 }
 
 TEST_F(FileCommandsTest, AFailedAppendSaysSoAndNothingElse) {
   Open(1);
   port.fileNames = {"/dev/full"};
-  AppendPuzzle(s);
+  AppendPuzzle(s, port.position());
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing puzzle# 1 to file: /dev/full\r\nIt is not a regular file"});
   EXPECT_FALSE(port.busy);
 }
@@ -180,11 +181,11 @@ TEST_F(FileCommandsTest, SaveAsAppendsWithoutReadingAgain) {
 TEST_F(FileCommandsTest, DeleteOfTheLastPuzzleShowsTheOneBefore) {
   const std::string current = Open(5, 5);
   port.answers = {true};
-  DeletePuzzle(s);
+  DeletePuzzle(s, port.position());
   EXPECT_EQ(port.log, (std::vector<std::string>{"ask: Delete current puzzle from file?", "ok: Done"}));
   EXPECT_EQ(ReadBytes(current), Records(4));
   EXPECT_EQ(s.PuzzleNow, 4);
-  EXPECT_EQ(s.PuzzleNumberText, "4");
+  EXPECT_EQ(port.position(), 4);
   EXPECT_EQ(s.Board.title, "P4");
   EXPECT_EQ(Entries(tmp.dir()), std::vector<std::string>{"current.fut"});  // no temporary file left
 }
@@ -193,30 +194,29 @@ TEST_F(FileCommandsTest, DeleteTakesThePositionFromTheBoxAndKeepsOtherLines) {
   const std::string current = tmp.file("current.fut");
   WriteBytes(current, "notes\n" + Records(3) + "trailing words\r\n");
   ASSERT_TRUE(Read(current, 1));
-  s.PuzzleNumberText = "2";  // typed without Enter
   port.answers = {true};
-  DeletePuzzle(s);
+  DeletePuzzle(s, 2);  // typed without Enter
   EXPECT_EQ(ReadBytes(current), "notes\r\n" + Record("#1", "P1") + Record("#3", "P3") + "trailing words\r\n");
   EXPECT_EQ(s.Board.title, "P3");  // position 2 is now the old third record
 
   port.answers = {false};
-  DeletePuzzle(s);
+  DeletePuzzle(s, port.position());
   EXPECT_EQ(CountPuzzles(s, current), 2);
 }
 
 TEST_F(FileCommandsTest, DeleteOfTheOnlyPuzzleLeavesAnEmptyFile) {
   const std::string current = Open(1);
   port.answers = {true};
-  DeletePuzzle(s);
+  DeletePuzzle(s, port.position());
   EXPECT_EQ(port.messages, std::vector<std::string>{"Done"});
   EXPECT_EQ(ReadBytes(current), "");
   EXPECT_TRUE(BoardEmpty());
-  EXPECT_EQ(s.PuzzleNumberText, "0");
+  EXPECT_EQ(port.position(), 0);
   EXPECT_EQ(s.PuzzleCount, 0);
 
   // Delete once more on the emptied file: nothing to remove, and the pointer comes back.
   port.answers = {true};
-  DeletePuzzle(s);
+  DeletePuzzle(s, port.position());
   EXPECT_EQ(port.messages, (std::vector<std::string>{"Done", "Done"}));
   EXPECT_EQ(ReadBytes(current), "");
   EXPECT_FALSE(port.busy);
@@ -229,7 +229,7 @@ TEST_F(FileCommandsTest, DeleteLeavesAFileWithAnOverlongLineAlone) {
   WriteBytes(current, content);
   ASSERT_TRUE(Read(current, 1));
   port.answers = {true};
-  DeletePuzzle(s);
+  DeletePuzzle(s, port.position());
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing to file: " + current});
   EXPECT_TRUE(ReadBytes(current) == content);
   EXPECT_EQ(Entries(tmp.dir()), std::vector<std::string>{"current.fut"});
@@ -247,7 +247,7 @@ TEST_F(FileCommandsTest, DeleteThatCannotWriteLeavesThePuzzleFileAlone) {
     GTEST_SKIP() << "this user may write into read-only folders";
   }
   port.answers = {true};
-  DeletePuzzle(s);
+  DeletePuzzle(s, port.position());
   MakeWritable(folder);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing to file: " + current});
   EXPECT_EQ(ReadBytes(current), Records(3));
@@ -268,7 +268,7 @@ TEST_F(FileCommandsTest, ReplacingCommandsRefuseAFileTheUserMayNotWrite) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"Delete", current, [&] { port.answers = {true}; DeletePuzzle(s); }, "Error writing to file: " + current},
+      {"Delete", current, [&] { port.answers = {true}; DeletePuzzle(s, port.position()); }, "Error writing to file: " + current},
       {"Copy", copy, [&] { port.fileNames = {copy}; port.answers = {true}; CopyPuzzleFile(s); },
        "Error saving to file:\r\n" + copy + "\r\nIt is write-protected"},
   };
@@ -294,7 +294,7 @@ TEST_F(FileCommandsTest, DeleteOfAMissingFileReportsTheFailure) {
   const std::string current = Open(2);
   fs::remove(current);
   port.answers = {true};
-  DeletePuzzle(s);
+  DeletePuzzle(s, port.position());
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing to file: " + current});
   EXPECT_FALSE(fs::exists(current));
 }

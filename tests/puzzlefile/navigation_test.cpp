@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/text_value.h"
 #include "file_fixture.h"
 #include "puzzlefile/navigation.h"
 
@@ -111,21 +112,20 @@ TEST_F(NavigationTest, AFailedMoveReadsTheOldPuzzleAgain) {
 
 TEST_F(NavigationTest, EnterInThePositionBoxReadsValidPositionsOnly) {
   Open(Records(4), 1);
+  const std::vector<std::int32_t> shown = port.positions;
   for (const char* typed : {"0", "5", "abc", "-1", ""}) {
-    s.PuzzleNumberText = typed;
-    OnPuzzleNumberKey(s, 13);
+    OnPuzzleNumberKey(s, 13, ValWhole(typed));
     EXPECT_EQ(s.PuzzleNow, 1) << typed;
-    EXPECT_EQ(s.PuzzleNumberText, typed);  // the typed text stays until the next read
+    EXPECT_EQ(port.positions, shown);  // the typed text stays until the next read
   }
-  s.PuzzleNumberText = "3";
-  OnPuzzleNumberKey(s, '3');  // not Enter
+  OnPuzzleNumberKey(s, '3', 3);  // not Enter
   EXPECT_EQ(s.PuzzleNow, 1);
   EXPECT_TRUE(port.log.empty());
   s.Edits.undo.emplace_back();
   port.answers = {false, true};
-  OnPuzzleNumberKey(s, 13);  // a changed board is kept on No
+  OnPuzzleNumberKey(s, 13, 3);  // a changed board is kept on No
   EXPECT_EQ(s.PuzzleNow, 1);
-  OnPuzzleNumberKey(s, 13);
+  OnPuzzleNumberKey(s, 13, 3);
   EXPECT_EQ(s.PuzzleNow, 3);
   EXPECT_EQ(s.Board.title, "P3");
   EXPECT_EQ(port.questions.size(), 2u);
@@ -133,8 +133,7 @@ TEST_F(NavigationTest, EnterInThePositionBoxReadsValidPositionsOnly) {
 
 TEST_F(NavigationTest, EnterOnAPositionThatFailsGoesBack) {
   Open(Records(1) + "#2\r\nT\r\n", 1);
-  s.PuzzleNumberText = "2";
-  OnPuzzleNumberKey(s, 13);
+  OnPuzzleNumberKey(s, 13, 2);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error reading puzzle# 2"});
   EXPECT_EQ(s.Board.title, "P1");
 }

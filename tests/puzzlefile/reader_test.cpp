@@ -42,19 +42,17 @@ TEST_P(WorkedExample, ReadsAndWritesBackByteForByte) {
   EXPECT_EQ(s.SolutionText[3], ".");
   EXPECT_EQ(s.SolutionText[24], "2");
   EXPECT_EQ(s.Board.headerNumber, 1);
-  EXPECT_EQ(s.PuzzleNumberText, "1");
+  EXPECT_EQ(port.position(), 1);
   EXPECT_EQ(s.PuzzleNow, 1);
   EXPECT_EQ(s.PuzzleCount, 1);
-  EXPECT_EQ(s.CountText, " of 1");
+  EXPECT_EQ(port.count, 1);
   EXPECT_EQ(s.Board.title, "Example");
   EXPECT_EQ(lastTitle, "#1 Example");
   EXPECT_EQ(s.PuzzleFile, name);
   EXPECT_EQ(port.caption, name);
   EXPECT_EQ(s.ConstraintTotal, 2);
   EXPECT_EQ(s.ClueTotal, 1);
-  EXPECT_EQ(s.PuzInfo[0], "3");
-  EXPECT_EQ(s.PuzInfo[1], "2");
-  EXPECT_EQ(s.PuzInfo[2], "1");
+  EXPECT_EQ(port.info, (std::array<std::int32_t, 3>{3, 2, 1}));
   EXPECT_TRUE(s.Edits.empty());
   EXPECT_FALSE(s.PausedSolveRunning);
   EXPECT_FALSE(port.busy);
@@ -124,7 +122,7 @@ TEST_F(ReaderTest, PositionsCountEveryHeaderButTheCountOnlyPositiveOnes) {
   EXPECT_EQ(s.Board.title, "A");
   EXPECT_EQ(s.Board.headerNumber, 5);
   EXPECT_EQ(s.PuzzleCount, 2);
-  EXPECT_EQ(s.CountText, " of 2");
+  EXPECT_EQ(port.count, 2);
   ASSERT_TRUE(Read(name, 2));
   EXPECT_EQ(s.Board.title, "B");
   EXPECT_EQ(s.Board.headerNumber, 0);
@@ -141,7 +139,8 @@ TEST_F(ReaderTest, PositionZeroReadsTheFirstRecordAndMinusOneOnlyEmpties) {
   ASSERT_TRUE(Read(name, 0));
   EXPECT_EQ(s.Board.title, "P1");
   EXPECT_EQ(s.PuzzleNow, 0);
-  EXPECT_EQ(s.PuzzleNumberText, "0");
+  EXPECT_EQ(port.position(), 0);
+  EXPECT_FALSE(port.positions.empty());
 
   ASSERT_TRUE(Read(name, 2));
   s.Board.title = "kept";

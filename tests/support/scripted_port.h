@@ -31,6 +31,9 @@ class ScriptedPort : public UserPort {
   std::string busyText;
   bool overlay = false;
   std::string caption;
+  std::vector<std::int32_t> positions;  // every position the box was given, in order
+  std::int32_t count = -1;              // the count beside it, -1 before any
+  std::array<std::int32_t, 3> info{-1, -1, -1};  // the information line, -1 before any
   std::vector<std::array<std::uint32_t, 14>> colourings;  // every ColourWindow, in order
 
   void MessageOk(const std::string& text) override {
@@ -62,6 +65,13 @@ class ScriptedPort : public UserPort {
   void SetBusyText(const std::string& text) override { busyText = text; }
   void ShowBusyOverlay(bool shown) override { overlay = shown; }
   void ShowCaption(const std::string& text) override { caption = text; }
+  void ShowPosition(std::int32_t position) override { positions.push_back(position); }
+  void ShowCount(std::int32_t n) override { count = n; }
+  void ShowPuzzleInfo(std::int32_t size, std::int32_t signs, std::int32_t givens) override {
+    info = {size, signs, givens};
+  }
+  // What the position box shows, as the last position it was given (0 before any).
+  std::int32_t position() const { return positions.empty() ? 0 : positions.back(); }
   void ColourWindow(const std::array<std::uint32_t, 14>& colours) override { colourings.push_back(colours); }
 };
 

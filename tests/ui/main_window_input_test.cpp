@@ -332,8 +332,7 @@ class MainWindowInputTest : public MainWindowTestBase {
       int place, from, to;
     };
     for (const Move& m : {Move{0, 2, 1}, Move{1, 2, 1}, Move{3, 2, 3}, Move{4, 2, 3}, Move{1, 1, 3}}) {
-      s.PuzzleNumberText = std::to_string(m.from);
-      QVERIFY(w->RunCommand([&] { melnoka::OnPuzzleNumberKey(s, 13); }));
+      QVERIFY(w->RunCommand([&] { melnoka::OnPuzzleNumberKey(s, 13, m.from); }));
       QCOMPARE(s.PuzzleNow, m.from);
       QTest::mouseClick(byPlace[m.place], Qt::LeftButton);
       QCOMPARE(s.PuzzleNow, m.to);
