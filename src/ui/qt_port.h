@@ -1,5 +1,5 @@
 // The user port of the desktop program: message boxes titled "Melnoka", Yes/No questions, the
-// file request and the busy pointer.
+// file request and the busy pointer, and what the commands tell the main window to show.
 #pragma once
 
 #include <array>
