@@ -39,19 +39,19 @@ int Export(const Args& args) {
     return 1;
   }
 
-  const std::int32_t number = ValWhole(s.PuzzleNumberText);
+  const std::int32_t number = s.PuzzleNow;
   bool wrote = false;
   int error = 0;
   if (a.format == "--text" && toStandardOutput) {
     // Whether it all got there is the caller's check of standard output.
-    const std::string text = PuzzleText(s, s.TitleText, number);
+    const std::string text = PuzzleText(s, s.Board.title, number);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
   }
   if (a.format == "--text") {
-    wrote = WritePuzzleText(s, s.TitleText, number, a.out, mode, &error);
+    wrote = WritePuzzleText(s, s.Board.title, number, a.out, mode, &error);
   } else {
-    wrote = WritePuzzleSheet(s, s.TitleText, number, a.out, mode, &error);
+    wrote = WritePuzzleSheet(s, s.Board.title, number, a.out, mode, &error);
   }
   if (!wrote) {
     std::fprintf(stderr, "melnoka-cli export: %s\n", PlainLines(WriteFailureMessage(a.out, error)).c_str());

@@ -94,12 +94,12 @@ int Show(const Args& args) {
                  n, LineReader::kMaxLine, file.c_str());
     return 1;
   }
-  if (!TitleFitsFile(s.TitleText)) {
+  if (!TitleFitsFile(s.Board.title)) {
     std::fprintf(stderr, "melnoka-cli show: the title of puzzle# %d cannot be written back as read: %s\n", n,
                  file.c_str());
     return 1;
   }
-  const std::string record = PuzzleRecord(s, s.TitleText, ValWhole(s.HeaderNumberText));
+  const std::string record = PuzzleRecord(s, s.Board.title, s.Board.headerNumber);
   std::fwrite(record.data(), 1, record.size(), stdout);
   return OutputWritten("show") ? 0 : 1;
 }

@@ -32,11 +32,14 @@ const char* const kSolveUsage = "usage: melnoka-cli solve FILE [A[-B]] [-j|--job
 constexpr std::int32_t kMaxJobs = 1024;
 const char* const kStepsUsage = "usage: melnoka-cli steps FILE N\n";
 
-// Keeps the text of the last message box; asks nothing and waits for nothing.
+// Keeps the text of the last message box and of the status line; asks nothing and waits for
+// nothing.
 class ResultPort : public SilentPort {
  public:
   std::string message;
+  std::string status;
   void MessageOk(const std::string& text) override { message = text; }
+  void ShowStatus(const std::string& text) override { status = text; }
 };
 
 // A record that cannot be read, said after the output lines gathered so far, which go first,
@@ -95,7 +98,7 @@ struct alignas(64) Solver {
     port.message.clear();
     SolveAtOnce(s);
     line += '\t';
-    line += s.HeaderNumberText;
+    line += DecimalText(s.Board.headerNumber);
     line += '\t';
     line += port.message;
     if (port.message == "Done") {
@@ -517,7 +520,7 @@ int Steps(const Args& args) {
   demonstration.Next(s);
   std::string out;
   while (demonstration.Shown()) {
-    out += s.StatusLine;
+    out += port.status;
     out += '\t';
     out += DecimalText(demonstration.ShownTarget(s));
     out += '\n';

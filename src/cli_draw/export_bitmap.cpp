@@ -67,7 +67,7 @@ int DrawBitmap(const Args& args) {
     return 1;
   }
   int error = 0;
-  if (!ui::SaveBoardBitmap(s, 1.0, a.out, mode, &error)) {
+  if (!ui::SaveBoardBitmap(s, &s.SchemeColours, 1.0, a.out, mode, &error)) {
     std::fprintf(stderr, "melnoka-cli export: %s\n", PlainLines(WriteFailureMessage(a.out, error)).c_str());
     return 1;
   }

@@ -7,8 +7,7 @@
 namespace melnoka {
 
 void SetStartupValues(ProgramState& s) {
-  s.PauseTimer.Interval = 4000;
-  s.PauseTimer.Enabled = false;
+  s.PauseIntervalMs = 4000;
   s.PausedSolveRunning = false;
   s.CellColourOn = kCellColourOff;
   s.LayoutBuiltFor = -1;
@@ -119,8 +118,9 @@ std::string TextShownAt(const ProgramState& s, int i) {
 Puzzle BoardPuzzle(const ProgramState& s) {
   Puzzle b = s.Board;
   b.size = s.GridSize;
-  b.title = s.TitleText;
-  b.headerNumber = ValWhole(s.HeaderNumberText);
+  b.title = s.Board.title;
+  b.headerNumber = s.Board.headerNumber;
+  b.headerRead = s.Board.headerRead;
   b.signCount = s.ConstraintTotal;
   b.givenCount = s.ClueTotal;
   return b;

@@ -2,22 +2,19 @@
 
 namespace melnoka {
 
-void BusyPointer(ProgramState& s, bool busy) {
-  s.BusyPointer = busy;
-  s.port().SetBusyPointer(busy);
-}
+void BusyPointer(ProgramState& s, bool busy) { s.port().SetBusyPointer(busy); }
 
 void BeginBusy(ProgramState& s, const std::string& text) {
   BusyPointer(s, true);
   if (!text.empty()) {
-    s.BusyText = text;
-    s.BusyOverlayVisible = true;
+    s.port().SetBusyText(text);
+    s.port().ShowBusyOverlay(true);
   }
 }
 
 void EndBusy(ProgramState& s) {
   BusyPointer(s, false);
-  s.BusyOverlayVisible = false;
+  s.port().ShowBusyOverlay(false);
 }
 
 }  // namespace melnoka

@@ -118,6 +118,15 @@ std::vector<std::string> ReadSchemeNames(const std::string& schemeFile, bool& ok
   return names;
 }
 
+SchemeEntries SchemeChooserEntries(const ProgramState& s) {
+  SchemeEntries entries;
+  bool ok = false;
+  entries.names = ReadSchemeNames(s.AppPath + "all.col", ok);
+  const std::size_t dot = s.ColourSchemeFile.find('.');
+  if (dot != std::string::npos) entries.choice = s.ColourSchemeFile.substr(0, dot);
+  return entries;
+}
+
 void ApplyCellColours(ProgramState& s) {
   s.NumberCellColour = s.SchemeColours[2];
   if (s.CellColourOn == kCellColourOn) s.NumberCellColour = s.SchemeColours[5];

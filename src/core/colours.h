@@ -29,4 +29,12 @@ double ContrastRatio(Colour a, Colour b);
 // The scheme names of the scheme list file: for every line holding ".col", the text before it.
 std::vector<std::string> ReadSchemeNames(const std::string& schemeFile, bool& ok);
 
+// The entries of the window's scheme chooser, the schemes listed in all.col of the data
+// folder, and the one in use: the scheme file's name up to its first dot ("" when it has none).
+struct SchemeEntries {
+  std::vector<std::string> names;
+  std::string choice;
+};
+SchemeEntries SchemeChooserEntries(const ProgramState& s);
+
 }  // namespace melnoka

@@ -150,7 +150,7 @@ void ReadConfig(ProgramState& s) {
     ok = false;
   }
   if (ok && in.ReadLine(line)) {
-    s.PauseTimer.Interval = LimitInterval(ValWhole(line));
+    s.PauseIntervalMs = LimitInterval(ValWhole(line));
   } else {
     ok = false;
   }
@@ -185,7 +185,7 @@ bool WriteDefaultConfig(const std::string& appPath) {
 
 void WriteConfig(ProgramState& s) {
   const std::string name = s.AppPath + kConfigName;
-  int interval = s.PauseTimer.Interval;
+  int interval = s.PauseIntervalMs;
   if (interval < 10 || interval > 20000) interval = 4000;
   const std::string content = TimeStamp() + "\r\n" + SchemeLine(s.ColourSchemeFile) + "\r\n" + WithBlank(s.CellColourOn) +
                               " \r\n" + s.PuzzleFile + "\r\n" + WithBlank(interval) + "\r\n";

@@ -71,12 +71,12 @@ void StartPlaying(ProgramState& s, const ProgramState::PuzzleKey& key) {
   s.Edits.redo.clear();
   ForgetPlayersWork(s);
   // What the status line said was about the board that went.
-  s.StatusLine.clear();
+  s.port().ShowStatus("");
 }
 
 void StartEditing(ProgramState& s) {
   s.EditingPuzzle = true;
-  s.StatusLine.clear();
+  s.port().ShowStatus("");
   s.PlayedPuzzle = {};
   ++s.BoardSerial;
   s.PlaySolvedAfter = -1;
@@ -87,8 +87,8 @@ void StartEditing(ProgramState& s) {
 
 void ToggleEditPuzzle(ProgramState& s) {
   s.EditingPuzzle = !s.EditingPuzzle;
-  s.StatusLine = s.EditingPuzzle ? "Editing the puzzle: numbers entered become givens"
-                                 : "Playing: the givens and signs are locked";
+  s.port().ShowStatus(s.EditingPuzzle ? "Editing the puzzle: numbers entered become givens"
+                                 : "Playing: the givens and signs are locked");
 }
 
 std::uint64_t BoardFingerprint(const ProgramState& s) {
@@ -102,7 +102,7 @@ std::uint64_t BoardFingerprint(const ProgramState& s) {
     h ^= 0xff;
     h *= 1099511628211ull;
   };
-  add(s.TitleText);
+  add(s.Board.title);
   add(std::to_string(s.GridSize));
   for (int i = 0; i <= s.LastCell && i < kCellSlots; ++i) {
     const char solution = s.Board.places[static_cast<std::size_t>(i)].solution;
@@ -115,11 +115,11 @@ std::uint64_t BoardFingerprint(const ProgramState& s) {
 bool RefuseLockedCell(ProgramState& s, int i) {
   if (s.EditingPuzzle || i < 0 || i > s.LastCell) return false;
   if (s.CellKind[i] == 1 && CountsAsGiven(s.Board.places[static_cast<std::size_t>(i)])) {
-    s.StatusLine = "This number is part of the puzzle (Edit > Edit Puzzle unlocks it)";
+    s.port().ShowStatus("This number is part of the puzzle (Edit > Edit Puzzle unlocks it)");
     return true;
   }
   if (s.CellKind[i] == 2 || s.CellKind[i] == 3) {
-    s.StatusLine = "The signs are part of the puzzle (Edit > Edit Puzzle unlocks them)";
+    s.port().ShowStatus("The signs are part of the puzzle (Edit > Edit Puzzle unlocks them)");
     return true;
   }
   return false;
@@ -186,7 +186,7 @@ std::string ClockText(std::int64_t ms) {
 bool NoteSolved(ProgramState& s) {
   if (s.EditingPuzzle || s.PlaySolvedAfter >= 0 || !BoardSolved(s)) return false;
   s.PlaySolvedAfter = s.Now() - s.PlayStartedAt;
-  s.StatusLine = "Solved in " + ClockText(s.PlaySolvedAfter);
+  s.port().ShowStatus("Solved in " + ClockText(s.PlaySolvedAfter));
   return true;
 }
 

@@ -39,11 +39,6 @@ constexpr int BlueOf(Colour c) { return static_cast<int>(c & 255); }
 // wrong. The window's colours for them come from the scheme.
 enum class Highlight : std::uint8_t { None, StepTarget, StepPartner, StepLine, Error, Conflict };
 
-struct Timer {
-  int Interval = 1000;  // milliseconds
-  bool Enabled = false;
-};
-
 // Where each record of a puzzle file starts, with the file's puzzle count, so that reading one
 // record is one short read at its place rather than a pass over the whole file. The reader keeps
 // it and builds it again whenever the file is another one or has changed (size or times).
@@ -108,7 +103,9 @@ struct ProgramState {
   Colour StepLineColour = RGB(210, 210, 220);
 
   bool SolutionShown = false;
+  // The paced demonstration: it runs while the flag is set, and waits this long on a step.
   bool PausedSolveRunning = false;
+  std::int32_t PauseIntervalMs = 1000;
   bool CancelRequested = false;
   // The print scale of the last page set up; printed fonts are sized from it.
   float PrintScale = 1.0f;
@@ -119,17 +116,6 @@ struct ProgramState {
   std::int32_t Level = 1;      // 1 VeryHard .. 4 VeryEasy
 
   // ---- display model of the main window -----------------------------------------------
-  std::string WindowCaption = std::string("Melnoka ") + kVersion;
-  std::string TitleText;     // title box
-  std::string PuzzleNumberText;  // position box
-  std::string CountText = "of";
-  std::string HeaderNumberText;
-  std::array<std::string, 3> PuzInfo;
-  std::string StatusLine;  // status line
-  std::string BusyText;
-  bool BusyOverlayVisible = false;
-  bool BusyPointer = false;
-  Timer PauseTimer;
   EditHistory Edits;  // Undo and Redo
 
   // ---- play ---------------------------------------------------------------------------
@@ -161,12 +147,6 @@ struct ProgramState {
     std::vector<std::string> Cells;  // what the player put into the number cells, row by row
   };
   std::vector<ProgressEntry> Progress;
-  std::vector<std::string> SchemeNames;      // the entries of the scheme chooser
-  std::string SchemeChoice;                  // its text
-
-  // ---- main window: colour-scheme chooser and window colours ----------------------------
-  std::array<Colour, 14> WindowColours{};  // the scheme colours last applied to the window
-  bool WindowColoursSet = false;           // false until a scheme was applied (built-in look)
 
   // ---- the person at the other end ------------------------------------------------------
   UserPort* Port = &NullPort();

@@ -105,6 +105,7 @@ struct Puzzle {
   std::array<Place, kPlaces> places{};
   std::string title;
   std::int32_t headerNumber = 0;  // the number written after the "#"
+  bool headerRead = false;        // false until a record's header gave headerNumber
   std::int32_t signCount = 0;     // as the info line gives it (or counted)
   std::int32_t givenCount = 0;
 

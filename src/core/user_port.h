@@ -1,7 +1,10 @@
-// How commands talk to the person: message boxes, questions, the file picker and the busy
-// pointer. The GUI implements it; tests use a scripted fake.
+// How commands talk to the person: message boxes, questions, the file picker, the busy
+// pointer and overlay, the status line, the window's caption and colours. The GUI implements
+// it; tests use a scripted fake.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace melnoka {
@@ -25,6 +28,22 @@ class UserPort {
   virtual std::string GetFileName(const FilePickerSettings& settings, const std::string& mode) = 0;
   // Arrow-with-hourglass while true, the normal pointer when false.
   virtual void SetBusyPointer(bool busy) = 0;
+  // The text of the status line; "" empties it.
+  virtual void ShowStatus(const std::string& text) = 0;
+  // The text the busy overlay shows, and whether the overlay is up.
+  virtual void SetBusyText(const std::string& text) = 0;
+  virtual void ShowBusyOverlay(bool shown) = 0;
+  // The caption of the main window.
+  virtual void ShowCaption(const std::string& text) = 0;
+  // The position box, which then shows this position until the person types another; and the
+  // count beside it, " of N" once a record was read.
+  virtual void ShowPosition(std::int32_t position) = 0;
+  virtual void ShowCount(std::int32_t count) = 0;
+  // The information line: the grid size and the puzzle's sign and given counts.
+  virtual void ShowPuzzleInfo(std::int32_t size, std::int32_t signs, std::int32_t givens) = 0;
+  // The colours of a scheme for the main window's components (0xRRGGBB, as the scheme lists
+  // them); until this is first called the window keeps its built-in look.
+  virtual void ColourWindow(const std::array<std::uint32_t, 14>& colours) = 0;
 };
 
 // A port with nobody at the other end: messages vanish, questions are declined, file
@@ -35,6 +54,14 @@ class SilentPort : public UserPort {
   bool AskYesNo(const std::string&) override { return false; }
   std::string GetFileName(const FilePickerSettings&, const std::string&) override { return ""; }
   void SetBusyPointer(bool) override {}
+  void ShowStatus(const std::string&) override {}
+  void SetBusyText(const std::string&) override {}
+  void ShowBusyOverlay(bool) override {}
+  void ShowCaption(const std::string&) override {}
+  void ShowPosition(std::int32_t) override {}
+  void ShowCount(std::int32_t) override {}
+  void ShowPuzzleInfo(std::int32_t, std::int32_t, std::int32_t) override {}
+  void ColourWindow(const std::array<std::uint32_t, 14>&) override {}
 };
 
 inline UserPort& NullPort() {

@@ -87,9 +87,8 @@ bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M
       s.GridSize = choice.GridSize;
     }
     BuildBoard(s);
-    s.WindowCaption = "New" + WithBlank(k) + " of" + WithBlank(M);
-    s.BusyText =
-        "Creating puzzle" + WithBlank(k) + " of" + WithBlank(M) + "\r\n" + SizeText(s.GridSize) + "\r\n" + prefix;
+    s.port().ShowCaption("New" + WithBlank(k) + " of" + WithBlank(M));
+    s.port().SetBusyText("Creating puzzle" + WithBlank(k) + " of" + WithBlank(M) + "\r\n" + SizeText(s.GridSize) + "\r\n" + prefix);
     // The generator leaves the level it found in s.Level; every puzzle asks for the chosen one.
     s.ClueMode = choice.ClueMode;
     s.Level = choice.Level;
@@ -126,8 +125,8 @@ BatchRun BeginBatch(ProgramState& s, const CreationSettings& settings, const Cre
   run.display = settings.DisplayOnly && run.count == 1;
   run.prefix = run.display ? std::string() : "Output File: " + settings.OutputFile;
 
-  s.StatusLine = "Creating New Puzzle";
-  s.BusyOverlayVisible = true;
+  s.port().ShowStatus("Creating New Puzzle");
+  s.port().ShowBusyOverlay(true);
   s.CancelRequested = false;
   return run;
 }
@@ -139,10 +138,12 @@ void MakeBatch(ProgramState& s, BatchRun& run, BatchControl& control) {
   const int M = run.count;
   for (int k = 1; k <= M; ++k) {
     if (!MakeBatchPuzzle(s, run.choice, k, M, run.prefix, control)) break;
-    s.StatusLine = BatchStatus(s, 0);
-    s.PuzInfo = {DecimalText(s.GridSize), DecimalText(s.ConstraintTotal), DecimalText(s.ClueTotal)};
+    s.port().ShowStatus(BatchStatus(s, 0));
+    s.Board.signCount = s.ConstraintTotal;
+    s.Board.givenCount = s.ClueTotal;
+    s.port().ShowPuzzleInfo(s.GridSize, s.ConstraintTotal, s.ClueTotal);
     if (run.display) {
-      s.TitleText = BatchTitle(s, title);
+      s.Board.title = BatchTitle(s, title);
       run.shown = true;
       return;
     }
@@ -150,7 +151,7 @@ void MakeBatch(ProgramState& s, BatchRun& run, BatchControl& control) {
     // below then names only the records that are in the file.
     if (WriteNumberedPuzzle(s, BatchTitle(s, title), numbering) == 0) break;
     run.added = k;
-    s.StatusLine = BatchStatus(s, k);
+    s.port().ShowStatus(BatchStatus(s, k));
     control.Report(s);
   }
 }
@@ -162,7 +163,7 @@ int EndBatch(ProgramState& s, const BatchRun& run) {
     return 0;
   }
   s.CancelRequested = false;
-  s.StatusLine.clear();
+  s.port().ShowStatus("");
   std::string readTitle;
   bool failed = false;
   ReadPuzzle(s, run.rememberedFile, run.rememberedPosition == -1 ? 1 : run.rememberedPosition, readTitle, failed);

@@ -235,11 +235,11 @@ void CreateSinglePuzzle(ProgramState& s) {
   if (!MayReplaceBoard(s)) return;
   // The overlay belongs to the puzzle that is about to go.
   EndSolutionView(s);
-  s.StatusLine.clear();
+  s.port().ShowStatus("");
   s.CancelRequested = false;
   const int n = s.GridSize;
   BeginBusy(s, "Creating Puzzle\r\nSize=" + WithBlank(n) + "x" + DecimalText(n));
-  s.StatusLine = "Creating New Puzzle";
+  s.port().ShowStatus("Creating New Puzzle");
   s.ClueMode = kClueModeLevel;
   s.Level = 1;
   // One run of attempts now and then finds no puzzle on the large sizes: another run is
@@ -250,11 +250,11 @@ void CreateSinglePuzzle(ProgramState& s) {
     result = CreatePuzzle(s);
   }
   if (result == 99) {
-    s.TitleText = AutoTitle(s, s.Level);
-    s.StatusLine = "New puzzle created";
-    s.PuzInfo[0] = DecimalText(s.GridSize);
-    s.PuzInfo[1] = DecimalText(s.ConstraintTotal);
-    s.PuzInfo[2] = DecimalText(s.ClueTotal);
+    s.Board.title = AutoTitle(s, s.Level);
+    s.port().ShowStatus("New puzzle created");
+    s.Board.signCount = s.ConstraintTotal;
+    s.Board.givenCount = s.ClueTotal;
+    s.port().ShowPuzzleInfo(s.GridSize, s.ConstraintTotal, s.ClueTotal);
     BusyPointer(s, false);
     EndBusy(s);
     s.port().MessageOk("Done");

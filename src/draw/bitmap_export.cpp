@@ -26,12 +26,12 @@ int DevicePixels(double twips, double k) { return static_cast<int>(std::lround(t
 
 }  // namespace
 
-QImage BoardPicture(const ProgramState& s, double k, const QPalette& palette, const QFont& font) {
+QImage BoardPicture(const ProgramState& s, WindowColours colours, double k, const QPalette& palette, const QFont& font) {
   const int N = s.GridSize;
   QImage picture(DevicePixels(PictureWidthTwips(N), k), DevicePixels(PictureHeightTwips(N), k),
                  QImage::Format_RGB32);
   picture.setDevicePixelRatio(k);
-  const QColor back = s.WindowColoursSet ? Rgb(s.WindowColours[2]) : palette.color(QPalette::Window);
+  const QColor back = colours ? Rgb((*colours)[2]) : palette.color(QPalette::Window);
   picture.fill(back);
 
   QPainter p(&picture);
@@ -44,11 +44,11 @@ QImage BoardPicture(const ProgramState& s, double k, const QPalette& palette, co
   p.setRenderHint(QPainter::TextAntialiasing, true);
   const QPointF titleAt(150.0 / kTwipsPerPixel, 100.0 / kTwipsPerPixel);
   p.drawText(QRectF(titleAt, QSizeF(picture.width(), picture.height())), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-             ToQt(s.TitleText));
+             ToQt(s.Board.title));
 
   // The board, from window pixel (1, 52) on, as far as the picture reaches.
   p.translate(-kBoardSourceLeft, kBand);
-  PaintBoard(p, s, static_cast<int>(kBoardSourceTop * kTwipsPerPixel), palette, font);
+  PaintBoard(p, s, colours, static_cast<int>(kBoardSourceTop * kTwipsPerPixel), palette, font);
   p.end();
   return picture;
 }
@@ -61,8 +61,9 @@ std::string BitmapBytes(const QImage& picture) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-bool SaveBoardBitmap(const ProgramState& s, double k, const std::string& FileName, TargetMode mode, int* error) {
-  const std::string bytes = BitmapBytes(BoardPicture(s, k, QGuiApplication::palette(), QGuiApplication::font()));
+bool SaveBoardBitmap(const ProgramState& s, WindowColours colours, double k, const std::string& FileName,
+                     TargetMode mode, int* error) {
+  const std::string bytes = BitmapBytes(BoardPicture(s, colours, k, QGuiApplication::palette(), QGuiApplication::font()));
   return !bytes.empty() && ReplaceFileAtomically(FileName, bytes, NewFileAccess::AsTheOldFile, mode, error);
 }
 

@@ -117,19 +117,19 @@ QRectF BoardSignSpace(const ProgramState& s, int originTopTwips, int i) {
   return QRectF(r.left(), top, r.width(), bottom - top);
 }
 
-void PaintBoard(QPainter& p, const ProgramState& s, int originTop, const QPalette& palette,
+void PaintBoard(QPainter& p, const ProgramState& s, WindowColours colours, int originTop, const QPalette& palette,
                 const QFont& baseFont) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   const double k = kTwipsPerPixel;
 
-  const QColor back = s.WindowColoursSet ? Rgb(s.WindowColours[2]) : palette.color(QPalette::Window);
+  const QColor back = colours ? Rgb((*colours)[2]) : palette.color(QPalette::Window);
 
   // The frame around the board.
   const TwipsBox f = BoardFrameBox(s.LayoutSize);
   if (f.width > 0 && f.height > 0) {
     QRectF r(f.left / k, (f.top - originTop) / k, f.width / k, f.height / k);
-    QPen pen(s.WindowColoursSet ? Rgb(s.WindowColours[5]) : palette.color(QPalette::Dark));
+    QPen pen(colours ? Rgb((*colours)[5]) : palette.color(QPalette::Dark));
     pen.setWidthF(2.0);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);

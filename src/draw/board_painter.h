@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QRectF>
+#include <array>
 
 #include "core/program_state.h"
 
@@ -21,11 +22,16 @@ QRectF BoardCellRect(const ProgramState& s, int originTopTwips, int index);
 // stands between (for a horizontal sign that is its own label).
 QRectF BoardSignSpace(const ProgramState& s, int originTopTwips, int index);
 
+// The scheme colours the window's components were given, or nullptr while no scheme has
+// coloured the window (it then keeps the colours of its palette).
+using WindowColours = const std::array<Colour, 14>*;
+
 // Paints the board of the model, the frame and every place that shows, as the window
 // shows it: at one pixel per kTwipsPerPixel twips (scale the painter for other sizes), with
 // the board's top originTopTwips window twips above the painter's 0. palette gives the colours
 // of a window that no scheme has coloured yet; font is the face the captions are drawn in.
-void PaintBoard(QPainter& p, const ProgramState& s, int originTopTwips, const QPalette& palette, const QFont& font);
+void PaintBoard(QPainter& p, const ProgramState& s, WindowColours colours, int originTopTwips, const QPalette& palette,
+                const QFont& font);
 
 // A readable text colour on a background: the given colour unless it is the default black on a
 // dark background.

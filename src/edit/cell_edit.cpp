@@ -48,7 +48,7 @@ void ApplyToNumberCell(ProgramState& s, int i, const Place& after) {
   PutPlace(s, i, after, step);
   RecordStep(s, std::move(step));
   // The entry went in: what the status line said of an earlier one is over.
-  s.StatusLine.clear();
+  s.port().ShowStatus("");
   s.ConflictMarks.clear();
   NoteSolved(s);
 }
@@ -89,11 +89,11 @@ void DescribeCell(ProgramState& s, int index) {
   const bool number = index >= 0 && index <= s.LastCell && s.CellKind[index] == 1;
   const std::string shown = number ? TextShownAt(s, index) : std::string();
   if (shown.empty()) {
-    s.StatusLine.clear();
+    s.port().ShowStatus("");
     return;
   }
-  s.StatusLine = "Row=" + WithBlank((s.CellRow[index] + 1) / 2) + ", Col=" + WithBlank((s.CellCol[index] + 1) / 2) +
-         ", Candidates= " + shown;
+  s.port().ShowStatus("Row=" + WithBlank((s.CellRow[index] + 1) / 2) + ", Col=" + WithBlank((s.CellCol[index] + 1) / 2) +
+         ", Candidates= " + shown);
 }
 
 void ClearCell(ProgramState& s, CellId c) {
@@ -112,7 +112,7 @@ void EnterDigit(ProgramState& s, CellId c, int digit) {
   const int i = c.value();
   const std::string text(1, static_cast<char>('0' + digit));
   if (AllowedDigits(s, i).find(text) == std::string::npos) {
-    s.StatusLine = "Invalid entry";
+    s.port().ShowStatus("Invalid entry");
     s.ConflictMarks = ConflictsOf(s, i, digit);
     return;
   }
@@ -166,7 +166,7 @@ void ClearNumbers(ProgramState& s) {
     }
   }
   s.SolutionShown = false;
-  s.StatusLine.clear();
+  s.port().ShowStatus("");
 }
 
 void ClearConstraints(ProgramState& s) {
@@ -182,7 +182,7 @@ void ClearConstraints(ProgramState& s) {
     }
   }
   s.SolutionShown = false;
-  s.StatusLine.clear();
+  s.port().ShowStatus("");
 }
 
 void ClearGrid(ProgramState& s) {
@@ -198,7 +198,7 @@ void ClearGrid(ProgramState& s) {
   s.SolutionShown = false;
   StartEditing(s);
   ApplyCellColours(s);
-  s.StatusLine.clear();
+  s.port().ShowStatus("");
 }
 
 void NewGrid(ProgramState& s, int item) {
@@ -210,7 +210,9 @@ void NewGrid(ProgramState& s, int item) {
   StartEditing(s);
   // The edits recorded so far were made on the board that is gone.
   ClearUndoList(s);
-  s.PuzInfo = {DecimalText(s.GridSize), "0", "0"};
+  s.Board.signCount = 0;
+  s.Board.givenCount = 0;
+  s.port().ShowPuzzleInfo(s.GridSize, 0, 0);
 }
 
 }  // namespace melnoka

@@ -204,7 +204,7 @@ bool RestoreProgress(ProgramState& s) {
       found->Cells.size() != cells.size()) {
     // Another record stands at this place now: what was played belongs to a puzzle gone.
     p.erase(found);
-    s.StatusLine = "This puzzle changed in its file since you played it: your numbers were not put back";
+    s.port().ShowStatus("This puzzle changed in its file since you played it: your numbers were not put back");
     return false;
   }
   // The numbers come back as one step: one Undo takes them all away.
@@ -225,7 +225,7 @@ bool RestoreProgress(ProgramState& s) {
   }
   const bool put = !step.empty();
   RecordStep(s, std::move(step));
-  if (put) s.StatusLine = "Your numbers from last time are back (Undo takes them away)";
+  if (put) s.port().ShowStatus("Your numbers from last time are back (Undo takes them away)");
   return put;
 }
 

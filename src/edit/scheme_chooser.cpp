@@ -11,7 +11,6 @@ void ChooseScheme(ProgramState& s, const std::string& entry) {
   LoadColourScheme(s, name, ok);
   ApplySchemeToWindow(s);
   s.ColourSchemeFile = name;
-  s.SchemeChoice = entry;
 }
 
 void ToggleCellColour(ProgramState& s) {

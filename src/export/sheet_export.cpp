@@ -62,10 +62,10 @@ bool WritePuzzleSheet(const ProgramState& s, const std::string& Title, std::int3
   return ok;
 }
 
-void SaveXlsFile(ProgramState& s) {
+void SaveXlsFile(ProgramState& s, std::int32_t number) {
   const ExportCommand command{"*.xls", "Excel Files", "Puzzle saved as XLS File:\r\n"};
-  RunExportCommand(s, command, [&s](const std::string& name, TargetMode mode, int& error) {
-    return WritePuzzleSheet(s, s.TitleText, ValWhole(s.PuzzleNumberText), name, mode, &error);
+  RunExportCommand(s, command, [&s, number](const std::string& name, TargetMode mode, int& error) {
+    return WritePuzzleSheet(s, s.Board.title, number, name, mode, &error);
   });
 }
 

@@ -24,7 +24,7 @@ bool WritePuzzleSheet(const ProgramState& s, const std::string& Title, std::int3
                       const std::string& FileName, TargetMode mode = TargetMode::ReplaceExisting,
                       int* error = nullptr);
 
-// Puzzle > Save As > XLS File.
-void SaveXlsFile(ProgramState& s);
+// Puzzle > Save As > XLS File, numbered with the position the position box shows.
+void SaveXlsFile(ProgramState& s, std::int32_t number);
 
 }  // namespace melnoka

@@ -88,10 +88,10 @@ bool WritePuzzleText(const ProgramState& s, const std::string& Title, std::int32
   return ReplaceFileAtomically(FileName, PuzzleText(s, Title, Number), NewFileAccess::AsTheOldFile, mode, error);
 }
 
-void SaveTextFile(ProgramState& s) {
+void SaveTextFile(ProgramState& s, std::int32_t number) {
   const ExportCommand command{"*.txt", "Text Files", "Puzzle saved as text file:\r\n"};
-  RunExportCommand(s, command, [&s](const std::string& name, TargetMode mode, int& error) {
-    return WritePuzzleText(s, s.TitleText, ValWhole(s.PuzzleNumberText), name, mode, &error);
+  RunExportCommand(s, command, [&s, number](const std::string& name, TargetMode mode, int& error) {
+    return WritePuzzleText(s, s.Board.title, number, name, mode, &error);
   });
 }
 

@@ -26,7 +26,7 @@ bool WritePuzzleText(const ProgramState& s, const std::string& Title, std::int32
                      const std::string& FileName, TargetMode mode = TargetMode::ReplaceExisting,
                      int* error = nullptr);
 
-// Puzzle > Save As > Text File.
-void SaveTextFile(ProgramState& s);
+// Puzzle > Save As > Text File, numbered with the position the position box shows.
+void SaveTextFile(ProgramState& s, std::int32_t number);
 
 }  // namespace melnoka

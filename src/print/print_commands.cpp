@@ -58,8 +58,6 @@ std::unique_ptr<ProgramState> CurrentPuzzleBoard(const ProgramState& s) {
   board->GridSize = s.GridSize;
   BuildBoard(*board);
   board->Board = s.Board;
-  board->TitleText = s.TitleText;
-  board->HeaderNumberText = s.HeaderNumberText;
   return board;
 }
 

@@ -119,7 +119,8 @@ void PrintCurrentPage(ProgramState& s, PagePainter& p) {
   const float S = s.GridSize > 7 ? 1.0f : 0.8f;
   p.SetScale(S, kPortraitWidth, kPageHeight);
   s.PrintScale = S;
-  const std::string title = s.HeaderNumberText + " " + s.TitleText;
+  const Puzzle& b = s.Board;
+  const std::string title = (b.headerRead ? DecimalText(b.headerNumber) : std::string()) + " " + b.title;
   PrintPuzzleGrid(s, p, "Puzzle#" + title, 1100, 700, false);
   PrintPuzzleGrid(s, p, "Solution#" + title, 1100, Scaled(8750, S), true);
 }

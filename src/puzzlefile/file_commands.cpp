@@ -35,7 +35,7 @@ bool IsHeader(std::string_view line) { return !line.empty() && line[0] == '#'; }
 std::int32_t AppendBoard(ProgramState& s, const std::string& target) {
   BusyPointer(s, true);
   RecordNumbering numbering(target);
-  const std::string title = s.TitleText;
+  const std::string title = s.Board.title;
   const std::int32_t n = WriteNumberedPuzzle(s, title, numbering);
   if (n == 0) BusyPointer(s, false);
   return n;
@@ -125,12 +125,12 @@ void ReloadPuzzle(ProgramState& s) {
   ReadPuzzle(s, file, s.PuzzleNow, title, failed);
 }
 
-void AppendPuzzle(ProgramState& s) {
+void AppendPuzzle(ProgramState& s, std::int32_t shownPosition) {
   const std::string target = AskFile(s, "Add Puzzle to File", "*.fut", "SAVE");
   if (target.empty()) return;
   const std::int32_t n = AppendBoard(s, target);
   if (n == 0) return;
-  const std::int32_t k = ValWhole(s.PuzzleNumberText);
+  const std::int32_t k = shownPosition;
   std::string title;
   bool failed = false;
   const std::string file = s.PuzzleFile;
@@ -149,11 +149,11 @@ void SavePuzzleAs(ProgramState& s) {
   s.port().MessageOk("Puzzle#" + WithBlank(n) + " saved in file " + target);
 }
 
-void DeletePuzzle(ProgramState& s) {
+void DeletePuzzle(ProgramState& s, std::int32_t shownPosition) {
   if (!s.port().AskYesNo("Delete current puzzle from file?")) return;
   // The puzzle goes from the file, and what was played of it with it.
   s.DiscardProgress = true;
-  std::int32_t k = ValWhole(s.PuzzleNumberText);
+  std::int32_t k = shownPosition;
   const std::string file = s.PuzzleFile;
 
   // The new content goes to a temporary file beside the puzzle file and replaces it whole, so
@@ -202,7 +202,7 @@ void DeletePuzzle(ProgramState& s) {
   }
 
   if (k == s.PuzzleCount) k = k - 1;  // the last puzzle went: show the one before it
-  s.PuzzleNumberText = DecimalText(k);
+  s.port().ShowPosition(k);
   std::string title;
   bool failed = false;
   ReadPuzzle(s, file, k, title, failed);

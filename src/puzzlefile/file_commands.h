@@ -16,8 +16,10 @@ void LoadNamedFile(ProgramState& s, const std::string& name);
 void CopyPuzzleFile(ProgramState& s);      // File > Copy
 void BackupFile(ProgramState& s);      // File > Backup
 void ReloadPuzzle(ProgramState& s);      // Puzzle > Reload
-void AppendPuzzle(ProgramState& s);      // Puzzle > Append
-void DeletePuzzle(ProgramState& s);      // Puzzle > Delete
+// Puzzle > Append and Puzzle > Delete, with the position the position box shows: Append reads
+// it again afterwards, Delete takes that record out of the file.
+void AppendPuzzle(ProgramState& s, std::int32_t shownPosition);
+void DeletePuzzle(ProgramState& s, std::int32_t shownPosition);
 void SavePuzzleAs(ProgramState& s);   // Puzzle > Save As > Melnoka File
 
 // Copies a file byte for byte to target through a temporary file beside it, so target is

@@ -33,7 +33,7 @@ void OnNavigationButton(ProgramState& s, int index) {
 
   if (s.PausedSolveRunning) {
     // During a solve with pauses the same buttons set the length of the pause.
-    const long long now = s.PauseTimer.Interval;
+    const long long now = s.PauseIntervalMs;
     long long next = now;
     switch (index) {
       case 0: next = now + 200; break;
@@ -42,7 +42,7 @@ void OnNavigationButton(ProgramState& s, int index) {
       case 3: next = 20000; break;
       case 4: next = 4000; break;
     }
-    s.PauseTimer.Interval = LimitInterval(next);
+    s.PauseIntervalMs = LimitInterval(next);
     return;
   }
 
@@ -73,10 +73,10 @@ void OnNavigationButton(ProgramState& s, int index) {
   ShowOrGoBack(s, k, old);
 }
 
-void OnPuzzleNumberKey(ProgramState& s, int keyAscii) {
+void OnPuzzleNumberKey(ProgramState& s, int keyAscii, std::int32_t typed) {
   if (keyAscii != 13) return;
   const std::int32_t old = s.PuzzleNow;
-  const std::int32_t k = ValWhole(s.PuzzleNumberText);
+  const std::int32_t k = typed;
   if (k >= 1 && k <= s.PuzzleCount && MayReplaceBoard(s)) ShowOrGoBack(s, k, old);
 }
 

@@ -9,8 +9,8 @@ namespace melnoka {
 // A mouse button released over navigation button `index`: 0 previous, 1 first, 2 next, 3 last, 4 random.
 void OnNavigationButton(ProgramState& s, int index);
 
-// A key typed into the position box; only Enter (13) acts.
-void OnPuzzleNumberKey(ProgramState& s, int keyAscii);
+// A key typed into the position box, which holds the position typed; only Enter (13) acts.
+void OnPuzzleNumberKey(ProgramState& s, int keyAscii, std::int32_t typed);
 
 // Shows the puzzle at `position` that the overview window picked; false when the user kept the
 // changed board instead.

@@ -83,7 +83,10 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
   // The name may be the caller's own PuzzleFile, which this read replaces.
   const std::string file = FileName;
   Failed = false;
-  if (rec.Opened) s.HeaderNumberText = DecimalText(rec.HeaderNumber);
+  if (rec.Opened) {
+    s.Board.headerNumber = rec.HeaderNumber;
+    s.Board.headerRead = true;
+  }
   bool ok = rec.Opened && rec.Found && !rec.ReadFailed;
   std::string title;
   if (ok && rec.LineCount() >= 1) {
@@ -127,7 +130,7 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
   if (!ok) {
     Failed = true;
     Title.clear();
-    s.TitleText.clear();
+    s.Board.title.clear();
     EmptyBoard(s);
     s.SolutionShown = false;
     // The board that was played is gone, and no record took its place.
@@ -137,13 +140,12 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
   }
 
   s.PuzzleNow = rec.Number;
-  s.PuzzleNumberText = DecimalText(rec.Number);
+  s.port().ShowPosition(rec.Number);
   s.PuzzleFile = file;
   s.SolutionShown = false;
-  s.CountText = " of" + WithBlank(s.PuzzleCount);
-  s.TitleText = title;
-  Title = "#" + s.HeaderNumberText + " " + title;
-  s.WindowCaption = s.PuzzleFile;
+  s.port().ShowCount(s.PuzzleCount);
+  Title = "#" + DecimalText(rec.HeaderNumber) + " " + title;
+  s.port().ShowCaption(s.PuzzleFile);
   ApplyCellColours(s);
   if (s.ClueTotal == -1) {
     std::int32_t clues = 0;
@@ -152,13 +154,10 @@ void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileN
     s.ClueTotal = clues;
   }
   board.title = title;
-  board.headerNumber = rec.HeaderNumber;
   board.signCount = s.ConstraintTotal;
   board.givenCount = s.ClueTotal;
   ClearUndoList(s);
-  s.PuzInfo[0] = DecimalText(s.GridSize);
-  s.PuzInfo[1] = DecimalText(s.ConstraintTotal);
-  s.PuzInfo[2] = DecimalText(s.ClueTotal);
+  s.port().ShowPuzzleInfo(s.GridSize, s.ConstraintTotal, s.ClueTotal);
   s.PausedSolveRunning = false;
   StartPlaying(s, {s.PuzzleFile, s.PuzzleNow, BoardFingerprint(s)});
 }

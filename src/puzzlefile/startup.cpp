@@ -39,11 +39,6 @@ void StartUp(ProgramState& s) {
   const std::string file = s.PuzzleFile;
   ReadPuzzle(s, file, 1, title, failed);
   if (failed) s.port().MessageOk("Error reading puzzle#" + WithBlank(1) + " in file:\r\n" + s.PuzzleFile);
-
-  bool listOk = false;
-  s.SchemeNames = ReadSchemeNames(s.AppPath + "all.col", listOk);
-  const std::size_t dot = s.ColourSchemeFile.find('.');
-  if (dot != std::string::npos) s.SchemeChoice = s.ColourSchemeFile.substr(0, dot);
 }
 
 namespace {

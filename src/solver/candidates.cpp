@@ -134,10 +134,10 @@ int CheckSignPlacement(ProgramState& s, int signCell, const std::string& sign) {
     refused = a == 1 || b == N || (a != 0 && b != 0 && a < b);
   }
   if (refused) {
-    s.StatusLine = sign + " error";
+    s.port().ShowStatus(sign + " error");
     return -1;
   }
-  s.StatusLine.clear();
+  s.port().ShowStatus("");
   return 0;
 }
 

@@ -13,7 +13,7 @@ namespace melnoka {
 
 bool OpenSolveRun(ProgramState& s, SolveRun& run, SolveGrid& g) {
   s.CancelRequested = false;
-  s.StatusLine = "Solving...";
+  s.port().ShowStatus("Solving...");
   run.numbersBefore = s.Board;
   PrepareSolve(s, g);
   if (CheckGrid(g) != 99) return true;
@@ -56,7 +56,7 @@ void FinishSolve(ProgramState& s, int result, const SolveRun& run) {
   EndBusy(s);
   if (result == 99) {
     RecordSolve(s, run);
-    s.StatusLine = "Solved";
+    s.port().ShowStatus("Solved");
     s.port().MessageOk("Done");
   } else if (result == 1) {
     RestoreNumbers(s, run.numbersBefore);
@@ -98,14 +98,10 @@ void CancelRun(ProgramState& s) {
     }
     ApplyCellColours(s);
     s.SolutionShown = false;
-    s.StatusLine = "Interactive solve Cancelled";
+    s.port().ShowStatus("Interactive solve Cancelled");
     return;
   }
   s.PausedSolveRunning = false;
-  if (s.StatusLine == "Canceling...") {
-    s.StatusLine.clear();
-    return;
-  }
   s.CancelRequested = true;
 }
 
@@ -131,7 +127,7 @@ bool Hint(ProgramState& s, int cell, std::string& text) {
       break;
   }
   if (holdsNumber) {
-    s.StatusLine = "No need for a hint here";
+    s.port().ShowStatus("No need for a hint here");
     return false;
   }
   text = AllowedDigits(s, cell);
@@ -141,7 +137,7 @@ bool Hint(ProgramState& s, int cell, std::string& text) {
 void ShowSolution(ProgramState& s) {
   // A setting of the view: the board underneath stays as it is.
   s.SolutionShown = !s.SolutionShown;
-  if (s.SolutionShown) s.StatusLine = "Solution";
+  if (s.SolutionShown) s.port().ShowStatus("Solution");
 }
 
 void EndSolutionView(ProgramState& s) { s.SolutionShown = false; }

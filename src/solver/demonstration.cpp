@@ -10,8 +10,8 @@ namespace melnoka {
 
 void Demonstration::Start(ProgramState& s) {
   s.PausedSolveRunning = true;
-  s.StatusLine = "Press SpaceBar to continue, Pause Interval: |<Min, >|Max, <larger, >smaller, ?4 secs";
-  if (s.PauseTimer.Interval < 11) s.PauseTimer.Interval = 4000;
+  s.port().ShowStatus("Press SpaceBar to continue, Pause Interval: |<Min, >|Max, <larger, >smaller, ?4 secs");
+  if (s.PauseIntervalMs < 11) s.PauseIntervalMs = 4000;
   steps_.clear();
   next_ = 0;
   state_ = State::WaitingForStart;
@@ -28,7 +28,7 @@ void Demonstration::Next(ProgramState& s) {
   }
   if (state_ != State::Showing) return;
   const SolveStep& step = steps_[next_];
-  s.StatusLine.clear();
+  s.port().ShowStatus("");
   Highlight(s, step, false);
   StoreCell(step.candidates, step.target, s);
   ++next_;
@@ -79,7 +79,7 @@ void Demonstration::Show(ProgramState& s) {
   state_ = State::Showing;
   const SolveStep& step = steps_[next_];
   Highlight(s, step, true);
-  s.StatusLine = step.message + ", new candidate: " + step.newText;
+  s.port().ShowStatus(step.message + ", new candidate: " + step.newText);
 }
 
 void Demonstration::Highlight(ProgramState& s, const SolveStep& step, bool on) const {

@@ -1,6 +1,6 @@
 // "Auto (with pause)": the steps are worked out before the first one is shown, then played one
 // at a time. The window drives it: Next on the pause timer, the space bar or a mouse release;
-// the timer runs while TimerWanted() says so (the pause interval is s.PauseTimer.Interval), a
+// the timer runs while TimerWanted() says so (the pause interval is s.PauseIntervalMs, in milliseconds), a
 // fresh interval for every step. s.PausedSolveRunning is set while it runs.
 #pragma once
 

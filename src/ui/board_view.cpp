@@ -144,7 +144,7 @@ void BoardView::paintEvent(QPaintEvent*) {
   // window gives a larger board with every proportion kept, its text drawn at the larger size.
   p.scale(scale_, scale_);
   p.translate(CentringShift());
-  PaintBoard(p, s_, originTop_, palette(), font());
+  PaintBoard(p, s_, colours_, originTop_, palette(), font());
 
   // What a refused digit conflicts with: the same digit in its row or column, the sign it breaks.
   for (int i : s_.ConflictMarks) {
@@ -163,9 +163,9 @@ void BoardView::paintEvent(QPaintEvent*) {
   // stands out from the cell's edges; while the keyboard is elsewhere it is drawn thin.
   if (!Drawn(s_, selected_)) return;
   const PlaceLook c = LookOf(s_, selected_);
-  const QColor back = s_.WindowColoursSet ? Rgb(s_.WindowColours[2]) : palette().color(QPalette::Window);
+  const QColor back = colours_ ? Rgb((*colours_)[2]) : palette().color(QPalette::Window);
   const QColor fill = c.raised ? Rgb(c.back) : back;
-  QColor mark = s_.WindowColoursSet ? Rgb(s_.WindowColours[1]) : palette().color(QPalette::Highlight);
+  QColor mark = colours_ ? Rgb((*colours_)[1]) : palette().color(QPalette::Highlight);
   if (std::abs(Luminance(mark) - Luminance(fill)) < 0.3) mark = TextColourOn(fill, QColor(0, 0, 0));
   const bool focused = hasFocus();
   QPen pen(mark, focused ? 3.0 : 1.5);

@@ -24,6 +24,12 @@ class BoardView : public QWidget {
 
   // The board is drawn this much larger than the twip layout (1 at the start size).
   void setScale(double scale);
+  // The scheme colours of the window, nullptr while it keeps its built-in look.
+  void setColours(WindowColours colours) {
+    if (colours == colours_) return;
+    colours_ = colours;
+    update();
+  }
   double Scale() const { return scale_; }
   // The cell selected for the keyboard (drawn with a focus frame), or -1.
   int Selected() const { return selected_; }
@@ -65,6 +71,7 @@ class BoardView : public QWidget {
 
  private:
   const ProgramState& s_;
+  WindowColours colours_ = nullptr;
   int originTop_;
   double scale_ = 1.0;
   int selected_ = -1;

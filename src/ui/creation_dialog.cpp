@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -318,11 +319,28 @@ void CreationDialog::Create() {
 namespace {
 
 // The worker's port: what the run says (a record that cannot be written) is kept, to be said on
-// the program's own port once the run is over.
+// the program's own port once the run is over; the caption, the busy text and the status line
+// it shows are kept too, and passed on as they change, and the information line of the puzzle
+// it came to, passed on at the end.
 class KeptMessages : public melnoka::SilentPort {
  public:
   std::vector<std::string> messages;
+  std::optional<std::string> caption, busyText, status;
+  std::optional<std::array<std::int32_t, 3>> info;
   void MessageOk(const std::string& text) override { messages.push_back(text); }
+  void ShowCaption(const std::string& text) override { caption = text; }
+  void SetBusyText(const std::string& text) override { busyText = text; }
+  void ShowStatus(const std::string& text) override { status = text; }
+  void ShowPuzzleInfo(std::int32_t size, std::int32_t signs, std::int32_t givens) override {
+    info = {size, signs, givens};
+  }
+  // Shows on the program's port what this one was told: the progress, or with atEnd all of it.
+  void PassOn(melnoka::UserPort& port, bool atEnd = false) const {
+    if (caption) port.ShowCaption(*caption);
+    if (busyText) port.SetBusyText(*busyText);
+    if (status) port.ShowStatus(*status);
+    if (atEnd && info) port.ShowPuzzleInfo((*info)[0], (*info)[1], (*info)[2]);
+  }
 };
 
 }  // namespace
@@ -346,14 +364,12 @@ void CreationDialog::StartRun() {
   job.board = s_;
   job.board.Port = &job.port;
   // Every change is posted as it was, so the window shows each step of the run.
-  job.control.progress = [this](const melnoka::ProgramState& made) {
+  job.control.progress = [this, &job](const melnoka::ProgramState&) {
     QMetaObject::invokeMethod(
         this,
-        [this, caption = made.WindowCaption, busyText = made.BusyText, status = made.StatusLine] {
+        [this, told = job.port] {
           if (!job_) return;
-          s_.WindowCaption = caption;
-          s_.BusyText = busyText;
-          s_.StatusLine = status;
+          told.PassOn(s_.port());
           emit Progressed();
         },
         Qt::QueuedConnection);
@@ -376,6 +392,7 @@ int CreationDialog::EndRun() {
   melnoka::UserPort* port = s_.Port;
   s_ = std::move(job->board);
   s_.Port = port;
+  job->port.PassOn(s_.port(), true);
   for (const std::string& message : job->port.messages) s_.port().MessageOk(message);
   return melnoka::EndBatch(s_, job->run);
 }

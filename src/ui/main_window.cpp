@@ -28,6 +28,8 @@
 #include "draw/twips.h"
 #include "edit/cell_edit.h"
 #include "edit/progress.h"
+#include "core/colours.h"
+#include "core/text_value.h"
 #include "edit/scheme_chooser.h"
 #include "puzzlefile/file_commands.h"
 #include "puzzlefile/navigation.h"
@@ -85,7 +87,7 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   s_->Port = port_.get();
   onQuit = [] { QCoreApplication::quit(); };
   popup = [](QMenu* menu, const QPoint& pos) { return menu->exec(pos); };
-  setWindowTitle(QString::fromStdString(s_->WindowCaption));
+  setWindowTitle(QString::fromStdString(port_->notices.caption));
   BuildComponents();
   // The labels show titles, file names and counts: as they stand, never taken for markup.
   for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
@@ -191,10 +193,8 @@ void MainWindow::BuildComponents() {
   puzzleNumberBox->setAccessibleName(QStringLiteral("Puzzle#"));
   puzzleNumberCaption->setBuddy(puzzleNumberBox);
   Place(puzzleNumberBox, 2895, 60, 1020, 320);
-  connect(puzzleNumberBox, &QLineEdit::textEdited, this, [this](const QString& t) { s_->PuzzleNumberText = FromQt(t); });
   connect(puzzleNumberBox, &QLineEdit::returnPressed, this, [this] {
-    s_->PuzzleNumberText = FromQt(puzzleNumberBox->text());
-    RunCommand([this] { OnPuzzleNumberKey(*s_, 13); });
+    RunCommand([this] { OnPuzzleNumberKey(*s_, 13, ShownPosition()); });
   });
 
   countLabel = new QLabel(QStringLiteral("of"), central);
@@ -209,13 +209,16 @@ void MainWindow::BuildComponents() {
   schemeChooser->hide();
   connect(schemeChooser, &QComboBox::activated, this, [this](int index) {
     const std::string entry = FromQt(schemeChooser->itemText(index));
-    RunCommand([this, entry] { ChooseScheme(*s_, entry); });
+    RunCommand([this, entry] {
+      ChooseScheme(*s_, entry);
+      schemeChoice_ = entry;
+    });
   });
 
   titleBox = new QLineEdit(central);
   titleBox->setObjectName(QStringLiteral("titleBox"));
   Place(titleBox, 45, 420, 4890, 345);
-  connect(titleBox, &QLineEdit::textEdited, this, [this](const QString& t) { s_->TitleText = FromQt(t); });
+  connect(titleBox, &QLineEdit::textEdited, this, [this](const QString& t) { s_->Board.title = FromQt(t); });
 
   const int infoLefts[3] = {4980, 5350, 5730};
   const char* infoTips[3] = {"Grid Size", "No of Constraints", "No of Clues"};
@@ -402,12 +405,19 @@ void MainWindow::EndNow() {
   if (onQuit) onQuit();
 }
 
+std::int32_t MainWindow::ShownPosition() const { return ValWhole(FromQt(puzzleNumberBox->text())); }
+
+WindowColours MainWindow::windowColours() const {
+  return port_->notices.coloured ? &port_->notices.colours : nullptr;
+}
+
 void MainWindow::ApplyColours() {
-  if (!s_->WindowColoursSet) return;
-  if (coloursApplied_ && appliedColours_ == s_->WindowColours) return;
-  appliedColours_ = s_->WindowColours;
+  const WindowNotices& told = port_->notices;
+  if (!told.coloured) return;
+  if (coloursApplied_ && appliedColours_ == told.colours) return;
+  appliedColours_ = told.colours;
   coloursApplied_ = true;
-  const auto& c = s_->WindowColours;
+  const auto& c = told.colours;
   Paint(centralWidget(), Rgb(c[2]));
   Paint(titleBox, Rgb(c[5]));
   for (auto* b : navigationButtons) b->setPicBack(Rgb(c[3]));
@@ -436,21 +446,26 @@ void MainWindow::ShowPlayClock() {
 
 void MainWindow::SyncFromModel() {
   ProgramState& s = *s_;
-  const QString caption = ToQt(s.WindowCaption);
+  const WindowNotices& told = port_->notices;
+  const QString caption = ToQt(told.caption);
   if (windowTitle() != caption) setWindowTitle(caption);
   ApplyColours();
-  SetTextIfChanged(titleBox, ToQt(s.TitleText));
-  SetTextIfChanged(puzzleNumberBox, ToQt(s.PuzzleNumberText));
-  SetTextIfChanged(countLabel, ToQt(s.CountText));
-  for (int i = 0; i < 3; ++i) SetTextIfChanged(PuzInfo[i], ToQt(s.PuzInfo[i]));
-  if (statusLine->text() != ToQt(s.StatusLine)) {
-    statusLine->setText(ToQt(s.StatusLine));
+  SetTextIfChanged(titleBox, ToQt(s.Board.title));
+  // The position box shows what was typed into it until a command sets it.
+  if (positionsShown_ != told.positionsSet) {
+    positionsShown_ = told.positionsSet;
+    SetTextIfChanged(puzzleNumberBox, ToQt(told.position));
+  }
+  SetTextIfChanged(countLabel, ToQt(told.count));
+  for (int i = 0; i < 3; ++i) SetTextIfChanged(PuzInfo[i], ToQt(told.info[i]));
+  if (statusLine->text() != ToQt(told.status)) {
+    statusLine->setText(ToQt(told.status));
     FitStatusLine();
   }
-  SetTextIfChanged(busyLabel, Shown(s.BusyText));
-  if (busyOverlay->isVisible() != s.BusyOverlayVisible) {
-    busyOverlay->setVisible(s.BusyOverlayVisible);
-    if (s.BusyOverlayVisible) busyOverlay->raise();
+  SetTextIfChanged(busyLabel, Shown(told.busyText));
+  if (busyOverlay->isVisible() != told.busyOverlay) {
+    busyOverlay->setVisible(told.busyOverlay);
+    if (told.busyOverlay) busyOverlay->raise();
   }
   // The scheme chooser and its button stand in place of the position box while it is open.
   puzzleNumberBox->setVisible(!schemeChooserOpen_);
@@ -459,7 +474,7 @@ void MainWindow::SyncFromModel() {
 
   // The scheme chooser: its entries and its text.
   QStringList names;
-  for (const auto& n : s.SchemeNames) names << ToQt(n);
+  for (const auto& n : schemeNames_) names << ToQt(n);
   QStringList have;
   for (int i = 0; i < schemeChooser->count(); ++i) have << schemeChooser->itemText(i);
   schemeChooser->blockSignals(true);
@@ -467,7 +482,7 @@ void MainWindow::SyncFromModel() {
     schemeChooser->clear();
     schemeChooser->addItems(names);
   }
-  const QString choice = ToQt(s.SchemeChoice);
+  const QString choice = ToQt(schemeChoice_);
   const int at = schemeChooser->findText(choice);
   if (schemeChooser->currentIndex() != at) schemeChooser->setCurrentIndex(at);
   if (at < 0 && schemeChooser->placeholderText() != choice) schemeChooser->setPlaceholderText(choice);
@@ -493,7 +508,7 @@ void MainWindow::SyncFromModel() {
   if (demonstration_.Running() && !s.PausedSolveRunning) demonstration_.Abandon();
   const bool run = demonstration_.TimerWanted() && !ending_;
   if (!run && pauseTimer->isActive()) pauseTimer->stop();
-  if (run && !pauseTimer->isActive()) pauseTimer->start(std::max(1, s.PauseTimer.Interval));
+  if (run && !pauseTimer->isActive()) pauseTimer->start(std::max(1, s.PauseIntervalMs));
 
   // A new board (read, made or set up) has the keyboard, on its top-left number cell.
   if (drawnBoards_ != s.BoardSerial) {
@@ -504,17 +519,18 @@ void MainWindow::SyncFromModel() {
   // While a command runs only Cancel and the demonstration's controls are meant to act.
   const bool running = inCommand_ || Working();
   if (running == menuBar()->isEnabled()) menuBar()->setEnabled(!running);
+  boardView->setColours(windowColours());
   // The board is repainted only when something it shows has changed, so a paced wait
   // really sleeps.
   std::vector<PlaceLook> looks;
   looks.reserve(static_cast<std::size_t>(s.LastCell) + 1);
   for (int i = 0; i <= s.LastCell && i < kCellSlots; ++i) looks.push_back(LookOf(s, i));
-  if (!boardDrawn_ || looks != drawnLooks_ || drawnLastCell_ != s.LastCell || drawnColours_ != s.WindowColours ||
+  if (!boardDrawn_ || looks != drawnLooks_ || drawnLastCell_ != s.LastCell || drawnColours_ != told.colours ||
       drawnOwners_ != owners) {
     drawnLooks_ = std::move(looks);
     drawnOwners_ = owners;
     drawnLastCell_ = s.LastCell;
-    drawnColours_ = s.WindowColours;
+    drawnColours_ = told.colours;
     boardDrawn_ = true;
     boardView->update();
     boardView->AnnounceChanges();
@@ -559,6 +575,9 @@ void MainWindow::RunStartUp() {
   RunCommand([this, &s] {
     ReadProgress(s, progressFile);
     StartUp(s);
+    SchemeEntries entries = SchemeChooserEntries(s);
+    schemeNames_ = std::move(entries.names);
+    schemeChoice_ = std::move(entries.choice);
   });
   SyncFromModel();
   if (!fileAfterStart_.empty()) OpenFile(std::exchange(fileAfterStart_, std::string()));

@@ -18,6 +18,7 @@
 #include "core/play.h"
 #include "core/program_state.h"
 #include "draw/board_look.h"
+#include "draw/board_painter.h"
 #include "draw/shipped_files.h"
 #include "solver/demonstration.h"
 
@@ -51,6 +52,10 @@ class MainWindow : public QMainWindow {
 
   ProgramState& state() { return *s_; }
   QtPort& port() { return *port_; }
+  // The scheme colours the window was given, nullptr while it keeps its built-in look.
+  WindowColours windowColours() const;
+  // The position the position box shows (typed or set), as a whole number.
+  std::int32_t ShownPosition() const;
 
   // The start-up sequence with the given data folder; on a first start the folder receives
   // the files that ship with the program (dataDir), where a file of that name is missing.
@@ -176,6 +181,9 @@ class MainWindow : public QMainWindow {
   std::array<Colour, 14> appliedColours_{};
   bool coloursApplied_ = false;
   std::vector<PlaceLook> drawnLooks_;
+  std::vector<std::string> schemeNames_;  // the entries of the scheme chooser
+  std::string schemeChoice_;              // its text
+  std::uint64_t positionsShown_ = 0;      // the position box was last set by a command then
   int drawnLastCell_ = -1;
   std::uint64_t drawnBoards_ = ~std::uint64_t{0};  // none yet: the first board drawn is new
   std::array<Colour, 14> drawnColours_{};

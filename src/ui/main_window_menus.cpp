@@ -131,12 +131,12 @@ void MainWindow::BindCommands() {
   commands_["copy"] = [&s] { CopyPuzzleFile(s); };
   commands_["backup"] = [&s] { BackupFile(s); };
   commands_["reload"] = [&s] { ReloadPuzzle(s); };
-  commands_["append"] = [&s] { AppendPuzzle(s); };
-  commands_["delete"] = [&s] { DeletePuzzle(s); };
+  commands_["append"] = [this, &s] { AppendPuzzle(s, ShownPosition()); };
+  commands_["delete"] = [this, &s] { DeletePuzzle(s, ShownPosition()); };
   commands_["saveAsPuzzle"] = [&s] { SavePuzzleAs(s); };
-  commands_["saveAsText"] = [&s] { SaveTextFile(s); };
-  commands_["saveAsXls"] = [&s] { SaveXlsFile(s); };
-  commands_["saveAsBitmap"] = [this] { SaveBitmap(*s_, *this); };
+  commands_["saveAsText"] = [this, &s] { SaveTextFile(s, ShownPosition()); };
+  commands_["saveAsXls"] = [this, &s] { SaveXlsFile(s, ShownPosition()); };
+  commands_["saveAsBitmap"] = [this] { SaveBitmap(*s_, windowColours(), *this); };
   commands_["singlePuzzle"] = [&s] { CreateSinglePuzzle(s); };
   commands_["multiplePuzzles"] = [this] {
     if (!creationDialog_) {

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "controls/fn_dialog.h"
+#include "core/text_value.h"
 #include "draw/qt_text.h"
 
 namespace melnoka::ui {
@@ -63,7 +64,50 @@ std::string QtPort::GetFileName(const FilePickerSettings& settings, const std::s
   return FNDialog::GetFileName(settings, mode, owner_);
 }
 
+void QtPort::ShowStatus(const std::string& text) {
+  notices.status = text;
+  if (dialogue_) dialogue_->ShowStatus(text);
+}
+
+void QtPort::SetBusyText(const std::string& text) {
+  notices.busyText = text;
+  if (dialogue_) dialogue_->SetBusyText(text);
+}
+
+void QtPort::ShowBusyOverlay(bool shown) {
+  notices.busyOverlay = shown;
+  if (dialogue_) dialogue_->ShowBusyOverlay(shown);
+}
+
+void QtPort::ShowCaption(const std::string& text) {
+  notices.caption = text;
+  if (dialogue_) dialogue_->ShowCaption(text);
+}
+
+void QtPort::ShowPosition(std::int32_t position) {
+  notices.position = DecimalText(position);
+  ++notices.positionsSet;
+  if (dialogue_) dialogue_->ShowPosition(position);
+}
+
+void QtPort::ShowCount(std::int32_t count) {
+  notices.count = " of" + WithBlank(count);
+  if (dialogue_) dialogue_->ShowCount(count);
+}
+
+void QtPort::ShowPuzzleInfo(std::int32_t size, std::int32_t signs, std::int32_t givens) {
+  notices.info = {DecimalText(size), DecimalText(signs), DecimalText(givens)};
+  if (dialogue_) dialogue_->ShowPuzzleInfo(size, signs, givens);
+}
+
+void QtPort::ColourWindow(const std::array<std::uint32_t, 14>& colours) {
+  notices.colours = colours;
+  notices.coloured = true;
+  if (dialogue_) dialogue_->ColourWindow(colours);
+}
+
 void QtPort::SetBusyPointer(bool busy) {
+  notices.busyPointer = busy;
   if (dialogue_) dialogue_->SetBusyPointer(busy);
   if (busy == busy_) return;
   busy_ = busy;

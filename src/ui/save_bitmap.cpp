@@ -8,11 +8,11 @@
 
 namespace melnoka::ui {
 
-void SaveBitmap(ProgramState& s, const QWidget& window) {
+void SaveBitmap(ProgramState& s, WindowColours colours, const QWidget& window) {
   const ExportCommand command{"*.bmp", "Image Files", "Image saved to file: "};
-  RunExportCommand(s, command, [&s, &window](const std::string& name, TargetMode mode, int& error) {
+  RunExportCommand(s, command, [&s, colours, &window](const std::string& name, TargetMode mode, int& error) {
     const std::string bytes =
-        BitmapBytes(BoardPicture(s, window.devicePixelRatioF(), window.palette(), window.font()));
+        BitmapBytes(BoardPicture(s, colours, window.devicePixelRatioF(), window.palette(), window.font()));
     return !bytes.empty() && ReplaceFileAtomically(name, bytes, NewFileAccess::AsTheOldFile, mode, &error);
   });
 }

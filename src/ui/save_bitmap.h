@@ -3,12 +3,13 @@
 #pragma once
 
 #include "core/program_state.h"
+#include "draw/board_painter.h"
 
 class QWidget;
 
 namespace melnoka::ui {
 
 // The menu command, drawn at the pixel density and in the colours of window.
-void SaveBitmap(ProgramState& s, const QWidget& window);
+void SaveBitmap(ProgramState& s, WindowColours colours, const QWidget& window);
 
 }  // namespace melnoka::ui

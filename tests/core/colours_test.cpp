@@ -68,7 +68,8 @@ TEST_F(ColourSchemeTest, WhatIsNotLoadedKeepsTheBuiltInColours) {
   LoadColourScheme(s, "nosuch.col", ok);
   EXPECT_EQ(s.SchemeColours, builtIn);
   ApplySchemeToWindow(s);
-  EXPECT_EQ(s.WindowColours[2], builtIn[2]);
+  ASSERT_EQ(port.colourings.size(), 1u);
+  EXPECT_EQ(port.colourings.back()[2], builtIn[2]);
   EXPECT_EQ(s.NumberCellColour, builtIn[2]);
   LoadColourScheme(s, "bad.col", ok);
   EXPECT_EQ(s.SchemeColours[0], RGB(1, 2, 3));

@@ -43,7 +43,7 @@ TEST_P(PauseLine, IsLimited) {
   WriteConfigLines(GetParam().line);
   ReadConfig(s);
   EXPECT_TRUE(port.messages.empty());
-  EXPECT_EQ(s.PauseTimer.Interval, GetParam().interval);
+  EXPECT_EQ(s.PauseIntervalMs, GetParam().interval);
   EXPECT_EQ(s.ColourSchemeFile, "ocean.col");
   EXPECT_EQ(s.CellColourOn, kCellColourOn);
   EXPECT_EQ(s.PuzzleFile, "/puzzles/mine.fut");
@@ -61,7 +61,7 @@ TEST_F(ConfigTest, LineEndsOfEitherKindRead) {
   EXPECT_EQ(s.ColourSchemeFile, "forest.col");
   EXPECT_EQ(s.CellColourOn, kCellColourOff);
   EXPECT_EQ(s.PuzzleFile, "C:\\old\\puzzles.fut");
-  EXPECT_EQ(s.PauseTimer.Interval, 1500);
+  EXPECT_EQ(s.PauseIntervalMs, 1500);
 }
 
 // Missing, or shorter than five lines: the message, defaults, and a fresh file that reads back.
@@ -87,7 +87,7 @@ TEST_F(ConfigTest, AFileThatCannotBeReadIsMadeAfresh) {
   port.messages.clear();
   ReadConfig(s);
   EXPECT_TRUE(port.messages.empty());
-  EXPECT_EQ(s.PauseTimer.Interval, 4000);
+  EXPECT_EQ(s.PauseIntervalMs, 4000);
 }
 
 TEST_F(ConfigTest, AFolderThatCannotBeMadeSaysSoInsteadOfPromisingAFile) {
@@ -104,7 +104,7 @@ TEST_F(ConfigTest, WriteConfigWritesFiveLinesAndReadsBack) {
   s.ColourSchemeFile = "ocean.col";
   s.CellColourOn = kCellColourOn;
   s.PuzzleFile = "/p/q.fut";
-  s.PauseTimer.Interval = 20001;  // out of range: the default is kept instead
+  s.PauseIntervalMs = 20001;  // out of range: the default is kept instead
   WriteConfig(s);
   const std::string text = ReadBytes(cfg());
   ASSERT_GE(text.size(), 21u);
@@ -118,7 +118,7 @@ TEST_F(ConfigTest, WriteConfigWritesFiveLinesAndReadsBack) {
   EXPECT_TRUE(port.messages.empty());
   EXPECT_EQ(back.PuzzleFile, "/p/q.fut");
   EXPECT_EQ(back.CellColourOn, kCellColourOn);
-  EXPECT_EQ(back.PauseTimer.Interval, 4000);
+  EXPECT_EQ(back.PauseIntervalMs, 4000);
   // Nothing but the configuration is left in the folder.
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.dir())) ++entries;
@@ -269,7 +269,7 @@ TEST_F(ConfigTest, ALinkToAConfigurationIsReadAndWrittenThrough) {
   ReadConfig(s);
   EXPECT_TRUE(port.messages.empty());
   EXPECT_EQ(s.ColourSchemeFile, "ocean.col");
-  EXPECT_EQ(s.PauseTimer.Interval, 700);
+  EXPECT_EQ(s.PauseIntervalMs, 700);
   s.PuzzleFile = "/puzzles/other.fut";
   WriteConfig(s);
   EXPECT_TRUE(port.messages.empty());

@@ -112,7 +112,7 @@ class BatchRun : public ::testing::Test {
 
 TEST_F(BatchRun, AppendsAfterTheRecordsAlreadyThereAndReadsTheShownPuzzleBack) {
   const std::string file = FileWith("p.fut", 12, 5);
-  const std::string shownTitle = s_->TitleText;
+  const std::string shownTitle = s_->Board.title;
   CreationSettings st;
   st.SizeChoice = "06";
   st.ClueOption = 4;
@@ -124,11 +124,11 @@ TEST_F(BatchRun, AppendsAfterTheRecordsAlreadyThereAndReadsTheShownPuzzleBack) {
   ASSERT_EQ(ValidateCreation(st, choice), "");
   std::vector<std::string> captions, busy, statuses;
   BatchControl control;
-  control.progress = [&](const ProgramState& s) {
-    if (s.WindowCaption.rfind("New", 0) == 0 && (captions.empty() || captions.back() != s.WindowCaption)) {
-      captions.push_back(s.WindowCaption);
-      busy.push_back(s.BusyText);
-      statuses.push_back(s.StatusLine);
+  control.progress = [&](const ProgramState&) {
+    if (port_.caption.rfind("New", 0) == 0 && (captions.empty() || captions.back() != port_.caption)) {
+      captions.push_back(port_.caption);
+      busy.push_back(port_.busyText);
+      statuses.push_back(port_.status);
     }
   };
   EXPECT_EQ(RunBatchCreation(*s_, st, choice, control), 3);
@@ -138,7 +138,7 @@ TEST_F(BatchRun, AppendsAfterTheRecordsAlreadyThereAndReadsTheShownPuzzleBack) {
   EXPECT_EQ(statuses[0], "Creating New Puzzle");
   EXPECT_EQ(statuses[1].rfind("Puzzle# 1, Size= 6x6, Constraints= ", 0), 0u) << statuses[1];
   EXPECT_NE(statuses[1].find(", Clues=  9, Level= Easy"), std::string::npos) << statuses[1];
-  EXPECT_EQ(s_->StatusLine, "");
+  EXPECT_EQ(port_.status, "");
   EXPECT_EQ(CountPuzzles(*s_, file), 15);
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
@@ -147,9 +147,9 @@ TEST_F(BatchRun, AppendsAfterTheRecordsAlreadyThereAndReadsTheShownPuzzleBack) {
   EXPECT_NE(text.str().find("#13\r\nAuto (Easy) "), std::string::npos);
   // The puzzle that was shown before comes back.
   EXPECT_EQ(s_->PuzzleNow, 5);
-  EXPECT_EQ(s_->TitleText, shownTitle);
+  EXPECT_EQ(s_->Board.title, shownTitle);
   EXPECT_EQ(s_->GridSize, 4);
-  EXPECT_FALSE(s_->BusyOverlayVisible);
+  EXPECT_FALSE(port_.overlay);
   EXPECT_FALSE(port_.busy);
 }
 
@@ -160,18 +160,17 @@ TEST_F(BatchRun, DisplayRunLeavesThePuzzleOnTheBoardUnsaved) {
   st.OutputFile = file;
   CreationChoice choice;
   ASSERT_EQ(ValidateCreation(st, choice), "");
-  s_->PuzInfo = {"old", "old", "old"};
+  port_.info = {-2, -2, -2};
   BatchControl control;
   EXPECT_EQ(RunBatchCreation(*s_, st, choice, control), 0);
   EXPECT_EQ(port_.messages, std::vector<std::string>{"Done"});
-  EXPECT_EQ(s_->TitleText, "Mine");
+  EXPECT_EQ(s_->Board.title, "Mine");
   // The information labels describe the new puzzle.
-  EXPECT_EQ(s_->PuzInfo, (std::array<std::string, 3>{std::to_string(s_->GridSize), std::to_string(s_->ConstraintTotal),
-                                                      std::to_string(s_->ClueTotal)}));
-  EXPECT_EQ(s_->WindowCaption, "New 1 of 1");
-  EXPECT_EQ(s_->StatusLine.rfind("New Puzzle, Size=", 0), 0u) << s_->StatusLine;
+  EXPECT_EQ(port_.info, (std::array<std::int32_t, 3>{s_->GridSize, s_->ConstraintTotal, s_->ClueTotal}));
+  EXPECT_EQ(port_.caption, "New 1 of 1");
+  EXPECT_EQ(port_.status.rfind("New Puzzle, Size=", 0), 0u) << port_.status;
   EXPECT_EQ(CountPuzzles(*s_, file), 2);
-  EXPECT_FALSE(s_->BusyOverlayVisible);
+  EXPECT_FALSE(port_.overlay);
 }
 
 TEST_F(BatchRun, CancelKeepsTheRecordsAlreadyWritten) {
@@ -186,8 +185,8 @@ TEST_F(BatchRun, CancelKeepsTheRecordsAlreadyWritten) {
   CreationChoice choice;
   ASSERT_EQ(ValidateCreation(st, choice), "");
   BatchControl control;
-  control.progress = [&](const ProgramState& s) {
-    if (s.WindowCaption == "New 3 of 4") control.cancel = true;
+  control.progress = [&](const ProgramState&) {
+    if (port_.caption == "New 3 of 4") control.cancel = true;
   };
   EXPECT_EQ(RunBatchCreation(*s_, st, choice, control), 2);
   EXPECT_EQ(port_.messages, std::vector<std::string>{" 2 Puzzles added to file: " + file});
@@ -207,8 +206,8 @@ TEST_F(BatchRun, CancelledDisplayRunCountsNoPuzzleAndReadsTheShownPuzzleBack) {
   EXPECT_EQ(port_.messages, std::vector<std::string>{"Puzzle creation cancelled"});
   EXPECT_EQ(CountPuzzles(*s_, file), 2);
   EXPECT_EQ(s_->PuzzleNow, 2);
-  EXPECT_EQ(s_->TitleText, "old 2");
-  EXPECT_FALSE(s_->BusyOverlayVisible);
+  EXPECT_EQ(s_->Board.title, "old 2");
+  EXPECT_FALSE(port_.overlay);
 }
 
 TEST_F(BatchRun, AFailedWriteEndsTheRunAndIsNotCountedAsAdded) {

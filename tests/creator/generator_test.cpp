@@ -247,8 +247,10 @@ TEST(CreatePuzzle, SeededSourcesRepeat) {
 TEST(CreatePuzzle, CancelGivesNoPuzzle) {
   for (bool during : {false, true}) {
     auto s = NewState(9, 3);
-    s->BusyOverlayVisible = true;
-    s->BusyPointer = true;
+    testing::ScriptedPort port;
+    s->Port = &port;
+    port.overlay = true;
+    port.busy = true;
     PutShown(*s, 0, "5");
     std::atomic<bool> cancel{!during};
     std::thread press;
@@ -258,8 +260,8 @@ TEST(CreatePuzzle, CancelGivesNoPuzzle) {
     for (int k = 0; k < 1000 && (result = CreatePuzzle(*s, &cancel)) == 99; ++k) PutShown(*s, 0, "5");
     if (press.joinable()) press.join();
     EXPECT_EQ(result, -1) << during;
-    EXPECT_FALSE(s->BusyOverlayVisible);
-    EXPECT_FALSE(s->BusyPointer);
+    EXPECT_FALSE(port.overlay);
+    EXPECT_FALSE(port.busy);
     for (int i = 0; i < kCellSlots; ++i) EXPECT_EQ(TextAt(*s, i), "");
   }
 }
@@ -287,27 +289,25 @@ TEST(SinglePuzzle, MakesAVeryHardPuzzleOfTheCurrentSize) {
     auto s = NewState(c.n, 40 + c.n);
     testing::ScriptedPort port;
     s->Port = &port;
-    s->StatusLine = "old";
+    port.status = "old";
     s->CancelRequested = true;  // left over from an earlier command
     s->SolutionShown = true;   // the overlay of the puzzle before
     s->Edits.undo.emplace_back();  // an edit of the board before
     port.answers = {true};  // "Discard all changes?"
     CreateSinglePuzzle(*s);
     EXPECT_EQ(port.messages, std::vector<std::string>{"Done"});
-    EXPECT_EQ(s->StatusLine, "New puzzle created");
-    EXPECT_EQ(s->TitleText.rfind("Auto (" + c.levelName + ") ", 0), 0u) << s->TitleText;
+    EXPECT_EQ(port.status, "New puzzle created");
+    EXPECT_EQ(s->Board.title.rfind("Auto (" + c.levelName + ") ", 0), 0u) << s->Board.title;
     // "Auto (Hard) 12-18-2026 15:33:07"
-    const std::string stamp = s->TitleText.substr(s->TitleText.find(") ") + 2);
+    const std::string stamp = s->Board.title.substr(s->Board.title.find(") ") + 2);
     ASSERT_EQ(stamp.size(), 19u);
     EXPECT_EQ(stamp[2], '-');
     EXPECT_EQ(stamp[5], '-');
     EXPECT_EQ(stamp[10], ' ');
     EXPECT_EQ(stamp[13], ':');
     EXPECT_EQ(GivenCount(*s), c.givens);
-    EXPECT_EQ(s->PuzInfo[0], std::to_string(c.n));
-    EXPECT_EQ(s->PuzInfo[1], std::to_string(s->ConstraintTotal));
-    EXPECT_EQ(s->PuzInfo[2], std::to_string(c.givens));
-    EXPECT_FALSE(s->BusyOverlayVisible);
+    EXPECT_EQ(port.info, (std::array<std::int32_t, 3>{c.n, s->ConstraintTotal, c.givens}));
+    EXPECT_FALSE(port.overlay);
     EXPECT_FALSE(port.busy);
     EXPECT_FALSE(s->SolutionShown);
     EXPECT_TRUE(s->Edits.empty());  // the edits belonged to the board that went
@@ -324,7 +324,7 @@ TEST(SinglePuzzle, ARunThatFindsNothingIsFollowedByOthersUpToTen) {
   s->Port = &port;
   CreateSinglePuzzle(*s);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Could not create a unique puzzle"});
-  EXPECT_FALSE(s->BusyOverlayVisible);
+  EXPECT_FALSE(port.overlay);
 }
 
 TEST(SinglePuzzle, AChangedBoardIsKeptOnNo) {

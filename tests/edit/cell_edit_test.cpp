@@ -50,16 +50,16 @@ TEST_F(CellEdit, RightClickOpensTheMenuOfTheCellKind) {
 TEST_F(CellEdit, MouseMoveShowsRowColumnAndTextOfNumberCellsOnly) {
   PutShown(s, At(1, 3), "245");
   DescribeCell(s, At(1, 3));
-  EXPECT_EQ(s.StatusLine, "Row= 1, Col= 3, Candidates= 245");
+  EXPECT_EQ(port.status, "Row= 1, Col= 3, Candidates= 245");
   DescribeCell(s, At(2, 2));  // empty
-  EXPECT_EQ(s.StatusLine, "");
-  s.StatusLine = "x";
+  EXPECT_EQ(port.status, "");
+  port.status = "x";
   DescribeCell(s, Right(1, 1));
-  EXPECT_EQ(s.StatusLine, "");
-  s.StatusLine = "step";
+  EXPECT_EQ(port.status, "");
+  port.status = "step";
   s.PausedSolveRunning = true;
   DescribeCell(s, At(1, 3));
-  EXPECT_EQ(s.StatusLine, "step");
+  EXPECT_EQ(port.status, "step");
 }
 
 TEST_F(CellEdit, DigitEntryMakesAGivenAndRecordsTheOldText) {
@@ -80,7 +80,7 @@ TEST_F(CellEdit, DigitEntryMakesAGivenAndRecordsTheOldText) {
 TEST_F(CellEdit, DigitThatIsNoCandidateIsRefused) {
   Number(1, 1, 3);
   Number(1, 4, 3);  // 3 is already in row 1
-  EXPECT_EQ(s.StatusLine, "Invalid entry");
+  EXPECT_EQ(port.status, "Invalid entry");
   EXPECT_EQ(CaptionAt(s, At(1, 4)), "");
   EXPECT_EQ(GivenAt(s, At(1, 4)), 0);
   EXPECT_EQ(s.Edits.undo.size(), 1u);
@@ -114,7 +114,7 @@ TEST_F(CellEdit, HintWritesTheCandidatesOrRefusesOnASingleCharacter) {
   EXPECT_TRUE(BoldAt(s, At(2, 4)));
   const auto undoCount = s.Edits.undo.size();
   Number(2, 4, 11);
-  EXPECT_EQ(s.StatusLine, "No need for a hint here");
+  EXPECT_EQ(port.status, "No need for a hint here");
   EXPECT_EQ(s.Edits.undo.size(), undoCount);
 }
 
@@ -135,7 +135,7 @@ TEST_F(CellEdit, SignsAreCheckedBeforeTheyArePlaced) {
   OpenCellMenu(s, h2);
   OnHorizontalSignMenu(s, 2);
   EXPECT_EQ(TextAt(s, h2), "");
-  EXPECT_NE(s.StatusLine, "");
+  EXPECT_NE(port.status, "");
   EXPECT_EQ(s.Edits.undo.size(), 3u);
 
   // Cancel and the separator do nothing; a number item on a sign cell does nothing either.
@@ -249,13 +249,13 @@ TEST_P(EditMenu, AsksFirstAndClearsOnlyOnYes) {
   PutShown(s, sign, ">");
   s.SolutionShown = true;
   PutSolution(s, given, '1');
-  s.StatusLine = "status";
+  port.status = "status";
 
   port.answers = {false};
   c.command(s);
   EXPECT_EQ(port.questions.back(), c.question);
   EXPECT_EQ(TextAt(s, entered), "34");
-  EXPECT_EQ(s.StatusLine, "status");
+  EXPECT_EQ(port.status, "status");
 
   port.answers = {true};
   c.command(s);
@@ -266,7 +266,7 @@ TEST_P(EditMenu, AsksFirstAndClearsOnlyOnYes) {
   EXPECT_EQ(TextAt(s, sign) == ">", c.keepsSigns);
   EXPECT_EQ(CaptionAt(s, sign) == ">", c.keepsSigns);
   EXPECT_FALSE(s.SolutionShown);
-  EXPECT_EQ(s.StatusLine, "");
+  EXPECT_EQ(port.status, "");
   EXPECT_EQ(SolutionAt(s, given), "1");
   EXPECT_EQ(s.Edits.undo.size(), 1u);  // the Edit menu records nothing for Undo
 
@@ -357,9 +357,7 @@ TEST_F(CellEdit, NewGridOnAChangedBoardAsksThenRebuildsForTheChosenSize) {
   EXPECT_EQ(CaptionAt(s, 0), "");
   EXPECT_EQ(TextAt(s, 0), "");
   EXPECT_EQ(SolutionAt(s, 0), "1");
-  EXPECT_EQ(s.PuzInfo[0], "8");
-  EXPECT_EQ(s.PuzInfo[1], "0");
-  EXPECT_EQ(s.PuzInfo[2], "0");
+  EXPECT_EQ(port.info, (std::array<std::int32_t, 3>{8, 0, 0}));
   EXPECT_EQ(port.questions, (std::vector<std::string>{"Discard all changes?", "Discard all changes?"}));
   NewGrid(s, 0);  // an unchanged board goes without a question
   EXPECT_EQ(port.questions.size(), 2u);

@@ -66,10 +66,10 @@ TEST_F(Play, AReadPuzzleIsPlayedWithItsGivensAndSignsLocked) {
   for (const Try& t : tries) {
     SCOPED_TRACE(t.what);
     const std::string before = TextAt(s, t.cell);
-    s.StatusLine.clear();
+    port.status.clear();
     t.act();
     EXPECT_EQ(TextAt(s, t.cell), before);
-    EXPECT_EQ(s.StatusLine.rfind(t.reason, 0), 0u) << s.StatusLine;
+    EXPECT_EQ(port.status.rfind(t.reason, 0), 0u) << port.status;
     EXPECT_TRUE(s.Edits.empty());
   }
   // Edit > Edit Puzzle unlocks them: the cell editing of old, a digit entered becomes a given.
@@ -160,7 +160,7 @@ TEST_F(Play, AOneDigitMarkStaysAMark) {
   EXPECT_EQ(WhatShows(p), Shows::Marks);
   EXPECT_EQ(p.marks, DigitSet::Of(3));
   EXPECT_EQ(p.entry, 0);
-  EXPECT_EQ(s.StatusLine, "");
+  EXPECT_EQ(port.status, "");
   EXPECT_EQ(Shown(1, 1), "3");
   EXPECT_FALSE(BoldAt(s, i));
   EXPECT_EQ(FontSizeAt(s, i), 6);
@@ -171,7 +171,7 @@ TEST_F(Play, AOneDigitMarkStaysAMark) {
   std::string hint;
   EXPECT_TRUE(Hint(s, i, hint));
   EXPECT_EQ(hint, "3");  // the marks start the list, and no digit of them is left by the row
-  EXPECT_EQ(s.StatusLine, "");
+  EXPECT_EQ(port.status, "");
   // A board of one-digit marks is not a solved board.
   ToggleMark(s, CellId(i), 3);
   for (int r = 1; r <= 3; ++r)
@@ -221,12 +221,12 @@ TEST_F(Play, TheBoardSaysSolvedWithTheTimeTheMomentItIsFilledAndRight) {
     for (int c = 1; c <= 3; ++c) {
       if (r == 2 && c == 2) continue;
       if (r == 3 && c == 3) {
-        EXPECT_EQ(s.StatusLine, "");
+        EXPECT_EQ(port.status, "");
         EXPECT_EQ(s.PlaySolvedAfter, -1);
       }
       Number(r, c, square[r - 1][c - 1] - '0');
     }
-  EXPECT_EQ(s.StatusLine, "Solved in 3:07");
+  EXPECT_EQ(port.status, "Solved in 3:07");
   EXPECT_TRUE(port.messages.empty());
   clockNow += 60'000;
   EXPECT_EQ(PlayClock(s), "3:07");  // the clock stopped
@@ -240,12 +240,12 @@ TEST_F(Play, TheBoardSaysSolvedWithTheTimeTheMomentItIsFilledAndRight) {
 
 TEST_F(Play, ARefusedDigitMarksWhatItConflictsWith) {
   Number(1, 1, 3);  // 3, the largest digit, on the small side of "<"
-  EXPECT_EQ(s.StatusLine, "Invalid entry");
+  EXPECT_EQ(port.status, "Invalid entry");
   EXPECT_EQ(s.ConflictMarks, std::vector<int>{At(1, 1) + 1});
   Number(2, 1, 3);  // the given 3 in row 2
   EXPECT_EQ(s.ConflictMarks, std::vector<int>{At(2, 2)});
   Number(2, 1, 2);  // an entry that goes in clears both
-  EXPECT_EQ(s.StatusLine, "");
+  EXPECT_EQ(port.status, "");
   EXPECT_TRUE(s.ConflictMarks.empty());
   // A 1 on the large side of "^" breaks it, besides the 1 above it in the column.
   Number(2, 3, 1);
@@ -255,9 +255,9 @@ TEST_F(Play, ARefusedDigitMarksWhatItConflictsWith) {
 
 TEST_F(Play, ABoardPutUpStartsAfreshAndNewGridStartsEditing) {
   Number(1, 1, 1);
-  s.StatusLine = "Invalid entry";
+  port.status = "Invalid entry";
   ASSERT_TRUE(Read(name, 1));
-  EXPECT_EQ(s.StatusLine, "");
+  EXPECT_EQ(port.status, "");
   EXPECT_FALSE(s.EditingPuzzle);
   EXPECT_EQ(Shown(1, 1), "");
   port.answers = {true};

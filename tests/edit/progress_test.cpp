@@ -75,7 +75,7 @@ TEST_F(Progress, ThePlayersWorkComesBackInTheNextSessionAndOneUndoTakesItAway) {
   NextSession();
   ASSERT_EQ(s.Progress.size(), 1u);
   Command([&] { ASSERT_TRUE(Read(puzzles, 1)); });
-  EXPECT_EQ(s.StatusLine, "Your numbers from last time are back (Undo takes them away)");
+  EXPECT_EQ(port.status, "Your numbers from last time are back (Undo takes them away)");
   EXPECT_EQ(TextAt(s, At(1, 1)), "1");
   EXPECT_EQ(TextAt(s, At(3, 3)), "23");
   EXPECT_EQ(GivenAt(s, At(1, 1)), 0);
@@ -97,7 +97,7 @@ TEST_F(Progress, AChangedRecordAtThatPlaceGetsNothingAndSaysWhy) {
   NextSession();
   Command([&] { ASSERT_TRUE(Read(puzzles, 1)); });
   EXPECT_EQ(TextAt(s, At(1, 1)), "");
-  EXPECT_EQ(s.StatusLine.rfind("This puzzle changed in its file", 0), 0u) << s.StatusLine;
+  EXPECT_EQ(port.status.rfind("This puzzle changed in its file", 0), 0u) << port.status;
   EXPECT_TRUE(s.Progress.empty());
 }
 

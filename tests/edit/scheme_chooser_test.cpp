@@ -43,8 +43,9 @@ TEST_F(SchemeChooser, ChoosingAnEntryLoadsAndAppliesIt) {
   ChooseScheme(s, "night");
   EXPECT_EQ(s.ColourSchemeFile, "night.col");
   EXPECT_EQ(s.SchemeColours[5], RGB(5, 0, 0));
-  EXPECT_EQ(s.WindowColours[2], RGB(2, 0, 0));
-  EXPECT_EQ(s.WindowColours[5], RGB(5, 0, 0));  // the board frame
+  ASSERT_EQ(port.colourings.size(), 1u);
+  EXPECT_EQ(port.colourings.back()[2], RGB(2, 0, 0));
+  EXPECT_EQ(port.colourings.back()[5], RGB(5, 0, 0));  // the board frame
   EXPECT_EQ(s.NumberCellColour, RGB(2, 0, 0));
   EXPECT_TRUE(port.messages.empty());
 }

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 struct Command {
   const char* name;
-  void (*run)(ProgramState&);
+  void (*run)(ProgramState&, std::int32_t);
   const char* types;
   const char* typesName;
   const char* saved;
@@ -31,8 +31,12 @@ const Command kCommands[] = {
 
 class ExportCommandTest : public ExportTest, public ::testing::WithParamInterface<Command> {
  protected:
-  void SetUp() override { ExampleWithProgress(); }
-  void Run() { GetParam().run(s); }
+  void SetUp() override {
+    ExampleWithProgress();
+    shown = port.position();
+  }
+  void Run() { GetParam().run(s, shown); }
+  std::int32_t shown = 0;  // what the position box shows
   std::string Failure(const std::string& name, const std::string& reason) {
     return "Error writing to file: " + name + "\r\n" + reason;
   }
@@ -56,7 +60,7 @@ TEST_P(ExportCommandTest, AsksBeforeReplacingAFile) {
   Run();
   EXPECT_EQ(ReadBytes(name), "old");
   EXPECT_TRUE(port.messages.empty());
-  s.PuzzleNumberText = "5";
+  shown = 5;
   Run();
   EXPECT_EQ(port.questions, (std::vector<std::string>(2, "OverWrite file: " + name + " ?")));
   EXPECT_EQ(port.messages, (std::vector<std::string>{GetParam().saved + name}));

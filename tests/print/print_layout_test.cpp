@@ -254,7 +254,7 @@ TEST_F(PrintTest, PrintingFromAFileKeepsTheWindowsBoardAndSaysDone) {
   const int entry = s.CellIndex[3][3];
   s.Board.places[static_cast<std::size_t>(entry)].entry = 4;
   s.Edits.undo.push_back({CellEdit{CellId(entry), Place{}, s.Board[CellId(entry)]}});
-  s.TitleText = "edited title";
+  s.Board.title = "edited title";
   s.DownloadAddress = "https://example.net/p";  // the window's, which the pages name
   const ProgramState before = s;
   const std::string other = Sized(6, 4);
@@ -268,7 +268,7 @@ TEST_F(PrintTest, PrintingFromAFileKeepsTheWindowsBoardAndSaysDone) {
   EXPECT_EQ(s.PuzzleFile, before.PuzzleFile);
   EXPECT_EQ(s.PuzzleNow, 2);
   EXPECT_EQ(s.GridSize, 5);
-  EXPECT_EQ(s.TitleText, "edited title");
+  EXPECT_EQ(s.Board.title, "edited title");
   for (int i = 0; i < kCellSlots; ++i) {
     EXPECT_EQ(testing::CaptionAt(s, i), testing::CaptionAt(before, i)) << i;
     EXPECT_EQ(testing::PlayersAt(s, i), testing::PlayersAt(before, i)) << i;
@@ -384,7 +384,7 @@ TEST_F(PrintTest, TheCurrentPuzzleCopyDrawsTheSamePage) {
       }
     }
     ASSERT_EQ(put, 4);
-    s.TitleText = "Changed title";
+    s.Board.title = "Changed title";
     const Puzzle before = s.Board;
     RecordingPainter direct, copied;
     PrintCurrentPage(s, direct);

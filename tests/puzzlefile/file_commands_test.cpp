@@ -50,7 +50,7 @@ TEST_F(FileCommandsTest, LoadReadsTheFirstPuzzleAndKeepsTheCurrentFolder) {
   EXPECT_EQ(fs::current_path(), before);
   EXPECT_EQ(s.PuzzleFile, other);
   EXPECT_EQ(s.PuzzleCount, 4);
-  EXPECT_EQ(s.TitleText, "P1");
+  EXPECT_EQ(s.Board.title, "P1");
   EXPECT_FALSE(wander.busy);
 }
 
@@ -73,6 +73,7 @@ TEST_F(FileCommandsTest, LoadOfAFileWithoutPuzzlesChangesNothing) {
     PutSolvers(s, cell, "1");
     s.Edits.undo.emplace_back();
     const ProgramState before = s;
+    const ScriptedPort told = port;
     WriteBytes(tmp.file("bad.fut"), bytes);
     port.messages.clear();
     port.fileNames = {tmp.file("bad.fut")};
@@ -82,10 +83,11 @@ TEST_F(FileCommandsTest, LoadOfAFileWithoutPuzzlesChangesNothing) {
     EXPECT_EQ(s.PuzzleFile, current);
     EXPECT_EQ(s.PuzzleNow, 2);
     EXPECT_EQ(s.PuzzleCount, 3);
-    EXPECT_EQ(s.TitleText, before.TitleText);
-    EXPECT_EQ(s.CountText, before.CountText);
-    EXPECT_EQ(s.PuzInfo, before.PuzInfo);
-    EXPECT_EQ(s.WindowCaption, before.WindowCaption);
+    EXPECT_EQ(s.Board.title, before.Board.title);
+    EXPECT_EQ(port.count, told.count);
+    EXPECT_EQ(port.info, told.info);
+    EXPECT_EQ(port.positions, told.positions);
+    EXPECT_EQ(port.caption, told.caption);
     EXPECT_EQ(CaptionAt(s, cell), "1");
     EXPECT_EQ(s.Edits, before.Edits);
     EXPECT_FALSE(port.busy);
@@ -111,7 +113,7 @@ TEST_F(FileCommandsTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
       {LoadFile, fifo, "Error reading puzzle# 1"},
       {LoadFile, "/dev/zero", "Error reading puzzle# 1"},
       {LoadFile, tmp.dir(), "Error reading puzzle# 1"},
-      {AppendPuzzle, fifo, "Error writing puzzle# 1 to file: " + fifo + "\r\nIt is not a regular file"},
+      {[](ProgramState& s) { AppendPuzzle(s, s.PuzzleNow); }, fifo, "Error writing puzzle# 1 to file: " + fifo + "\r\nIt is not a regular file"},
       {SavePuzzleAs, fifo, "Error writing puzzle# 1 to file: " + fifo + "\r\nIt is not a regular file"},
       {CopyPuzzleFile, fifo, "Error saving to file:\r\n" + fifo + "\r\nIt is not a regular file"},
   };
@@ -134,32 +136,32 @@ TEST_F(FileCommandsTest, AppendToAMissingFileCreatesRecordOne) {
   Open(2, 2);
   const std::string target = tmp.file("new.fut");
   PutSolvers(s, 0, "1");  // the user's progress: not written, and re-read away
-  s.TitleText = "My title";
+  s.Board.title = "My title";
   port.fileNames = {target};
-  AppendPuzzle(s);
+  AppendPuzzle(s, port.position());
   EXPECT_EQ(port.log, (std::vector<std::string>{"file: Add Puzzle to File|*.fut|Melnoka Files|SAVE",
                                                  "ok: Puzzle# 1 appended to file " + target}));
   std::string expected = Record("#1", "My title");
   expected.replace(expected.find(".<..."), 1, "?");
   EXPECT_EQ(ReadBytes(target), expected);
   EXPECT_EQ(TextAt(s, 0), "");
-  EXPECT_EQ(s.TitleText, "P2");
+  EXPECT_EQ(s.Board.title, "P2");
   EXPECT_FALSE(port.busy);
 }
 
 TEST_F(FileCommandsTest, AppendToTheCurrentFileShowsTheNewCount) {
   const std::string current = Open(3, 2);
   port.fileNames = {current};
-  AppendPuzzle(s);
+  AppendPuzzle(s, port.position());
   EXPECT_EQ(port.messages, std::vector<std::string>{"Puzzle# 4 appended to file " + current});
-  EXPECT_EQ(s.CountText, " of 4");
+  EXPECT_EQ(port.count, 4);
   EXPECT_EQ(s.PuzzleNow, 2);
 }
 
 TEST_F(FileCommandsTest, AFailedAppendSaysSoAndNothingElse) {
   Open(1);
   port.fileNames = {"/dev/full"};
-  AppendPuzzle(s);
+  AppendPuzzle(s, port.position());
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing puzzle# 1 to file: /dev/full\r\nIt is not a regular file"});
   EXPECT_FALSE(port.busy);
 }
@@ -180,12 +182,12 @@ TEST_F(FileCommandsTest, SaveAsAppendsWithoutReadingAgain) {
 TEST_F(FileCommandsTest, DeleteOfTheLastPuzzleShowsTheOneBefore) {
   const std::string current = Open(5, 5);
   port.answers = {true};
-  DeletePuzzle(s);
+  DeletePuzzle(s, port.position());
   EXPECT_EQ(port.log, (std::vector<std::string>{"ask: Delete current puzzle from file?", "ok: Done"}));
   EXPECT_EQ(ReadBytes(current), Records(4));
   EXPECT_EQ(s.PuzzleNow, 4);
-  EXPECT_EQ(s.PuzzleNumberText, "4");
-  EXPECT_EQ(s.TitleText, "P4");
+  EXPECT_EQ(port.position(), 4);
+  EXPECT_EQ(s.Board.title, "P4");
   EXPECT_EQ(Entries(tmp.dir()), std::vector<std::string>{"current.fut"});  // no temporary file left
 }
 
@@ -193,30 +195,29 @@ TEST_F(FileCommandsTest, DeleteTakesThePositionFromTheBoxAndKeepsOtherLines) {
   const std::string current = tmp.file("current.fut");
   WriteBytes(current, "notes\n" + Records(3) + "trailing words\r\n");
   ASSERT_TRUE(Read(current, 1));
-  s.PuzzleNumberText = "2";  // typed without Enter
   port.answers = {true};
-  DeletePuzzle(s);
+  DeletePuzzle(s, 2);  // typed without Enter
   EXPECT_EQ(ReadBytes(current), "notes\r\n" + Record("#1", "P1") + Record("#3", "P3") + "trailing words\r\n");
-  EXPECT_EQ(s.TitleText, "P3");  // position 2 is now the old third record
+  EXPECT_EQ(s.Board.title, "P3");  // position 2 is now the old third record
 
   port.answers = {false};
-  DeletePuzzle(s);
+  DeletePuzzle(s, port.position());
   EXPECT_EQ(CountPuzzles(s, current), 2);
 }
 
 TEST_F(FileCommandsTest, DeleteOfTheOnlyPuzzleLeavesAnEmptyFile) {
   const std::string current = Open(1);
   port.answers = {true};
-  DeletePuzzle(s);
+  DeletePuzzle(s, port.position());
   EXPECT_EQ(port.messages, std::vector<std::string>{"Done"});
   EXPECT_EQ(ReadBytes(current), "");
   EXPECT_TRUE(BoardEmpty());
-  EXPECT_EQ(s.PuzzleNumberText, "0");
+  EXPECT_EQ(port.position(), 0);
   EXPECT_EQ(s.PuzzleCount, 0);
 
   // Delete once more on the emptied file: nothing to remove, and the pointer comes back.
   port.answers = {true};
-  DeletePuzzle(s);
+  DeletePuzzle(s, port.position());
   EXPECT_EQ(port.messages, (std::vector<std::string>{"Done", "Done"}));
   EXPECT_EQ(ReadBytes(current), "");
   EXPECT_FALSE(port.busy);
@@ -229,7 +230,7 @@ TEST_F(FileCommandsTest, DeleteLeavesAFileWithAnOverlongLineAlone) {
   WriteBytes(current, content);
   ASSERT_TRUE(Read(current, 1));
   port.answers = {true};
-  DeletePuzzle(s);
+  DeletePuzzle(s, port.position());
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing to file: " + current});
   EXPECT_TRUE(ReadBytes(current) == content);
   EXPECT_EQ(Entries(tmp.dir()), std::vector<std::string>{"current.fut"});
@@ -247,11 +248,11 @@ TEST_F(FileCommandsTest, DeleteThatCannotWriteLeavesThePuzzleFileAlone) {
     GTEST_SKIP() << "this user may write into read-only folders";
   }
   port.answers = {true};
-  DeletePuzzle(s);
+  DeletePuzzle(s, port.position());
   MakeWritable(folder);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing to file: " + current});
   EXPECT_EQ(ReadBytes(current), Records(3));
-  EXPECT_EQ(s.TitleText, "P2");
+  EXPECT_EQ(s.Board.title, "P2");
 }
 
 // A rename needs only the folder's permission; a file the user made read-only is refused all
@@ -268,7 +269,7 @@ TEST_F(FileCommandsTest, ReplacingCommandsRefuseAFileTheUserMayNotWrite) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"Delete", current, [&] { port.answers = {true}; DeletePuzzle(s); }, "Error writing to file: " + current},
+      {"Delete", current, [&] { port.answers = {true}; DeletePuzzle(s, port.position()); }, "Error writing to file: " + current},
       {"Copy", copy, [&] { port.fileNames = {copy}; port.answers = {true}; CopyPuzzleFile(s); },
        "Error saving to file:\r\n" + copy + "\r\nIt is write-protected"},
   };
@@ -294,7 +295,7 @@ TEST_F(FileCommandsTest, DeleteOfAMissingFileReportsTheFailure) {
   const std::string current = Open(2);
   fs::remove(current);
   port.answers = {true};
-  DeletePuzzle(s);
+  DeletePuzzle(s, port.position());
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error writing to file: " + current});
   EXPECT_FALSE(fs::exists(current));
 }
@@ -369,7 +370,7 @@ TEST_F(FileCommandsTest, ReloadDiscardsTheChanges) {
   EXPECT_EQ(port.questions, (std::vector<std::string>{"Discard all changes?", "Discard all changes?"}));
   EXPECT_EQ(TextAt(s, 0), "");
   EXPECT_TRUE(s.Edits.empty());
-  EXPECT_EQ(s.TitleText, "P3");
+  EXPECT_EQ(s.Board.title, "P3");
   EXPECT_TRUE(port.messages.empty());
 }
 

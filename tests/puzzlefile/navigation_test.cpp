@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/text_value.h"
 #include "file_fixture.h"
 #include "puzzlefile/navigation.h"
 
@@ -29,7 +30,7 @@ TEST_P(ArrowMove, ShowsThePuzzle) {
   Open(Records(5), c.from);
   OnNavigationButton(s, c.index);
   EXPECT_EQ(s.PuzzleNow, c.to);
-  EXPECT_EQ(s.TitleText, "P" + std::to_string(c.to));
+  EXPECT_EQ(s.Board.title, "P" + std::to_string(c.to));
   EXPECT_TRUE(port.log.empty());
 }
 
@@ -52,13 +53,13 @@ TEST_F(NavigationTest, RandomStaysWithinTheFile) {
 TEST_F(NavigationTest, OnePuzzleFileIgnoresEveryButton) {
   Open(Records(1), 1);
   s.Edits.undo.emplace_back();
-  s.PauseTimer.Interval = 4000;
+  s.PauseIntervalMs = 4000;
   for (bool paused : {false, true}) {
     s.PausedSolveRunning = paused;
     for (int i = 0; i <= 4; ++i) OnNavigationButton(s, i);
   }
   EXPECT_TRUE(port.log.empty());
-  EXPECT_EQ(s.PauseTimer.Interval, 4000);
+  EXPECT_EQ(s.PauseIntervalMs, 4000);
 }
 
 TEST_F(NavigationTest, ChangesAreDiscardedOnlyOnYes) {
@@ -88,9 +89,9 @@ TEST_P(PauseInterval, SetsTheTimer) {
   s.PausedSolveRunning = true;
   s.Edits.undo.emplace_back();
   port.answers = {true};
-  s.PauseTimer.Interval = c.from;
+  s.PauseIntervalMs = c.from;
   OnNavigationButton(s, c.index);
-  EXPECT_EQ(s.PauseTimer.Interval, c.to);
+  EXPECT_EQ(s.PauseIntervalMs, c.to);
   EXPECT_EQ(s.PuzzleNow, 2);
   EXPECT_EQ(port.questions.size(), 1u);
 }
@@ -106,43 +107,41 @@ TEST_F(NavigationTest, AFailedMoveReadsTheOldPuzzleAgain) {
   ASSERT_EQ(s.PuzzleCount, 3);
   OnNavigationButton(s, 2);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error reading puzzle# 3"});
-  EXPECT_EQ(s.TitleText, "P2");
+  EXPECT_EQ(s.Board.title, "P2");
 }
 
 TEST_F(NavigationTest, EnterInThePositionBoxReadsValidPositionsOnly) {
   Open(Records(4), 1);
+  const std::vector<std::int32_t> shown = port.positions;
   for (const char* typed : {"0", "5", "abc", "-1", ""}) {
-    s.PuzzleNumberText = typed;
-    OnPuzzleNumberKey(s, 13);
+    OnPuzzleNumberKey(s, 13, ValWhole(typed));
     EXPECT_EQ(s.PuzzleNow, 1) << typed;
-    EXPECT_EQ(s.PuzzleNumberText, typed);  // the typed text stays until the next read
+    EXPECT_EQ(port.positions, shown);  // the typed text stays until the next read
   }
-  s.PuzzleNumberText = "3";
-  OnPuzzleNumberKey(s, '3');  // not Enter
+  OnPuzzleNumberKey(s, '3', 3);  // not Enter
   EXPECT_EQ(s.PuzzleNow, 1);
   EXPECT_TRUE(port.log.empty());
   s.Edits.undo.emplace_back();
   port.answers = {false, true};
-  OnPuzzleNumberKey(s, 13);  // a changed board is kept on No
+  OnPuzzleNumberKey(s, 13, 3);  // a changed board is kept on No
   EXPECT_EQ(s.PuzzleNow, 1);
-  OnPuzzleNumberKey(s, 13);
+  OnPuzzleNumberKey(s, 13, 3);
   EXPECT_EQ(s.PuzzleNow, 3);
-  EXPECT_EQ(s.TitleText, "P3");
+  EXPECT_EQ(s.Board.title, "P3");
   EXPECT_EQ(port.questions.size(), 2u);
 }
 
 TEST_F(NavigationTest, EnterOnAPositionThatFailsGoesBack) {
   Open(Records(1) + "#2\r\nT\r\n", 1);
-  s.PuzzleNumberText = "2";
-  OnPuzzleNumberKey(s, 13);
+  OnPuzzleNumberKey(s, 13, 2);
   EXPECT_EQ(port.messages, std::vector<std::string>{"Error reading puzzle# 2"});
-  EXPECT_EQ(s.TitleText, "P1");
+  EXPECT_EQ(s.Board.title, "P1");
 }
 
 TEST_F(NavigationTest, TheOverviewsRequestShowsItsPosition) {
   Open(Records(4), 1);
   ShowPickedPuzzle(s, 4);
-  EXPECT_EQ(s.TitleText, "P4");
+  EXPECT_EQ(s.Board.title, "P4");
   ShowPickedPuzzle(s, 9);  // no check and no message
   EXPECT_TRUE(BoardEmpty());
   EXPECT_TRUE(port.messages.empty());

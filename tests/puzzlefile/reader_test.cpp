@@ -42,20 +42,18 @@ TEST_P(WorkedExample, ReadsAndWritesBackByteForByte) {
   EXPECT_EQ(SolutionAt(s, 0), "1");
   EXPECT_EQ(SolutionAt(s, 3), ".");
   EXPECT_EQ(SolutionAt(s, 24), "2");
-  EXPECT_EQ(s.HeaderNumberText, "1");
-  EXPECT_EQ(s.PuzzleNumberText, "1");
+  EXPECT_EQ(s.Board.headerNumber, 1);
+  EXPECT_EQ(port.position(), 1);
   EXPECT_EQ(s.PuzzleNow, 1);
   EXPECT_EQ(s.PuzzleCount, 1);
-  EXPECT_EQ(s.CountText, " of 1");
-  EXPECT_EQ(s.TitleText, "Example");
+  EXPECT_EQ(port.count, 1);
+  EXPECT_EQ(s.Board.title, "Example");
   EXPECT_EQ(lastTitle, "#1 Example");
   EXPECT_EQ(s.PuzzleFile, name);
-  EXPECT_EQ(s.WindowCaption, name);
+  EXPECT_EQ(port.caption, name);
   EXPECT_EQ(s.ConstraintTotal, 2);
   EXPECT_EQ(s.ClueTotal, 1);
-  EXPECT_EQ(s.PuzInfo[0], "3");
-  EXPECT_EQ(s.PuzInfo[1], "2");
-  EXPECT_EQ(s.PuzInfo[2], "1");
+  EXPECT_EQ(port.info, (std::array<std::int32_t, 3>{3, 2, 1}));
   EXPECT_TRUE(s.Edits.empty());
   EXPECT_FALSE(s.PausedSolveRunning);
   EXPECT_FALSE(port.busy);
@@ -64,10 +62,10 @@ TEST_P(WorkedExample, ReadsAndWritesBackByteForByte) {
   EXPECT_EQ(s.Board[CellId(1)].sign, Sign::Less);
   EXPECT_EQ(s.Board[CellId(19)].sign, Sign::Up);
   EXPECT_EQ(s.Board[CellId(0)].solution, '1');
-  EXPECT_EQ(PuzzleRecordBody(s.Board, s.TitleText), kExample.substr(4));
-  EXPECT_EQ(PuzzleRecord(s, s.TitleText, 1), kExample);
+  EXPECT_EQ(PuzzleRecordBody(s.Board, s.Board.title), kExample.substr(4));
+  EXPECT_EQ(PuzzleRecord(s, s.Board.title, 1), kExample);
   const std::string copy = tmp.file("copy.fut");
-  ASSERT_TRUE(WritePuzzle(s, s.TitleText, 1, copy));
+  ASSERT_TRUE(WritePuzzle(s, s.Board.title, 1, copy));
   EXPECT_EQ(ReadBytes(copy), kExample);
 }
 
@@ -122,13 +120,13 @@ TEST_F(ReaderTest, PositionsCountEveryHeaderButTheCountOnlyPositiveOnes) {
                        Record("#x", "C") + Record("#-2", "D") + Record("#7", "E"));
   EXPECT_EQ(CountPuzzles(s, name), 2);
   ASSERT_TRUE(Read(name, 1));
-  EXPECT_EQ(s.TitleText, "A");
-  EXPECT_EQ(s.HeaderNumberText, "5");
+  EXPECT_EQ(s.Board.title, "A");
+  EXPECT_EQ(s.Board.headerNumber, 5);
   EXPECT_EQ(s.PuzzleCount, 2);
-  EXPECT_EQ(s.CountText, " of 2");
+  EXPECT_EQ(port.count, 2);
   ASSERT_TRUE(Read(name, 2));
-  EXPECT_EQ(s.TitleText, "B");
-  EXPECT_EQ(s.HeaderNumberText, "0");
+  EXPECT_EQ(s.Board.title, "B");
+  EXPECT_EQ(s.Board.headerNumber, 0);
   ASSERT_TRUE(Read(name, 5));
   EXPECT_EQ(lastTitle, "#7 E");
   EXPECT_FALSE(Read(name, 6));
@@ -140,15 +138,16 @@ TEST_F(ReaderTest, PositionZeroReadsTheFirstRecordAndMinusOneOnlyEmpties) {
   const std::string name = tmp.file("three.fut");
   WriteBytes(name, Records(3));
   ASSERT_TRUE(Read(name, 0));
-  EXPECT_EQ(s.TitleText, "P1");
+  EXPECT_EQ(s.Board.title, "P1");
   EXPECT_EQ(s.PuzzleNow, 0);
-  EXPECT_EQ(s.PuzzleNumberText, "0");
+  EXPECT_EQ(port.position(), 0);
+  EXPECT_FALSE(port.positions.empty());
 
   ASSERT_TRUE(Read(name, 2));
-  s.TitleText = "kept";
+  s.Board.title = "kept";
   EXPECT_TRUE(Read(name, -1));
   EXPECT_TRUE(BoardEmpty());
-  EXPECT_EQ(s.TitleText, "kept");
+  EXPECT_EQ(s.Board.title, "kept");
   EXPECT_EQ(s.PuzzleNow, 2);
 }
 
@@ -185,7 +184,7 @@ TEST_F(ReaderTest, MapsPuzzleAndSolutionCharacters) {
   EXPECT_EQ(b.title, "T");
   EXPECT_EQ(b.headerNumber, 1);
   // ... and writes it back so: "?" without an entry is ".", "V" is "v", short rows are full.
-  EXPECT_EQ(PuzzleRecord(s, s.TitleText, 1),
+  EXPECT_EQ(PuzzleRecord(s, s.Board.title, 1),
             "#1\r\nT\r\n3 2 0\r\n.<x..|?<2.v\r\n....v|....?\r\n..0..|.....\r\n.....|.....\r\n. ...|.....\r\n");
   EXPECT_EQ(PuzzleRecordBody(b, "T"), PuzzleRecordBody(s, "T"));
 }
@@ -212,7 +211,7 @@ TEST_F(ReaderTest, ARecordCutShortFails) {
   EXPECT_FALSE(Read(name, 2));
   EXPECT_TRUE(BoardEmpty());
   EXPECT_EQ(s.PuzzleCount, 4);
-  EXPECT_EQ(s.TitleText, "");
+  EXPECT_EQ(s.Board.title, "");
   EXPECT_FALSE(port.busy);
   EXPECT_TRUE(Read(name, 3));
   EXPECT_FALSE(Read(name, 4));
@@ -242,15 +241,15 @@ TEST_F(ReaderTest, ReadsTitleFieldsAndHugeHeaderNumbers) {
                        Record("#2", "\"Quoted, with comma\" rest") + Record("#3", "#not a header") +
                        Record("#4", "\"unclosed"));
   ASSERT_TRUE(Read(name, 1));
-  EXPECT_EQ(s.TitleText, "Easy one");
-  EXPECT_EQ(s.HeaderNumberText, "2147483647");
+  EXPECT_EQ(s.Board.title, "Easy one");
+  EXPECT_EQ(s.Board.headerNumber, 2147483647);
   ASSERT_TRUE(Read(name, 2));
-  EXPECT_EQ(s.TitleText, "Quoted, with comma");
+  EXPECT_EQ(s.Board.title, "Quoted, with comma");
   // An old file's title that starts with "#" is a header line as well, yet its record reads.
   ASSERT_TRUE(Read(name, 3));
-  EXPECT_EQ(s.TitleText, "#not a header");
+  EXPECT_EQ(s.Board.title, "#not a header");
   ASSERT_TRUE(Read(name, 5));
-  EXPECT_EQ(s.TitleText, "unclosed");
+  EXPECT_EQ(s.Board.title, "unclosed");
 }
 
 // Lines far longer than the reader's buffer are read through, keeping the memory fixed.
@@ -260,9 +259,9 @@ TEST_F(ReaderTest, ReadsPastVeryLongLines) {
   WriteBytes(name, std::string(2 * LineReader::kBufferSize, 'x') + "\r\n" + Record("#1", longTitle) +
                        Record("#2", "after"));
   ASSERT_TRUE(Read(name, 1));
-  EXPECT_EQ(s.TitleText, longTitle);
+  EXPECT_EQ(s.Board.title, longTitle);
   ASSERT_TRUE(Read(name, 2));
-  EXPECT_EQ(s.TitleText, "after");
+  EXPECT_EQ(s.Board.title, "after");
   EXPECT_EQ(s.PuzzleCount, 2);
 }
 
@@ -278,7 +277,7 @@ TEST_F(ReaderTest, FindsHeadersAtTheEdgeOfTheBuffer) {
     WriteBytes(name, first + filler + "\r\n" + Record("#2", "B") + Record("#3", "C"));
     EXPECT_EQ(CountPuzzles(s, name), 3) << shift;
     ASSERT_TRUE(Read(name, 2)) << shift;
-    EXPECT_EQ(s.TitleText, "B");
+    EXPECT_EQ(s.Board.title, "B");
     ASSERT_TRUE(Read(name, 3)) << shift;
     EXPECT_EQ(s.PuzzleCount, 3);
   }

@@ -31,18 +31,14 @@ void ExpectSameBoard(const ProgramState& a, const ProgramState& b, const std::st
   EXPECT_EQ(a.ClueTotal, b.ClueTotal);
   EXPECT_EQ(a.SolutionShown, b.SolutionShown);
   EXPECT_EQ(a.PausedSolveRunning, b.PausedSolveRunning);
-  EXPECT_EQ(a.WindowCaption, b.WindowCaption);
-  EXPECT_EQ(a.TitleText, b.TitleText);
-  EXPECT_EQ(a.PuzzleNumberText, b.PuzzleNumberText);
-  EXPECT_EQ(a.HeaderNumberText, b.HeaderNumberText);
-  EXPECT_EQ(a.PuzInfo, b.PuzInfo);
+  EXPECT_EQ(a.Board.title, b.Board.title);
+  EXPECT_EQ(a.Board.headerNumber, b.Board.headerNumber);
   EXPECT_EQ(a.Edits, b.Edits);
   EXPECT_EQ(a.LayoutBuiltFor, b.LayoutBuiltFor);
 }
 
 void ExpectSameCount(const ProgramState& a, const ProgramState& b) {
   EXPECT_EQ(a.PuzzleCount, b.PuzzleCount);
-  EXPECT_EQ(a.CountText, b.CountText);
 }
 
 std::string ToLf(const std::string& text) {
@@ -122,6 +118,12 @@ TEST_P(RecordStreamTest, GivesEachPositionAsReadPuzzle) {
   EXPECT_TRUE(stream.CountsWholeFile());
   for (std::int32_t n = 1; n <= headers; ++n) {
     ProgramState expected = s;
+    ScriptedPort expectedPort;
+    expectedPort.caption = port.caption;
+    expectedPort.positions = port.positions;
+    expectedPort.info = port.info;
+    expectedPort.count = port.count;
+    expected.Port = &expectedPort;
     std::string expectedTitle = "old", title = "old";
     bool expectedFailed = false, failed = false;
     ReadPuzzle(expected, name, n, expectedTitle, expectedFailed);
@@ -129,15 +131,24 @@ TEST_P(RecordStreamTest, GivesEachPositionAsReadPuzzle) {
     EXPECT_EQ(stream.Position(), n);
     const std::string where = "position " + std::to_string(n);
     ExpectSameBoard(expected, s, where);
+    EXPECT_EQ(port.caption, expectedPort.caption) << where;
+    EXPECT_EQ(port.position(), expectedPort.position()) << where;
+    EXPECT_EQ(port.info, expectedPort.info) << where;
+    EXPECT_EQ(port.count, expectedPort.count) << where;
     ExpectSameCount(expected, s);
     EXPECT_EQ(title, expectedTitle) << where;
     EXPECT_EQ(failed, expectedFailed) << where;
   }
   const ProgramState before = s;
+  const ScriptedPort told = port;
   std::string title;
   bool failed = false;
   EXPECT_FALSE(stream.Next(s, title, failed));
   ExpectSameBoard(before, s, "after the end");
+  EXPECT_EQ(port.caption, told.caption);
+  EXPECT_EQ(port.positions, told.positions);
+  EXPECT_EQ(port.info, told.info);
+  EXPECT_EQ(port.count, told.count);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RecordStreamTest,
@@ -164,7 +175,7 @@ TEST_F(RecordStreamSkip, ReachesPositionsForwardAndBack) {
     ReadPuzzle(expected, name, to, expectedTitle, failed);
     EXPECT_EQ(stream.Position(), to);
     EXPECT_EQ(title, expectedTitle);
-    EXPECT_EQ(s.HeaderNumberText, expected.HeaderNumberText);
+    EXPECT_EQ(s.Board.headerNumber, expected.Board.headerNumber);
   }
   EXPECT_FALSE(stream.SkipTo(6));
   EXPECT_FALSE(stream.SkipTo(0));
@@ -204,7 +215,7 @@ TEST_F(RecordStreamSkip, ReadsAPipeOnce) {
     bool failed = true;
     EXPECT_TRUE(early.Next(s, title, failed));
     EXPECT_FALSE(failed);
-    EXPECT_EQ(s.HeaderNumberText, "7");
+    EXPECT_EQ(s.Board.headerNumber, 7);
     EXPECT_FALSE(early.Next(s, title, failed));
     late.join();
   }
@@ -220,18 +231,25 @@ TEST_F(RecordStreamSkip, ReadsAPipeOnce) {
     ::close(writer);
   });
   ProgramState fromFile = s;
+  ScriptedPort filePort;
+  fromFile.Port = &filePort;
   std::string title, fileTitle;
   bool failed = false, fileFailed = false;
   std::int32_t n = 0;
   while (stream.Next(s, title, failed)) {
     ++n;
+    filePort.positions = port.positions;
+    filePort.info = port.info;
     ReadPuzzle(fromFile, file, n, fileTitle, fileFailed);
-    if (!fileFailed) fromFile.PuzzleFile = fromFile.WindowCaption = fifo;
+    if (!fileFailed) fromFile.PuzzleFile = fifo;
     ExpectSameBoard(fromFile, s, "position " + std::to_string(n));
+    EXPECT_EQ(filePort.position(), port.position()) << n;
+    EXPECT_EQ(filePort.info, port.info) << n;
     EXPECT_EQ(title, fileTitle);
     EXPECT_EQ(failed, fileFailed);
     EXPECT_EQ(s.PuzzleCount, n == 1 ? 1 : n - 1);
     fromFile = s;
+    fromFile.Port = &filePort;
   }
   feed.join();
   EXPECT_EQ(n, 5);

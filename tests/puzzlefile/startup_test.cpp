@@ -8,6 +8,7 @@
 
 #include "support/board_text.h"
 #include "file_fixture.h"
+#include "core/colours.h"
 #include "puzzlefile/startup.h"
 #include "puzzlefile/writer.h"
 
@@ -47,8 +48,9 @@ TEST_F(StartUpTest, WithoutConfigurationOrPuzzles) {
   EXPECT_EQ(fresh.GridSize, 4);
   EXPECT_EQ(fresh.LastCell, 48);
   EXPECT_EQ(fresh.PuzzleFile, tmp.dir() + "puzzles.fut");
-  EXPECT_EQ(fresh.SchemeNames, (std::vector<std::string>{"default", "dark"}));
-  EXPECT_EQ(fresh.SchemeChoice, "default");
+  const SchemeEntries chooser = SchemeChooserEntries(fresh);
+  EXPECT_EQ(chooser.names, (std::vector<std::string>{"default", "dark"}));
+  EXPECT_EQ(chooser.choice, "default");
   EXPECT_EQ(fresh.SchemeColours[12], RGB(120, 1, 2));
   EXPECT_EQ(fresh.NumberCellColour, RGB(20, 1, 2));
   EXPECT_FALSE(port.busy);
@@ -77,18 +79,18 @@ TEST_F(StartUpTest, WithConfiguration) {
   StartUp(fresh);
   EXPECT_TRUE(port.messages.empty());
   EXPECT_EQ(fresh.ColourSchemeFile, "dark.col");
-  EXPECT_EQ(fresh.SchemeChoice, "dark");
+  EXPECT_EQ(SchemeChooserEntries(fresh).choice, "dark");
   EXPECT_EQ(fresh.CellColourOn, kCellColourOn);
-  EXPECT_EQ(fresh.PauseTimer.Interval, 250);
+  EXPECT_EQ(fresh.PauseIntervalMs, 250);
   EXPECT_EQ(fresh.PuzzleFile, tmp.file("puzzles.fut"));
-  EXPECT_EQ(fresh.TitleText, "P1");
+  EXPECT_EQ(fresh.Board.title, "P1");
   EXPECT_EQ(fresh.GridSize, 3);
 }
 
 TEST_F(StartUpTest, ExitWritesTheConfigurationOnlyOnYes) {
   s.ColourSchemeFile = "dark.col";
   s.PuzzleFile = "/some/file.fut";
-  s.PauseTimer.Interval = 900;
+  s.PauseIntervalMs = 900;
   port.answers = {false, true};
   EXPECT_FALSE(ExitCommand(s));
   EXPECT_FALSE(FileExists(tmp.file("Melnoka.cfg")));

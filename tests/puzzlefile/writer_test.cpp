@@ -64,7 +64,7 @@ TEST_F(WriterTest, TitlesReadBackAsTyped) {
   EXPECT_EQ(CountPuzzles(s, name), static_cast<std::int32_t>(titles.size()));
   for (std::size_t k = 0; k < titles.size(); ++k) {
     ASSERT_TRUE(Read(name, static_cast<std::int32_t>(k + 1)));
-    EXPECT_EQ(s.TitleText, titles[k]);
+    EXPECT_EQ(s.Board.title, titles[k]);
   }
   EXPECT_NE(ReadBytes(name).find("\r\n\"#7 hash\"\r\n"), std::string::npos);
 }
@@ -101,9 +101,9 @@ TEST_F(WriterTest, AnAppendStartsOnANewLine) {
     EXPECT_EQ(ReadBytes(name), c.before + c.added);
     EXPECT_EQ(CountPuzzles(s, name), 2);
     ASSERT_TRUE(Read(name, 2));
-    EXPECT_EQ(s.TitleText, "Second");
+    EXPECT_EQ(s.Board.title, "Second");
     ASSERT_TRUE(Read(name, 1));
-    EXPECT_EQ(PuzzleRecord(s, s.TitleText, 1), kExample);
+    EXPECT_EQ(PuzzleRecord(s, s.Board.title, 1), kExample);
     EXPECT_TRUE(port.messages.empty());
   }
 }

@@ -197,9 +197,9 @@ TEST(CheckSignPlacement, Table) {
     const int s = horizontal ? RightOf(b.s, 2, 2) : Below(b.s, 2, 2);
     PutShown(b.s, At(b.s, 2, 2), c.a);
     PutShown(b.s, horizontal ? At(b.s, 2, 3) : At(b.s, 3, 2), c.b);
-    b.s.StatusLine = "old";
+    b.port.status = "old";
     EXPECT_EQ(CheckSignPlacement(b.s, s, c.sign), c.result);
-    EXPECT_EQ(b.s.StatusLine, c.result == 0 ? "" : c.sign + " error");
+    EXPECT_EQ(b.port.status, c.result == 0 ? "" : c.sign + " error");
   }
 }
 

@@ -78,14 +78,14 @@ TEST(AutoSolve, SolvesByTheSignsAlone) {
   Board b(3);
   AllTrueSigns(b, kSolution3);
   b.s.CancelRequested = true;  // a stray Cancel before the command does not stop it
-  b.s.BusyPointer = true;
+  b.port.busy = true;
   SolveAtOnce(b.s);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Done"}));
-  EXPECT_EQ(b.s.StatusLine, "Solved");
+  EXPECT_EQ(b.port.status, "Solved");
   EXPECT_EQ(b.row(1), "1|2|3");
   EXPECT_EQ(CaptionAt(b.s, At(b.s, 3, 3)), "2");
   EXPECT_TRUE(BoldAt(b.s, At(b.s, 3, 3)));
-  EXPECT_FALSE(b.s.BusyPointer);
+  EXPECT_FALSE(b.port.busy);
   EXPECT_FALSE(b.s.CancelRequested);
 }
 
@@ -131,7 +131,7 @@ TEST(AutoSolve, ResultsAndTheRestoredModel) {
     EXPECT_EQ(b.port.messages, (std::vector<std::string>{c.message}));
     EXPECT_EQ(SaveNumbers(b.s), before);
     for (int i = 0; i < kCellSlots; ++i) EXPECT_EQ(CaptionAt(b.s, i), labels[i]);
-    EXPECT_EQ(b.s.StatusLine, "Solving...");
+    EXPECT_EQ(b.port.status, "Solving...");
   }
 }
 
@@ -148,22 +148,19 @@ TEST(AutoSolve, CompleteGridIsSolvedAlready) {
 
 TEST(CancelButton, OutsideAPausedSolve) {
   Board b(3);
-  b.s.StatusLine = "Canceling...";
-  CancelRun(b.s);
-  EXPECT_EQ(b.s.StatusLine, "");
-  EXPECT_FALSE(b.s.CancelRequested);
   CancelRun(b.s);
   EXPECT_TRUE(b.s.CancelRequested);
+  EXPECT_TRUE(b.port.statuses.empty());
 }
 
 TEST(PausedSolve, DemonstratesEveryStep) {
   Board b(3);
   AllTrueSigns(b, kSolution3);
-  b.s.PauseTimer.Interval = 10;
+  b.s.PauseIntervalMs = 10;
   StepLog log;
   log.demonstration.Start(b.s);
-  EXPECT_EQ(b.s.StatusLine, "Press SpaceBar to continue, Pause Interval: |<Min, >|Max, <larger, >smaller, ?4 secs");
-  EXPECT_EQ(b.s.PauseTimer.Interval, 4000);
+  EXPECT_EQ(b.port.status, "Press SpaceBar to continue, Pause Interval: |<Min, >|Max, <larger, >smaller, ?4 secs");
+  EXPECT_EQ(b.s.PauseIntervalMs, 4000);
   EXPECT_TRUE(b.s.PausedSolveRunning);
   EXPECT_FALSE(log.demonstration.TimerWanted());  // the start waits for the user
   log.play(b.s);
@@ -229,7 +226,7 @@ TEST(PausedSolve, CancelDuringAStep) {
   EXPECT_EQ(log.texts.size(), 2u);  // nothing more is shown
   EXPECT_FALSE(log.demonstration.Running());
   EXPECT_TRUE(b.port.messages.empty());
-  EXPECT_EQ(b.s.StatusLine, "Interactive solve Cancelled");
+  EXPECT_EQ(b.port.status, "Interactive solve Cancelled");
   EXPECT_FALSE(b.s.PausedSolveRunning);
   EXPECT_FALSE(log.demonstration.TimerWanted());
   EXPECT_FALSE(b.s.SolutionShown);
@@ -257,7 +254,7 @@ TEST(PausedSolve, CancelBeforeTheFirstStep) {
   EXPECT_FALSE(demonstration.Running());
   demonstration.Next(b.s);  // a signal after the end does nothing
   EXPECT_TRUE(b.port.messages.empty());
-  EXPECT_EQ(b.s.StatusLine, "Interactive solve Cancelled");
+  EXPECT_EQ(b.port.status, "Interactive solve Cancelled");
   EXPECT_EQ(CaptionAt(b.s, At(b.s, 1, 1)), "");
 }
 
@@ -300,13 +297,13 @@ TEST(PausedSolve, APuzzleReadDuringAStepEndsTheSolve) {
 TEST(PausedSolve, ArrowsSetThePauseMidStep) {
   Board b(3);
   AllTrueSigns(b, kSolution3);
-  b.s.PauseTimer.Interval = 4000;
+  b.s.PauseIntervalMs = 4000;
   StepLog log;
   log.play(b.s, [&](int k) {
     if (k == 1)
       for (int n = 0; n < 3; ++n) OnNavigationButton(b.s, 0);
   });
-  EXPECT_EQ(b.s.PauseTimer.Interval, 4600);
+  EXPECT_EQ(b.s.PauseIntervalMs, 4600);
   EXPECT_EQ(b.port.messages, (std::vector<std::string>{"Done"}));
   EXPECT_EQ(b.row(3), "3|1|2");
 }
@@ -399,7 +396,7 @@ TEST(Hint, Texts) {
   PutShown(b.s, At(b.s, 3, 3), " 7");
   text = "x";
   EXPECT_FALSE(Hint(b.s, At(b.s, 3, 3), text));
-  EXPECT_EQ(b.s.StatusLine, "No need for a hint here");
+  EXPECT_EQ(b.port.status, "No need for a hint here");
   EXPECT_EQ(text, "x");
 }
 
@@ -418,7 +415,7 @@ TEST(ViewSolution, OverlayAndBack) {
 
   ShowSolution(b.s);
   EXPECT_TRUE(b.s.SolutionShown);
-  EXPECT_EQ(b.s.StatusLine, "Solution");
+  EXPECT_EQ(b.port.status, "Solution");
   auto shown = [&](int i) { return TextShownAt(b.s, i); };
   EXPECT_EQ(shown(At(b.s, 1, 1)), "");
   EXPECT_EQ(shown(At(b.s, 2, 2)), "3");

@@ -94,7 +94,9 @@ struct StepLog {
     demonstration.Next(s);
     for (int k = 1; demonstration.Shown(); ++k) {
       EXPECT_TRUE(demonstration.TimerWanted());
-      texts.push_back(s.StatusLine);
+      const auto* port = dynamic_cast<const ScriptedPort*>(s.Port);
+      ASSERT_NE(port, nullptr);
+      texts.push_back(port->status);
       int target = -1;
       for (int i = 0; i <= s.LastCell; ++i)
         if (s.Highlights[static_cast<std::size_t>(i)] == Highlight::StepTarget) target = i;

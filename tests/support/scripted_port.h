@@ -2,6 +2,8 @@
 // message, question and request, so a command's whole dialogue can be asserted.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <stdexcept>
@@ -23,6 +25,16 @@ class ScriptedPort : public UserPort {
   std::vector<FilePickerSettings> pickerRequests;
   std::vector<std::string> pickerModes;
   bool busy = false;
+  // The window as the commands left it, and every status text in the order it was shown.
+  std::string status;
+  std::vector<std::string> statuses;
+  std::string busyText;
+  bool overlay = false;
+  std::string caption;
+  std::vector<std::int32_t> positions;  // every position the box was given, in order
+  std::int32_t count = -1;              // the count beside it, -1 before any
+  std::array<std::int32_t, 3> info{-1, -1, -1};  // the information line, -1 before any
+  std::vector<std::array<std::uint32_t, 14>> colourings;  // every ColourWindow, in order
 
   void MessageOk(const std::string& text) override {
     log.push_back("ok: " + text);
@@ -46,6 +58,21 @@ class ScriptedPort : public UserPort {
     return f;
   }
   void SetBusyPointer(bool b) override { busy = b; }
+  void ShowStatus(const std::string& text) override {
+    status = text;
+    statuses.push_back(text);
+  }
+  void SetBusyText(const std::string& text) override { busyText = text; }
+  void ShowBusyOverlay(bool shown) override { overlay = shown; }
+  void ShowCaption(const std::string& text) override { caption = text; }
+  void ShowPosition(std::int32_t position) override { positions.push_back(position); }
+  void ShowCount(std::int32_t n) override { count = n; }
+  void ShowPuzzleInfo(std::int32_t size, std::int32_t signs, std::int32_t givens) override {
+    info = {size, signs, givens};
+  }
+  // What the position box shows, as the last position it was given (0 before any).
+  std::int32_t position() const { return positions.empty() ? 0 : positions.back(); }
+  void ColourWindow(const std::array<std::uint32_t, 14>& colours) override { colourings.push_back(colours); }
 };
 
 }  // namespace melnoka::testing

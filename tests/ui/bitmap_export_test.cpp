@@ -106,7 +106,7 @@ class BitmapExportTest : public QObject {
     w->boardView->setSelected(-1);  // the keyboard's frame is the window's alone
     QCoreApplication::processEvents();
 
-    const QImage picture = melnoka::ui::BoardPicture(s, 1.0, w->palette(), w->font())
+    const QImage picture = melnoka::ui::BoardPicture(s, w->windowColours(), 1.0, w->palette(), w->font())
                                .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(picture.size(), pixels);
     const QImage window = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -131,7 +131,8 @@ class BitmapExportTest : public QObject {
 
     // The band and the corner beyond the window carry the background; a number cell's face
     // inside its raised edges, clear of the centred digit, has the cell's colour.
-    const QColor back = Rgb(s.WindowColours[2]);
+    QVERIFY(w->windowColours());
+    const QColor back = Rgb((*w->windowColours())[2]);
     QCOMPARE(QColor(picture.pixel(picture.width() - 2, 28)), back);
     QCOMPARE(QColor(picture.pixel(picture.width() - 1, picture.height() - 1)), back);
     const int cell = typed >= 0 ? typed : s.LastCell;
@@ -149,7 +150,7 @@ class BitmapExportTest : public QObject {
   void scalesWithThePixelDensity() {
     Open("default");
     NewPuzzle(3);
-    const QImage picture = melnoka::ui::BoardPicture(w->state(), 2.0, w->palette(), w->font());
+    const QImage picture = melnoka::ui::BoardPicture(w->state(), w->windowColours(), 2.0, w->palette(), w->font());
     QCOMPARE(picture.size(), QSize(287, 347));
   }
 

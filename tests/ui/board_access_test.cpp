@@ -12,6 +12,7 @@
 #include "core/board.h"
 #include "support/scripted_port.h"
 #include "support/window_fixture.h"
+#include "ui/qt_port.h"
 #include "ui/board_view.h"
 #include "ui/cell_names.h"
 #include "ui/main_window.h"
@@ -145,7 +146,7 @@ class BoardAccessTest : public QObject {
       QCOMPARE(a->role(), QAccessible::Button);
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(w->puzzleNumberBox)->text(QAccessible::Name), QStringLiteral("Puzzle#"));
-    w->state().StatusLine = "Invalid entry";
+    w->port().ShowStatus("Invalid entry");
     w->SyncFromModel();
     QCOMPARE(QAccessible::queryAccessibleInterface(w->statusLine)->text(QAccessible::Name), QStringLiteral("Invalid entry"));
   }

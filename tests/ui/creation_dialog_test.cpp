@@ -250,7 +250,7 @@ void CreationDialogTest::runWorksBesideTheWindow() {
     f.createButton->click();
     QStringList captions;
     connect(&f, &CreationDialog::Progressed, this, [&] {
-      if (!captions.contains(QString::fromStdString(s->WindowCaption))) captions << QString::fromStdString(s->WindowCaption);
+      if (!captions.contains(QString::fromStdString(port.caption))) captions << QString::fromStdString(port.caption);
       if (stop && captions.size() == 5) f.StopRun();
     });
     int added = -1;
@@ -258,10 +258,10 @@ void CreationDialogTest::runWorksBesideTheWindow() {
     port = ScriptedPort();
     f.StartRun();
     QVERIFY(f.Running());
-    QVERIFY(s->BusyOverlayVisible);
+    QVERIFY(port.overlay);
     QTRY_VERIFY_WITH_TIMEOUT(added >= 0, 30000);
     QVERIFY(!f.Running());
-    QVERIFY(!s->BusyOverlayVisible);
+    QVERIFY(!port.overlay);
     if (!stop) {
       QCOMPARE(added, 3);
       QCOMPARE(captions, (QStringList{"New 1 of 3", "New 2 of 3", "New 3 of 3"}));

@@ -40,6 +40,7 @@
 #include "core/build_settings.h"
 #include "ui/main_window.h"
 #include "ui/menu_table.h"
+#include "ui/qt_port.h"
 
 using melnoka::testing::ReadBytes;
 using melnoka::testing::ScriptedPort;

@@ -303,7 +303,7 @@ class MainWindowInputTest : public MainWindowTestBase {
   void theStatusLineShowsItsWholeText() {
     QFETCH(QString, text);
     Open();
-    w->state().StatusLine = text.toStdString();
+    w->port().ShowStatus(text.toStdString());
     w->SyncFromModel();
     const QRect room = w->statusLine->contentsRect();
     const QRect need = QFontMetrics(w->statusLine->font()).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
@@ -333,8 +333,7 @@ class MainWindowInputTest : public MainWindowTestBase {
       int place, from, to;
     };
     for (const Move& m : {Move{0, 2, 1}, Move{1, 2, 1}, Move{3, 2, 3}, Move{4, 2, 3}, Move{1, 1, 3}}) {
-      s.PuzzleNumberText = std::to_string(m.from);
-      QVERIFY(w->RunCommand([&] { melnoka::OnPuzzleNumberKey(s, 13); }));
+      QVERIFY(w->RunCommand([&] { melnoka::OnPuzzleNumberKey(s, 13, m.from); }));
       QCOMPARE(s.PuzzleNow, m.from);
       QTest::mouseClick(byPlace[m.place], Qt::LeftButton);
       QCOMPARE(s.PuzzleNow, m.to);
@@ -343,9 +342,9 @@ class MainWindowInputTest : public MainWindowTestBase {
     s.PausedSolveRunning = true;
     const int pauses[5] = {10, 210, 4000, 3800, 20000};
     for (int place = 0; place < 5; ++place) {
-      s.PauseTimer.Interval = place == 1 ? 10 : 4000;
+      s.PauseIntervalMs = place == 1 ? 10 : 4000;
       QTest::mouseClick(byPlace[place], Qt::LeftButton);
-      QCOMPARE(s.PauseTimer.Interval, pauses[place]);
+      QCOMPARE(s.PauseIntervalMs, pauses[place]);
     }
     s.PausedSolveRunning = false;
   }

@@ -13,7 +13,7 @@ class MainWindowRunTest : public MainWindowTestBase {
     Open();
     PuzzleOnBoard();
     auto& s = w->state();
-    s.PauseTimer.Interval = 20000;  // the timer never ends a step here: the space bar does
+    s.PauseIntervalMs = 20000;  // the timer never ends a step here: the space bar does
     w->titleBox->setFocus();
     const QString title = w->titleBox->text();
     int highlighted = 0;
@@ -23,9 +23,9 @@ class MainWindowRunTest : public MainWindowTestBase {
     QVERIFY(!w->pauseTimer->isActive());  // the start waits for the user
     QVERIFY(!w->menuBar()->isEnabled());
     for (int k = 0; k < 1000 && s.PausedSolveRunning; ++k) {
-      if (s.StatusLine.find("new candidate: ") != std::string::npos) {
-        steps << QString::fromStdString(s.StatusLine);
-        QCOMPARE(w->statusLine->text(), QString::fromStdString(s.StatusLine));
+      if (w->port().notices.status.find("new candidate: ") != std::string::npos) {
+        steps << QString::fromStdString(w->port().notices.status);
+        QCOMPARE(w->statusLine->text(), QString::fromStdString(w->port().notices.status));
         QVERIFY(w->pauseTimer->isActive());
         for (int i = 0; i <= s.LastCell; ++i)
           if (s.Highlights[static_cast<std::size_t>(i)] == melnoka::Highlight::StepTarget) ++highlighted;
@@ -46,7 +46,7 @@ class MainWindowRunTest : public MainWindowTestBase {
     Open();
     PuzzleOnBoard();
     auto& s = w->state();
-    s.PauseTimer.Interval = 15;
+    s.PauseIntervalMs = 15;
     w->Action("autoSolveWithPause")->trigger();
     // The start waits for the user; after that only the timer moves the steps on.
     QTest::mouseClick(w->centralWidget(), Qt::LeftButton, {}, QPoint(200, w->centralWidget()->height() - 3));
@@ -60,7 +60,7 @@ class MainWindowRunTest : public MainWindowTestBase {
     PuzzleOnBoard();
     auto& s = w->state();
     const int givens = Givens();
-    s.PauseTimer.Interval = 20000;
+    s.PauseIntervalMs = 20000;
     w->Action("autoSolveWithPause")->trigger();
     for (int k = 0; k < 3; ++k) QTest::keyClick(w.get(), Qt::Key_Space);  // the start and two steps
     QVERIFY(w->pauseTimer->isActive());
@@ -188,7 +188,7 @@ class MainWindowRunTest : public MainWindowTestBase {
     Open();
     PuzzleOnBoard();
     auto& s = w->state();
-    s.PauseTimer.Interval = 20000;
+    s.PauseIntervalMs = 20000;
     w->Action("autoSolveWithPause")->trigger();
     for (int k = 1; k < closeAt; ++k) QTest::keyClick(w.get(), Qt::Key_Space);
     w->close();
@@ -216,11 +216,11 @@ class MainWindowRunTest : public MainWindowTestBase {
       melnoka::NewGrid(s, 4);  // 7 x 7
       QCOMPARE(melnoka::CreatePuzzle(s), 99);
     }));
-    s.PauseTimer.Interval = 20000;
+    s.PauseIntervalMs = 20000;
     bool stepSeen = false;
     if (started) QTimer::singleShot(50, w.get(), [&] { QTest::keyClick(w.get(), Qt::Key_Space); });
     QTimer::singleShot(400, w.get(), [&] {
-      stepSeen = s.StatusLine.find("new candidate: ") != std::string::npos;
+      stepSeen = w->port().notices.status.find("new candidate: ") != std::string::npos;
       w->close();
     });
     {

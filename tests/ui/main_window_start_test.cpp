@@ -66,7 +66,7 @@ class MainWindowStartTest : public MainWindowTestBase {
     QCOMPARE(w->countLabel->text(), QStringLiteral(" of 3"));
     QCOMPARE(w->titleBox->text(), QStringLiteral("Example"));
     QCOMPARE(w->PuzInfo[0]->text(), QStringLiteral("3"));
-    QCOMPARE(w->state().PauseTimer.Interval, 1500);
+    QCOMPARE(w->state().PauseIntervalMs, 1500);
     QCOMPARE(w->schemeChooser->currentText(), QStringLiteral("default"));
     QCOMPARE(QString::fromStdString(melnoka::testing::TextAt(w->state(), At(2, 2))), QStringLiteral("3"));
   }
@@ -142,7 +142,7 @@ class MainWindowStartTest : public MainWindowTestBase {
     OpenWithThreePuzzles();
     w->titleBox->selectAll();
     QTest::keyClicks(w->titleBox, "Mine");
-    QCOMPARE(w->state().TitleText, std::string("Mine"));
+    QCOMPARE(w->state().Board.title, std::string("Mine"));
   }
 
   void exitAsksAndWritesTheConfiguration() {

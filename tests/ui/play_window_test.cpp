@@ -199,7 +199,7 @@ class PlayWindowTest : public QObject {
           img.fill(Qt::white);
           QPainter p(&img);
           p.scale(scale, scale);
-          melnoka::ui::PaintBoard(p, s, 0, QApplication::palette(), QApplication::font());
+          melnoka::ui::PaintBoard(p, s, nullptr, 0, QApplication::palette(), QApplication::font());
           return img;
         };
         const QImage empty = paint("");

@@ -68,6 +68,30 @@ class QtPortTest : public QObject {
     QVERIFY(!QApplication::overrideCursor());  // also when the port goes while busy
   }
 
+  // What the commands tell the window is kept as the window shows it: the texts of the count and
+  // the information line, the position box set anew each time, and the colours once given.
+  void theWindowsNoticesAreKeptAsShown() {
+    ProgramState s;
+    QtPort port(s, nullptr, {});
+    QCOMPARE(port.notices.count, std::string("of"));
+    QVERIFY(!port.notices.coloured);
+    port.ShowStatus("Solved");
+    port.ShowCaption("x.fut");
+    port.ShowCount(12);
+    port.ShowPuzzleInfo(9, 14, 0);
+    port.ShowPosition(3);
+    port.ShowPosition(3);
+    port.ColourWindow(s.SchemeColours);
+    QCOMPARE(port.notices.status, std::string("Solved"));
+    QCOMPARE(port.notices.caption, std::string("x.fut"));
+    QCOMPARE(port.notices.count, std::string(" of 12"));
+    QCOMPARE(port.notices.info, (std::array<std::string, 3>{"9", "14", "0"}));
+    QCOMPARE(port.notices.position, std::string("3"));
+    QCOMPARE(port.notices.positionsSet, std::uint64_t{2});
+    QVERIFY(port.notices.coloured);
+    QCOMPARE(port.notices.colours, s.SchemeColours);
+  }
+
   void anEndingProgramAsksNothing() {
     ProgramState s;
     QtPort port(s, nullptr, {});

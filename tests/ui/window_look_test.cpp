@@ -23,6 +23,7 @@
 #include "solver/commands.h"
 #include "support/scripted_port.h"
 #include "support/window_fixture.h"
+#include "ui/qt_port.h"
 #include "ui/board_view.h"
 #include "ui/creation_dialog.h"
 #include "ui/main_window.h"
@@ -139,7 +140,8 @@ class WindowLookTest : public QObject {
       melnoka::CreatePuzzle(s);
       melnoka::PrepareSolve(s);
     });
-    s.StatusLine = "Row= 1, Col= 1, Candidates= 12345";
+    w->port().ShowStatus("Row= 1, Col= 1, Candidates= 12345");
+    w->SyncFromModel();
     Shot(QStringLiteral("scheme-%1").arg(scheme));
     QCOMPARE(QString::fromStdString(s.ColourSchemeFile), scheme + ".col");
     QVERIFY(w->schemeChooser->isVisible());
@@ -241,7 +243,7 @@ class WindowLookTest : public QObject {
       const QPoint origin = w->boardView->mapTo(w.get(), QPoint(0, 0));
       const QRect above = w->boardView->CellRect(0).toRect().translated(origin);
       const QRect below = w->boardView->CellRect(2 * L).toRect().translated(origin);
-      const QColor back = melnoka::ui::ToQColor(s.WindowColours[2]);
+      const QColor back = melnoka::ui::ToQColor((*w->windowColours())[2]);
       int top = image.height(), bottom = -1;
       for (int y = above.top(); y <= below.bottom(); ++y)
         for (int x = above.left() + 3; x <= above.right() - 3; ++x)
