@@ -201,8 +201,8 @@ Fragen und Vorschläge sind über dieselbe Seite willkommen.</translation>
     <message numerus="yes">
         <source> %n Puzzles added to file: %1</source>
         <translation>
-            <numerusform> %n Rätsel zur Datei hinzugefügt: %1</numerusform>
-            <numerusform> %n Rätsel zur Datei hinzugefügt: %1</numerusform>
+            <numerusform>%n Rätsel wurde der Datei hinzugefügt: %1</numerusform>
+            <numerusform>%n Rätsel wurden der Datei hinzugefügt: %1</numerusform>
         </translation>
     </message>
 </context>

@@ -201,8 +201,8 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
     <message numerus="yes">
         <source> %n Puzzles added to file: %1</source>
         <translation>
-            <numerusform> %n casse-tête ajouté au fichier : %1</numerusform>
-            <numerusform> %n casse-têtes ajoutés au fichier : %1</numerusform>
+            <numerusform>%n casse-tête ajouté au fichier : %1</numerusform>
+            <numerusform>%n casse-têtes ajoutés au fichier : %1</numerusform>
         </translation>
     </message>
 </context>
