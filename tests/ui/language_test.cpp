@@ -132,6 +132,19 @@ class LanguageTest : public MainWindowTestBase {
     }
   }
 
+  void helpOpensThePageOfTheLanguage() {
+    OpenWithThreePuzzles();
+    w->Action("help")->trigger();
+    auto* help = w->findChild<melnoka::ui::HelpWindow*>();
+    QVERIFY(help);
+    const QString page = help->browser->source().toLocalFile();
+    if (language == "en")
+      QCOMPARE(page, app + "Melnoka.htm");
+    else
+      QCOMPARE(page, melnoka::ui::ShippedDataDir() + "/" + language + "/Melnoka.htm");
+    QCOMPARE(help->browser->documentTitle(), In("Melnoka v%1 Help", "Melnoka v%1 Hilfe", "Aide de Melnoka v%1").arg(melnoka::kVersion));
+  }
+
   void theEnginesTextsAreTranslatedWhereTheyAreShown() {
     // A menu command's message, written by the engine, through the window's port.
     OpenWithThreePuzzles();
