@@ -314,7 +314,7 @@ Fragen und Vorschläge sind über dieselbe Seite willkommen.</translation>
     </message>
     <message>
         <source>Left-Click to see Title.  Right-click to select puzzle</source>
-        <translation>Linksklick zeigt den Titel.  Rechtsklick wählt das Rätsel</translation>
+        <translation>Linksklick: Titel.  Rechtsklick: Rätsel wählen</translation>
     </message>
     <message>
         <source>Print this screen?</source>

@@ -314,7 +314,7 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
     </message>
     <message>
         <source>Left-Click to see Title.  Right-click to select puzzle</source>
-        <translation>Clic gauche : voir le titre.  Clic droit : choisir le casse-tête</translation>
+        <translation>Clic : titre.  Clic droit : choisir le casse-tête</translation>
     </message>
     <message>
         <source>Print this screen?</source>

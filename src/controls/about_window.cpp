@@ -1,6 +1,8 @@
 #include "controls/about_window.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
@@ -47,8 +49,14 @@ AboutWindow::AboutWindow(melnoka::ProgramState& s, const QString& dataDir, QWidg
   aboutText->setReadOnly(true);
   aboutText->setPlainText(AboutTextFor(s_));
   aboutText->setFrameShape(QFrame::NoFrame);
-  aboutText->setMinimumSize(aboutText->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 56,
-                            aboutText->fontMetrics().lineSpacing() * 19);
+  // Nineteen lines, or as many as a longer translation takes at that width.
+  const QFontMetrics metrics = aboutText->fontMetrics();
+  const int width = metrics.horizontalAdvance(QLatin1Char('x')) * 56;
+  const int textWidth = width - 2 * static_cast<int>(aboutText->document()->documentMargin()) - 4;
+  const int lines =
+      metrics.boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, aboutText->toPlainText()).height() /
+      metrics.lineSpacing();
+  aboutText->setMinimumSize(width, metrics.lineSpacing() * std::max(19, lines + 2));
   // A mouse button going down on the text closes the window.
   aboutText->viewport()->installEventFilter(this);
   downloadButton = new QPushButton(tr("Download 25,000 puzzles (size 3x3 to 9x9)"), this);

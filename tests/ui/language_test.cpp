@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include "controls/about_window.h"
 #include "controls/help_window.h"
@@ -129,6 +130,38 @@ class LanguageTest : public MainWindowTestBase {
     if (language != "en" && QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + language + ".qm")) {
       QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::No);
       QCOMPARE(buttons.button(QDialogButtonBox::Yes)->text().remove('&'), In("Yes", "Ja", "Oui"));
+    }
+  }
+
+  // At their default size, every button and label of these windows shows its whole text.
+  void windowsFitTheirTexts() {
+    melnoka::ProgramState s;
+    ScriptedPort scripted;
+    s.Port = &scripted;
+    s.DownloadAddress = "https://example.org/puzzles";
+    melnoka::ui::SortDialog sort(s);
+    melnoka::ui::AboutWindow about(s, melnoka::ui::ShippedDataDir());
+    melnoka::ui::HelpWindow help(s);
+    melnoka::ui::OverviewWindow overview(s, melnoka::ui::PrinterChoice::Program(), melnoka::ui::ShippedDataDir());
+    overview.infoLabel->setText(QCoreApplication::translate("melnoka::ui::OverviewWindow",
+                                                            "Left-Click to see Title.  Right-click to select puzzle"));
+    for (QWidget* window : std::initializer_list<QWidget*>{&sort, &about, &help, &overview}) {
+      window->show();
+      QVERIFY(QTest::qWaitForWindowExposed(window));
+      // A push button's hint has a least width of the style's; its text is what has to fit.
+      for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty()) continue;
+        const int needed = qobject_cast<QPushButton*>(b)
+                               ? b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + 8
+                               : b->sizeHint().width();
+        QVERIFY2(needed <= b->width(), qPrintable(b->text()));
+      }
+      for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty())
+          QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(l->text()));
+      // The about text needs no scrolling.
+      if (window == &about) QVERIFY(!about.aboutText->verticalScrollBar()->isVisible());
+      window->hide();
     }
   }
 
