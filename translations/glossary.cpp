@@ -9,7 +9,8 @@ QT_TRANSLATE_NOOP3("Glossary", "cell", "one place of the grid that holds a numbe
 QT_TRANSLATE_NOOP3("Glossary", "row", "a line of cells across");
 QT_TRANSLATE_NOOP3("Glossary", "column", "a line of cells down");
 QT_TRANSLATE_NOOP3("Glossary", "given", "a number the puzzle starts with (also: clue)");
-QT_TRANSLATE_NOOP3("Glossary", "sign", "an inequality sign between two neighbouring cells (also: constraint, inequality)");
+QT_TRANSLATE_NOOP3("Glossary", "sign",
+                   "an inequality sign between two neighbouring cells (also: constraint, inequality)");
 QT_TRANSLATE_NOOP3("Glossary", "mark", "the small candidate numbers written in a cell");
 QT_TRANSLATE_NOOP3("Glossary", "candidates", "the numbers that may still go into a cell");
 QT_TRANSLATE_NOOP3("Glossary", "hint", "the candidates of one cell, written in by the program");

@@ -88,7 +88,8 @@ AboutWindow::AboutWindow(melnoka::ProgramState& s, const QString& dataDir, QWidg
 }
 
 void AboutWindow::OfferDownload() {
-  if (s_.DownloadAddress.empty() || !s_.port().AskYesNo(FromQt(tr("Download 25,000 puzzles of size 3x3 to 9x9")))) return;
+  if (s_.DownloadAddress.empty()) return;
+  if (!s_.port().AskYesNo(FromQt(tr("Download 25,000 puzzles of size 3x3 to 9x9")))) return;
   OpenWithDesktop(QUrl(QString::fromStdString(s_.DownloadAddress)));
 }
 

@@ -173,7 +173,8 @@ int EndBatch(ProgramState& s, const BatchRun& run) {
   if (run.display)
     s.port().MessageOk(MELNOKA_TEXT("Batch", "Puzzle creation cancelled"));
   else
-    s.port().MessageOk(MELNOKA_TEXT_N("Batch", " %n Puzzles added to file: %1").Counting(run.added).Arg(run.settings.OutputFile));
+    s.port().MessageOk(
+        MELNOKA_TEXT_N("Batch", " %n Puzzles added to file: %1").Counting(run.added).Arg(run.settings.OutputFile));
   return run.added;
 }
 

@@ -63,7 +63,8 @@ class CellAccessible : public QAccessibleInterface {
 
 class BoardAccessible : public QAccessibleWidget {
  public:
-  explicit BoardAccessible(BoardView* view) : QAccessibleWidget(view, QAccessible::Grouping, QCoreApplication::translate("BoardAccessible", "Board")) {}
+  explicit BoardAccessible(BoardView* view)
+      : QAccessibleWidget(view, QAccessible::Grouping, QCoreApplication::translate("BoardAccessible", "Board")) {}
   ~BoardAccessible() override {
     for (const auto& [cell, id] : cells_) QAccessible::deleteAccessibleInterface(id);
   }

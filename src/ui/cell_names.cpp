@@ -32,11 +32,13 @@ std::string CellName(const ProgramState& s, int cell) {
     case 1: {
       const std::string digits = DigitsOf(caption);
       const QString row = QString::number((r + 1) / 2), column = QString::number((c + 1) / 2);
-      if (digits.empty()) return FromQt(Said(QT_TRANSLATE_NOOP("CellNames", "Row %1, column %2: empty")).arg(row, column));
+      if (digits.empty())
+        return FromQt(Said(QT_TRANSLATE_NOOP("CellNames", "Row %1, column %2: empty")).arg(row, column));
       if (digits.size() > 1) {
         QString list;
         for (char d : digits) list += (list.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1Char(d);
-        return FromQt(Said(QT_TRANSLATE_NOOP("CellNames", "Row %1, column %2: candidates %3")).arg(row, column, list));
+        const char* said = QT_TRANSLATE_NOOP("CellNames", "Row %1, column %2: candidates %3");
+        return FromQt(Said(said).arg(row, column, list));
       }
       const char* said = QT_TRANSLATE_NOOP("CellNames", "Row %1, column %2: %3");
       switch (OwnerOf(s, cell)) {

@@ -65,8 +65,8 @@ std::unique_ptr<QtPagePainter> PrinterChoice::Open(melnoka::ProgramState& s, con
   printer->setOutputFormat(QPrinter::NativeFormat);
   printer->setDocName(QStringLiteral("Melnoka"));
   printer->setPageOrientation(orientation_ == melnoka::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  return QtPagePainter::OnPrinter(std::move(printer),
-                                  FromQt(QCoreApplication::translate("PrinterChoice", "Printing failed: %1").arg(name)));
+  const QString failure = QCoreApplication::translate("PrinterChoice", "Printing failed: %1").arg(name);
+  return QtPagePainter::OnPrinter(std::move(printer), FromQt(failure));
 }
 
 }  // namespace melnoka::ui

@@ -75,7 +75,8 @@ class LanguageTest : public MainWindowTestBase {
     QCOMPARE(w->Action("languageMenu")->text().remove('&'), In("Language", "Sprache", "Langue"));
     QStringList items;
     for (QAction* a : menu->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text().remove('&'));
-    QCOMPARE(items, QStringList({In("System", "System", "Système"), "English", "Deutsch", QString::fromUtf8("Français"), "-",
+    QCOMPARE(items, QStringList({In("System", "System", "Système"), "English", "Deutsch", QString::fromUtf8("Français"),
+                                 "-",
                                  In("Takes effect at the next start", "Gilt ab dem nächsten Start",
                                     "Prend effet au prochain démarrage")}));
     QVERIFY(w->Action("language(0)")->isChecked());
@@ -127,7 +128,8 @@ class LanguageTest : public MainWindowTestBase {
     };
     for (const auto& [got, expected] : table) QCOMPARE(got, expected);
     // The buttons of Qt's own dialogs, where its translations are installed.
-    if (language != "en" && QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + language + ".qm")) {
+    const QString qtOwn = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + language + ".qm";
+    if (language != "en" && QFileInfo::exists(qtOwn)) {
       QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::No);
       QCOMPARE(buttons.button(QDialogButtonBox::Yes)->text().remove('&'), In("Yes", "Ja", "Oui"));
     }
@@ -175,7 +177,8 @@ class LanguageTest : public MainWindowTestBase {
       QCOMPARE(page, app + "Melnoka.htm");
     else
       QCOMPARE(page, melnoka::ui::ShippedDataDir() + "/" + language + "/Melnoka.htm");
-    QCOMPARE(help->browser->documentTitle(), In("Melnoka v%1 Help", "Melnoka v%1 Hilfe", "Aide de Melnoka v%1").arg(melnoka::kVersion));
+    QCOMPARE(help->browser->documentTitle(),
+             In("Melnoka v%1 Help", "Melnoka v%1 Hilfe", "Aide de Melnoka v%1").arg(melnoka::kVersion));
   }
 
   void theEnginesTextsAreTranslatedWhereTheyAreShown() {
