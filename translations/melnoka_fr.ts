@@ -134,9 +134,9 @@ Puzzles of numbers and inequality signs on grids of 3x3 to 9x9: fill every row a
 The program shows, solves, explains, creates, sorts, exports and prints Melnoka puzzles. It is free software under the MIT licence and comes without any warranty; the licence text is installed as %2/copyright.</source>
         <translation>Melnoka v%1
 
-Des casse-têtes de chiffres et de signes d’inégalité sur des grilles de 3x3 à 9x9 : remplissez chaque ligne et chaque colonne avec les chiffres de 1 à N, chacun une seule fois, de sorte que chaque signe entre deux voisines soit respecté.
+Des casse-têtes de chiffres et de signes d’inégalité sur des grilles de 3x3 à 9x9&#xa0;: remplissez chaque ligne et chaque colonne avec les chiffres de 1 à N, chacun une seule fois, de sorte que chaque signe entre deux voisines soit respecté.
 
-Le programme affiche, résout, explique, crée, trie, exporte et imprime des casse-têtes Melnoka. C’est un logiciel libre sous licence MIT, fourni sans aucune garantie ; le texte de la licence est installé dans %2/copyright.</translation>
+Le programme affiche, résout, explique, crée, trie, exporte et imprime des casse-têtes Melnoka. C’est un logiciel libre sous licence MIT, fourni sans aucune garantie&#xa0;; le texte de la licence est installé dans %2/copyright.</translation>
     </message>
     <message>
         <source>
@@ -147,7 +147,7 @@ A collection of 25,000 puzzles, of every size from 3x3 to 9x9, can be downloaded
 Questions and suggestions are welcome through the same page.</source>
         <translation>
 
-Une collection de 25 000 casse-têtes, de toutes les tailles de 3x3 à 9x9, peut être téléchargée depuis :
+Une collection de 25 000 casse-têtes, de toutes les tailles de 3x3 à 9x9, peut être téléchargée depuis&#xa0;:
 %1
 
 Questions et suggestions sont les bienvenues sur la même page.</translation>
@@ -201,8 +201,8 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
     <message numerus="yes">
         <source> %n Puzzles added to file: %1</source>
         <translation>
-            <numerusform>%n casse-tête ajouté au fichier : %1</numerusform>
-            <numerusform>%n casse-têtes ajoutés au fichier : %1</numerusform>
+            <numerusform>%n casse-tête ajouté au fichier&#xa0;: %1</numerusform>
+            <numerusform>%n casse-têtes ajoutés au fichier&#xa0;: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -211,13 +211,13 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
     <message>
         <source>Puzzle saved as XLS File:<byte value="xd"/>
 %1</source>
-        <translation>Casse-tête enregistré comme fichier XLS :<byte value="xd"/>
+        <translation>Casse-tête enregistré comme fichier XLS&#xa0;:<byte value="xd"/>
 %1</translation>
     </message>
     <message>
         <source>Puzzle saved as text file:<byte value="xd"/>
 %1</source>
-        <translation>Casse-tête enregistré comme fichier texte :<byte value="xd"/>
+        <translation>Casse-tête enregistré comme fichier texte&#xa0;:<byte value="xd"/>
 %1</translation>
     </message>
     <message>
@@ -226,7 +226,7 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
     </message>
     <message>
         <source>Image saved to file: %1</source>
-        <translation>Image enregistrée dans le fichier : %1</translation>
+        <translation>Image enregistrée dans le fichier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -240,31 +240,31 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
     <name>CellNames</name>
     <message>
         <source>Row %1, column %2: empty</source>
-        <translation>Ligne %1, colonne %2 : vide</translation>
+        <translation>Ligne %1, colonne %2&#xa0;: vide</translation>
     </message>
     <message>
         <source>Row %1, column %2: candidates %3</source>
-        <translation>Ligne %1, colonne %2 : candidats %3</translation>
+        <translation>Ligne %1, colonne %2&#xa0;: candidats %3</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <translation>Ligne %1, colonne %2 : %3</translation>
+        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3, given</source>
-        <translation>Ligne %1, colonne %2 : %3, chiffre donné</translation>
+        <translation>Ligne %1, colonne %2&#xa0;: %3, chiffre donné</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3, yours</source>
-        <translation>Ligne %1, colonne %2 : %3, le vôtre</translation>
+        <translation>Ligne %1, colonne %2&#xa0;: %3, le vôtre</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3, solved</source>
-        <translation>Ligne %1, colonne %2 : %3, résolu</translation>
+        <translation>Ligne %1, colonne %2&#xa0;: %3, résolu</translation>
     </message>
     <message>
         <source>Row %1, column %2 and row %3, column %4: no sign</source>
-        <translation>Ligne %1, colonne %2 et ligne %3, colonne %4 : pas de signe</translation>
+        <translation>Ligne %1, colonne %2 et ligne %3, colonne %4&#xa0;: pas de signe</translation>
     </message>
     <message>
         <source>Row %1, column %2 is less than row %3, column %4</source>
@@ -314,11 +314,11 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
     </message>
     <message>
         <source>Left-Click to see Title.  Right-click to select puzzle</source>
-        <translation>Clic : titre.  Clic droit : choisir le casse-tête</translation>
+        <translation>Clic&#xa0;: titre.  Clic droit&#xa0;: choisir le casse-tête</translation>
     </message>
     <message>
         <source>Print this screen?</source>
-        <translation>Imprimer cet écran ?</translation>
+        <translation>Imprimer cet écran&#xa0;?</translation>
     </message>
     <message>
         <source>Done</source>
@@ -337,7 +337,7 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
     </message>
     <message>
         <source>Printing failed: %1</source>
-        <translation>Échec de l’impression : %1</translation>
+        <translation>Échec de l’impression&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -392,7 +392,7 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
     </message>
     <message>
         <source>Specify the sort order, random sort will resequence the puzzle numbers</source>
-        <translation>Choisissez l’ordre de tri ; un tri au hasard renumérote les casse-têtes</translation>
+        <translation>Choisissez l’ordre de tri&#xa0;; un tri au hasard renumérote les casse-têtes</translation>
     </message>
     <message>
         <source>Ascending</source>

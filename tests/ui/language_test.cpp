@@ -111,11 +111,12 @@ class LanguageTest : public MainWindowTestBase {
         {sort.orderFrame->toolTip(),
          In("Specify the sort order, random sort will resequence the puzzle numbers",
             "Wähle die Reihenfolge; eine zufällige Sortierung nummeriert die Rätsel neu",
-            "Choisissez l’ordre de tri ; un tri au hasard renumérote les casse-têtes")},
+            "Choisissez l’ordre de tri ; un tri au hasard renumérote les casse-têtes")},
         {about.windowTitle(), In("About Melnoka v", "Über Melnoka v", "À propos de Melnoka v") + melnoka::kVersion},
         {about.downloadButton->text(),
          In("Download 25,000 puzzles (size 3x3 to 9x9)", "25.000 Rätsel herunterladen (Größe 3x3 bis 9x9)",
             "Télécharger 25 000 casse-têtes (taille 3x3 à 9x9)")},
+        // (The plain text of the box has blanks for its no-break spaces.)
         {about.aboutText->toPlainText().section('\n', 2, 2).section(':', 0, 0),
          In("Puzzles of numbers and inequality signs on grids of 3x3 to 9x9",
             "Rätsel aus Zahlen und Ungleichheitszeichen auf Gittern von 3x3 bis 9x9",
@@ -188,17 +189,17 @@ class LanguageTest : public MainWindowTestBase {
     w->Action("saveAsText")->trigger();
     QCOMPARE(QString::fromStdString(port->messages.back()),
              In("Puzzle saved as text file:\r\n", "Rätsel als Textdatei gespeichert:\r\n",
-                "Casse-tête enregistré comme fichier texte :\r\n") + app + "out.txt");
+                "Casse-tête enregistré comme fichier texte :\r\n") + app + "out.txt");
     // A count in the plural forms of the language; a piece is never read for markers.
     for (int n : {1, 3}) {
       const QString got = melnoka::ui::Translated(
           MELNOKA_TEXT_N("Batch", " %n Puzzles added to file: %1").Counting(n).Arg("a%2.fut"));
       if (n == 1)
         QCOMPARE(got, In(" 1 Puzzles added to file: a%2.fut", "1 Rätsel wurde der Datei hinzugefügt: a%2.fut",
-                         "1 casse-tête ajouté au fichier : a%2.fut"));
+                         "1 casse-tête ajouté au fichier : a%2.fut"));
       else
         QCOMPARE(got, In(" 3 Puzzles added to file: a%2.fut", "3 Rätsel wurden der Datei hinzugefügt: a%2.fut",
-                         "3 casse-têtes ajoutés au fichier : a%2.fut"));
+                         "3 casse-têtes ajoutés au fichier : a%2.fut"));
     }
   }
 };
