@@ -111,7 +111,7 @@
     <message>
         <source>exit</source>
         <comment>to end the program, or to close a window</comment>
-        <translation>beenden</translation>
+        <translation>beenden (das Programm), schließen (ein Fenster)</translation>
     </message>
     <message>
         <source>colour scheme</source>
@@ -134,7 +134,7 @@ Puzzles of numbers and inequality signs on grids of 3x3 to 9x9: fill every row a
 The program shows, solves, explains, creates, sorts, exports and prints Melnoka puzzles. It is free software under the MIT licence and comes without any warranty; the licence text is installed as %2/copyright.</source>
         <translation>Melnoka v%1
 
-Rätsel aus Zahlen und Ungleichheitszeichen auf Gittern von 3x3 bis 9x9: Fülle jede Zeile und jede Spalte so mit den Zahlen 1 bis N, dass jede genau einmal vorkommt und jedes Zeichen zwischen zwei Nachbarn stimmt.
+Rätsel aus Zahlen und Ungleichheitszeichen auf Gittern von 3x3 bis 9x9: Füllen Sie jede Zeile und jede Spalte so mit den Zahlen 1 bis N, dass jede genau einmal vorkommt und jedes Zeichen zwischen zwei Nachbarn stimmt.
 
 Das Programm zeigt, löst, erklärt, erstellt, sortiert, exportiert und druckt Melnoka-Rätsel. Es ist freie Software unter der MIT-Lizenz und kommt ohne jede Gewährleistung; der Lizenztext ist als %2/copyright installiert.</translation>
     </message>
@@ -185,7 +185,7 @@ Fragen und Vorschläge sind über dieselbe Seite willkommen.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -256,7 +256,7 @@ Fragen und Vorschläge sind über dieselbe Seite willkommen.</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3, yours</source>
-        <translation>Zeile %1, Spalte %2: %3, von dir</translation>
+        <translation>Zeile %1, Spalte %2: %3, von Ihnen</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3, solved</source>
@@ -368,7 +368,7 @@ Fragen und Vorschläge sind über dieselbe Seite willkommen.</translation>
     </message>
     <message>
         <source>Specify the sort criteria</source>
-        <translation>Wähle das Sortierkriterium</translation>
+        <translation>Wählen Sie das Sortierkriterium</translation>
     </message>
     <message>
         <source>Header</source>
@@ -392,7 +392,7 @@ Fragen und Vorschläge sind über dieselbe Seite willkommen.</translation>
     </message>
     <message>
         <source>Specify the sort order, random sort will resequence the puzzle numbers</source>
-        <translation>Wähle die Reihenfolge; eine zufällige Sortierung nummeriert die Rätsel neu</translation>
+        <translation>Wählen Sie die Reihenfolge; eine zufällige Sortierung nummeriert die Rätsel neu</translation>
     </message>
     <message>
         <source>Ascending</source>
@@ -412,7 +412,7 @@ Fragen und Vorschläge sind über dieselbe Seite willkommen.</translation>
     </message>
     <message>
         <source>Specify whether to resequence puzzle numbers</source>
-        <translation>Wähle, ob die Rätsel neu nummeriert werden</translation>
+        <translation>Wählen Sie, ob die Rätsel neu nummeriert werden</translation>
     </message>
     <message>
         <source>Resequence</source>

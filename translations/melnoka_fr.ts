@@ -111,7 +111,7 @@
     <message>
         <source>exit</source>
         <comment>to end the program, or to close a window</comment>
-        <translation>quitter</translation>
+        <translation>quitter (le programme), fermer (une fenêtre)</translation>
     </message>
     <message>
         <source>colour scheme</source>
@@ -185,7 +185,7 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -110,7 +110,7 @@ class LanguageTest : public MainWindowTestBase {
         {sort.cancelButton->text(), In("Cancel", "Abbrechen", "Annuler")},
         {sort.orderFrame->toolTip(),
          In("Specify the sort order, random sort will resequence the puzzle numbers",
-            "Wähle die Reihenfolge; eine zufällige Sortierung nummeriert die Rätsel neu",
+            "Wählen Sie die Reihenfolge; eine zufällige Sortierung nummeriert die Rätsel neu",
             "Choisissez l’ordre de tri ; un tri au hasard renumérote les casse-têtes")},
         {about.windowTitle(), In("About Melnoka v", "Über Melnoka v", "À propos de Melnoka v") + melnoka::kVersion},
         {about.downloadButton->text(),
