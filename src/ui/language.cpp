@@ -4,12 +4,14 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QMenu>
 #include <QTranslator>
 #include <memory>
 #include <vector>
 
 #include "controls/program_settings.h"
 #include "draw/qt_text.h"
+#include "ui/menu_table.h"
 
 namespace melnoka::ui {
 
@@ -141,10 +143,20 @@ void BindLanguageMenu(const std::function<QAction*(const std::string&)>& action,
     const QString code = QLatin1String(kItems[i].code);
     commands[key] = [code] { SetChosenLanguage(code); };
   }
-  // The menu's own words in the person's language; the languages keep their own names.
+  // The menu's own words in the person's language, with a letter for Alt that the other items
+  // of their menu leave free; the languages keep their own names.
   auto translate = [](QAction* a, const char* english) {
     const QString shown = QCoreApplication::translate("Menu", english);
-    if (a && shown != QLatin1String(english)) a->setText(shown);
+    if (!a || shown == QLatin1String(english)) return;
+    std::string taken;
+    for (QObject* owner : a->associatedObjects())
+      if (auto* menu = qobject_cast<QMenu*>(owner))
+        for (QAction* other : menu->actions()) {
+          const QString text = other->text();
+          const qsizetype at = text.indexOf(QLatin1Char('&'));
+          if (other != a && at >= 0 && at + 1 < text.size()) taken += text[at + 1].toLower().toLatin1();
+        }
+    a->setText(QString::fromStdString(WithMnemonic(shown.toStdString(), taken)));
   };
   translate(first, kItems[0].caption);
   translate(action("languageMenu"), kMenuCaption);
