@@ -13,6 +13,7 @@
 
 #include "core/build_settings.h"
 #include "core/config.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
   // No display name: the platform would append it to every window title, and the main
   // window's title is the puzzle file's path and nothing else.
   QApplication::setDesktopFileName(QString::fromLatin1(melnoka::kAppId));
+  // The desktop's language, or the one chosen in the program's options at an earlier start.
+  melnoka::ui::InstallLanguage(melnoka::ui::StartLanguage());
   QString file;
   if (!FileArgument(QApplication::arguments(), file)) return 2;
   const QString data = melnoka::ui::ShippedDataDir();

@@ -2,6 +2,7 @@
 
 #include "core/board.h"
 #include "core/busy.h"
+#include "core/text.h"
 #include "core/text_value.h"
 #include "creator/generator.h"
 #include "puzzlefile/reader.h"
@@ -159,7 +160,7 @@ void MakeBatch(ProgramState& s, BatchRun& run, BatchControl& control) {
 int EndBatch(ProgramState& s, const BatchRun& run) {
   if (run.shown) {
     EndBusy(s);
-    s.port().MessageOk("Done");
+    s.port().MessageOk(MELNOKA_TEXT("Batch", "Done"));
     return 0;
   }
   s.CancelRequested = false;
@@ -171,9 +172,10 @@ int EndBatch(ProgramState& s, const BatchRun& run) {
   // A display run ends here only when it was cancelled; it writes no file, so it has
   // nothing to count.
   if (run.display)
-    s.port().MessageOk("Puzzle creation cancelled");
+    s.port().MessageOk(MELNOKA_TEXT("Batch", "Puzzle creation cancelled"));
   else
-    s.port().MessageOk(WithBlank(run.added) + " Puzzles added to file: " + run.settings.OutputFile);
+    s.port().MessageOk(
+        MELNOKA_TEXT_N("Batch", " %n Puzzles added to file: %1").Counting(run.added).Arg(run.settings.OutputFile));
   return run.added;
 }
 

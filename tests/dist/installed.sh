@@ -29,7 +29,8 @@ tree)
   if [ $gui = yes ]; then
     files+=(share/man/man6/melnoka.6.gz "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
             share/mime/packages/melnoka.xml share/icons/hicolor/scalable/apps/melnoka.svg share/melnoka/all.col
-            share/melnoka/Melnoka.htm share/melnoka/puzzles.fut share/melnoka/icons/melnoka.svg)
+            share/melnoka/Melnoka.htm share/melnoka/de/Melnoka.htm share/melnoka/fr/Melnoka.htm
+            share/melnoka/puzzles.fut share/melnoka/icons/melnoka.svg)
     for n in 16 32 48 64 128 256; do files+=("share/icons/hicolor/${n}x$n/apps/melnoka.png"); done
   fi
   for f in "${files[@]}"; do [ -s "$root/$f" ] || fail "not installed: $f"; done
