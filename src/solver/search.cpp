@@ -12,6 +12,18 @@ using Set = CandidateBits;
 
 bool Single(Set m) { return (m & (m - 1)) == 0; }
 
+// The digits of every set of the digits 0..9 packed four bits a digit (digit d at bits
+// 4d..4d+3), so that the places of each digit in a line add up in one word.
+struct SpreadTable {
+  std::uint64_t n[1024];
+  constexpr SpreadTable() : n() {
+    for (int m = 0; m < 1024; ++m)
+      for (int d = 0; d < 10; ++d)
+        if (m & (1 << d)) n[m] += 1ull << (4 * d);
+  }
+};
+constexpr SpreadTable kSpread;
+
 // The digit set of a cell's text as the preparation reads it: digits 1 to 9 only; a text that
 // is empty, blank or holds anything else gives no set (0).
 Set DigitsOf(const std::string& text) {
@@ -43,8 +55,52 @@ class Search {
  public:
   Search(const Relations& rel, Solutions& out) : rel_(rel), out_(out) {}
 
+  // What the signs say between cells of one line, through any chain of signs: for each cell
+  // the places of its row and of its column that hold a smaller number, and those that hold a
+  // larger one. False when the signs go round in a circle.
+  bool RelateLines() {
+    std::uint64_t less[81][2] = {};
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (int r = 0; r < rel_.count; ++r) {
+        const int A = rel_.larger[r];
+        for (int e = rel_.firstSmaller[r]; e < rel_.firstSmaller[r + 1]; ++e) {
+          const int B = rel_.smaller[e];
+          const std::uint64_t lo = less[A][0] | less[B][0] | (B < 64 ? 1ull << B : 0);
+          const std::uint64_t hi = less[A][1] | less[B][1] | (B >= 64 ? 1ull << (B - 64) : 0);
+          if (lo != less[A][0] || hi != less[A][1]) {
+            less[A][0] = lo;
+            less[A][1] = hi;
+            grew = true;
+          }
+        }
+      }
+      for (int i = 0; i < N * N; ++i)
+        if ((less[i][i / 64] >> (i % 64)) & 1u) return false;
+    }
+    auto below = [&](int a, int b) { return ((less[a][b / 64] >> (b % 64)) & 1u) != 0; };
+    bounded_ = 0;
+    for (int i = 0; i < N * N; ++i) {
+      const int r = i / N, c = i % N;
+      std::uint16_t masks[4] = {};
+      for (int j = 0; j < N; ++j) {
+        if (below(i, r * N + j)) masks[0] |= static_cast<std::uint16_t>(1u << j);
+        if (below(i, j * N + c)) masks[1] |= static_cast<std::uint16_t>(1u << j);
+        if (below(r * N + j, i)) masks[2] |= static_cast<std::uint16_t>(1u << j);
+        if (below(j * N + c, i)) masks[3] |= static_cast<std::uint16_t>(1u << j);
+      }
+      if ((masks[0] | masks[1] | masks[2] | masks[3]) == 0) continue;
+      Bound& b = bounds_[bounded_++];
+      b.cell = i;
+      for (int k = 0; k < 4; ++k) b.masks[k] = masks[k];
+    }
+    return true;
+  }
+
+  // Branches on the open cell with the fewest digits, or on the digit of a line with the
+  // fewest places when that is fewer still: each choice in turn, narrowed again.
   void Run(Set* d) {
-    if (!Narrow(d)) return;
+    if (!NarrowFully(d)) return;
     int best = -1, fewest = 10;
     for (int i = 0; i < N * N; ++i) {
       const int k = std::popcount(static_cast<unsigned>(d[i]));
@@ -60,10 +116,38 @@ class Search {
       ++out_.count;
       return;
     }
-    for (unsigned rest = d[best]; rest != 0 && out_.count < 2; rest &= rest - 1) {
+    int bestLine = -1, bestDigit = 0;
+    if (fewest > 2) {
+      for (int line = 0; line < 2 * N && fewest > 2; ++line) {
+        const int first = line < N ? line * N : line - N, step = line < N ? 1 : N;
+        std::uint64_t counts = 0;
+        for (int k = 0, i = first; k < N; ++k, i += step) counts += kSpread.n[d[i]];
+        for (int digit = 1; digit <= N; ++digit) {
+          const int places = static_cast<int>((counts >> (4 * digit)) & 15u);
+          if (places > 1 && places < fewest) {
+            fewest = places;
+            bestLine = line;
+            bestDigit = digit;
+          }
+        }
+      }
+    }
+    if (bestLine < 0) {
+      for (unsigned rest = d[best]; rest != 0 && out_.count < 2; rest &= rest - 1) {
+        Set next[N * N];
+        std::memcpy(next, d, sizeof next);
+        next[best] = static_cast<Set>(rest & (0u - rest));
+        Run(next);
+      }
+      return;
+    }
+    const int first = bestLine < N ? bestLine * N : bestLine - N, step = bestLine < N ? 1 : N;
+    const Set bit = static_cast<Set>(1u << bestDigit);
+    for (int k = 0, i = first; k < N && out_.count < 2; ++k, i += step) {
+      if (!(d[i] & bit)) continue;
       Set next[N * N];
       std::memcpy(next, d, sizeof next);
-      next[best] = static_cast<Set>(rest & (0u - rest));
+      next[i] = bit;
       Run(next);
     }
   }
@@ -102,6 +186,59 @@ class Search {
     return true;
   }
 
+  // Every set of k open cells of a line whose digits are k in all (a naked set; each hidden
+  // set is one too, the naked set of the other cells) takes those digits from the line's other
+  // cells; fewer than k is a contradiction.
+  static bool HallLine(Set* d, int first, int step, bool& changed) {
+    int cells[N];
+    int m = 0;
+    for (int k = 0, i = first; k < N; ++k, i += step)
+      if (!Single(d[i])) cells[m++] = i;
+    if (m < 3) return true;  // one open cell is a single, two are a pair of the same digits
+    Set unionOf[1 << N];
+    unionOf[0] = 0;
+    unsigned found[N];
+    Set takes[N];
+    int hall = 0;
+    const unsigned full = (1u << m) - 1u;
+    for (unsigned S = 1; S < full; ++S) {
+      const Set u = static_cast<Set>(unionOf[S & (S - 1)] | d[cells[std::countr_zero(S)]]);
+      unionOf[S] = u;
+      const int size = std::popcount(S), digits = std::popcount(static_cast<unsigned>(u));
+      if (digits < size) return false;
+      if (digits == size && hall < N) {
+        found[hall] = S;
+        takes[hall++] = u;
+      }
+    }
+    for (int h = 0; h < hall; ++h)
+      for (int j = 0; j < m; ++j) {
+        if (found[h] & (1u << j)) continue;
+        const Set t = static_cast<Set>(d[cells[j]] & ~takes[h]);
+        if (t == d[cells[j]]) continue;
+        if (t == 0) return false;
+        d[cells[j]] = t;
+        changed = true;
+      }
+    return true;
+  }
+
+  // The quick narrowing to its end, then the bounds by the lines, then the naked sets of every
+  // line, as long as they change something.
+  bool NarrowFully(Set* d) const {
+    for (;;) {
+      if (!Narrow(d)) return false;
+      bool changed = false;
+      if (!NarrowByLines(d, changed)) return false;
+      if (changed) continue;
+      for (int r = 0; r < N; ++r)
+        if (!HallLine(d, r * N, 1, changed)) return false;
+      for (int c = 0; c < N; ++c)
+        if (!HallLine(d, c, N, changed)) return false;
+      if (!changed) return true;
+    }
+  }
+
   bool Narrow(Set* d) const {
     for (;;) {
       bool changed = false;
@@ -131,8 +268,50 @@ class Search {
     }
   }
 
+  // A cell of a line above k other cells of the line (through signs) is above k different
+  // digits of theirs: above the k-th smallest digit they hold between them; and below the
+  // k-th largest of the k cells it must be below.
+  bool NarrowByLines(Set* d, bool& changed) const {
+    for (int b = 0; b < bounded_; ++b) {
+      const Bound& bound = bounds_[b];
+      const int i = bound.cell, r = i / N, c = i % N;
+      Set m = d[i];
+      for (int k = 0; k < 4; ++k) {
+        const unsigned mask = bound.masks[k];
+        if (mask == 0) continue;
+        Set u = 0;
+        for (unsigned rest = mask; rest != 0; rest &= rest - 1) {
+          const int j = std::countr_zero(rest);
+          u = static_cast<Set>(u | d[k % 2 == 0 ? r * N + j : j * N + c]);
+        }
+        const int count = std::popcount(mask);
+        if (std::popcount(static_cast<unsigned>(u)) < count) return false;
+        if (k < 2) {
+          unsigned digits = u;
+          for (int t = 1; t < count; ++t) digits &= digits - 1;
+          m = static_cast<Set>(m & ~((2u << std::countr_zero(digits)) - 1u));
+        } else {
+          unsigned digits = u;
+          for (int t = 1; t < count; ++t) digits &= ~(1u << (std::bit_width(digits) - 1));
+          m = static_cast<Set>(m & ((1u << (std::bit_width(digits) - 1)) - 1u));
+        }
+      }
+      if (m == d[i]) continue;
+      if (m == 0) return false;
+      d[i] = m;
+      changed = true;
+    }
+    return true;
+  }
+
+  struct Bound {
+    int cell = 0;
+    std::uint16_t masks[4] = {};  // row places below, column places below, row above, column above
+  };
   const Relations& rel_;
   Solutions& out_;
+  Bound bounds_[N * N];
+  int bounded_ = 0;
 };
 
 template <int N>
@@ -143,7 +322,8 @@ void SearchFor(const SolveGrid& g, Solutions& out) {
     d[i] = static_cast<Set>(g.set[i] & all);
     if (d[i] == 0) return;
   }
-  Search<N>(g.relations, out).Run(d);
+  Search<N> search(g.relations, out);
+  if (search.RelateLines()) search.Run(d);
 }
 
 }  // namespace
