@@ -4,7 +4,7 @@
 //
 // The created puzzles are those of created_9x9.fut beside this file. The puzzles the rules cannot
 // finish are made from them: signs are taken away, one after another, as long as the puzzle keeps
-// exactly one solution, and those the rules then stall on are kept.
+// exactly one solution, and those the rules then stall on are kept (see MakeStalling).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -76,28 +76,38 @@ SolveGrid Prepared(const GridPuzzle& p) {
 }
 
 // Unique puzzles the six rules cannot finish: from each created puzzle, in three orders of its
-// signs, every sign whose removal keeps exactly one solution is taken away.
-const std::vector<GridPuzzle>& Stalling() {
-  static const std::vector<GridPuzzle> puzzles = [] {
-    std::vector<GridPuzzle> out;
-    for (const GridPuzzle& created : Created()) {
-      const int N = created.N;
-      for (int order = 0; order < 3; ++order) {
-        GridPuzzle p = created;
-        const int signs = 2 * N * (N - 1);
-        for (int j = 0; j < signs; ++j) {
-          const int k = order == 1 ? signs - 1 - j : order == 2 ? (j * 37) % signs : j;
-          Order& o = k < N * (N - 1) ? p.across[k] : p.down[k - N * (N - 1)];
-          if (o == Order::None) continue;
-          const Order kept = o;
-          o = Order::None;
-          if (SearchSolutions(Prepared(p)).count != 1) o = kept;
-        }
-        if (DifficultyOf(Prepared(p)) == Difficulty::Beyond) out.push_back(p);
+// signs, every sign whose removal keeps exactly one solution is taken away, up to the first
+// removal after which the rules stall (nearest) or to the end (fewest signs), and the puzzle
+// is kept when the rules stall on it.
+std::vector<GridPuzzle> MakeStalling(bool nearest) {
+  std::vector<GridPuzzle> out;
+  for (const GridPuzzle& created : Created()) {
+    const int N = created.N;
+    for (int order = 0; order < 3; ++order) {
+      GridPuzzle p = created;
+      const int signs = 2 * N * (N - 1);
+      for (int j = 0; j < signs; ++j) {
+        const int k = order == 1 ? signs - 1 - j : order == 2 ? (j * 37) % signs : j;
+        Order& o = k < N * (N - 1) ? p.across[k] : p.down[k - N * (N - 1)];
+        if (o == Order::None) continue;
+        const Order kept = o;
+        o = Order::None;
+        if (SearchSolutions(Prepared(p)).count != 1)
+          o = kept;
+        else if (nearest && DifficultyOf(Prepared(p)) == Difficulty::Beyond)
+          break;
       }
+      if (DifficultyOf(Prepared(p)) == Difficulty::Beyond) out.push_back(p);
     }
-    return out;
-  }();
+  }
+  return out;
+}
+const std::vector<GridPuzzle>& Stalling() {
+  static const std::vector<GridPuzzle> puzzles = MakeStalling(true);
+  return puzzles;
+}
+const std::vector<GridPuzzle>& FewestSigns() {
+  static const std::vector<GridPuzzle> puzzles = MakeStalling(false);
   return puzzles;
 }
 
@@ -147,9 +157,12 @@ int Rank(const SolveGrid& g) { return RatingRank(RateGrid(g)); }
 void BM_CountCreated(benchmark::State& state) { Cycle(state, Created(), Count); }
 BENCHMARK(BM_CountCreated);
 
-// Target: 99th percentile at most 5 ms.
+// Target: 99th percentile at most 5 ms, on the puzzles just past what the rules finish; and
+// the same on those with no sign to spare, the hardest the created ones lead to.
 void BM_CountStalling(benchmark::State& state) { Cycle(state, Stalling(), Count); }
 BENCHMARK(BM_CountStalling);
+void BM_CountFewestSigns(benchmark::State& state) { Cycle(state, FewestSigns(), Count); }
+BENCHMARK(BM_CountFewestSigns);
 
 // The whole rating: the count and, for one solution, the rule sets tried in turn.
 void BM_RateCreated(benchmark::State& state) { Cycle(state, Created(), Rank); }
