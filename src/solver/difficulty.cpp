@@ -1,5 +1,6 @@
 #include "solver/difficulty.h"
 
+#include <bit>
 #include <cctype>
 
 namespace melnoka {
@@ -51,19 +52,42 @@ int SolveWithRules(SolveGrid& g, Difficulty rules, const std::atomic<bool>* canc
   return CheckGrid(g);
 }
 
-Difficulty DifficultyOf(const SolveGrid& prepared) {
-  for (int k = 0; k < static_cast<int>(Difficulty::Beyond); ++k) {
+namespace {
+
+// The first rule set below `below` that completes a copy of the grid; `below` when none does.
+Difficulty FirstThatCompletes(const SolveGrid& prepared, Difficulty below) {
+  for (int k = 0; k < static_cast<int>(below); ++k) {
     SolveGrid g = prepared;
     g.steps = nullptr;
     if (SolveWithRules(g, static_cast<Difficulty>(k)) == 99) return static_cast<Difficulty>(k);
   }
-  return Difficulty::Beyond;
+  return below;
 }
+
+}  // namespace
+
+Difficulty DifficultyOf(const SolveGrid& prepared) { return FirstThatCompletes(prepared, Difficulty::Beyond); }
 
 Rating RateGrid(const SolveGrid& prepared) {
   Rating r;
+  // The rules only take away digits no solution has: when all six complete the grid with
+  // digits 1..N, that grid is the one solution, and no search is needed.
+  SolveGrid g = prepared;
+  g.steps = nullptr;
+  if (SolveToEnd(g) == 99) {
+    bool inRange = true;
+    for (int i = 0; i < g.N * g.N && inRange; ++i) inRange = (g.set[i] & ~AllDigitsOf(g.N)) == 0;
+    if (inRange) {
+      r.solutions.N = g.N;
+      r.solutions.count = 1;
+      for (int i = 0; i < g.N * g.N; ++i)
+        r.solutions.first[i] = static_cast<std::uint8_t>(std::countr_zero(static_cast<unsigned>(g.set[i])));
+      r.difficulty = FirstThatCompletes(prepared, Difficulty::Fiendish);
+      return r;
+    }
+  }
   r.solutions = SearchSolutions(prepared);
-  if (r.solutions.count == 1) r.difficulty = DifficultyOf(prepared);
+  r.difficulty = Difficulty::Beyond;  // the six rules stall, or there is not exactly one solution
   return r;
 }
 

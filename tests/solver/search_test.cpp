@@ -223,6 +223,12 @@ TEST(SearchSolutions, AgreesWithABruteForceCount) {
       BruteForce brute(p);
       const int expected = brute.Count();
       ASSERT_EQ(found.count, expected) << "size " << N << " puzzle " << k;
+      // The rating takes the rules' word where they finish; it must come to the same.
+      const Rating rated = RateGrid(g);
+      ASSERT_EQ(rated.solutions.count, expected) << "size " << N << " puzzle " << k;
+      if (expected == 1)
+        ASSERT_EQ(std::string(rated.solutions.first, rated.solutions.first + N * N),
+                  std::string(brute.first, brute.first + N * N));
       ++seen[expected];
       if (expected == 1)
         ASSERT_EQ(std::string(found.first, found.first + N * N), std::string(brute.first, brute.first + N * N));
