@@ -4,7 +4,7 @@
 
 _melnoka_cli() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
-  local commands="count show solve steps create sort export print"
+  local commands="count show solve rate steps create sort export print"
   COMPREPLY=()
   if ((COMP_CWORD == 1)); then
     if [[ $cur == -* ]]; then
@@ -18,8 +18,8 @@ _melnoka_cli() {
   local command=${COMP_WORDS[1]} options
   case $command in
     count | show | steps) options="--help" ;;
-    solve) options="--jobs --help" ;;
-    create) options="--out --size --clues --count --title --jobs --seed --help" ;;
+    solve | rate) options="--jobs --help" ;;
+    create) options="--out --size --clues --count --title --difficulty --jobs --seed --help" ;;
     sort) options="--by --order --renumber --seed --force --help" ;;
     export) options="--text --xls --bmp --scheme --force --help" ;;
     print) options="--pdf --from --to --per-page --solutions --paper --current --force --help" ;;
@@ -43,7 +43,8 @@ _melnoka_cli() {
                            -- "$cur"))
       compopt -o nospace 2>/dev/null
       return ;;
-    --by) COMPREPLY=($(compgen -W "header signs number size" -- "$cur")); return ;;
+    --by) COMPREPLY=($(compgen -W "header signs number size difficulty" -- "$cur")); return ;;
+    --difficulty) COMPREPLY=($(compgen -W "gentle moderate tough fiendish" -- "$cur")); return ;;
     --order) COMPREPLY=($(compgen -W "asc desc random" -- "$cur")); return ;;
     --per-page) COMPREPLY=($(compgen -W "1 2 4 6 15 24" -- "$cur")); return ;;
     --paper) COMPREPLY=($(compgen -W "a4 letter" -- "$cur")); return ;;

@@ -37,6 +37,16 @@ if ((${#missing[@]})); then
   fi
 fi
 
+# Optional bench tools: a SAT solver the rating benchmark sets the complete solver beside. The
+# benchmark skips that comparison when it is missing, so failing to install it stops nothing.
+if ! $run_only && ! command -v minisat >/dev/null 2>&1; then
+  if [ "$(id -u)" = 0 ]; then
+    apt-get install -y -qq --no-install-recommends minisat || echo "minisat could not be installed (optional)" >&2
+  else
+    echo "Optional, for the rating benchmark: sudo apt-get install -y minisat" >&2
+  fi
+fi
+
 jobs=$(nproc 2>/dev/null || echo 2)
 testing=()
 if $run_only; then

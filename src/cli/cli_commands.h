@@ -17,6 +17,7 @@ int Count(const Args& args);
 int Show(const Args& args);
 int Solve(const Args& args);
 int Steps(const Args& args);
+int Rate(const Args& args);
 int Create(const Args& args);
 int Sort(const Args& args);
 int Export(const Args& args);

@@ -45,8 +45,11 @@ extern "C" void OnInterrupt(int signal) {
 const char* kUsage =
     "usage: melnoka-cli create --out FILE [--size 3..9|random]\n"
     "         [--clues none|fixed:D|exactly:K|upto:K|level:VeryEasy|Easy|Hard|VeryHard|random]\n"
-    "         [--count M] [--title T] [-j|--jobs J] [--seed S]\n"
+    "         [--count M] [--title T] [--difficulty gentle|moderate|tough|fiendish]\n"
+    "         [-j|--jobs J] [--seed S]\n"
     "Creates M puzzles (default 1) and appends them to FILE. Size and clues default to random.\n"
+    "With --difficulty every puzzle has that difficulty (see melnoka-cli rate --help); a random\n"
+    "size is then one where it occurs: no 3 x 3 puzzle is Tough or Fiendish, no 4 x 4 Fiendish.\n"
     "With --seed the same command gives the same puzzles for any number of jobs.\n";
 
 int UsageError(const std::string& why) { return ArgumentError("create", why, kUsage); }
@@ -132,6 +135,7 @@ int Create(const Args& args) {
                                      {"--clues", 0, true},
                                      {"--count", 0, true},
                                      {"--title", 0, true},
+                                     {"--difficulty", 0, true},
                                      {"--jobs", 'j', true},
                                      {"--seed", 0, true}},
                                     parsed);
@@ -160,6 +164,10 @@ int Create(const Args& args) {
       haveOut = !v.empty();
     } else if (opt == "--title") {
       st.Title = v;
+    } else if (opt == "--difficulty") {
+      if (v != "gentle" && v != "moderate" && v != "tough" && v != "fiendish")
+        return UsageError("--difficulty must be gentle, moderate, tough or fiendish, not '" + v + "'");
+      st.DifficultyChoice = v;
     } else if (opt == "--jobs") {
       if (!ParseWholeNumber(v, 1, 1024, jobs)) return UsageError(NumberRefused("--jobs", v, 1, 1024));
     } else if (opt == "--seed") {

@@ -13,13 +13,16 @@ namespace melnoka::cli {
 namespace {
 
 const char* const kUsage =
-    "usage: melnoka-cli sort IN OUT --by header|signs|number|size [--order asc|desc|random]\n"
+    "usage: melnoka-cli sort IN OUT --by header|signs|number|size|difficulty [--order asc|desc|random]\n"
     "         [--renumber START] [--seed S] [-f|--force]\n";
 
 const char* const kHelp =
     "\nReads every record of IN and writes them to OUT ordered by the title (header), the number of\n"
-    "signs, the record number or the grid size; ascending unless --order says otherwise. Keys\n"
-    "compare without regard to letter case; records with equal keys keep their order in IN.\n"
+    "signs, the record number, the grid size or the difficulty; ascending unless --order says\n"
+    "otherwise. Keys compare without regard to letter case; records with equal keys keep their\n"
+    "order in IN. The difficulty orders Gentle, Moderate, Tough, Fiendish, Beyond, then the\n"
+    "records of two or more solutions, then those of none (as melnoka-cli rate finds them);\n"
+    "records of the same difficulty keep their order in IN.\n"
     "--renumber START numbers the records of OUT from START upwards (a START of 0 counts as 1);\n"
     "--by number --order random always renumbers, from 1 unless --renumber is given.\n"
     "--seed S makes a random order repeat. An existing OUT is replaced only with --force; OUT is\n"
@@ -67,11 +70,11 @@ int Sort(const Args& args) {
     if (a == "--force") {
       force = true;
     } else if (a == "--by") {
-      const char* names[] = {"header", "signs", "number", "size"};
+      const char* names[] = {"header", "signs", "number", "size", "difficulty"};
       int found = -1;
-      for (int k = 0; k < 4; ++k)
+      for (int k = 0; k < 5; ++k)
         if (v == names[k]) found = k;
-      if (found < 0) return UsageError("--by must be header, signs, number or size");
+      if (found < 0) return UsageError("--by must be header, signs, number, size or difficulty");
       d.criterion = found;
       haveBy = true;
     } else if (a == "--order") {

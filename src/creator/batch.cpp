@@ -8,6 +8,7 @@
 #include "puzzlefile/reader.h"
 #include "puzzlefile/writer.h"
 #include "solver/commands.h"
+#include "solver/difficulty.h"
 
 namespace melnoka {
 namespace {
@@ -71,6 +72,15 @@ std::string ValidateCreation(const CreationSettings& settings, CreationChoice& c
       break;
   }
   made.GridSize = n;
+  made.difficulty.reset();
+  Difficulty want = Difficulty::Gentle;
+  if (settings.DifficultyChoice != "Any") {
+    if (!DifficultyFromName(settings.DifficultyChoice, want) || want == Difficulty::Beyond)
+      return "Unknown difficulty " + settings.DifficultyChoice;
+    if (n > 0 && !DifficultyOccurs(n, want))
+      return "A puzzle of grid size" + WithBlank(n) + " cannot be " + DifficultyName(want);
+    made.difficulty = want;
+  }
   choice = made;
   return "";
 }
@@ -81,9 +91,10 @@ bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M
   while (true) {
     if (choice.GridSize == 0) {
       // A size that cannot hold the fixed clue digit is drawn again.
+      // So is one where no puzzle has the difficulty asked for.
       do {
         s.GridSize = RandomUpTo(s, 7) + 2;
-      } while (s.GridSize < fixedDigit);
+      } while (s.GridSize < fixedDigit || (choice.difficulty && !DifficultyOccurs(s.GridSize, *choice.difficulty)));
     } else {
       s.GridSize = choice.GridSize;
     }
@@ -94,7 +105,7 @@ bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M
     s.ClueMode = choice.ClueMode;
     s.Level = choice.Level;
     control.Report(s);
-    const int result = CreatePuzzle(s, &control.cancel);
+    const int result = CreatePuzzle(s, &control.cancel, choice.difficulty);
     if (control.cancel.load()) return false;
     if (result == 99) return true;
   }

@@ -86,7 +86,7 @@ man_pages)
   done
   # Every command and every option melnoka-cli describes in its help is in its man page.
   LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$root/share/man/man1/melnoka-cli.1.gz" 2>/dev/null | sed 's/‐/-/g' >"$work/cli.txt"
-  for c in count show solve steps create sort export print; do
+  for c in count show solve rate steps create sort export print; do
     grep -qE "^ +$c( |$)" "$work/cli.txt" || fail "the man page does not describe $c"
     for opt in $("$root/bin/melnoka-cli" "$c" --help | grep -oE -- '--[a-z-]+' | sort -u); do
       grep -qF -- "$opt" "$work/cli.txt" || fail "the man page does not describe $c $opt"
@@ -123,6 +123,9 @@ completion)
 solve|--|--help --jobs
 sort in.fut out.fut|--b|--by
 sort in.fut out.fut --by|s|signs size
+sort in.fut out.fut --by|d|difficulty
+rate p.fut|--|--help --jobs
+create --difficulty|t|tough
 print p.fut --per-page||1 15 2 24 4 6
 print p.fut --paper|l|letter
 create --size||3 4 5 6 7 8 9 random
