@@ -31,7 +31,7 @@ TEST(CreateByDifficulty, EveryPuzzleHasTheDifficultyAskedFor) {
         made = CreatePuzzle(*s, nullptr, want);
       }
       ASSERT_EQ(made, 99) << n << " " << DifficultyName(want);
-      const Rating r = RatePuzzle(ShownPuzzle(*s), GridView::AsPosed);
+      const Rating r = RatePuzzle(BoardPuzzle(*s), GridView::AsPosed);
       EXPECT_EQ(r.solutions.count, 1) << n << " " << DifficultyName(want);
       EXPECT_EQ(r.difficulty, want) << n << " " << DifficultyName(want);
     }

@@ -251,7 +251,7 @@ TEST(GridFromPuzzle, IsThePreparationOfTheBoard) {
   SetStartupValues(s);
   BuildBoard(s);
   auto same = [&](const char* what) {
-    const Puzzle p = ShownPuzzle(s);
+    const Puzzle p = BoardPuzzle(s);
     SolveGrid mine;
     GridFromPuzzle(p, mine);
     SolveGrid theirs;
@@ -279,7 +279,6 @@ TEST(GridFromPuzzle, IsThePreparationOfTheBoard) {
   s.Board[s.Board.At(1, 3)].entry = 3;
   s.Board[s.Board.At(3, 1)].candidates = DigitSet::FromText("24");
   s.Board[s.Board.At(3, 3)].marks = DigitSet::FromText("13");
-  ShowBoard(s);
   same("a board in play");
   // The puzzle as posed leaves the entry, the list and the marks aside.
   SolveGrid posed;
