@@ -183,6 +183,9 @@ struct ProgramState {
     std::vector<std::string> Cells;  // PlayerText of the number cells, row by row
   };
   std::vector<ProgressEntry> Progress;
+  // The store as its file held it when last read or written: what another running copy changed
+  // there since is told apart from what this one changed.
+  std::vector<ProgressEntry> ProgressOnFile;
   std::vector<std::string> SchemeNames;      // the entries of the scheme chooser
   std::string SchemeChoice;                  // its text
 

@@ -159,6 +159,23 @@ class MainWindowStartTest : public MainWindowTestBase {
     QVERIFY(written.find((app + "three.fut").toStdString()) != std::string::npos);
   }
 
+  // Progress that cannot be written is said with its reason at Exit, and the person may stay.
+  void exitOffersToStayWhenTheProgressCannotBeWritten() {
+    OpenWithThreePuzzles();
+    WriteBytes(app + "file", "");
+    w->progressFile = (app + "file/progress").toStdString();
+    const std::string said = "Your progress could not be saved in " + w->progressFile +
+                             ":\r\nA part of the path is not a folder\r\nExit all the same?";
+    port->answers = {true, false};
+    w->Action("exit")->trigger();
+    QCOMPARE(port->questions, (std::vector<std::string>{"Exit?", said}));
+    QCOMPARE(quits, 0);
+    QVERIFY(w->isVisible());
+    port->answers = {true, true};
+    w->Action("exit")->trigger();
+    QCOMPARE(quits, 1);
+  }
+
   // The window comes back where it was left and at its size, through the close box or Exit;
   // Melnoka.cfg keeps its lines.
   void theWindowRemembersItsPlaceAndSize() {
