@@ -580,6 +580,9 @@ void MainWindow::RunStartUp() {
   RunCommand([this, &s] {
     ReadProgress(s, progressFile);
     StartUp(s);
+    // What the look at the window settings file found, at the window's first read of them.
+    const std::string settingsNotice = ProgramSettings::TakeNotice();
+    if (!settingsNotice.empty()) s.port().MessageOk(settingsNotice);
   });
   SyncFromModel();
   if (!fileAfterStart_.empty()) OpenFile(std::exchange(fileAfterStart_, std::string()));

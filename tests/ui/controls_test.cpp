@@ -390,7 +390,7 @@ void ControlsTest::aNameToSaveUnderGetsItsSuffix() {
 // earlier run); a name to save under gets the suffix of its file type, one to open does not.
 void ControlsTest::theDialogStartsWhereTheLastFileWasChosen() {
   QTemporaryDir settings, folder;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
   QStringList shownIn;
   QString answer = folder.path() + "/picked";
   FNDialog::SetDialogHook([&](const FileDialogRequest& r) {

@@ -2,6 +2,8 @@
 // the title box, the end of the program and the window's place.
 #include "main_window_fixture.h"
 
+#include <sys/stat.h>
+
 class MainWindowStartTest : public MainWindowTestBase {
   Q_OBJECT
 
@@ -174,6 +176,22 @@ class MainWindowStartTest : public MainWindowTestBase {
     port->answers = {true, true};
     w->Action("exit")->trigger();
     QCOMPARE(quits, 1);
+  }
+
+  // A named pipe where the window settings belong holds nothing up: start-up goes on and says
+  // it moved the pipe aside.
+  void aPipeInPlaceOfTheSettingsFileIsMovedAsideAtStartUp() {
+    QString name;
+    Open([&](const QString&) {
+      name = home->settings + "/Melnoka/Melnoka.conf";
+      QDir().mkpath(home->settings + "/Melnoka");
+      QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    });
+    const std::string n = name.toStdString();
+    QCOMPARE(startup, std::vector<std::string>{"Window settings file:\r\n" + n +
+                                               "\r\ncould not be used and was moved aside as " + n +
+                                               ".unusable\r\nIt is a named pipe"});
+    QVERIFY(w->isVisible());
   }
 
   // The window comes back where it was left and at its size, through the close box or Exit;
