@@ -83,7 +83,8 @@ class MainWindowStartTest : public MainWindowTestBase {
     QVERIFY(port->messages.empty());
     WriteBytes(app + "garbage.fut", "no puzzle here\r\n");
     w->OpenFile((app + "garbage.fut").toStdString());
-    QCOMPARE(port->messages, std::vector<std::string>{"Error reading puzzle# 1"});
+    QCOMPARE(port->messages, std::vector<std::string>{"Error reading puzzle# 1 in file:\r\n" +
+                                                      (app + "garbage.fut").toStdString() + "\r\nIt holds no puzzle"});
     QCOMPARE(w->windowTitle(), app + "other.fut");
     QCOMPARE(QString::fromStdString(w->state().PuzzleFile), app + "other.fut");
   }
