@@ -12,11 +12,11 @@ run_only=false
 packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core libcups2-dev)
 # Testing: the test and benchmark libraries, the virtual display and the tools the tests drive
 # it with, the screen reader's bus, PDF and spreadsheet readers, the packaging validators and a
-# print system with a PDF printer.
+# print system with a PDF printer and its commands (a queue stopped, a job cancelled).
 $run_only || packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth poppler-utils openbox xdotool
                         x11-utils libreoffice-calc-nogui dbus at-spi2-core python3-pyatspi
                         dpkg-dev lintian appstream desktop-file-utils man-db shared-mime-info
-                        cups printer-driver-cups-pdf)
+                        cups cups-client printer-driver-cups-pdf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
