@@ -288,8 +288,8 @@ bool WriteProgress(ProgramState& s, const std::string& file, int* error) {
       AtomicFileWriter out(file, NewFileAccess::OwnerReadWrite);
       out.Write(ProgressText(merged));
       if (out.Ok() && out.Commit()) {
-        s.ProgressOnFile = merged;
-        if (s.ProgressOnFile.size() > kProgressKept) s.ProgressOnFile.resize(kProgressKept);
+        // What the other copy played is this copy's too from now on.
+        s.Progress = s.ProgressOnFile = merged;
         return true;
       }
       failure = out.Error() != 0 ? out.Error() : EIO;

@@ -33,8 +33,9 @@ bool ParseProgress(const std::string& text, std::vector<ProgramState::ProgressEn
 void ReadProgress(ProgramState& s, const std::string& file);
 // Writes s.Progress, replacing the file only by a complete new one. Under a lock beside the
 // file, what another running copy wrote there meanwhile is merged in: the puzzles this copy
-// changed since it read the file are taken from it, all others from the file. False on
-// failure, with the errno (or a code of FailureReason) in `error` when given.
+// changed since it read the file are taken from it, all others from the file, and s.Progress
+// becomes what was written. False on failure, with the errno (or a code of FailureReason) in
+// `error` when given.
 bool WriteProgress(ProgramState& s, const std::string& file, int* error = nullptr);
 // "Your progress could not be saved in FILE:", and the reason on the next line.
 std::string ProgressWriteFailure(const std::string& file, int error);

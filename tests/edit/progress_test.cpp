@@ -192,11 +192,20 @@ TEST_F(Progress, TwoRunningCopiesKeepEachOthersProgress) {
   other.Progress = {Entry("b.fut", "3"), Entry("a.fut", "1"), Entry("both.fut", "23")};
   ASSERT_TRUE(WriteProgress(s, store));
   ASSERT_TRUE(WriteProgress(other, store));
-  std::vector<ProgramState::ProgressEntry> back;
-  ASSERT_TRUE(ParseProgress(ReadBytes(store), back));
-  std::vector<std::string> held;
-  for (const auto& e : back) held.push_back(e.Puzzle.File + " " + e.Cells[0]);
-  EXPECT_EQ(held, (std::vector<std::string>{"b.fut 3", "both.fut 23", "a.fut 2"}));
+  const auto held = [&] {
+    std::vector<ProgramState::ProgressEntry> back;
+    EXPECT_TRUE(ParseProgress(ReadBytes(store), back));
+    std::vector<std::string> files;
+    for (const auto& e : back) files.push_back(e.Puzzle.File + " " + e.Cells[0]);
+    return files;
+  };
+  const std::vector<std::string> both = {"b.fut 3", "both.fut 23", "a.fut 2"};
+  EXPECT_EQ(held(), both);
+  // A later write of either copy keeps it all: each now holds what the other played.
+  for (ProgramState* copy : {&other, &s}) {
+    ASSERT_TRUE(WriteProgress(*copy, store));
+    EXPECT_EQ(held(), both);
+  }
   EXPECT_EQ(Entries(tmp.dir()), (std::vector<std::string>{"progress", "progress.lock", "two.fut"}));
 }
 
