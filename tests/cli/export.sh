@@ -85,6 +85,15 @@ else
   env -u MELNOKA_DATA_DIR $CLI export "$TMP/p.fut" 2 --bmp "$TMP/found.bmp" --scheme night 2>"$TMP/err" ||
     fail "the build folder's helper did not find the shipped schemes: $(cat "$TMP/err")"
   cmp -s "$TMP/nine.bmp" "$TMP/found.bmp" || fail "the shipped schemes found differ"
+  # Looking the schemes up makes no folder: neither the data folder, nor one in a home with
+  # nothing in it, nor, with no HOME at all, one in the current folder.
+  mkdir -p "$TMP/bare-home" "$TMP/here"
+  (cd "$TMP/here" && env -u XDG_DATA_HOME HOME="$TMP/bare-home" $CLI export "$TMP/p.fut" 1 --bmp "$TMP/h1.bmp") ||
+    fail "bmp export with a bare home failed"
+  (cd "$TMP/here" && env -u XDG_DATA_HOME -u HOME $CLI export "$TMP/p.fut" 1 --bmp "$TMP/h2.bmp") ||
+    fail "bmp export with no HOME failed"
+  made=$(find "$TMP/xdg" "$TMP/bare-home" "$TMP/here" -mindepth 1 2>/dev/null)
+  [ -z "$made" ] || fail "looking up the schemes made: $made"
 fi
 
 $CLI export --help | grep -q "usage: melnoka-cli export" || fail "no help"
