@@ -38,6 +38,15 @@ int DrawPrint(const Args& args) {
     std::fprintf(stderr, "melnoka-cli print: Invalid from or to puzzle number (the file holds %d)\n", count);
     return 2;
   }
+  // "-": the document is made in a file of its own, then sent whole to standard output.
+  const std::string named = a.out;
+  std::unique_ptr<StandardOutputFile> standardOutput;
+  if (named == "-") {
+    standardOutput = std::make_unique<StandardOutputFile>("print");
+    if (standardOutput->Path().empty()) return 1;
+    a.out = standardOutput->Path();
+    mode = TargetMode::CreateNew;
+  }
   QtApp qt("print");
 #if defined(__GLIBC__)
   // The PDF writer grows a buffer of a page's drawing and drops it at the page's end, again and
@@ -82,6 +91,11 @@ int DrawPrint(const Args& args) {
   if (!p->EndDoc()) {
     std::fprintf(stderr, "melnoka-cli print: %s\n", PlainLines(p->Failure()).c_str());
     return 1;
+  }
+  if (standardOutput) {
+    if (!standardOutput->Send()) return 1;
+    std::fprintf(stderr, "%s: %d grids on %d pages\n", named.c_str(), grids, p->PagesStarted());
+    return 0;
   }
   std::printf("%s: %d grids on %d pages\n", a.out.c_str(), grids, p->PagesStarted());
   return 0;
