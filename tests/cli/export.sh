@@ -36,6 +36,14 @@ $CLI export "$TMP/p.fut" 1 --xls "$TMP/a.xls" || fail "xls export failed"
 [ "$(head -c 8 "$TMP/a.xls" | od -An -tx1 | tr -d ' ')" = 0900040002000a00 ] || fail "begin record"
 [ "$(tail -c 4 "$TMP/a.xls" | od -An -tx1 | tr -d ' ')" = 0a000000 ] || fail "end record"
 [ "$(stat -c %s "$TMP/a.xls")" = 832 ] || fail "sheet of $(stat -c %s "$TMP/a.xls") bytes"
+# A title longer than a cell holds: its first 255 characters, and a line that says so.
+long=$(printf 'L%.0s' $(seq 300))
+printf '#1\r\n%s\r\n3 2 1\r\n.<...|1<2.3\r\n.....|.....\r\n..3..|2.3.1\r\n....^|....^\r\n.....|3.1.2\r\n' "$long" >"$TMP/long.fut"
+$CLI export "$TMP/long.fut" 1 --xls "$TMP/long.xls" 2>"$TMP/err" || fail "a long title: $(cat "$TMP/err")"
+[ "$(cat "$TMP/err")" = "melnoka-cli export: The title is longer than 255 characters: its first 255 were written" ] ||
+  fail "a long title said: $(cat "$TMP/err")"
+[ "$(grep -ao 'L*' "$TMP/long.xls" | awk '{ print length }' | sort -u)" = 255 ] || fail "the title cells do not hold 255 characters"
+rm "$TMP/long.fut" "$TMP/long.xls" "$TMP/err"
 
 # An existing file is replaced only with --force; a failed write keeps it and says so.
 echo old >"$TMP/a.txt"
