@@ -28,7 +28,8 @@ int DrawPrint(const Args& args) {
   ProgramState s;
   SetStartupValues(s);
   BuildBoard(s);
-  const std::int32_t count = CountPuzzles(s, a.file);
+  // Every record position, as show and solve reach them (count counts the numbered ones).
+  const std::int32_t count = CountPositions(s, a.file);
   if (count <= 0) {
     std::fprintf(stderr, "melnoka-cli print: %s\n", NoPuzzlesMessage(a.file).c_str());
     return 1;
