@@ -11,11 +11,13 @@ run_only=false
 # Building and running (CUPS lets the program ask the print system how a print job went).
 packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core libcups2-dev)
 # Testing: the test and benchmark libraries, the virtual display and the tools the tests drive
-# it with, the screen reader's bus, PDF and spreadsheet readers, the packaging validators and a
-# print system with a PDF printer.
+# it with, the screen reader's bus, PDF and spreadsheet readers, the packaging tools and
+# validators (a Debian package build, lintian, hardening-check), bash completion and a print
+# system with a PDF printer.
 $run_only || packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth poppler-utils openbox xdotool
                         x11-utils libreoffice-calc-nogui dbus at-spi2-core python3-pyatspi
                         dpkg-dev lintian appstream desktop-file-utils man-db shared-mime-info
+                        build-essential debhelper devscripts fakeroot bash-completion
                         cups printer-driver-cups-pdf)
 missing=()
 for p in "${packages[@]}"; do
