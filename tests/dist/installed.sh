@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What `cmake --install` puts in place, checked one subject at a time, by the validators a
 # distribution uses where they are installed:
-#   installed.sh <build folder> <source folder> tree|metainfo|desktop_entry|man_pages|mime|completion
+#   installed.sh <build folder> <source folder> tree|metainfo|desktop_entry|man_pages|mime|completion|hardening
 # A check whose validator is missing says "skipped" and exits 77.
 set -u
 build=$1
@@ -152,6 +152,17 @@ melnoka-cli count p|print.pdf;puzzles.fut;
 melnoka-cli count my|my puzzles.fut;
 melnoka-cli show -- -|
 CASES
+  ;;
+hardening)
+  # An optimised build hardens its programs by default: stack protector, FORTIFY, RELRO and
+  # BIND_NOW (control flow protection needs a C library whose start files carry it).
+  need hardening-check
+  grep -qx 'MELNOKA_HARDENING:BOOL=ON' "$build/CMakeCache.txt" || skip "a build with MELNOKA_HARDENING=OFF"
+  grep -qE '^CMAKE_BUILD_TYPE:STRING=(Release|RelWithDebInfo|MinSizeRel)$' "$build/CMakeCache.txt" ||
+    skip "not an optimised build"
+  programs=("$root/bin/melnoka-cli")
+  [ $gui = yes ] && programs+=("$root/bin/melnoka" "$(find "$root" -name melnoka-cli-draw -type f)")
+  out=$(hardening-check --nocfprotection "${programs[@]}") || fail "hardening-check: $out"
   ;;
 *)
   fail "no check named $check"
