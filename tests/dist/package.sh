@@ -5,7 +5,8 @@
 # (no error, no warning), hardening-check on every program, and the autopkgtest of
 # debian/tests run on the unpacked package.
 #   package.sh <source folder> <scratch folder>
-# Says "skipped" and exits 77 where the Debian tools are missing.
+# Says "skipped" and exits 77 where the Debian tools are missing. MELNOKA_PACKAGE_JOBS: the jobs of
+# each build (default: half the cores).
 set -u
 src=$1
 scratch=$2
@@ -35,8 +36,8 @@ copy() {
     (cd "$src" && tar --exclude='./build*' -cf - .) | tar -xf - -C "$1"
   fi
 }
-jobs=$(nproc 2>/dev/null || echo 2)
-jobs=$(( jobs > 8 ? 4 : (jobs + 1) / 2 ))
+# Half the cores for each of the two builds, unless MELNOKA_PACKAGE_JOBS says how many.
+jobs=${MELNOKA_PACKAGE_JOBS:-$(( ($(nproc 2>/dev/null || echo 2) + 1) / 2 ))}
 pids=()
 for where in one another-and-longer; do
   copy "$scratch/$where/melnoka-$upstream"
