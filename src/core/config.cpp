@@ -96,13 +96,10 @@ bool IsLink(const std::string& name) {
 
 }  // namespace
 
-std::string DefaultAppPath() {
-  // Without a home, in the folder the program was started in.
-  std::error_code ec;
-  return XdgFolder("XDG_DATA_HOME", ".local/share", std::filesystem::current_path(ec));
-}
+std::string DefaultAppPath(FolderUse use) { return XdgFolder("XDG_DATA_HOME", ".local/share", use); }
 
 void ReadConfig(ProgramState& s) {
+  if (s.AppPath.empty()) return;  // no home, so no folder to keep options in: the defaults stay
   const std::string name = s.AppPath + kConfigName;
   // A link is read only when it leads to a configuration; anything else there stays as it is.
   const bool link = IsLink(name);
@@ -162,6 +159,7 @@ bool WriteDefaultConfig(const std::string& appPath) {
 }
 
 void WriteConfig(ProgramState& s) {
+  if (s.AppPath.empty()) return;
   const std::string name = s.AppPath + kConfigName;
   int interval = s.PauseIntervalMs;
   if (interval < 10 || interval > 20000) interval = 4000;

@@ -16,9 +16,20 @@ grep -q '^usage: melnoka \[FILE\]' "$work/out" || fail "--help: $(cat "$work/out
 [ "$("${nodisplay[@]}" "$prog" --version 2>&1)" = "melnoka $version" ] || fail "--version: $("${nodisplay[@]}" "$prog" --version 2>&1)"
 [ ! -e "$work/home" ] || fail "--help or --version started the program"
 
-QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=$work/home "$prog" --bogus=1 >/dev/null 2>"$work/err"
-[ $? -eq 2 ] || fail "an unknown option did not exit 2"
-grep -qx "melnoka: unknown option '--bogus'" "$work/err" || fail "unknown option: $(cat "$work/err")"
+# An unknown option is refused before the window system starts, so also with no display; a
+# standard option of Qt with its value is no unknown option.
+while read -r named args; do
+  "${nodisplay[@]}" "$prog" $args >/dev/null 2>"$work/err"
+  status=$?
+  [ $status -eq 2 ] || fail "melnoka $args without a display exited $status, not 2: $(cat "$work/err")"
+  grep -qx "melnoka: unknown option '$named'" "$work/err" || fail "melnoka $args: $(cat "$work/err")"
+done <<'CASES'
+--bogus --bogus=1
+-x -x given.fut
+--bogus -platform offscreen --bogus
+--bogus --style=fusion -reverse --bogus
+CASES
+[ ! -e "$work/home" ] || fail "an unknown option started the program"
 
 for tool in xvfb-run xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then
