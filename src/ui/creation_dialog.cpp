@@ -285,7 +285,6 @@ void CreationDialog::PickOutputFile(int, int, double, double) {
   std::error_code ec;
   const std::filesystem::path before = std::filesystem::current_path(ec);
   outputPicker->setTitle(QStringLiteral("Select an output Puzzle file"));
-  outputPicker->setTitle(QStringLiteral("Melnoka"));
   outputPicker->setFileTypes(QStringLiteral("*.fut;*.txt;*.dat"));
   outputPicker->setFileTypesName(QStringLiteral("Melnoka Files"));
   outputPicker->setDefaultDir(FromBytes(s_.AppPath));

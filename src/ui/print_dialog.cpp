@@ -242,7 +242,7 @@ void PrintDialog::showEvent(QShowEvent* event) {
 void PrintDialog::PickFile(int, int, double, double) {
   std::error_code ec;
   const std::filesystem::path before = std::filesystem::current_path(ec);
-  filePicker->setTitle(QStringLiteral("Melnoka"));
+  filePicker->setTitle(QStringLiteral("Select Puzzle File to Print"));
   filePicker->setFileTypes(QStringLiteral("*.fut;*.txt;*.dat"));
   filePicker->setFileTypesName(QStringLiteral("Melnoka Files"));
   filePicker->setDefaultDir(FromBytes(s_.AppPath));

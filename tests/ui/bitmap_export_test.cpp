@@ -173,7 +173,7 @@ class BitmapExportTest : public QObject {
     port->fileNames = {out.toStdString()};
     QVERIFY(w->Action(item.toStdString())->isEnabled());
     w->Action(item.toStdString())->trigger();
-    QCOMPARE(QString::fromStdString(port->log.at(0)), "file: Melnoka|" + types + "|SAVE");
+    QCOMPARE(QString::fromStdString(port->log.at(0)), "file: Save Bitmap As|" + types + "|SAVE");
     QCOMPARE(port->messages, (std::vector<std::string>{(saved + out).toStdString()}));
     QVERIFY(QFileInfo(out).size() > 0);
     QVERIFY(!w->CommandRunning());

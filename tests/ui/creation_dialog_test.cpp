@@ -142,7 +142,7 @@ void CreationDialogTest::outputFilePicker() {
   f.outputFileBox->setText(QStringLiteral("/old.fut"));
   QTest::mouseClick(f.outputPicker->pushButton, Qt::LeftButton, {}, QPoint(4, 4));
   QCOMPARE(seen.size(), 1);
-  QCOMPARE(seen[0].Title, QStringLiteral("Melnoka"));
+  QCOMPARE(seen[0].Title, QStringLiteral("Select an output Puzzle file"));
   QCOMPARE(seen[0].FilterLabel, QStringLiteral("Melnoka Files (*.fut;*.txt;*.dat)"));
   QCOMPARE(seen[0].Directory, QStringLiteral("/home/me/.local/share/melnoka/"));
   QVERIFY(seen[0].Save);
