@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "core/build_settings.h"
 #include "core/config.h"
@@ -42,21 +45,22 @@ int AnswerWithoutDisplay(int argc, char** argv) {
   return -1;
 }
 
-// The puzzle file among the arguments Qt left over; false (said on standard error) for an
-// option the program does not know or more than one file.
-bool FileArgument(const QStringList& args, QString& file) {
+// The puzzle file among the arguments Qt left over in argv, as the bytes it was given (a name
+// need not be UTF-8); false (said on standard error) for an option the program does not know or
+// more than one file.
+bool FileArgument(int argc, char** argv, std::string& file) {
   bool optionsEnd = false;
-  for (qsizetype i = 1; i < args.size(); ++i) {
-    const QString& a = args[i];
-    if (!optionsEnd && a == QLatin1String("--")) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (!optionsEnd && a == "--") {
       optionsEnd = true;
       continue;
     }
-    if (!optionsEnd && a.size() > 1 && a.startsWith(QLatin1Char('-'))) {
-      std::fprintf(stderr, "melnoka: unknown option '%s'\n%s", qPrintable(a.section(QLatin1Char('='), 0, 0)), kUsage);
+    if (!optionsEnd && a.size() > 1 && a[0] == '-') {
+      std::fprintf(stderr, "melnoka: unknown option '%s'\n%s", a.substr(0, a.find('=')).c_str(), kUsage);
       return false;
     }
-    if (!file.isEmpty()) {
+    if (!file.empty()) {
       std::fprintf(stderr, "melnoka: one FILE at a time\n%s", kUsage);
       return false;
     }
@@ -84,8 +88,8 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QString::fromLatin1(melnoka::kAppId));
   // The desktop's language, or the one chosen in the program's options at an earlier start.
   melnoka::ui::InstallLanguage(melnoka::ui::StartLanguage());
-  QString file;
-  if (!FileArgument(QApplication::arguments(), file)) return 2;
+  std::string file;
+  if (!FileArgument(argc, argv, file)) return 2;
   const QString data = melnoka::ui::ShippedDataDir();
   const QString icon = QDir(data).filePath(QStringLiteral("icons/melnoka.svg"));
   if (QFileInfo::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
@@ -96,6 +100,9 @@ int main(int argc, char** argv) {
   window.show();
   window.Start(melnoka::DefaultAppPath(), data);
   // The file named on the command line, with its folder as it was when the program started.
-  if (!file.isEmpty()) window.OpenFile(QFile::encodeName(QFileInfo(file).absoluteFilePath()).toStdString());
+  if (!file.empty()) {
+    std::error_code ec;
+    window.OpenFile(std::filesystem::absolute(file, ec).lexically_normal().string());
+  }
   return app.exec();
 }

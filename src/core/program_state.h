@@ -152,6 +152,9 @@ struct ProgramState {
     std::vector<std::string> Cells;  // what the player put into the number cells, row by row
   };
   std::vector<ProgressEntry> Progress;
+  // The store as its file held it when last read or written: what another running copy changed
+  // there since is told apart from what this one changed.
+  std::vector<ProgressEntry> ProgressOnFile;
   // Every puzzle the player solved, oldest first, as the statistics file keeps them.
   struct SolveRecord {
     std::string Date;  // local time of the solve, "2026-12-19 21:40"
