@@ -150,8 +150,11 @@ struct ProgramState {
     PuzzleKey Puzzle;
     std::int32_t GridSize = 0;
     std::vector<std::string> Cells;  // what the player put into the number cells, row by row
+    std::int64_t ElapsedMs = 0;      // the time it was played
   };
   std::vector<ProgressEntry> Progress;
+  // The puzzle of a file shown last, as the store keeps it: start-up shows it again.
+  PuzzleKey ShownLast;
   // The store as its file held it when last read or written: what another running copy changed
   // there since is told apart from what this one changed.
   std::vector<ProgressEntry> ProgressOnFile;

@@ -383,7 +383,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   // A batch creation stops only when the person says so; what it made is kept.
-  if (creationDialog_ && creationDialog_->Running() && !port_->AskYesNo("Stop creating and exit?")) {
+  if (creationDialog_ && creationDialog_->Running() && !port_->AskYesNo(MELNOKA_TEXT("Batch", "Stop creating and exit?"))) {
     event->ignore();
     return;
   }

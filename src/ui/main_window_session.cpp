@@ -44,7 +44,7 @@ void MainWindow::BuildSession() {
     SyncFromModel();
   });
 
-  pausedLabel = new QLabel(tr("Paused \u2014 Solve > Pause goes on"), centralWidget());
+  pausedLabel = new QLabel(tr("Paused — Solve > Pause goes on"), centralWidget());
   pausedLabel->setObjectName(QStringLiteral("pausedLabel"));
   pausedLabel->setAlignment(Qt::AlignCenter);
   pausedLabel->setGeometry(boardView->geometry());

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "controls/digits_only.h"
 #include "controls/fn_dialog.h"
 #include "controls/scheme_colour.h"
 #include "core/busy.h"
@@ -142,6 +143,7 @@ PrintDialog::PrintDialog(melnoka::ProgramState& s, PrinterChoice& printers, QWid
   toLabel = new QLabel(QStringLiteral("To"), rangeFrame);
   toLabel->setTextFormat(Qt::PlainText);
   toBox = new QLineEdit(QStringLiteral("1"), rangeFrame);
+  for (QLineEdit* box : {fromBox, toBox}) TakeDigitsOnly(box);
   for (QLineEdit* box : {fromBox, toBox})
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 14);
   {
