@@ -46,6 +46,7 @@ void MainWindow::BuildSession() {
 
   pausedLabel = new QLabel(tr("Paused — Solve > Pause goes on"), centralWidget());
   pausedLabel->setObjectName(QStringLiteral("pausedLabel"));
+  pausedLabel->setTextFormat(Qt::PlainText);
   pausedLabel->setAlignment(Qt::AlignCenter);
   pausedLabel->setGeometry(boardView->geometry());
   pausedLabel->hide();

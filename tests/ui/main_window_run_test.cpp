@@ -113,6 +113,13 @@ class MainWindowRunTest : public MainWindowTestBase {
     QVERIFY(w->windowTitle().endsWith(QStringLiteral(" of 5000")));
     QVERIFY(!w->menuBar()->isEnabled());
     QVERIFY(!w->RunCommand([] {}));  // no other command while it runs
+    // The close box asks first: No goes on creating.
+    port->answers = {false};
+    w->close();
+    QCOMPARE(port->questions, std::vector<std::string>{"Stop creating and exit?"});
+    QVERIFY(w->isVisible());
+    QCOMPARE(quits, 0);
+    port->answers = {true};
     QElapsedTimer clock;
     clock.start();
     w->close();
@@ -233,35 +240,6 @@ class MainWindowRunTest : public MainWindowTestBase {
     QVERIFY(!w->isVisible());
     QVERIFY(!w->CommandRunning());
     QCOMPARE(FirstLine(ReadBytes(app + "Melnoka.cfg")), std::string("marker"));
-  }
-
-  // The close box during a batch creation asks first: No goes on creating, Yes stops and ends.
-  void closeBoxDuringABatchAsksFirst() {
-    Open();
-    QTimer::singleShot(0, w.get(), [&] {
-      auto* dialog = w->findChild<melnoka::ui::CreationDialog*>();
-      QVERIFY(dialog);
-      dialog->sizeChooser->setCurrentText(QStringLiteral("04"));
-      dialog->countBox->setText(QStringLiteral("100000"));
-      dialog->outputFileBox->setText(app + "made.fut");
-      dialog->createButton->click();
-    });
-    w->Action("multiplePuzzles")->trigger();
-    auto* dialog = w->findChild<melnoka::ui::CreationDialog*>();
-    QVERIFY(dialog && dialog->Running());
-    port->answers = {false};
-    w->close();
-    QCOMPARE(port->questions, std::vector<std::string>{"Stop creating and exit?"});
-    QVERIFY(w->isVisible());
-    QVERIFY(dialog->Running());
-    QCOMPARE(quits, 0);
-    port->answers = {true};
-    {
-      Watchdog guard(30);
-      w->close();
-      QTRY_COMPARE_WITH_TIMEOUT(quits, 1, 10000);
-    }
-    QVERIFY(!w->isVisible());
   }
 
   void closeBoxEndsARealCreationPromptly() {

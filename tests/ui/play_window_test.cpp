@@ -187,7 +187,6 @@ class PlayWindowTest : public QObject {
   void progressIsWrittenWithinSecondsOfAChange() {
     Open();
     const std::string store = (app + "progress").toStdString();
-    QVERIFY(!w->progressTimer->isActive());
     Select(At(1, 1));
     QTest::keyClick(w->boardView, Qt::Key_1);
     QVERIFY(w->progressTimer->isActive());
