@@ -125,7 +125,7 @@ start() {
   app=$!
   win=""
   for _ in $(seq 100); do
-    win=$(xdotool search --onlyvisible --pid "$app" --name 'two\.fut' 2>/dev/null | head -1)
+    win=$(xdotool search --all --onlyvisible --pid "$app" --name 'two\.fut' 2>/dev/null | head -1)
     [ -n "$win" ] && break
     sleep 0.1
   done
