@@ -182,6 +182,60 @@ class PlayWindowTest : public QObject {
     QCOMPARE(Text(At(1, 1)), QString());
   }
 
+  // The progress goes to its file a few seconds after a change, not only when the window
+  // closes, so a program that is killed loses at most those seconds.
+  void progressIsWrittenWithinSecondsOfAChange() {
+    Open();
+    const std::string store = (app + "progress").toStdString();
+    Select(At(1, 1));
+    QTest::keyClick(w->boardView, Qt::Key_1);
+    QVERIFY(w->progressTimer->isActive());
+    QVERIFY(w->progressTimer->interval() < 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(melnoka::testing::ReadBytes(store).find("\t1,,,,,,,,") != std::string::npos, 6000);
+    // It names the puzzle on the board as the one to start on.
+    QVERIFY(melnoka::testing::ReadBytes(store).find("shown\t" + (app + "example.fut").toStdString() + "\t1\t") !=
+            std::string::npos);
+  }
+
+  // The clock stands under Solve > Pause, which hides the board, and while the window is
+  // minimised; it goes on from where it stood.
+  void theClockStandsWhilePausedOrMinimised_data() {
+    QTest::addColumn<bool>("byPause");
+    QTest::newRow("Solve > Pause") << true;
+    QTest::newRow("minimised") << false;
+  }
+
+  void theClockStandsWhilePausedOrMinimised() {
+    QFETCH(bool, byPause);
+    Open();
+    auto& s = w->state();
+    static std::int64_t now = 0;
+    now = 1'000'000;
+    s.Now = [] { return now; };
+    melnoka::SetPlayElapsed(s, 61'000);
+    if (byPause) {
+      w->Action("pause")->trigger();
+      QVERIFY(w->Action("pause")->isChecked());
+      QVERIFY(!w->boardView->isVisible());
+      QVERIFY(w->pausedLabel->isVisible());
+    } else {
+      w->setWindowState(Qt::WindowMinimized);
+      QTRY_VERIFY(s.PlayPausedAt >= 0);
+    }
+    now += 600'000;
+    QCOMPARE(melnoka::PlayClock(s), std::string("1:01"));
+    if (byPause) {
+      w->Action("pause")->trigger();
+      QVERIFY(w->boardView->isVisible());
+      QVERIFY(!w->pausedLabel->isVisible());
+    } else {
+      w->setWindowState(Qt::WindowNoState);
+      QTRY_VERIFY(s.PlayPausedAt < 0);
+    }
+    now += 2'000;
+    QCOMPARE(melnoka::PlayClock(s), std::string("1:03"));
+  }
+
   // Every digit of a candidate list lies inside its cell, at the start size and larger, and
   // the digits of a 5 x 5 list are of a readable height.
   void candidateListsStayInsideTheirCells() {
