@@ -35,7 +35,7 @@ class MainWindowInputTest : public MainWindowTestBase {
     // The captions carry a mnemonic: Alt and the underlined letter open a menu.
     QStringList bar;
     for (QAction* a : w->menuBar()->actions()) bar << a->text();
-    QCOMPARE(bar, QStringList({"&Melnoka", "&File", "&Puzzle", "&Create", "&Edit", "&Solve", "P&rint"}));
+    QCOMPARE(bar, QStringList({"&Melnoka", "&File", "&Puzzle", "&Create", "&Edit", "&Solve", "P&rint", "&View"}));
 
     // Every menu lists its items in the order of the table, with their captions.
     std::map<std::string, QStringList> expected;
@@ -52,18 +52,20 @@ class MainWindowInputTest : public MainWindowTestBase {
     for (const char* hidden : {"numberMenu", "horizontalSignMenu", "verticalSignMenu"})
       QVERIFY(!w->menuBar()->actions().contains(w->Menu(hidden)->menuAction()));
 
-    // Only Redo may be disabled (the digits above the grid size are hidden); only the two
-    // switches of play are checks; the items with keys show them.
+    // Only Redo may be disabled (the digits above the grid size are hidden); only the
+    // switches of play and Full Screen are checks; the items with keys show them.
+    const QStringList checks = {"editPuzzle", "playClock", "marksFollow", "highlightSelection", "fullScreen"};
     QStringList disabled, keys;
     for (const MenuEntry& item : MenuTable()) {
       QAction* a = w->Action(MenuKey(item));
       QVERIFY(a);
-      QCOMPARE(a->isCheckable(), MenuKey(item) == "editPuzzle" || MenuKey(item) == "playClock");
+      QCOMPARE(a->isCheckable(), checks.contains(QString::fromStdString(MenuKey(item))));
       if (!a->shortcut().isEmpty()) keys << a->objectName() + "=" + a->shortcut().toString();
       if (a->isVisible() && !a->isEnabled()) disabled << QString::fromStdString(MenuKey(item));
     }
     keys.sort();
-    QStringList expectedKeys({"exit=Ctrl+Q", "help=F1", "load=Ctrl+O", "undo=Ctrl+Z"});
+    QStringList expectedKeys({"exit=Ctrl+Q", "help=F1", "load=Ctrl+O", "undo=Ctrl+Z", "fullScreen=F11",
+                              "zoomIn=Ctrl++", "zoomOut=Ctrl+-", "zoomReset=Ctrl+0"});
     if (w->Action("redo")) expectedKeys << "redo=Ctrl+Shift+Z";
     expectedKeys.sort();
     QCOMPARE(keys, expectedKeys);
