@@ -20,6 +20,7 @@ const Command kCommands[] = {
     {"count", melnoka::cli::Count, "count FILE            number of puzzles in a puzzle file"},
     {"show", melnoka::cli::Show, "show FILE N           print record N as the program writes it"},
     {"solve", melnoka::cli::Solve, "solve FILE [A[-B]]    solve records A to B (default: all) by the rules"},
+    {"rate", melnoka::cli::Rate, "rate FILE [A[-B]]     solutions and difficulty of records A to B (default: all)"},
     {"steps", melnoka::cli::Steps, "steps FILE N          every step of the demonstration solve of record N"},
     {"create", melnoka::cli::Create, "create ...            create puzzles and append them to a file"},
     {"sort", melnoka::cli::Sort, "sort IN OUT --by K    sort the puzzles of a file into another file"},

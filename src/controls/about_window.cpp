@@ -1,6 +1,8 @@
 #include "controls/about_window.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
@@ -12,51 +14,55 @@
 #include "controls/desktop_open.h"
 #include "controls/scheme_colour.h"
 #include "core/build_settings.h"
+#include "draw/qt_text.h"
 
 namespace melnoka::ui {
 
 QString AboutTextFor(const melnoka::ProgramState& s) {
   const QString version = QLatin1String(kVersion);
-  QString text = QStringLiteral("Melnoka v") + version +
-                 QStringLiteral(
-                     "\n"
+  QString text = AboutWindow::tr(
+                     "Melnoka v%1\n"
                      "\n"
                      "Puzzles of numbers and inequality signs on grids of 3x3 to 9x9: fill every row and every "
                      "column with the numbers 1 to N once, so that every sign between two neighbours holds.\n"
                      "\n"
                      "The program shows, solves, explains, creates, sorts, exports and prints Melnoka puzzles. "
                      "It is free software under the MIT licence and comes without any warranty; the licence "
-                     "text is installed as ") +
-                 QString::fromLocal8Bit(kInstalledDocDir) + QStringLiteral("/copyright.");
+                     "text is installed as %2/copyright.")
+                     .arg(version, QString::fromLocal8Bit(kInstalledDocDir));
   // A build that names no download address has no collection to offer and no page to write to.
   if (s.DownloadAddress.empty()) return text;
-  return text +
-         QStringLiteral(
-             "\n"
-             "\n"
-             "A collection of 25,000 puzzles, of every size from 3x3 to 9x9, can be downloaded from:\n") +
-         QString::fromStdString(s.DownloadAddress) +
-         QStringLiteral(
-             "\n"
-             "\n"
-             "Questions and suggestions are welcome through the same page.");
+  return text + AboutWindow::tr(
+                    "\n"
+                    "\n"
+                    "A collection of 25,000 puzzles, of every size from 3x3 to 9x9, can be downloaded from:\n"
+                    "%1\n"
+                    "\n"
+                    "Questions and suggestions are welcome through the same page.")
+                    .arg(QString::fromStdString(s.DownloadAddress));
 }
 
 AboutWindow::AboutWindow(melnoka::ProgramState& s, const QString& dataDir, QWidget* parent) : QDialog(parent), s_(s) {
-  setWindowTitle(QStringLiteral("About Melnoka v%1").arg(QLatin1String(kVersion)));
+  setWindowTitle(tr("About Melnoka v%1").arg(QLatin1String(kVersion)));
   setModal(true);
   aboutText = new QPlainTextEdit(this);
   aboutText->setReadOnly(true);
   aboutText->setPlainText(AboutTextFor(s_));
   aboutText->setFrameShape(QFrame::NoFrame);
-  aboutText->setMinimumSize(aboutText->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 56,
-                            aboutText->fontMetrics().lineSpacing() * 19);
+  // Nineteen lines, or as many as a longer translation takes at that width.
+  const QFontMetrics metrics = aboutText->fontMetrics();
+  const int width = metrics.horizontalAdvance(QLatin1Char('x')) * 56;
+  const int textWidth = width - 2 * static_cast<int>(aboutText->document()->documentMargin()) - 4;
+  const int lines =
+      metrics.boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, aboutText->toPlainText()).height() /
+      metrics.lineSpacing();
+  aboutText->setMinimumSize(width, metrics.lineSpacing() * std::max(19, lines + 2));
   // A mouse button going down on the text closes the window.
   aboutText->viewport()->installEventFilter(this);
-  downloadButton = new QPushButton(QStringLiteral("Download 25,000 puzzles (size 3x3 to 9x9)"), this);
+  downloadButton = new QPushButton(tr("Download 25,000 puzzles (size 3x3 to 9x9)"), this);
   downloadButton->setAutoDefault(false);
   downloadButton->setVisible(!s_.DownloadAddress.empty());
-  okButton = new QPushButton(QStringLiteral("OK"), this);
+  okButton = new QPushButton(tr("OK"), this);
   okButton->setDefault(true);
   picture = new QLabel(this);
   const QIcon icon(QDir(dataDir).filePath(QStringLiteral("icons/melnoka.svg")));
@@ -82,7 +88,8 @@ AboutWindow::AboutWindow(melnoka::ProgramState& s, const QString& dataDir, QWidg
 }
 
 void AboutWindow::OfferDownload() {
-  if (s_.DownloadAddress.empty() || !s_.port().AskYesNo("Download 25,000 puzzles of size 3x3 to 9x9")) return;
+  if (s_.DownloadAddress.empty()) return;
+  if (!s_.port().AskYesNo(FromQt(tr("Download 25,000 puzzles of size 3x3 to 9x9")))) return;
   OpenWithDesktop(QUrl(QString::fromStdString(s_.DownloadAddress)));
 }
 

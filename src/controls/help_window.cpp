@@ -1,6 +1,7 @@
 #include "controls/help_window.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
@@ -13,6 +14,8 @@
 #include "controls/scheme_colour.h"
 #include "draw/twips.h"
 #include "core/build_settings.h"
+#include "draw/shipped_files.h"
+#include "ui/language.h"
 
 namespace melnoka::ui {
 
@@ -23,16 +26,28 @@ constexpr int kButtonHeight = 360;
 constexpr int kBrowserLeft = 60;
 constexpr int kBrowserTop = 480;
 
+// The page in the person's language where one ships beside the English one (in a folder named
+// for the language), else the English page in the data folder.
+QString HelpPage(const melnoka::ProgramState& s) {
+  const QString language = ShownLanguage();
+  const QString shipped = ShippedDataDir();
+  if (language != QLatin1String("en") && !shipped.isEmpty()) {
+    const QString page = QDir(shipped).filePath(language + QStringLiteral("/Melnoka.htm"));
+    if (QFileInfo::exists(page)) return page;
+  }
+  return QString::fromLocal8Bit(QByteArray::fromStdString(s.AppPath + "Melnoka.htm"));
+}
+
 // Links of the page that the desktop opens: everything that is not a file of this computer.
 bool Outside(const QUrl& link) { return !link.isRelative() && !link.isLocalFile(); }
 
 }  // namespace
 
 HelpWindow::HelpWindow(melnoka::ProgramState& s, QWidget* parent) : QWidget(parent, Qt::Window), s_(s) {
-  setWindowTitle(QStringLiteral("Melnoka v%1 Help").arg(QLatin1String(melnoka::kVersion)));
-  backButton = new QPushButton(QStringLiteral("Back"), this);
-  forwardButton = new QPushButton(QStringLiteral("Forward"), this);
-  exitButton = new QPushButton(QStringLiteral("Exit"), this);
+  setWindowTitle(tr("Melnoka v%1 Help").arg(QLatin1String(melnoka::kVersion)));
+  backButton = new QPushButton(tr("Back"), this);
+  forwardButton = new QPushButton(tr("Forward"), this);
+  exitButton = new QPushButton(tr("Exit"), this);
   int left = kBrowserLeft;
   for (QPushButton* b : {backButton, forwardButton, exitButton}) {
     b->setAutoDefault(false);
@@ -135,7 +150,7 @@ void HelpWindow::resizeEvent(QResizeEvent* event) {
 
 void ShowHelp(melnoka::ProgramState& s, QPointer<HelpWindow>& window, QWidget* owner) {
   if (!window) window = new HelpWindow(s, owner);
-  window->page = QString::fromLocal8Bit(QByteArray::fromStdString(s.AppPath + "Melnoka.htm"));
+  window->page = HelpPage(s);
   window->show();
   window->raise();
   window->activateWindow();

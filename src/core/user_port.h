@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/text.h"
+
 namespace melnoka {
 
 // Settings of the file name picker for one request.
@@ -24,6 +26,10 @@ class UserPort {
   virtual void MessageOk(const std::string& text) = 0;
   // A Yes/No question; true only on Yes.
   virtual bool AskYesNo(const std::string& text) = 0;
+  // The same with a text of the engine's: the window shows it in the person's language; every
+  // other port takes its English words.
+  virtual void MessageOk(const Text& text) { MessageOk(text.English()); }
+  virtual bool AskYesNo(const Text& text) { return AskYesNo(text.English()); }
   // Asks for a file; mode is "OPEN" or "SAVE". Returns the full path, or "" on cancel.
   virtual std::string GetFileName(const FilePickerSettings& settings, const std::string& mode) = 0;
   // Arrow-with-hourglass while true, the normal pointer when false.

@@ -2,11 +2,13 @@
 
 #include "core/board.h"
 #include "core/busy.h"
+#include "core/text.h"
 #include "core/text_value.h"
 #include "creator/generator.h"
 #include "puzzlefile/reader.h"
 #include "puzzlefile/writer.h"
 #include "solver/commands.h"
+#include "solver/difficulty.h"
 
 namespace melnoka {
 namespace {
@@ -70,6 +72,15 @@ std::string ValidateCreation(const CreationSettings& settings, CreationChoice& c
       break;
   }
   made.GridSize = n;
+  made.difficulty.reset();
+  Difficulty want = Difficulty::Gentle;
+  if (settings.DifficultyChoice != "Any") {
+    if (!DifficultyFromName(settings.DifficultyChoice, want) || want == Difficulty::Beyond)
+      return "Unknown difficulty " + settings.DifficultyChoice;
+    if (n > 0 && !DifficultyOccurs(n, want))
+      return "A puzzle of grid size" + WithBlank(n) + " cannot be " + DifficultyName(want);
+    made.difficulty = want;
+  }
   choice = made;
   return "";
 }
@@ -80,9 +91,10 @@ bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M
   while (true) {
     if (choice.GridSize == 0) {
       // A size that cannot hold the fixed clue digit is drawn again.
+      // So is one where no puzzle has the difficulty asked for.
       do {
         s.GridSize = RandomUpTo(s, 7) + 2;
-      } while (s.GridSize < fixedDigit);
+      } while (s.GridSize < fixedDigit || (choice.difficulty && !DifficultyOccurs(s.GridSize, *choice.difficulty)));
     } else {
       s.GridSize = choice.GridSize;
     }
@@ -93,7 +105,7 @@ bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M
     s.ClueMode = choice.ClueMode;
     s.Level = choice.Level;
     control.Report(s);
-    const int result = CreatePuzzle(s, &control.cancel);
+    const int result = CreatePuzzle(s, &control.cancel, choice.difficulty);
     if (control.cancel.load()) return false;
     if (result == 99) return true;
   }
@@ -159,7 +171,7 @@ void MakeBatch(ProgramState& s, BatchRun& run, BatchControl& control) {
 int EndBatch(ProgramState& s, const BatchRun& run) {
   if (run.shown) {
     EndBusy(s);
-    s.port().MessageOk("Done");
+    s.port().MessageOk(MELNOKA_TEXT("Batch", "Done"));
     return 0;
   }
   s.CancelRequested = false;
@@ -171,9 +183,10 @@ int EndBatch(ProgramState& s, const BatchRun& run) {
   // A display run ends here only when it was cancelled; it writes no file, so it has
   // nothing to count.
   if (run.display)
-    s.port().MessageOk("Puzzle creation cancelled");
+    s.port().MessageOk(MELNOKA_TEXT("Batch", "Puzzle creation cancelled"));
   else
-    s.port().MessageOk(WithBlank(run.added) + " Puzzles added to file: " + run.settings.OutputFile);
+    s.port().MessageOk(
+        MELNOKA_TEXT_N("Batch", " %n Puzzles added to file: %1").Counting(run.added).Arg(run.settings.OutputFile));
   return run.added;
 }
 

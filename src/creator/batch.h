@@ -6,9 +6,11 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/program_state.h"
+#include "solver/difficulty.h"
 
 namespace melnoka {
 
@@ -21,6 +23,7 @@ struct CreationSettings {
   std::string ExactClues;                // the count of option 2
   std::string UptoClues;                 // the count of option 3
   std::string LevelChoice = "VeryHard";  // the level chooser, option 4
+  std::string DifficultyChoice = "Any";  // "Any", "Gentle", "Moderate", "Tough" or "Fiendish"
   std::string Title;                     // the common title ("" for automatic titles)
   bool DisplayOnly = true;               // "Create 1 puzzle for display"
   std::string Count = "1";               // "No of Puzzles to create"
@@ -32,6 +35,7 @@ struct CreationChoice {
   std::int32_t GridSize = 0;  // 0 for a random size per puzzle
   std::int32_t ClueMode = -1;
   std::int32_t Level = 1;
+  std::optional<Difficulty> difficulty;  // none: any the rules complete
 };
 
 // The check made on "Create": "" and the choice when the settings are accepted, otherwise

@@ -14,12 +14,15 @@
 #include "solver/board_grid.h"
 #include "solver/candidates.h"
 #include "solver/commands.h"
+#include "solver/difficulty.h"
 #include "solver/grid.h"
 
 namespace melnoka {
 namespace {
 
 constexpr int kAttempts = 100;
+// A puzzle of a chosen difficulty is found in only some attempts that succeed: more of them.
+constexpr int kAttemptsForDifficulty = 2000;
 // Runs of attempts the Single Puzzle command makes before it gives up.
 constexpr int kSinglePuzzleRuns = 10;
 
@@ -124,8 +127,14 @@ void PlaceGivens(ProgramState& s, Attempt& a) {
   }
 }
 
+// The rules complete the prepared grid: all six, or those of the difficulty asked for.
+int Complete(SolveGrid& g, const std::atomic<bool>* cancel, std::optional<Difficulty> rules) {
+  return rules ? SolveWithRules(g, *rules, cancel) : SolveToEnd(g, false, cancel);
+}
+
 // One attempt: a shuffled square, every sign, the givens; 99 when the rules complete it.
-int MakeAttempt(ProgramState& s, Attempt& a, SolveGrid& g, const std::atomic<bool>* cancel) {
+int MakeAttempt(ProgramState& s, Attempt& a, SolveGrid& g, const std::atomic<bool>* cancel,
+                std::optional<Difficulty> rules) {
   const int n = s.GridSize;
   a.puzzle = GridPuzzle{};
   a.puzzle.N = n;
@@ -140,20 +149,28 @@ int MakeAttempt(ProgramState& s, Attempt& a, SolveGrid& g, const std::atomic<boo
   WriteFullSignSet(s, a);
   PlaceGivens(s, a);
   PrepareGrid(g, a.puzzle);
-  return SolveToEnd(g, false, cancel);
+  return Complete(g, cancel, rules);
 }
 
 // Tries to take out each sign once, in list order, keeping a removal whenever the rules still
 // complete the grid; false when cancelled.
-bool RemoveSurplusSigns(Attempt& a, SolveGrid& g, const std::atomic<bool>* cancel) {
+bool RemoveSurplusSigns(Attempt& a, SolveGrid& g, const std::atomic<bool>* cancel, std::optional<Difficulty> rules) {
   for (const SignCandidate& c : a.candidates) {
     if (StopAsked(cancel)) return false;
     Order& place = (c.across ? a.puzzle.across : a.puzzle.down)[c.at];
     place = Order::None;
     PrepareGrid(g, a.puzzle);
-    if (SolveToEnd(g, false, cancel) != 99) place = c.sign;
+    if (Complete(g, cancel, rules) != 99) place = c.sign;
   }
   return !StopAsked(cancel);
+}
+
+// True when the rules of the difficulty below the one asked for do not complete the puzzle:
+// the rules asked for do, so it is of that difficulty.
+bool NoEasier(const Attempt& a, SolveGrid& g, Difficulty want) {
+  if (want == Difficulty::Gentle) return true;
+  PrepareGrid(g, a.puzzle);
+  return SolveWithRules(g, static_cast<Difficulty>(static_cast<int>(want) - 1)) != 99;
 }
 
 }  // namespace
@@ -191,16 +208,23 @@ int LevelFor(int N, int ClueTotal) {
   return 1;
 }
 
-int CreatePuzzle(ProgramState& s, const std::atomic<bool>* cancel) {
+int CreatePuzzle(ProgramState& s, const std::atomic<bool>* cancel, std::optional<Difficulty> want) {
   // The new puzzle replaces the board the recorded edits were made on.
   ClearUndoList(s);
   if (s.LayoutBuiltFor != s.GridSize) BuildBoard(s);
   Attempt a;
   SolveGrid g;
   bool made = false;
-  for (int attempt = 0; attempt < kAttempts && !made; ++attempt) {
+  const int attempts = want ? kAttemptsForDifficulty : kAttempts;
+  for (int attempt = 0; attempt < attempts && !made; ++attempt) {
     if (StopAsked(cancel)) return Cancelled(s);
-    made = MakeAttempt(s, a, g, cancel) == 99;
+    made = MakeAttempt(s, a, g, cancel, want) == 99;
+    // Signs go while the rules of the difficulty still complete the puzzle; it is kept when
+    // those of the one below do not.
+    if (made && want) {
+      if (!RemoveSurplusSigns(a, g, cancel, want)) return Cancelled(s);
+      made = NoEasier(a, g, *want);
+    }
   }
   if (!made) {
     if (StopAsked(cancel)) return Cancelled(s);
@@ -208,7 +232,7 @@ int CreatePuzzle(ProgramState& s, const std::atomic<bool>* cancel) {
     StoreAttempt(a.puzzle, g, s);
     return -1;
   }
-  if (!RemoveSurplusSigns(a, g, cancel)) return Cancelled(s);
+  if (!want && !RemoveSurplusSigns(a, g, cancel, want)) return Cancelled(s);
 
   int signs = 0;
   for (int k = 0; k < s.GridSize * (s.GridSize - 1); ++k)
@@ -218,6 +242,15 @@ int CreatePuzzle(ProgramState& s, const std::atomic<bool>* cancel) {
   StorePuzzle(a.puzzle, a.square, s);
   StartPlaying(s, {});
   return 99;
+}
+
+bool DifficultyOccurs(int N, Difficulty d) {
+  // In a line of three a naked pair leaves the third cell the one digit the pair lacks, which
+  // the hidden singles give it already; in a line of four a naked triple does the same to the
+  // fourth cell, and a quad is the whole line.
+  if (N <= 3 && d >= Difficulty::Tough) return false;
+  if (N == 4 && d >= Difficulty::Fiendish) return false;
+  return d != Difficulty::Beyond;
 }
 
 std::string AutoTitle(const ProgramState& s, int level) { return AutoTitleAt(s, level, std::time(nullptr)); }

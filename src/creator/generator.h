@@ -6,9 +6,11 @@
 #include <atomic>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "core/program_state.h"
+#include "solver/difficulty.h"
 
 namespace melnoka {
 
@@ -35,10 +37,17 @@ int ClueCountForLevel(int N, int L);
 // The level a puzzle of N x N with ClueTotal givens is filed under.
 int LevelFor(int N, int ClueTotal);
 
-// Makes one puzzle of size s.GridSize on the board. 99 on success, -1 after 100 failed
-// attempts or when cancel is found set (at the start of each attempt, of each solver pass and
-// of each sign's removal trial).
-int CreatePuzzle(ProgramState& s, const std::atomic<bool>* cancel = nullptr);
+// Makes one puzzle of size s.GridSize on the board, of the difficulty asked for (Gentle ..
+// Fiendish; any the rules complete when none is asked for). 99 on success, -1 after 100
+// failed attempts (2000 for a difficulty) or when cancel is found set (at the start of each
+// attempt, of each solver pass and of each sign's removal trial).
+int CreatePuzzle(ProgramState& s, const std::atomic<bool>* cancel = nullptr,
+                 std::optional<Difficulty> want = std::nullopt);
+
+// False for a difficulty no created puzzle of size N can have: Tough and Fiendish on 3 x 3,
+// Fiendish on 4 x 4 (the rules they add never change a grid of that size once the easier ones
+// have stopped), and Beyond, which the rules never complete.
+bool DifficultyOccurs(int N, Difficulty d);
 
 // "Auto (" + level name + ") " + the date and time now (mm-dd-yyyy hh:mm:ss).
 std::string AutoTitle(const ProgramState& s, int level);

@@ -26,7 +26,10 @@ void RunExportCommand(ProgramState& s, const ExportCommand& command,
   int error = 0;
   const bool ok = write(name, mode, error);
   BusyPointer(s, false);
-  s.port().MessageOk(ok ? command.Saved + name : WriteFailureMessage(name, error));
+  if (ok)
+    s.port().MessageOk(Text(command.Saved).Arg(name));
+  else
+    s.port().MessageOk(WriteFailureMessage(name, error));
 }
 
 }  // namespace melnoka

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/text.h"
 #include "core/text_file.h"
 
 namespace melnoka {
@@ -13,7 +14,7 @@ namespace melnoka {
 struct ExportCommand {
   std::string FileTypes;      // for example "*.txt"
   std::string FileTypesName;  // for example "Text Files"
-  std::string Saved;          // the success message; the file name follows it
+  Text Saved;                 // the success message; %1 is the file name
 };
 
 // Asks for a file (title "Melnoka", the program's folder first); Cancel or No to the overwrite

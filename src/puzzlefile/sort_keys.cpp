@@ -53,6 +53,7 @@ class KeyBytes {
       Set(k.value, k.value + k.valueLength, false);
     }
     legacyText_ = k.legacy ? store.data() + k.legacyAt : nullptr;
+    if (k.valueOnly) part_ = 5;  // nothing after the value
   }
   // The next byte, or -1 at the end.
   int Next() {

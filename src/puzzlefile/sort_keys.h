@@ -37,6 +37,7 @@ struct SortKey {
   std::uint16_t legacyLength = 0;
   bool legacy = false;      // the info line is the legacy one
   bool asItStands = false;  // every line ends in CR LF and the info line is current: written as it is
+  bool valueOnly = false;   // the key is the criterion's value alone (the difficulty)
   std::uint8_t valueLength = 0;
   char value[12] = {};  // the criterion's value; the title itself (not kept here) for criterion 0
   // The bytes of the key after those all keys share, as they compare: 16 of them in two words,

@@ -1,5 +1,6 @@
 #include "puzzlefile/sort_records.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -17,7 +18,9 @@
 
 #include "core/text_file.h"
 #include "core/text_value.h"
+#include "puzzlefile/record_puzzle.h"
 #include "puzzlefile/record_scanner.h"
+#include "solver/difficulty.h"
 #include "puzzlefile/sorter.h"
 
 namespace melnoka::sorting {
@@ -165,6 +168,7 @@ bool SortRecords::ReadRecord(std::size_t at, SortKey& key, std::string& store) c
   next(line);
   std::size_t starts[3] = {};  // the title, the info line, the first row
   std::string_view info;
+  std::string_view rows[17];  // kept for the difficulty
   int taken = 0;
   bool inner = false;  // the title or the info line is a header
   const bool whole = ScanRecord(next, [&](std::string_view l) {
@@ -173,6 +177,7 @@ bool SortRecords::ReadRecord(std::size_t at, SortKey& key, std::string& store) c
       if (taken < 2 && IsHeader(l)) inner = true;
       if (taken == 1) info = l;
     }
+    if (taken >= 2 && taken < 19) rows[taken - 2] = l;
     ++taken;
   });
   if (!whole || inner) return false;
@@ -194,7 +199,13 @@ bool SortRecords::ReadRecord(std::size_t at, SortKey& key, std::string& store) c
     store += currentInfo;
   }
 
-  if (criterion_ != 0) {
+  if (criterion_ == 4) {
+    // The difficulty alone: records of the same one keep their order.
+    Puzzle puzzle;
+    const int rank = PuzzleFromLines(info, rows, std::min(taken - 2, 17), puzzle) ? RatingRank(RatePuzzle(puzzle)) : 6;
+    SetValue(key, std::string(1, static_cast<char>('1' + rank)));
+    key.valueOnly = true;
+  } else if (criterion_ != 0) {
     std::int64_t number = 0;
     if (criterion_ == 2) {
       const std::string_view header(data_ + at, TextEnd(data_, at, titleAt) - at);

@@ -51,7 +51,7 @@ class Sorting {
     if (at >= size) return {SortResult::NoPuzzles, ""};
 
     // 6: every record the reader sees by its position, with its key.
-    const int criterion = std::clamp(d_.criterion, 0, 3);
+    const int criterion = std::clamp(d_.criterion, 0, 4);
     const bool randomNumbers = criterion == 2 && d_.order == 2;
     if (randomNumbers && !d_.renumber) {
       d_.renumber = true;  // a random order of numbers always renumbers

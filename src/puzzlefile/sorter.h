@@ -1,5 +1,6 @@
 // Sorting a puzzle file into another file: every record is read by position, ordered by its
-// title, its number of signs, its record number or its size, and written out, renumbered or not.
+// title, its number of signs, its record number, its size or its difficulty, and written out,
+// renumbered or not.
 // The sort dialog (on a worker thread) and melnoka-cli sort both run it.
 #pragma once
 
@@ -17,7 +18,7 @@ namespace melnoka {
 struct SortDialogState {
   std::string sourceFile;
   std::string outputFile;
-  int criterion = 0;              // 0 Header, 1 No of Inequalities, 2 Puzzle Number, 3 Grid Size
+  int criterion = 0;              // 0 Header, 1 No of Inequalities, 2 Puzzle Number, 3 Grid Size, 4 Difficulty
   int order = 0;                  // 0 Ascending, 1 Descending, 2 Random
   bool renumber = false;          // Resequence
   std::string firstNumber = "1";  // the first number when resequencing

@@ -1,6 +1,7 @@
 #include "ui/board_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWindow>
 #include <map>
@@ -62,7 +63,8 @@ class CellAccessible : public QAccessibleInterface {
 
 class BoardAccessible : public QAccessibleWidget {
  public:
-  explicit BoardAccessible(BoardView* view) : QAccessibleWidget(view, QAccessible::Grouping, QStringLiteral("Board")) {}
+  explicit BoardAccessible(BoardView* view)
+      : QAccessibleWidget(view, QAccessible::Grouping, QCoreApplication::translate("BoardAccessible", "Board")) {}
   ~BoardAccessible() override {
     for (const auto& [cell, id] : cells_) QAccessible::deleteAccessibleInterface(id);
   }

@@ -1,15 +1,16 @@
 #include "ui/cell_names.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <cctype>
 
 #include "core/board.h"
 #include "core/play.h"
+#include "draw/qt_text.h"
 
 namespace melnoka::ui {
 
 namespace {
-
-std::string Place(int row, int column) { return std::to_string(row) + ", column " + std::to_string(column); }
 
 // The digits a label shows, whatever it puts between them.
 std::string DigitsOf(const std::string& caption) {
@@ -18,6 +19,8 @@ std::string DigitsOf(const std::string& caption) {
     if (std::isdigit(static_cast<unsigned char>(ch))) digits += ch;
   return digits;
 }
+
+QString Said(const char* text) { return QCoreApplication::translate("CellNames", text); }
 
 }  // namespace
 
@@ -28,34 +31,41 @@ std::string CellName(const ProgramState& s, int cell) {
   switch (s.CellKind[cell]) {
     case 1: {
       const std::string digits = DigitsOf(caption);
-      std::string name = "Row " + Place((r + 1) / 2, (c + 1) / 2) + ": ";
-      if (digits.empty()) return name + "empty";
+      const QString row = QString::number((r + 1) / 2), column = QString::number((c + 1) / 2);
+      if (digits.empty())
+        return FromQt(Said(QT_TRANSLATE_NOOP("CellNames", "Row %1, column %2: empty")).arg(row, column));
       if (digits.size() > 1) {
-        name += "candidates";
-        for (char d : digits) name += std::string(" ") + d;
-        return name;
+        QString list;
+        for (char d : digits) list += (list.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1Char(d);
+        const char* said = QT_TRANSLATE_NOOP("CellNames", "Row %1, column %2: candidates %3");
+        return FromQt(Said(said).arg(row, column, list));
       }
-      name += digits;
+      const char* said = QT_TRANSLATE_NOOP("CellNames", "Row %1, column %2: %3");
       switch (OwnerOf(s, cell)) {
-        case CellOwner::Given: return name + ", given";
-        case CellOwner::Player: return name + ", yours";
-        case CellOwner::Solver: return name + ", solved";
+        case CellOwner::Given: said = QT_TRANSLATE_NOOP("CellNames", "Row %1, column %2: %3, given"); break;
+        case CellOwner::Player: said = QT_TRANSLATE_NOOP("CellNames", "Row %1, column %2: %3, yours"); break;
+        case CellOwner::Solver: said = QT_TRANSLATE_NOOP("CellNames", "Row %1, column %2: %3, solved"); break;
         case CellOwner::Empty: break;  // a cell showing a digit is never empty
       }
-      return name;
+      return FromQt(Said(said).arg(row, column, QString::fromStdString(digits)));
     }
     case 2:
     case 3: {
       // A sign points at the smaller number: "<" and "^" say the first cell is the smaller.
       const bool across = s.CellKind[cell] == 2;
-      const std::string first = Place(across ? (r + 1) / 2 : r / 2, across ? c / 2 : (c + 1) / 2);
-      const std::string second = Place(across ? (r + 1) / 2 : r / 2 + 1, across ? c / 2 + 1 : (c + 1) / 2);
+      const QString firstRow = QString::number(across ? (r + 1) / 2 : r / 2);
+      const QString firstColumn = QString::number(across ? c / 2 : (c + 1) / 2);
+      const QString secondRow = QString::number(across ? (r + 1) / 2 : r / 2 + 1);
+      const QString secondColumn = QString::number(across ? c / 2 + 1 : (c + 1) / 2);
       std::string sign;
       for (char ch : caption)
         if (ch != ' ' && ch != '\r' && ch != '\n') sign += ch;
-      if (sign == "<" || sign == "^") return "Row " + first + " is less than row " + second;
-      if (sign == ">" || sign == "v" || sign == "V") return "Row " + first + " is greater than row " + second;
-      return "Row " + first + " and row " + second + ": no sign";
+      const char* said = QT_TRANSLATE_NOOP("CellNames", "Row %1, column %2 and row %3, column %4: no sign");
+      if (sign == "<" || sign == "^")
+        said = QT_TRANSLATE_NOOP("CellNames", "Row %1, column %2 is less than row %3, column %4");
+      else if (sign == ">" || sign == "v" || sign == "V")
+        said = QT_TRANSLATE_NOOP("CellNames", "Row %1, column %2 is greater than row %3, column %4");
+      return FromQt(Said(said).arg(firstRow, firstColumn, secondRow, secondColumn));
     }
     default: return {};
   }

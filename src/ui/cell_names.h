@@ -1,4 +1,5 @@
-// What a screen reader hears for a cell of the board: its place and what it holds, in words.
+// What a screen reader hears for a cell of the board: its place and what it holds, in words of
+// the person's language.
 #pragma once
 
 #include <string>

@@ -19,6 +19,7 @@
 #include "creator/generator.h"
 #include "solver/commands.h"
 #include "ui/creation_dialog.h"
+#include "ui/language.h"
 #include "ui/save_bitmap.h"
 #include "ui/overview_window.h"
 #include "ui/print_dialog.h"
@@ -189,6 +190,7 @@ void MainWindow::BindCommands() {
     if (!overview_) overview_ = new OverviewWindow(*s_, PrinterChoice::Program(), dataDir_, this);
     overview_->Open();
   };
+  BindLanguageMenu([this](const std::string& key) { return Action(key); }, commands_);
 }
 
 void MainWindow::OpenCellMenu(int index, const QPoint& globalPos) {

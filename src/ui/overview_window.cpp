@@ -42,9 +42,12 @@ struct ButtonSpec {
 // By element: 0 previous, 1 first, 2 next, 3 last, 4 random, 5 close, 6 print; the five
 // navigation buttons in the main window's order, First to Last from left to right.
 constexpr ButtonSpec kButtons[7] = {
-    {390, 0, 390, "Previous puzzle", "previous", "<"}, {0, 0, 390, "First puzzle", "first", "|<"},
-    {1170, 0, 390, "Next puzzle", "next", ">"},        {1560, 0, 390, "Last puzzle", "last", ">|"},
-    {780, 0, 390, "Random puzzle", "random", "?"},     {6480, 24, 396, "", "close", "X"},
+    {390, 0, 390, QT_TRANSLATE_NOOP("melnoka::ui::OverviewWindow", "Previous puzzle"), "previous", "<"},
+    {0, 0, 390, QT_TRANSLATE_NOOP("melnoka::ui::OverviewWindow", "First puzzle"), "first", "|<"},
+    {1170, 0, 390, QT_TRANSLATE_NOOP("melnoka::ui::OverviewWindow", "Next puzzle"), "next", ">"},
+    {1560, 0, 390, QT_TRANSLATE_NOOP("melnoka::ui::OverviewWindow", "Last puzzle"), "last", ">|"},
+    {780, 0, 390, QT_TRANSLATE_NOOP("melnoka::ui::OverviewWindow", "Random puzzle"), "random", "?"},
+    {6480, 24, 396, "", "close", "X"},
     {1920, 0, 390, "", "print", "P"},
 };
 
@@ -65,7 +68,7 @@ OverviewWindow::OverviewWindow(melnoka::ProgramState& s, PrinterChoice& printers
     auto* button = new BoxControl(this);
     button->setObjectName(QStringLiteral("buttons"));
     button->setProperty("Index", i);
-    button->setToolTipText(QString::fromLatin1(b.tip));
+    button->setToolTipText(*b.tip ? tr(b.tip) : QString());
     button->setCaption(QString::fromLatin1(b.face));
     const QString file = QDir(dataDir).filePath(QStringLiteral("icons/%1.svg").arg(QLatin1String(b.icon)));
     if (QFileInfo::exists(file)) {
@@ -98,7 +101,7 @@ OverviewWindow::OverviewWindow(melnoka::ProgramState& s, PrinterChoice& printers
 void OverviewWindow::Open() {
   ApplyScheme();
   // Each opening starts with the instructions, not what the last visit left there.
-  infoLabel->setText(QStringLiteral("Left-Click to see Title.  Right-click to select puzzle"));
+  infoLabel->setText(tr("Left-Click to see Title.  Right-click to select puzzle"));
   o_.OverviewFirst = 1;
   DrawOverviewPage(1);
   setWindowTitle(ToQt(melnoka::OverviewTitle(s_)));
@@ -191,7 +194,7 @@ void OverviewWindow::OnButton(int index) {
 }
 
 void OverviewWindow::PrintScreen() {
-  if (!s_.port().AskYesNo("Print this screen?")) return;
+  if (!s_.port().AskYesNo(FromQt(tr("Print this screen?")))) return;
   // The client area as it stands, drawn at the drawing's own density so the paper copy is sharp.
   QImage image(size() * kSurfaceRatio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(kSurfaceRatio);
@@ -201,7 +204,7 @@ void OverviewWindow::PrintScreen() {
   if (!p) return;
   p->DrawImage(image);
   if (p->EndDoc())
-    s_.port().MessageOk("Done");
+    s_.port().MessageOk(FromQt(tr("Done")));
   else
     s_.port().MessageOk(p->Failure());
 }

@@ -1,5 +1,6 @@
 #include "ui/printer_choice.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
@@ -16,7 +17,7 @@ PrinterChoice& PrinterChoice::Program() {
   return *choice;
 }
 
-QString PrinterChoice::PdfEntry() { return QStringLiteral("Print to PDF file\u2026"); }
+QString PrinterChoice::PdfEntry() { return QCoreApplication::translate("PrinterChoice", "Print to PDF file\u2026"); }
 
 PrinterChoice::PrinterChoice() = default;
 PrinterChoice::~PrinterChoice() = default;
@@ -46,7 +47,7 @@ std::unique_ptr<QtPagePainter> PrinterChoice::Open(melnoka::ProgramState& s, con
     melnoka::FilePickerSettings picker;
     picker.Title = "Melnoka";
     picker.FileTypes = "*.pdf";
-    picker.FileTypesName = "PDF Files";
+    picker.FileTypesName = FromQt(QCoreApplication::translate("PrinterChoice", "PDF Files"));
     picker.DefaultDir = s.AppPath;
     std::string file = s.port().GetFileName(picker, "SAVE");
     if (file.empty()) return nullptr;
@@ -64,7 +65,8 @@ std::unique_ptr<QtPagePainter> PrinterChoice::Open(melnoka::ProgramState& s, con
   printer->setOutputFormat(QPrinter::NativeFormat);
   printer->setDocName(QStringLiteral("Melnoka"));
   printer->setPageOrientation(orientation_ == melnoka::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  return QtPagePainter::OnPrinter(std::move(printer), "Printing failed: " + FromQt(name));
+  const QString failure = QCoreApplication::translate("PrinterChoice", "Printing failed: %1").arg(name);
+  return QtPagePainter::OnPrinter(std::move(printer), FromQt(failure));
 }
 
 }  // namespace melnoka::ui

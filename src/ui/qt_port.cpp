@@ -9,6 +9,7 @@
 #include "controls/fn_dialog.h"
 #include "core/text_value.h"
 #include "draw/qt_text.h"
+#include "ui/language.h"
 
 namespace melnoka::ui {
 
@@ -55,6 +56,10 @@ bool QtPort::AskYesNo(const std::string& text) {
   box.setTextFormat(Qt::PlainText);
   return box.exec() == QMessageBox::Yes;
 }
+
+void QtPort::MessageOk(const Text& text) { MessageOk(FromQt(Translated(text))); }
+
+bool QtPort::AskYesNo(const Text& text) { return AskYesNo(FromQt(Translated(text))); }
 
 std::string QtPort::GetFileName(const FilePickerSettings& settings, const std::string& mode) {
   if (closing_) return "";

@@ -40,6 +40,9 @@ class QtPort : public UserPort {
 
   void MessageOk(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
+  // The engine's texts, in the person's language.
+  void MessageOk(const Text& text) override;
+  bool AskYesNo(const Text& text) override;
   std::string GetFileName(const FilePickerSettings& settings, const std::string& mode) override;
   void SetBusyPointer(bool busy) override;
   void ShowStatus(const std::string& text) override;

@@ -81,44 +81,45 @@ class SortDialog::Progress : public melnoka::SortProgress {
 };
 
 SortDialog::SortDialog(melnoka::ProgramState& s, QWidget* parent) : QDialog(parent), s_(s) {
-  setWindowTitle(QStringLiteral("Sort Puzzle File"));
+  setWindowTitle(tr("Sort Puzzle File"));
   setModal(true);
 
-  sourceFrame = FileFrame(QStringLiteral("Source Puzzles File"), QStringLiteral("File name of the source puzzles"),
+  sourceFrame = FileFrame(tr("Source Puzzles File"), tr("File name of the source puzzles"),
                           sourceFileBox, sourcePicker, this);
-  outputFrame = FileFrame(QStringLiteral("Output File Name"), QStringLiteral("Sorted output will be stored in this file"),
+  outputFrame = FileFrame(tr("Output File Name"), tr("Sorted output will be stored in this file"),
                           outputFileBox, outputPicker, this);
   sourceFileBox->setText(FromBytes(s_.PuzzleFile));
 
-  criterionFrame = new QGroupBox(QStringLiteral("Sort Criteria"), this);
-  criterionFrame->setToolTip(QStringLiteral("Specify the sort criteria"));
+  criterionFrame = new QGroupBox(tr("Sort Criteria"), this);
+  criterionFrame->setToolTip(tr("Specify the sort criteria"));
   {
     auto* column = new QVBoxLayout(criterionFrame);
-    const char* captions[4] = {"Header", "No of Inequalities", "Puzzle Number", "Grid Size"};
+    const char* captions[4] = {QT_TR_NOOP("Header"), QT_TR_NOOP("No of Inequalities"), QT_TR_NOOP("Puzzle Number"),
+                                QT_TR_NOOP("Grid Size")};
     for (int i = 0; i < 4; ++i) {
-      criterionButtons[i] = new QRadioButton(QString::fromLatin1(captions[i]), criterionFrame);
+      criterionButtons[i] = new QRadioButton(tr(captions[i]), criterionFrame);
       column->addWidget(criterionButtons[i]);
     }
     criterionButtons[0]->setChecked(true);
   }
 
-  orderFrame = new QGroupBox(QStringLiteral("Sort Order"), this);
-  orderFrame->setToolTip(QStringLiteral("Specify the sort order, random sort will resequence the puzzle numbers"));
+  orderFrame = new QGroupBox(tr("Sort Order"), this);
+  orderFrame->setToolTip(tr("Specify the sort order, random sort will resequence the puzzle numbers"));
   {
     auto* column = new QVBoxLayout(orderFrame);
-    const char* captions[3] = {"Ascending", "Descending", "Random"};
+    const char* captions[3] = {QT_TR_NOOP("Ascending"), QT_TR_NOOP("Descending"), QT_TR_NOOP("Random")};
     for (int i = 0; i < 3; ++i) {
-      orderButtons[i] = new QRadioButton(QString::fromLatin1(captions[i]), orderFrame);
+      orderButtons[i] = new QRadioButton(tr(captions[i]), orderFrame);
       column->addWidget(orderButtons[i]);
     }
     orderButtons[0]->setChecked(true);
     column->addStretch(1);
   }
 
-  numbersFrame = new QGroupBox(QStringLiteral("Puzzle#s"), this);
-  numbersFrame->setToolTip(QStringLiteral("Specify whether to resequence puzzle numbers"));
-  renumberBox = new QCheckBox(QStringLiteral("Resequence"), numbersFrame);
-  firstNumberLabel = new QLabel(QStringLiteral("Start#"), numbersFrame);
+  numbersFrame = new QGroupBox(tr("Puzzle#s"), this);
+  numbersFrame->setToolTip(tr("Specify whether to resequence puzzle numbers"));
+  renumberBox = new QCheckBox(tr("Resequence"), numbersFrame);
+  firstNumberLabel = new QLabel(tr("Start#"), numbersFrame);
   firstNumberLabel->setTextFormat(Qt::PlainText);
   firstNumberBox = new QLineEdit(QStringLiteral("1"), numbersFrame);
   firstNumberBox->setFixedWidth(firstNumberBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 14);
@@ -133,11 +134,11 @@ SortDialog::SortDialog(melnoka::ProgramState& s, QWidget* parent) : QDialog(pare
     column->addStretch(1);
   }
 
-  sortButton = new QPushButton(QStringLiteral("Sort"), this);
-  sortButton->setToolTip(QStringLiteral("Proceed with sort"));
+  sortButton = new QPushButton(tr("Sort"), this);
+  sortButton->setToolTip(tr("Proceed with sort"));
   sortButton->setDefault(true);
-  cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-  cancelButton->setToolTip(QStringLiteral("Take no action and exit"));
+  cancelButton = new QPushButton(tr("Cancel"), this);
+  cancelButton->setToolTip(tr("Take no action and exit"));
   cancelButton->setAutoDefault(false);
   progressLabel = new QLabel(this);
   progressLabel->setTextFormat(Qt::PlainText);
@@ -160,19 +161,19 @@ SortDialog::SortDialog(melnoka::ProgramState& s, QWidget* parent) : QDialog(pare
   connect(sortButton, &QPushButton::clicked, this, &SortDialog::StartSort);
   connect(cancelButton, &QPushButton::clicked, this, &SortDialog::CancelSort);
   connect(outputPicker, &FNDialog::MouseUp, this, [this] {
-    PickFile(outputPicker, QStringLiteral("Select sort output file"), QStringLiteral("SAVE"), outputFileBox);
+    PickFile(outputPicker, tr("Select sort output file"), QStringLiteral("SAVE"), outputFileBox);
   });
   connect(sourcePicker, &FNDialog::MouseUp, this, [this] {
-    PickFile(sourcePicker, QStringLiteral("Select sort input file"), QStringLiteral("OPEN"), sourceFileBox);
+    PickFile(sourcePicker, tr("Select sort input file"), QStringLiteral("OPEN"), sourceFileBox);
   });
   // A picker opened from the keyboard (space on its button) acts like a release on it.
   connect(outputPicker, &FNDialog::Click, this, [this] {
     if (outputPicker->LastClickFromKeyboard())
-      PickFile(outputPicker, QStringLiteral("Select sort output file"), QStringLiteral("SAVE"), outputFileBox);
+      PickFile(outputPicker, tr("Select sort output file"), QStringLiteral("SAVE"), outputFileBox);
   });
   connect(sourcePicker, &FNDialog::Click, this, [this] {
     if (sourcePicker->LastClickFromKeyboard())
-      PickFile(sourcePicker, QStringLiteral("Select sort input file"), QStringLiteral("OPEN"), sourceFileBox);
+      PickFile(sourcePicker, tr("Select sort input file"), QStringLiteral("OPEN"), sourceFileBox);
   });
 }
 
@@ -196,7 +197,7 @@ void SortDialog::PickFile(FNDialog* picker, const QString& title, const QString&
   const std::filesystem::path before = std::filesystem::current_path(ec);
   picker->setTitle(title);
   picker->setFileTypes(QStringLiteral("*.fut;*.txt;*.dat"));
-  picker->setFileTypesName(QStringLiteral("Melnoka Files"));
+  picker->setFileTypesName(tr("Melnoka Files"));
   picker->setDefaultDir(FromBytes(s_.AppPath));
   const QString chosen = picker->GetFileName(mode);
   if (!before.empty()) std::filesystem::current_path(before, ec);

@@ -163,8 +163,15 @@ class HelpAboutTest : public QObject {
     QCOMPARE(f.browser->height(), f.frameGeometry().height() - 32 - f.browser->y());  // 480 twips
   }
 
+  void everyAnchorOfTheShippedPageResolves_data() {
+    QTest::addColumn<QString>("page");
+    QTest::newRow("en") << ShippedPage();
+    QTest::newRow("de") << DataDir() + QStringLiteral("/de/Melnoka.htm");
+    QTest::newRow("fr") << DataDir() + QStringLiteral("/fr/Melnoka.htm");
+  }
   void everyAnchorOfTheShippedPageResolves() {
-    QFile file(ShippedPage());
+    QFETCH(QString, page);
+    QFile file(page);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
     QTextDocument doc;
@@ -178,8 +185,12 @@ class HelpAboutTest : public QObject {
     for (auto m = href.globalMatch(html); m.hasNext();) links << m.next().captured(1);
     QVERIFY(links.size() > 12);
     for (const QString& l : links) QVERIFY2(names.contains(l), qPrintable(l));
-    // The contents link to every section.
+    // The contents link to every section, the same in every language.
     QVERIFY(names.contains(QStringLiteral("top")));
+    links.sort();
+    static QStringList english;
+    if (english.isEmpty()) english = links;
+    QCOMPARE(links, english);
   }
 
   void theShippedPageReplacesAnOlderCopyOnly() {

@@ -52,14 +52,17 @@ class MainWindowInputTest : public MainWindowTestBase {
     for (const char* hidden : {"numberMenu", "horizontalSignMenu", "verticalSignMenu"})
       QVERIFY(!w->menuBar()->actions().contains(w->Menu(hidden)->menuAction()));
 
-    // Only Redo may be disabled (the digits above the grid size are hidden); only the
-    // switches of play and Full Screen are checks; the items with keys show them.
+    // Only Redo and the note under the languages may be disabled (the digits above the grid
+    // size are hidden); only the switches of play, Full Screen and the four languages are
+    // checks; the items with keys show them.
     const QStringList checks = {"editPuzzle", "playClock", "marksFollow", "highlightSelection", "fullScreen"};
     QStringList disabled, keys;
     for (const MenuEntry& item : MenuTable()) {
       QAction* a = w->Action(MenuKey(item));
       QVERIFY(a);
-      QCOMPARE(a->isCheckable(), checks.contains(QString::fromStdString(MenuKey(item))));
+      const std::string key = MenuKey(item);
+      const bool language = key.rfind("language(", 0) == 0 && key < "language(4)";
+      QCOMPARE(a->isCheckable(), checks.contains(QString::fromStdString(key)) || language);
       if (!a->shortcut().isEmpty()) keys << a->objectName() + "=" + a->shortcut().toString();
       if (a->isVisible() && !a->isEnabled()) disabled << QString::fromStdString(MenuKey(item));
     }
@@ -74,11 +77,13 @@ class MainWindowInputTest : public MainWindowTestBase {
     for (const MenuEntry& item : MenuTable()) {
       const std::string key = MenuKey(item);
       const std::string caption = item.caption;
-      if (w->Menu(key) || caption == "-" || caption == "Cancel" || melnoka::ui::MenuItemLater(key)) continue;
+      if (w->Menu(key) || caption == "-" || caption == "Cancel" || melnoka::ui::MenuItemLater(key) ||
+          key == "language(5)")
+        continue;
       QVERIFY2(w->HasCommand(key), key.c_str());
     }
     // Redo is off while there is nothing to put back.
-    QCOMPARE(disabled, QStringList({"redo"}));
+    QCOMPARE(disabled, QStringList({"language(5)", "redo"}));
   }
 
   void rightClickOpensTheMenuOfTheCellKind() {

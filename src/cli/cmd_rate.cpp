@@ -1,0 +1,227 @@
+// melnoka-cli rate: the number of solutions and the difficulty of every record of a range, on
+// several threads.
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli/args.h"
+#include "cli/cli_commands.h"
+#include "core/text_value.h"
+#include "puzzlefile/record_puzzle.h"
+#include "puzzlefile/record_stream.h"
+#include "solver/difficulty.h"
+
+namespace melnoka::cli {
+
+namespace {
+
+const char* const kRateUsage = "usage: melnoka-cli rate FILE [A[-B]] [-j|--jobs J]\n";
+constexpr std::int32_t kMaxJobs = 1024;
+
+// What a record gave: its rank (Gentle .. Beyond 0..4, two or more solutions 5, none 6), or
+// that it cannot be read.
+constexpr int kUnreadable = 7;
+constexpr int kOutcomes = 8;
+
+struct Job {
+  RecordLines record;
+  int outcome = kUnreadable;
+};
+
+void RateJob(Job& job, Puzzle& board) {
+  if (!PuzzleFromRecord(job.record, board)) {
+    job.outcome = kUnreadable;
+    return;
+  }
+  job.outcome = RatingRank(RatePuzzle(board));
+}
+
+// Threads that rate the jobs of one batch between them while the caller reads the next.
+class RatePool {
+ public:
+  explicit RatePool(int threads) {
+    for (int t = 0; t < threads; ++t) threads_.emplace_back([this] { Work(); });
+  }
+  ~RatePool() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      quit_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+  }
+
+  void Start(std::vector<Job>& jobs) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    jobs_ = &jobs;
+    next_ = 0;
+    working_ = static_cast<int>(threads_.size());
+    ++batch_;
+    wake_.notify_all();
+  }
+
+  void Wait() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    finished_.wait(lock, [this] { return working_ == 0; });
+  }
+
+ private:
+  void Work() {
+    Puzzle board;
+    std::uint64_t seen = 0;
+    for (;;) {
+      std::vector<Job>* jobs = nullptr;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [&] { return quit_ || batch_ != seen; });
+        if (quit_) return;
+        seen = batch_;
+        jobs = jobs_;
+      }
+      // A few records at a time, so the threads seldom meet on the counter.
+      constexpr std::size_t kTake = 16;
+      for (std::size_t i; (i = next_.fetch_add(kTake)) < jobs->size();)
+        for (std::size_t k = i; k < std::min(i + kTake, jobs->size()); ++k) RateJob((*jobs)[k], board);
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (--working_ == 0) finished_.notify_all();
+    }
+  }
+
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable wake_, finished_;
+  std::vector<Job>* jobs_ = nullptr;
+  std::atomic<std::size_t> next_{0};
+  int working_ = 0;
+  std::uint64_t batch_ = 0;
+  bool quit_ = false;
+};
+
+const char* const kSolutionTexts[kOutcomes] = {"1", "1", "1", "1", "1", "2+", "0", ""};
+
+// Rates record positions first to last of the stream, printing a line for each in file order
+// and adding up the outcomes; reached is the last position read.
+void RateStream(RecordStream& stream, int jobs, std::int32_t first, std::int32_t last, std::int64_t* counts,
+                std::int32_t& reached) {
+  bool atEnd = first > 1 && !stream.SkipTo(first);
+  // Batches small enough to keep memory flat, large enough to keep every thread busy.
+  const std::size_t batch = 512 * static_cast<std::size_t>(jobs);
+  auto fill = [&](std::vector<Job>& into) {
+    std::size_t n = 0;
+    while (!atEnd && n < batch && reached < last) {
+      if (into.size() == n) into.emplace_back();
+      if (!stream.NextLines(into[n].record)) {
+        atEnd = true;
+        break;
+      }
+      reached = into[n].record.Number;
+      ++n;
+    }
+    into.resize(n);
+  };
+  std::string out;
+  auto report = [&](const std::vector<Job>& done) {
+    out.clear();
+    for (const Job& job : done) {
+      ++counts[job.outcome];
+      out += DecimalText(job.record.Number);
+      out += '\t';
+      if (job.outcome == kUnreadable) {
+        out += "Error reading puzzle#";
+        out += WithBlank(job.record.Number);
+      } else {
+        out += DecimalText(job.record.HeaderNumber);
+        out += '\t';
+        out += kSolutionTexts[job.outcome];
+        out += '\t';
+        out += job.outcome < kDifficulties ? DifficultyName(static_cast<Difficulty>(job.outcome)) : "-";
+      }
+      out += '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+  };
+
+  std::vector<Job> current, coming;
+  fill(current);
+  if (jobs == 1) {
+    Puzzle board;
+    while (!current.empty()) {
+      for (Job& job : current) RateJob(job, board);
+      report(current);
+      fill(current);
+    }
+    return;
+  }
+  RatePool pool(jobs);
+  while (!current.empty()) {
+    pool.Start(current);
+    fill(coming);
+    pool.Wait();
+    report(current);
+    std::swap(current, coming);
+  }
+}
+
+}  // namespace
+
+int Rate(const Args& args) {
+  if (WantsHelp(args)) {
+    std::printf(
+        "%s\nFinds how many solutions each record position from A to B of FILE has (1 is the first\n"
+        "record; default: every record position) and, for a puzzle with exactly one, its difficulty:\n"
+        "the fewest rules that complete it, Gentle (the singles and the signs), Moderate (+ hidden\n"
+        "singles), Tough (+ naked pairs) or Fiendish (all six rules); Beyond when the rules stall.\n"
+        "One line per record, tab-separated: the position, the number in its header, the solutions\n"
+        "(0, 1 or 2+) and the difficulty (- unless there is exactly one solution); a record that\n"
+        "cannot be read gives the position and \"Error reading puzzle# N\", and the exit status 1.\n"
+        "A last line counts each difficulty, the records of several solutions and of none, and the\n"
+        "errors. FILE may be a pipe, or \"-\" for standard input: it is read once.\n"
+        "--jobs J rates on J threads (default: one for each core); the output is the same for any J.\n",
+        kRateUsage);
+    return 0;
+  }
+  ParsedArgs parsed;
+  const std::string why = ParseArgs(args, {{"--jobs", 'j', true}}, parsed);
+  if (!why.empty()) return ArgumentError("rate", why, kRateUsage);
+  std::int32_t jobs = static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+  for (const auto& [name, value] : parsed.options)
+    if (!ParseWholeNumber(value, 1, kMaxJobs, jobs))
+      return ArgumentError("rate", NumberRefused("--jobs", value, 1, kMaxJobs), kRateUsage);
+  const std::vector<std::string>& plain = parsed.plain;
+  if (plain.empty() || plain.size() > 2 || plain[0].empty())
+    return ArgumentError("rate", "expects FILE and at most one range", kRateUsage);
+  std::int32_t first = 1, last = INT32_MAX;
+  const bool ranged = plain.size() == 2;
+  if (ranged && !ParseRange(plain[1], first, last)) return ArgumentError("rate", RangeRefused(plain[1]), kRateUsage);
+  const std::string& file = plain[0];
+  RecordStream stream;
+  if (!OpenInput("rate", file, stream, StreamCount::SoFar)) return 1;
+  std::int64_t counts[kOutcomes] = {};
+  std::int32_t reached = first - 1;
+  RateStream(stream, jobs, first, last, counts, reached);
+  // Positions asked for past the last record: one line on standard error says so for all.
+  std::int64_t errors = counts[kUnreadable];
+  if (ranged && reached < last) {
+    const std::int32_t from = reached + 1;
+    if (from == last)
+      ReportRecordUnreadable("rate", from, file);
+    else
+      std::fprintf(stderr, "melnoka-cli rate: Error reading puzzle#%s to%s in file: %s\n", WithBlank(from).c_str(),
+                   WithBlank(last).c_str(), file.c_str());
+    errors += static_cast<std::int64_t>(last) - from + 1;
+  }
+  std::printf("summary\tGentle=%lld\tModerate=%lld\tTough=%lld\tFiendish=%lld\tBeyond=%lld\tmultiple=%lld\tnone=%lld\terrors=%lld\n",
+              static_cast<long long>(counts[0]), static_cast<long long>(counts[1]),
+              static_cast<long long>(counts[2]), static_cast<long long>(counts[3]),
+              static_cast<long long>(counts[4]), static_cast<long long>(counts[5]),
+              static_cast<long long>(counts[6]), static_cast<long long>(errors));
+  if (!OutputWritten("rate")) return 1;
+  return errors > 0 ? 1 : 0;
+}
+
+}  // namespace melnoka::cli

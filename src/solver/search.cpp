@@ -1,0 +1,457 @@
+#include "solver/search.h"
+
+#include <bit>
+#include <cstring>
+#include <string>
+
+namespace melnoka {
+
+namespace {
+
+using Set = CandidateBits;
+
+bool Single(Set m) { return (m & (m - 1)) == 0; }
+
+// The number of bits of every value below 1024 (every digit set, every set of places of a
+// line), so that counting is one look-up on any processor.
+struct CountTable {
+  std::uint8_t n[1024];
+  constexpr CountTable() : n() {
+    for (int m = 1; m < 1024; ++m) n[m] = static_cast<std::uint8_t>(n[m >> 1] + (m & 1));
+  }
+};
+constexpr CountTable kCounts;
+int Count(unsigned m) { return kCounts.n[m & 1023u]; }
+
+// The digits of every set of the digits 0..9 packed four bits a digit (digit d at bits
+// 4d..4d+3), so that the places of each digit in a line add up in one word.
+struct SpreadTable {
+  std::uint64_t n[1024];
+  constexpr SpreadTable() : n() {
+    for (int m = 0; m < 1024; ++m)
+      for (int d = 0; d < 10; ++d)
+        if (m & (1 << d)) n[m] += 1ull << (4 * d);
+  }
+};
+constexpr SpreadTable kSpread;
+
+// The digit set of a cell's text as the preparation reads it: digits 1 to 9 only; a text that
+// is empty, blank or holds anything else gives no set (0).
+Set DigitsOf(const std::string& text) {
+  Set m = 0;
+  for (char ch : text) {
+    if (ch < '1' || ch > '9') return 0;
+    m = static_cast<Set>(m | (1u << (ch - '0')));
+  }
+  return m;
+}
+
+// What a number cell holds of the puzzle as posed: its given, a character a file put there or
+// a list hinted while the puzzle was edited; "" for what was entered.
+std::string PosedDigits(const Place& p) {
+  switch (WhatShows(p)) {
+    case Shows::Entry:
+    case Shows::Marks: return "";
+    case Shows::Candidates:
+      if (p.candidatesBy != Whose::Given) return "";
+      break;
+    default: break;
+  }
+  return PlaceText(p, PlaceKind::Number);
+}
+
+// A search on N x N: each node narrows the sets until nothing changes, then branches. The
+// narrowing only looks again at what changed: the lines of a cell whose set changed, and the
+// signs at that cell.
+template <int N>
+class Search {
+ public:
+  Search(const Relations& rel, Solutions& out) : out_(out) {
+    // The signs at each cell: the other cell, and whether this one is the larger.
+    int count[N * N] = {};
+    for (int r = 0; r < rel.count; ++r)
+      for (int e = rel.firstSmaller[r]; e < rel.firstSmaller[r + 1]; ++e) {
+        ++count[rel.larger[r]];
+        ++count[rel.smaller[e]];
+      }
+    signsFrom_[0] = 0;
+    for (int i = 0; i < N * N; ++i) signsFrom_[i + 1] = signsFrom_[i] + count[i];
+    int at[N * N];
+    for (int i = 0; i < N * N; ++i) at[i] = signsFrom_[i];
+    for (int r = 0; r < rel.count; ++r)
+      for (int e = rel.firstSmaller[r]; e < rel.firstSmaller[r + 1]; ++e) {
+        const int A = rel.larger[r], B = rel.smaller[e];
+        signs_[at[A]++] = {static_cast<std::uint8_t>(B), true};
+        signs_[at[B]++] = {static_cast<std::uint8_t>(A), false};
+      }
+    RelateLines(rel);
+  }
+
+  bool Circular() const { return circular_; }
+
+  // The whole search from the sets given.
+  void Start(Set* d) {
+    Work w{d};
+    w.lines = w.touched = kAllLines;
+    w.pending[0] = w.pending[1] = ~0ull;
+    Run(w);
+  }
+
+ private:
+  static constexpr std::uint32_t kAllLines = (1u << (2 * N)) - 1u;
+  static constexpr std::uint32_t LinesOf(int i) { return (1u << (i / N)) | (1u << (N + i % N)); }
+
+  // A node's sets and what is still to be looked at: the lines, the cells whose signs are to
+  // be visited, and every line changed since the naked sets and the bounds by the lines last
+  // looked.
+  struct Work {
+    Set* d;
+    std::uint32_t lines = 0;
+    std::uint64_t pending[2] = {};
+    std::uint32_t touched = 0;
+
+    void Change(int i, Set m) {
+      d[i] = m;
+      lines |= LinesOf(i);
+      touched |= LinesOf(i);
+      pending[i >> 6] |= 1ull << (i & 63);
+    }
+  };
+
+  struct SignAt {
+    std::uint8_t other = 0;
+    bool larger = false;  // this cell is the larger one
+  };
+  struct Bound {
+    int cell = 0;
+    std::uint16_t masks[4] = {};  // row places below, column places below, row above, column above
+  };
+
+  // What the signs say between cells of one line, through any chain of signs: for each cell
+  // the places of its row and of its column that hold a smaller number, and those that hold a
+  // larger one. Circular when the signs go round in a circle.
+  void RelateLines(const Relations& rel) {
+    std::uint64_t less[81][2] = {};
+    for (bool grew = true; grew && !circular_;) {
+      grew = false;
+      for (int r = 0; r < rel.count; ++r) {
+        const int A = rel.larger[r];
+        for (int e = rel.firstSmaller[r]; e < rel.firstSmaller[r + 1]; ++e) {
+          const int B = rel.smaller[e];
+          const std::uint64_t lo = less[A][0] | less[B][0] | (B < 64 ? 1ull << B : 0);
+          const std::uint64_t hi = less[A][1] | less[B][1] | (B >= 64 ? 1ull << (B - 64) : 0);
+          if (lo != less[A][0] || hi != less[A][1]) {
+            less[A][0] = lo;
+            less[A][1] = hi;
+            grew = true;
+          }
+        }
+      }
+      for (int i = 0; i < N * N; ++i)
+        if ((less[i][i / 64] >> (i % 64)) & 1u) circular_ = true;
+    }
+    auto below = [&](int a, int b) { return ((less[a][b / 64] >> (b % 64)) & 1u) != 0; };
+    for (int i = 0; i < N * N; ++i) {
+      const int r = i / N, c = i % N;
+      std::uint16_t masks[4] = {};
+      for (int j = 0; j < N; ++j) {
+        if (below(i, r * N + j)) masks[0] |= static_cast<std::uint16_t>(1u << j);
+        if (below(i, j * N + c)) masks[1] |= static_cast<std::uint16_t>(1u << j);
+        if (below(r * N + j, i)) masks[2] |= static_cast<std::uint16_t>(1u << j);
+        if (below(j * N + c, i)) masks[3] |= static_cast<std::uint16_t>(1u << j);
+      }
+      if ((masks[0] | masks[1] | masks[2] | masks[3]) == 0) continue;
+      Bound& b = bounds_[bounded_++];
+      b.cell = i;
+      for (int k = 0; k < 4; ++k) b.masks[k] = masks[k];
+    }
+  }
+
+  // Branches on the open cell with the fewest digits, or on the digit of a line with the
+  // fewest places when that is fewer still: each choice in turn, narrowed again.
+  void Run(Work& w) {
+    if (!NarrowFully(w)) return;
+    Set* d = w.d;
+    int best = -1, fewest = 10;
+    for (int i = 0; i < N * N; ++i) {
+      const int k = Count(d[i]);
+      if (k > 1 && k < fewest) {
+        best = i;
+        fewest = k;
+        if (k == 2) break;
+      }
+    }
+    if (best < 0) {
+      std::uint8_t* into = out_.count == 0 ? out_.first : out_.second;
+      for (int i = 0; i < N * N; ++i) into[i] = static_cast<std::uint8_t>(std::countr_zero(static_cast<unsigned>(d[i])));
+      ++out_.count;
+      return;
+    }
+    int bestLine = -1, bestDigit = 0;
+    if (fewest > 2) {
+      for (int line = 0; line < 2 * N && fewest > 2; ++line) {
+        const int first = line < N ? line * N : line - N, step = line < N ? 1 : N;
+        std::uint64_t counts = 0;
+        for (int k = 0, i = first; k < N; ++k, i += step) counts += kSpread.n[d[i]];
+        for (int digit = 1; digit <= N; ++digit) {
+          const int places = static_cast<int>((counts >> (4 * digit)) & 15u);
+          if (places > 1 && places < fewest) {
+            fewest = places;
+            bestLine = line;
+            bestDigit = digit;
+          }
+        }
+      }
+    }
+    auto tryOne = [&](int i, Set m) {
+      Set next[N * N];
+      std::memcpy(next, d, sizeof next);
+      Work child{next};
+      child.Change(i, m);
+      Run(child);
+    };
+    if (bestLine < 0) {
+      for (unsigned rest = d[best]; rest != 0 && out_.count < 2; rest &= rest - 1)
+        tryOne(best, static_cast<Set>(rest & (0u - rest)));
+      return;
+    }
+    const int first = bestLine < N ? bestLine * N : bestLine - N, step = bestLine < N ? 1 : N;
+    const Set bit = static_cast<Set>(1u << bestDigit);
+    for (int k = 0, i = first; k < N && out_.count < 2; ++k, i += step)
+      if (d[i] & bit) tryOne(i, bit);
+  }
+
+  // Narrows the sets of a line, cell k of the line at first + k * step: a digit alone in a
+  // cell leaves the others, a digit with one place in the line goes there. False for a
+  // contradiction.
+  static bool NarrowLine(Work& w, int first, int step) {
+    constexpr Set all = static_cast<Set>(((1u << (N + 1)) - 1u) & ~1u);
+    Set* d = w.d;
+    // Without branches on the digits, which no processor could guess.
+    unsigned seen = 0, clash = 0, once = 0, twice = 0;
+    for (int k = 0, i = first; k < N; ++k, i += step) {
+      const unsigned m = d[i];
+      const unsigned single = m & (0u - static_cast<unsigned>((m & (m - 1)) == 0));
+      clash |= seen & single;
+      seen |= single;
+      twice |= once & m;
+      once |= m;
+    }
+    if (clash != 0 || once != all) return false;
+    const unsigned hidden = once & ~twice & ~seen;
+    for (int k = 0, i = first; k < N; ++k, i += step) {
+      const unsigned m = d[i];
+      const unsigned h = m & hidden;
+      const unsigned t = h != 0 ? h : (Single(static_cast<Set>(m)) ? m : m & ~seen);
+      if (t == m) continue;
+      if (t == 0 || (!Single(static_cast<Set>(t)) && h != 0)) return false;  // none left, or two digits with only this place
+      w.Change(i, static_cast<Set>(t));
+    }
+    return true;
+  }
+
+  // The signs at a cell: the smaller side below the larger one's largest digit, the larger
+  // above the smaller one's smallest.
+  bool NarrowSigns(Work& w, int i) const {
+    Set* d = w.d;
+    for (int s = signsFrom_[i]; s < signsFrom_[i + 1]; ++s) {
+      const int A = signs_[s].larger ? i : signs_[s].other;
+      const int B = signs_[s].larger ? signs_[s].other : i;
+      const Set a = d[A], b = d[B];
+      const Set nb = static_cast<Set>(b & ((1u << (std::bit_width(static_cast<unsigned>(a)) - 1)) - 1u));
+      if (nb == 0) return false;
+      const Set na = static_cast<Set>(a & ~((2u << std::countr_zero(static_cast<unsigned>(nb))) - 1u));
+      if (na == 0) return false;
+      if (na != a) w.Change(A, na);
+      if (nb != b) w.Change(B, nb);
+    }
+    return true;
+  }
+
+  // The lines and the signs, as long as something is left to look at.
+  bool Narrow(Work& w) const {
+    for (;;) {
+      // The signs first: they are cheap, and what they narrow is then seen in one visit of
+      // each line.
+      for (int word = 0; word < 2; ++word)
+        while (w.pending[word] != 0) {
+          const int i = 64 * word + std::countr_zero(w.pending[word]);
+          w.pending[word] &= w.pending[word] - 1;
+          if (i < N * N && !NarrowSigns(w, i)) return false;
+        }
+      if (w.lines == 0) return true;
+      const int line = std::countr_zero(w.lines);
+      w.lines &= w.lines - 1;
+      if (!(line < N ? NarrowLine(w, line * N, 1) : NarrowLine(w, line - N, N))) return false;
+    }
+  }
+
+  // A cell of a line above k other cells of the line (through signs) is above k different
+  // digits of theirs: above the k-th smallest digit they hold between them; and below the
+  // k-th largest of the k cells it must be below. Only for the lines in `lines`.
+  bool NarrowByLines(Work& w, std::uint32_t lines) const {
+    Set* d = w.d;
+    for (int b = 0; b < bounded_; ++b) {
+      const Bound& bound = bounds_[b];
+      const int i = bound.cell, r = i / N, c = i % N;
+      const bool rowChanged = (lines >> r) & 1u, colChanged = (lines >> (N + c)) & 1u;
+      if (!rowChanged && !colChanged) continue;
+      Set m = d[i];
+      for (int k = 0; k < 4; ++k) {
+        const unsigned mask = bound.masks[k];
+        if (mask == 0 || !(k % 2 == 0 ? rowChanged : colChanged)) continue;
+        Set u = 0;
+        for (unsigned rest = mask; rest != 0; rest &= rest - 1) {
+          const int j = std::countr_zero(rest);
+          u = static_cast<Set>(u | d[k % 2 == 0 ? r * N + j : j * N + c]);
+        }
+        const int count = Count(mask);
+        if (Count(u) < count) return false;
+        unsigned digits = u;
+        if (k < 2) {
+          for (int t = 1; t < count; ++t) digits &= digits - 1;
+          m = static_cast<Set>(m & ~((2u << std::countr_zero(digits)) - 1u));
+        } else {
+          for (int t = 1; t < count; ++t) digits &= ~(1u << (std::bit_width(digits) - 1));
+          m = static_cast<Set>(m & ((1u << (std::bit_width(digits) - 1)) - 1u));
+        }
+      }
+      if (m == d[i]) continue;
+      if (m == 0) return false;
+      w.Change(i, m);
+    }
+    return true;
+  }
+
+  // Every set of k open cells of a line whose digits are k in all (a naked set; each hidden
+  // set is one too, the naked set of the other cells) takes those digits from the line's other
+  // cells; fewer than k is a contradiction.
+  static bool HallLine(Work& w, int first, int step) {
+    Set* d = w.d;
+    int cells[N];
+    int m = 0;
+    for (int k = 0, i = first; k < N; ++k, i += step)
+      if (!Single(d[i])) cells[m++] = i;
+    if (m < 3) return true;  // one open cell is a single, two are a pair of the same digits
+    Set unionOf[1 << N];
+    unionOf[0] = 0;
+    unsigned found[N];
+    Set takes[N];
+    int hall = 0;
+    const unsigned full = (1u << m) - 1u;
+    for (unsigned S = 1; S < full; ++S) {
+      const Set u = static_cast<Set>(unionOf[S & (S - 1)] | d[cells[std::countr_zero(S)]]);
+      unionOf[S] = u;
+      const int size = Count(S), digits = Count(u);
+      if (digits < size) return false;
+      if (digits == size && hall < N) {
+        found[hall] = S;
+        takes[hall++] = u;
+      }
+    }
+    for (int h = 0; h < hall; ++h)
+      for (int j = 0; j < m; ++j) {
+        if (found[h] & (1u << j)) continue;
+        const Set t = static_cast<Set>(d[cells[j]] & ~takes[h]);
+        if (t == d[cells[j]]) continue;
+        if (t == 0) return false;
+        w.Change(cells[j], t);
+      }
+    return true;
+  }
+
+  // The quick narrowing to its end, then the bounds by the lines, then the naked sets, on the
+  // lines changed since they last looked, as long as they change something.
+  bool NarrowFully(Work& w) const {
+    std::uint32_t bounds = 0, naked = 0;
+    for (;;) {
+      if (!Narrow(w)) return false;
+      bounds |= w.touched;
+      naked |= w.touched;
+      w.touched = 0;
+      if (bounds != 0) {
+        if (!NarrowByLines(w, bounds)) return false;
+        bounds = 0;
+        if (w.touched != 0) continue;
+      }
+      if (naked == 0) return true;
+      for (std::uint32_t rest = naked; rest != 0; rest &= rest - 1) {
+        const int line = std::countr_zero(rest);
+        if (!(line < N ? HallLine(w, line * N, 1) : HallLine(w, line - N, N))) return false;
+      }
+      naked = 0;
+      if (w.touched == 0) return true;
+    }
+  }
+
+  Solutions& out_;
+  SignAt signs_[8 * N * N];
+  int signsFrom_[N * N + 1] = {};
+  Bound bounds_[N * N];
+  int bounded_ = 0;
+  bool circular_ = false;
+};
+
+template <int N>
+void SearchFor(const SolveGrid& g, Solutions& out) {
+  Set d[N * N];
+  const Set all = AllDigitsOf(N);
+  for (int i = 0; i < N * N; ++i) {
+    d[i] = static_cast<Set>(g.set[i] & all);
+    if (d[i] == 0) return;
+  }
+  Search<N> search(g.relations, out);
+  if (!search.Circular()) search.Start(d);
+}
+
+}  // namespace
+
+void GridFromPuzzle(const Puzzle& p, SolveGrid& g, GridView view) {
+  const int N = p.size;
+  const int L = p.LayoutSize();
+  const CandidateBits all = AllDigitsOf(N);
+  g.N = N;
+  Order across[72] = {}, down[72] = {};
+  for (int r = 0; r < N; ++r)
+    for (int c = 0; c < N; ++c) {
+      const int at = 2 * r * L + 2 * c;
+      const Place& place = p.places[static_cast<std::size_t>(at)];
+      const Set m = DigitsOf(view == GridView::AsShown ? PlaceText(place, PlaceKind::Number) : PosedDigits(place));
+      g.set[r * N + c] = m != 0 ? m : all;
+      if (c < N - 1) {
+        const std::string sign = PlaceText(p.places[static_cast<std::size_t>(at + 1)], PlaceKind::AcrossSign);
+        across[r * (N - 1) + c] = sign == "<" ? Order::Less : sign == ">" ? Order::Greater : Order::None;
+      }
+      if (r < N - 1) {
+        const std::string sign = PlaceText(p.places[static_cast<std::size_t>(at + L)], PlaceKind::DownSign);
+        down[r * N + c] = sign == "^" ? Order::Less : sign == "v" ? Order::Greater : Order::None;
+      }
+    }
+  SetRelations(g, across, down);
+}
+
+std::vector<int> Solutions::Differences() const {
+  std::vector<int> cells;
+  if (count < 2) return cells;
+  for (int i = 0; i < N * N; ++i)
+    if (first[i] != second[i]) cells.push_back(i);
+  return cells;
+}
+
+Solutions SearchSolutions(const SolveGrid& g) {
+  Solutions out;
+  out.N = g.N;
+  switch (g.N) {
+    case 3: SearchFor<3>(g, out); break;
+    case 4: SearchFor<4>(g, out); break;
+    case 5: SearchFor<5>(g, out); break;
+    case 6: SearchFor<6>(g, out); break;
+    case 7: SearchFor<7>(g, out); break;
+    case 8: SearchFor<8>(g, out); break;
+    case 9: SearchFor<9>(g, out); break;
+    default: break;
+  }
+  return out;
+}
+
+}  // namespace melnoka

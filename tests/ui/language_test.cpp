@@ -1,0 +1,208 @@
+// The program in the person's language: which language the desktop asks for, the choice under
+// Melnoka > Options > Language kept for the next start, and a table of texts per language
+// through real dialogs, a menu command's message from the engine and a plural. The suite runs
+// this program once as it is and once each under LANGUAGE=de and LANGUAGE=fr.
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "controls/about_window.h"
+#include "controls/help_window.h"
+#include "main_window_fixture.h"
+#include "ui/language.h"
+#include "ui/overview_window.h"
+#include "ui/printer_choice.h"
+#include "ui/qt_port.h"
+#include "ui/sort_dialog.h"
+
+using melnoka::ui::DesktopLanguage;
+
+class LanguageTest : public MainWindowTestBase {
+  Q_OBJECT
+
+  QString language;
+  // The expected text in the language the test runs in.
+  QString In(const char* en, const char* de, const char* fr) const {
+    return QString::fromUtf8(language == "de" ? de : language == "fr" ? fr : en);
+  }
+
+ private slots:
+  void initTestCase() {
+    language = DesktopLanguage();
+    melnoka::ui::InstallLanguage(language);
+    QCOMPARE(melnoka::ui::ShownLanguage(), language);
+  }
+  void cleanup() {
+    w.reset();
+    melnoka::ui::SetChosenLanguage(QString());
+  }
+
+  void desktopLanguageFollowsTheVariables() {
+    struct Case {
+      std::map<std::string, QByteArray> env;
+      const char* expected;
+    };
+    const Case cases[] = {
+        {{}, "en"},
+        {{{"LANG", "de_DE.UTF-8"}}, "de"},
+        {{{"LANG", "fr_CA.UTF-8@euro"}}, "fr"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, "fr"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}, {"LC_ALL", "C"}}, "en"},
+        {{{"LC_ALL", "de_AT"}, {"LANGUAGE", "fr"}}, "fr"},
+        // The first of LANGUAGE's list that the program speaks, then the locale.
+        {{{"LANGUAGE", "es:de:fr"}}, "de"},
+        {{{"LANGUAGE", "es_ES:it"}, {"LANG", "fr_FR.UTF-8"}}, "fr"},
+        {{{"LANGUAGE", "en_GB:de"}}, "en"},
+        // A locale in a language the program does not speak: English, not the next variable.
+        {{{"LC_ALL", "es_ES.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "en"},
+        {{{"LANG", "POSIX"}}, "en"},
+    };
+    for (const Case& c : cases) {
+      const QString got = DesktopLanguage([&c](const char* name) {
+        auto it = c.env.find(name);
+        return it == c.env.end() ? QByteArray() : it->second;
+      });
+      QCOMPARE(got, QLatin1String(c.expected));
+    }
+  }
+
+  void theChoiceIsKeptForTheNextStart() {
+    OpenWithThreePuzzles();
+    QMenu* menu = w->Menu("languageMenu");
+    QVERIFY(menu);
+    QCOMPARE(w->Action("languageMenu")->text().remove('&'), In("Language", "Sprache", "Langue"));
+    QStringList items;
+    for (QAction* a : menu->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text().remove('&'));
+    QCOMPARE(items, QStringList({In("System", "System", "Système"), "English", "Deutsch", QString::fromUtf8("Français"),
+                                 "-",
+                                 In("Takes effect at the next start", "Gilt ab dem nächsten Start",
+                                    "Prend effet au prochain démarrage")}));
+    QVERIFY(w->Action("language(0)")->isChecked());
+    QVERIFY(!w->Action("language(5)")->isEnabled());
+    w->Action("language(3)")->trigger();
+    QCOMPARE(melnoka::ui::ChosenLanguage(), QStringLiteral("fr"));
+    QCOMPARE(melnoka::ui::StartLanguage(), QStringLiteral("fr"));
+    // Nothing changes before the next start.
+    QCOMPARE(melnoka::ui::ShownLanguage(), language);
+    // The next window (the menus are built as it is made) shows the choice.
+    w = std::make_unique<MainWindow>(port.get());
+    QVERIFY(w->Action("language(3)")->isChecked());
+    QVERIFY(!w->Action("language(0)")->isChecked());
+    w->Action("language(0)")->trigger();
+    QCOMPARE(melnoka::ui::ChosenLanguage(), QString());
+    QCOMPARE(melnoka::ui::StartLanguage(), language);
+  }
+
+  void dialogsSpeakTheLanguage() {
+    melnoka::ProgramState s;
+    ScriptedPort scripted;
+    s.Port = &scripted;
+    s.DownloadAddress = "https://example.org/puzzles";
+    melnoka::ui::SortDialog sort(s);
+    melnoka::ui::AboutWindow about(s, melnoka::ui::ShippedDataDir());
+    melnoka::ui::HelpWindow help(s);
+    melnoka::ui::OverviewWindow overview(s, melnoka::ui::PrinterChoice::Program(), melnoka::ui::ShippedDataDir());
+    const std::pair<QString, QString> table[] = {
+        {sort.windowTitle(), In("Sort Puzzle File", "Rätseldatei sortieren", "Trier un fichier de casse-têtes")},
+        {sort.criterionButtons[1]->text(), In("No of Inequalities", "Anzahl der Zeichen", "Nombre de signes")},
+        {sort.cancelButton->text(), In("Cancel", "Abbrechen", "Annuler")},
+        {sort.orderFrame->toolTip(),
+         In("Specify the sort order, random sort will resequence the puzzle numbers",
+            "Wählen Sie die Reihenfolge; eine zufällige Sortierung nummeriert die Rätsel neu",
+            "Choisissez l’ordre de tri ; un tri au hasard renumérote les casse-têtes")},
+        {about.windowTitle(), In("About Melnoka v", "Über Melnoka v", "À propos de Melnoka v") + melnoka::kVersion},
+        {about.downloadButton->text(),
+         In("Download 25,000 puzzles (size 3x3 to 9x9)", "25.000 Rätsel herunterladen (Größe 3x3 bis 9x9)",
+            "Télécharger 25 000 casse-têtes (taille 3x3 à 9x9)")},
+        // (The plain text of the box has blanks for its no-break spaces.)
+        {about.aboutText->toPlainText().section('\n', 2, 2).section(':', 0, 0),
+         In("Puzzles of numbers and inequality signs on grids of 3x3 to 9x9",
+            "Rätsel aus Zahlen und Ungleichheitszeichen auf Gittern von 3x3 bis 9x9",
+            "Des casse-têtes de chiffres et de signes d’inégalité sur des grilles de 3x3 à 9x9 ")},
+        {help.windowTitle(), In("Melnoka v%1 Help", "Melnoka v%1 Hilfe", "Aide de Melnoka v%1").arg(melnoka::kVersion)},
+        {help.forwardButton->text(), In("Forward", "Vorwärts", "Avancer")},
+        {overview.buttons[4]->ToolTipText(), In("Random puzzle", "Zufälliges Rätsel", "Casse-tête au hasard")},
+        {melnoka::ui::PrinterChoice::PdfEntry(),
+         In("Print to PDF file…", "In PDF-Datei drucken…", "Imprimer dans un fichier PDF…")},
+    };
+    for (const auto& [got, expected] : table) QCOMPARE(got, expected);
+    // The buttons of Qt's own dialogs, where its translations are installed.
+    const QString qtOwn = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + language + ".qm";
+    if (language != "en" && QFileInfo::exists(qtOwn)) {
+      QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::No);
+      QCOMPARE(buttons.button(QDialogButtonBox::Yes)->text().remove('&'), In("Yes", "Ja", "Oui"));
+    }
+  }
+
+  // At their default size, every button and label of these windows shows its whole text.
+  void windowsFitTheirTexts() {
+    melnoka::ProgramState s;
+    ScriptedPort scripted;
+    s.Port = &scripted;
+    s.DownloadAddress = "https://example.org/puzzles";
+    melnoka::ui::SortDialog sort(s);
+    melnoka::ui::AboutWindow about(s, melnoka::ui::ShippedDataDir());
+    melnoka::ui::HelpWindow help(s);
+    melnoka::ui::OverviewWindow overview(s, melnoka::ui::PrinterChoice::Program(), melnoka::ui::ShippedDataDir());
+    overview.infoLabel->setText(QCoreApplication::translate("melnoka::ui::OverviewWindow",
+                                                            "Left-Click to see Title.  Right-click to select puzzle"));
+    for (QWidget* window : std::initializer_list<QWidget*>{&sort, &about, &help, &overview}) {
+      window->show();
+      QVERIFY(QTest::qWaitForWindowExposed(window));
+      // A push button's hint has a least width of the style's; its text is what has to fit.
+      for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty()) continue;
+        const int needed = qobject_cast<QPushButton*>(b)
+                               ? b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + 8
+                               : b->sizeHint().width();
+        QVERIFY2(needed <= b->width(), qPrintable(b->text()));
+      }
+      for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty())
+          QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(l->text()));
+      // The about text needs no scrolling.
+      if (window == &about) QVERIFY(!about.aboutText->verticalScrollBar()->isVisible());
+      window->hide();
+    }
+  }
+
+  void helpOpensThePageOfTheLanguage() {
+    OpenWithThreePuzzles();
+    w->Action("help")->trigger();
+    auto* help = w->findChild<melnoka::ui::HelpWindow*>();
+    QVERIFY(help);
+    const QString page = help->browser->source().toLocalFile();
+    if (language == "en")
+      QCOMPARE(page, app + "Melnoka.htm");
+    else
+      QCOMPARE(page, melnoka::ui::ShippedDataDir() + "/" + language + "/Melnoka.htm");
+    QCOMPARE(help->browser->documentTitle(),
+             In("Melnoka v%1 Help", "Melnoka v%1 Hilfe", "Aide de Melnoka v%1").arg(melnoka::kVersion));
+  }
+
+  void theEnginesTextsAreTranslatedWhereTheyAreShown() {
+    // A menu command's message, written by the engine, through the window's port.
+    OpenWithThreePuzzles();
+    port->fileNames.push_back((app + "out.txt").toStdString());
+    w->Action("saveAsText")->trigger();
+    QCOMPARE(QString::fromStdString(port->messages.back()),
+             In("Puzzle saved as text file:\r\n", "Rätsel als Textdatei gespeichert:\r\n",
+                "Casse-tête enregistré comme fichier texte :\r\n") + app + "out.txt");
+    // A count in the plural forms of the language; a piece is never read for markers.
+    for (int n : {1, 3}) {
+      const QString got = melnoka::ui::Translated(
+          MELNOKA_TEXT_N("Batch", " %n Puzzles added to file: %1").Counting(n).Arg("a%2.fut"));
+      if (n == 1)
+        QCOMPARE(got, In(" 1 Puzzles added to file: a%2.fut", "1 Rätsel wurde der Datei hinzugefügt: a%2.fut",
+                         "1 casse-tête ajouté au fichier : a%2.fut"));
+      else
+        QCOMPARE(got, In(" 3 Puzzles added to file: a%2.fut", "3 Rätsel wurden der Datei hinzugefügt: a%2.fut",
+                         "3 casse-têtes ajoutés au fichier : a%2.fut"));
+    }
+  }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
