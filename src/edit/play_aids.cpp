@@ -4,6 +4,7 @@
 
 #include "core/board.h"
 #include "core/play.h"
+#include "core/text.h"
 #include "solver/board_grid.h"
 #include "solver/candidates.h"
 #include "solver/grid.h"
@@ -67,7 +68,7 @@ void CheckNumbers(ProgramState& s) {
   s.WrongMarks.clear();
   int digits[81] = {};
   if (!SolutionDigits(s, digits)) {
-    s.port().ShowStatus("There is no single solution to check against");
+    s.port().ShowStatus(MELNOKA_TEXT("Check", "There is no single solution to check against").English());
     return;
   }
   int placed = 0;
@@ -80,13 +81,13 @@ void CheckNumbers(ProgramState& s) {
   }
   const int wrong = static_cast<int>(s.WrongMarks.size());
   if (placed == 0)
-    s.port().ShowStatus("You have placed no numbers yet");
+    s.port().ShowStatus(MELNOKA_TEXT("Check", "You have placed no numbers yet").English());
   else if (wrong == 0)
-    s.port().ShowStatus("Your numbers are all right");
+    s.port().ShowStatus(MELNOKA_TEXT("Check", "Your numbers are all right").English());
   else if (wrong == 1)
-    s.port().ShowStatus("1 of your numbers is wrong");
+    s.port().ShowStatus(MELNOKA_TEXT("Check", "1 of your numbers is wrong").English());
   else
-    s.port().ShowStatus(std::to_string(wrong) + " of your numbers are wrong");
+    s.port().ShowStatus(MELNOKA_TEXT_N("Check", "%n of your numbers are wrong").Counting(wrong).English());
 }
 
 void TakeDigitFromMarks(ProgramState& s, int i, int digit, EditStep& step) {

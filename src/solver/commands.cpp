@@ -87,8 +87,12 @@ void VerifyBoard(ProgramState& s) {
     const Highlight first = s.Highlights[at(twice.first)], second = s.Highlights[at(twice.second)];
     s.Highlights[at(twice.first)] = s.Highlights[at(twice.second)] = Highlight::Error;
     const int line = twice.inRow ? (s.CellRow[twice.first] + 1) / 2 : (s.CellCol[twice.first] + 1) / 2;
-    s.port().MessageOk("The digit " + std::to_string(twice.digit) + " is twice in " +
-                       (twice.inRow ? "row " : "column ") + std::to_string(line));
+    s.port().MessageOk(twice.inRow ? MELNOKA_TEXT("Verify", "The digit %1 is twice in row %2")
+                                         .Arg(std::to_string(twice.digit))
+                                         .Arg(std::to_string(line))
+                                   : MELNOKA_TEXT("Verify", "The digit %1 is twice in column %2")
+                                         .Arg(std::to_string(twice.digit))
+                                         .Arg(std::to_string(line)));
     s.Highlights[at(twice.first)] = first;
     s.Highlights[at(twice.second)] = second;
     return;
