@@ -467,6 +467,9 @@ void MainWindow::ApplyColours() {
     }
     darkened_ = dark;
     qApp->setPalette(p);
+    // The desktop may give the menus a palette of their own, which the program's would not reach.
+    menuBar()->setPalette(dark ? p : QPalette());
+    for (const auto& [name, menu] : menus_) menu->setPalette(dark ? p : QPalette());
   }
   // The clock lies over the status line: its text in the status line's colour, no background.
   QPalette clock = playClock->palette();
