@@ -513,4 +513,57 @@ Fragen und Vorschläge sind über dieselbe Seite willkommen.</translation>
         <translation>Zuletzt gelöst:</translation>
     </message>
 </context>
+<context>
+    <name>Check</name>
+    <message>
+        <source>There is no single solution to check against</source>
+        <translation>Es gibt keine eindeutige Lösung, mit der sich vergleichen ließe</translation>
+    </message>
+    <message>
+        <source>You have placed no numbers yet</source>
+        <translation>Sie haben noch keine Zahl eingetragen</translation>
+    </message>
+    <message>
+        <source>Your numbers are all right</source>
+        <translation>Ihre Zahlen sind alle richtig</translation>
+    </message>
+    <message>
+        <source>1 of your numbers is wrong</source>
+        <translation>1 Ihrer Zahlen ist falsch</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your numbers are wrong</source>
+        <translation>
+            <numerusform>%n Ihrer Zahlen ist falsch</numerusform>
+            <numerusform>%n Ihrer Zahlen sind falsch</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Verify</name>
+    <message>
+        <source>The digit %1 is twice in row %2</source>
+        <translation>Die Zahl %1 steht zweimal in Zeile %2</translation>
+    </message>
+    <message>
+        <source>The digit %1 is twice in column %2</source>
+        <translation>Die Zahl %1 steht zweimal in Spalte %2</translation>
+    </message>
+</context>
+<context>
+    <name>melnoka::ui::DigitPad</name>
+    <message>
+        <source>Digit %1</source>
+        <extracomment>The name of a button of the digit pad, as a screen reader reads it.</extracomment>
+        <translation>Zahl %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
 </TS>

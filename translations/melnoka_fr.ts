@@ -513,4 +513,57 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
         <translation>Derniers résolus&#xa0;:</translation>
     </message>
 </context>
+<context>
+    <name>Check</name>
+    <message>
+        <source>There is no single solution to check against</source>
+        <translation>Il n’y a pas de solution unique à laquelle comparer</translation>
+    </message>
+    <message>
+        <source>You have placed no numbers yet</source>
+        <translation>Vous n’avez encore placé aucun chiffre</translation>
+    </message>
+    <message>
+        <source>Your numbers are all right</source>
+        <translation>Vos chiffres sont tous justes</translation>
+    </message>
+    <message>
+        <source>1 of your numbers is wrong</source>
+        <translation>1 de vos chiffres est faux</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your numbers are wrong</source>
+        <translation>
+            <numerusform>%n de vos chiffres est faux</numerusform>
+            <numerusform>%n de vos chiffres sont faux</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Verify</name>
+    <message>
+        <source>The digit %1 is twice in row %2</source>
+        <translation>Le chiffre %1 figure deux fois dans la ligne %2</translation>
+    </message>
+    <message>
+        <source>The digit %1 is twice in column %2</source>
+        <translation>Le chiffre %1 figure deux fois dans la colonne %2</translation>
+    </message>
+</context>
+<context>
+    <name>melnoka::ui::DigitPad</name>
+    <message>
+        <source>Digit %1</source>
+        <extracomment>The name of a button of the digit pad, as a screen reader reads it.</extracomment>
+        <translation>Chiffre %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
 </TS>

@@ -187,6 +187,39 @@ bool BoardSolved(const ProgramState& s) {
   return true;
 }
 
+namespace {
+
+// The digit a number cell holds as a number: its given, its entry, or a digit a file put there.
+int NumberOf(const Place& p) {
+  switch (WhatShows(p)) {
+    case Shows::Given: return p.given;
+    case Shows::Entry: return p.entry;
+    case Shows::Foreign: return p.foreign >= '1' && p.foreign <= '9' ? p.foreign - '0' : 0;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+bool FindRepeatedDigit(const ProgramState& s, RepeatedDigit& found) {
+  const int L = s.LayoutSize;
+  for (int a = 1; a <= L; a += 2)
+    for (int inRow = 1; inRow >= 0; --inRow) {
+      int seen[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+      for (int b = 1; b <= L; b += 2) {
+        const int i = inRow ? s.CellIndex[a][b] : s.CellIndex[b][a];
+        const int d = NumberOf(s.Board.places[static_cast<std::size_t>(i)]);
+        if (d < 1 || d > 9) continue;
+        if (seen[d] >= 0) {
+          found = {seen[d], i, d, inRow == 1};
+          return true;
+        }
+        seen[d] = i;
+      }
+    }
+  return false;
+}
+
 std::string ClockText(std::int64_t ms) {
   if (ms < 0) ms = 0;
   const std::int64_t seconds = ms / 1000;

@@ -40,6 +40,14 @@ void RecordStep(ProgramState& s, EditStep step);
 // True when every number cell holds one digit, no digit repeats in a row or a column and every
 // sign holds: the check Verify makes.
 bool BoardSolved(const ProgramState& s);
+// A digit that stands twice in a row or a column: the two cells and the digit, and whether
+// they share a row. False when no digit repeats.
+struct RepeatedDigit {
+  int first = -1, second = -1, digit = 0;
+  bool inRow = true;
+};
+bool FindRepeatedDigit(const ProgramState& s, RepeatedDigit& found);
+
 // After an accepted entry in play: when the board is solved, the clock stops and the status
 // line says so with the time taken. True when it did.
 bool NoteSolved(ProgramState& s);

@@ -143,6 +143,10 @@ struct ProgramState {
   std::int64_t PlayPausedAt = -1;
   // Cells a refused digit conflicts with, marked for a moment.
   std::vector<int> ConflictMarks;
+  // The player's numbers Solve > Check found wrong, marked until the board changes.
+  std::vector<int> WrongMarks;
+  // A number placed takes its digit from the marks of its row and column (an option).
+  bool MarksFollowEntries = true;
   // Set by the "Discard all changes?" answer Yes: the progress of the board that goes is dropped.
   bool DiscardProgress = false;
   // The saved progress of unfinished puzzles, newest first.

@@ -74,7 +74,9 @@ PlaceLook LookOf(const ProgramState& s, int i) {
     look.bold = true;
     look.fontSize = 13;
   }
-  look.players = OwnerOf(s, i) == CellOwner::Player;
+  const CellOwner owner = OwnerOf(s, i);
+  look.players = owner == CellOwner::Player;
+  look.solvers = owner == CellOwner::Solver && characters == 1 && !list;
   return look;
 }
 

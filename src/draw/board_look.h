@@ -29,6 +29,7 @@ struct PlaceLook {
   int fontSize = 8;      // points
   Colour back = 0;       // of a number cell
   bool players = false;  // the player's number or marks, drawn in the player's colour
+  bool solvers = false;  // a number the solver put there (or the solution shown): drawn apart
   friend bool operator==(const PlaceLook&, const PlaceLook&) = default;
 };
 

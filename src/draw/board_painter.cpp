@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -27,6 +28,12 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
                           a.blueF() + (b.blueF() - a.blueF()) * t);
 }
 }  // namespace
+
+QColor SolverColourOn(const QColor& background) {
+  // The givens' colour a third of the way to the cell: plainly lighter, still well readable.
+  const QColor text = TextColourOn(background, QColor(0, 0, 0));
+  return Mix(text, background, 0.33);
+}
 
 QColor TextColourOn(QColor background, QColor fore) {
   if (fore != QColor(0, 0, 0)) return fore;
@@ -172,6 +179,11 @@ void PaintBoard(QPainter& p, const ProgramState& s, WindowColours colours, int o
       if (opaque) {
         font.setPointSizeF(c.fontSize);
         font.setBold(c.bold);
+        // The solver's numbers are upright givens' lighter cousins: slanted and not bold.
+        if (c.solvers) {
+          font.setBold(false);
+          font.setItalic(true);
+        }
       } else {
         // Signs are drawn large and bold: they are the puzzle's clues and must read at a glance.
         font.setPointSizeF(kSignPoints);
@@ -181,6 +193,8 @@ void PaintBoard(QPainter& p, const ProgramState& s, WindowColours colours, int o
       // The player's numbers and marks in a colour of their own, readable on the cell.
       if (c.players)
         p.setPen(Rgb(PlayerColourOn(s, c.back)));
+      else if (c.solvers)
+        p.setPen(SolverColourOn(fill));
       else
         p.setPen(TextColourOn(fill, QColor(0, 0, 0)));
       QString text = ToQt(c.text);
@@ -200,9 +214,18 @@ void PaintBoard(QPainter& p, const ProgramState& s, WindowColours colours, int o
       // at different heights in their line.
       const QRectF space = BoardSignSpace(s, originTop, i);
       QPainterPath outline;
-      outline.addText(0, 0, font, text);
+      // "^" is a small mark high in its line: it is drawn as "v" upside down, as large as "v".
+      const bool up = text == QLatin1String("^");
+      outline.addText(0, 0, font, up ? QStringLiteral("v") : text);
+      if (up) outline = QTransform::fromScale(1, -1).map(outline);
       const QRectF ink = outline.boundingRect();
-      p.drawText(space.center() - ink.center(), text);
+      if (!up) {
+        p.drawText(space.center() - ink.center(), text);
+        continue;
+      }
+      p.setRenderHint(QPainter::Antialiasing, true);
+      p.fillPath(outline.translated(space.center() - ink.center()), p.pen().color());
+      p.setRenderHint(QPainter::Antialiasing, false);
     }
   }
 }

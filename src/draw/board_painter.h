@@ -36,5 +36,7 @@ void PaintBoard(QPainter& p, const ProgramState& s, WindowColours colours, int o
 // A readable text colour on a background: the given colour unless it is the default black on a
 // dark background.
 QColor TextColourOn(QColor background, QColor fore);
+// The colour of the solver's numbers on a cell: apart from the givens and the player's.
+QColor SolverColourOn(const QColor& background);
 
 }  // namespace melnoka::ui

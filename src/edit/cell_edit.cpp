@@ -5,6 +5,7 @@
 #include "core/colours.h"
 #include "core/play.h"
 #include "core/text_value.h"
+#include "edit/play_aids.h"
 #include "solver/candidates.h"
 #include "solver/commands.h"
 
@@ -60,11 +61,16 @@ void CountThePuzzle(ProgramState& s) {
 void ApplyToNumberCell(ProgramState& s, int i, const Place& after) {
   EditStep step;
   PutPlace(s, i, after, step);
+  // A number placed is no longer a possibility elsewhere in its row and column.
+  const Shows shows = WhatShows(after);
+  if (shows == Shows::Given || shows == Shows::Entry)
+    TakeDigitFromMarks(s, i, shows == Shows::Given ? after.given : after.entry, step);
   RecordStep(s, std::move(step));
   // The entry went in: what the status line said of an earlier one is over.
   s.port().ShowStatus("");
   s.ConflictMarks.clear();
   CountThePuzzle(s);
+  s.WrongMarks.clear();
   NoteSolved(s);
 }
 
@@ -127,7 +133,15 @@ void EnterDigit(ProgramState& s, CellId c, int digit) {
   if (!MayEdit(s, c, 1)) return;
   const int i = c.value();
   const std::string text(1, static_cast<char>('0' + digit));
-  if (AllowedDigits(s, i).find(text) == std::string::npos) {
+  // A digit typed over the cell's own number or marks replaces them: the check looks at the
+  // cell as if it were empty.
+  Place& place = s.Board.places[static_cast<std::size_t>(i)];
+  const Place held = place;
+  place = Place{};
+  place.solution = held.solution;
+  const std::string allowed = AllowedDigits(s, i);
+  place = held;
+  if (allowed.find(text) == std::string::npos) {
     s.port().ShowStatus("Invalid entry");
     s.ConflictMarks = ConflictsOf(s, i, digit);
     return;

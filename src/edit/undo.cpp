@@ -2,6 +2,7 @@
 
 #include "core/board.h"
 #include "core/play.h"
+#include "edit/play_aids.h"
 
 namespace melnoka {
 
@@ -30,6 +31,8 @@ void UndoLastEdit(ProgramState& s) {
   Put(s, step, false);
   s.Edits.redo.push_back(std::move(step));
   s.ConflictMarks.clear();
+  s.WrongMarks.clear();
+  ReopenUnsolved(s);
 }
 
 void RedoEdit(ProgramState& s) {
@@ -39,6 +42,7 @@ void RedoEdit(ProgramState& s) {
   Put(s, step, true);
   s.Edits.undo.push_back(std::move(step));
   s.ConflictMarks.clear();
+  s.WrongMarks.clear();
   NoteSolved(s);
 }
 

@@ -56,6 +56,9 @@ void FinishSolve(ProgramState& s, int result, const SolveRun& run) {
   EndBusy(s);
   if (result == 99) {
     RecordSolve(s, run);
+    // The clock stops on the solved board; an Undo sets it going again.
+    if (!s.EditingPuzzle && s.PlaySolvedAfter < 0) s.PlaySolvedAfter = s.Now() - s.PlayStartedAt;
+    s.WrongMarks.clear();
     s.port().ShowStatus("Solved");
     s.port().MessageOk("Done");
   } else if (result == 1) {
@@ -75,6 +78,23 @@ void VerifyBoard(ProgramState& s) {
     s.Highlights[static_cast<std::size_t>(cell)] = Highlight::Error;
     s.port().MessageOk(message);
     s.Highlights[static_cast<std::size_t>(cell)] = before;
+    return;
+  }
+  // A digit twice in a row or a column: both cells marked while the message is up.
+  RepeatedDigit twice;
+  if (FindRepeatedDigit(s, twice)) {
+    const auto at = [](int i) { return static_cast<std::size_t>(i); };
+    const Highlight first = s.Highlights[at(twice.first)], second = s.Highlights[at(twice.second)];
+    s.Highlights[at(twice.first)] = s.Highlights[at(twice.second)] = Highlight::Error;
+    const int line = twice.inRow ? (s.CellRow[twice.first] + 1) / 2 : (s.CellCol[twice.first] + 1) / 2;
+    s.port().MessageOk(twice.inRow ? MELNOKA_TEXT("Verify", "The digit %1 is twice in row %2")
+                                         .Arg(std::to_string(twice.digit))
+                                         .Arg(std::to_string(line))
+                                   : MELNOKA_TEXT("Verify", "The digit %1 is twice in column %2")
+                                         .Arg(std::to_string(twice.digit))
+                                         .Arg(std::to_string(line)));
+    s.Highlights[at(twice.first)] = first;
+    s.Highlights[at(twice.second)] = second;
     return;
   }
   if (CheckBoard(s) == 99)
@@ -137,9 +157,14 @@ bool Hint(ProgramState& s, int cell, std::string& text) {
 void ShowSolution(ProgramState& s) {
   // A setting of the view: the board underneath stays as it is.
   s.SolutionShown = !s.SolutionShown;
-  if (s.SolutionShown) s.port().ShowStatus("Solution");
+  // "Solution" says what the board shows: it goes when the solution does.
+  s.port().ShowStatus(s.SolutionShown ? "Solution" : "");
 }
 
-void EndSolutionView(ProgramState& s) { s.SolutionShown = false; }
+void EndSolutionView(ProgramState& s) {
+  if (!s.SolutionShown) return;
+  s.SolutionShown = false;
+  s.port().ShowStatus("");
+}
 
 }  // namespace melnoka

@@ -138,6 +138,29 @@ int BoardView::CellAt(const QPointF& pos) const {
   return best;
 }
 
+std::vector<int> BoardView::TintedCells(bool sameDigitOnly) const {
+  std::vector<int> cells;
+  if (!highlightSelection_ || !Drawn(s_, selected_) || s_.CellKind[selected_] != 1) return cells;
+  // The digit of a number cell: its given, its entry, or the solution laid over the board.
+  auto digit = [this](int i) {
+    const std::string t = TextShownAt(s_, i);
+    const Place& p = s_.Board.places[static_cast<std::size_t>(i)];
+    const Shows shows = WhatShows(p);
+    const bool number = s_.SolutionShown || shows == Shows::Given || shows == Shows::Entry;
+    return number && t.size() == 1 && t[0] >= '1' && t[0] <= '9' ? t[0] - '0' : 0;
+  };
+  const int mine = digit(selected_);
+  const int row = s_.CellRow[selected_], col = s_.CellCol[selected_];
+  for (int i = 0; i <= s_.LastCell && i < kCellSlots; ++i) {
+    // The selected cell itself has its frame.
+    if (s_.CellKind[i] != 1 || i == selected_) continue;
+    const bool same = mine != 0 && digit(i) == mine;
+    const bool line = s_.CellRow[i] == row || s_.CellCol[i] == col;
+    if (same || (!sameDigitOnly && line)) cells.push_back(i);
+  }
+  return cells;
+}
+
 void BoardView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   // The board is painted from the twip layout at scale 1 and scaled as a whole, so a larger
@@ -145,6 +168,29 @@ void BoardView::paintEvent(QPaintEvent*) {
   p.scale(scale_, scale_);
   p.translate(CentringShift());
   PaintBoard(p, s_, colours_, originTop_, palette(), font());
+
+  // Highlight Selection: a light tint of the scheme's accent over the row and the column, a
+  // stronger one over the cells that hold the same digit.
+  if (highlightSelection_) {
+    QColor tint = colours_ ? Rgb((*colours_)[1]) : palette().color(QPalette::Highlight);
+    const std::vector<int> same = TintedCells(true);
+    for (int i : TintedCells(false)) {
+      const bool strong = std::find(same.begin(), same.end(), i) != same.end();
+      tint.setAlpha(strong ? 95 : 40);
+      p.fillRect(BoardCellRect(s_, originTop_, i).adjusted(3, 3, -3, -3), tint);
+    }
+  }
+
+  // What Check found wrong among the player's numbers: a red frame and a stroke across.
+  for (int i : s_.WrongMarks) {
+    if (!Drawn(s_, i)) continue;
+    QPen pen(QColor(220, 40, 40), 2.5);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const QRectF r = BoardCellRect(s_, originTop_, i).adjusted(3, 3, -3, -3);
+    p.drawRect(r);
+    p.drawLine(r.bottomLeft() + QPointF(4, -4), r.topRight() + QPointF(-4, 4));
+  }
 
   // What a refused digit conflicts with: the same digit in its row or column, the sign it breaks.
   for (int i : s_.ConflictMarks) {

@@ -34,6 +34,16 @@ class BoardView : public QWidget {
   // The cell selected for the keyboard (drawn with a focus frame), or -1.
   int Selected() const { return selected_; }
   void setSelected(int index);
+  // Highlight Selection: the selected number cell's row and column are tinted, and every cell
+  // that holds the same digit more strongly.
+  void setHighlightSelection(bool on) {
+    if (on == highlightSelection_) return;
+    highlightSelection_ = on;
+    update();
+  }
+  bool HighlightSelection() const { return highlightSelection_; }
+  // The cells that highlight tints now, and those among them that hold the selected digit.
+  std::vector<int> TintedCells(bool sameDigitOnly) const;
 
   // How far the board is moved, in twips, so that a smaller board sits where the middle of the
   // largest one is; the bitmap export draws it unmoved.
@@ -75,6 +85,7 @@ class BoardView : public QWidget {
   int originTop_;
   double scale_ = 1.0;
   int selected_ = -1;
+  bool highlightSelection_ = true;
   std::array<QString, kCellSlots> announced_;  // the names last told
   void AnnounceFocus();
 };

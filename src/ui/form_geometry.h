@@ -15,6 +15,12 @@ inline constexpr int kBoardTop = 840;
 inline constexpr int kClientWidth = 6250 - 120;   // the start window less its side borders
 inline constexpr int kClientHeight = 7880 - 705;  // less the caption bar, the menu bar and the borders
 
+// The digit pad stands in a column to the right of the board; the form is that much wider.
+inline constexpr int kPadLeft = kClientWidth, kPadWidth = 900;
+inline constexpr int kFormWidth = kClientWidth + kPadWidth + 60;
+// The play clock at the right end of the status line, and the room the status text leaves it.
+inline constexpr int kClockRoom = 700;
+
 // The status line: one line under the board, or two when its text needs them (it then
 // reaches up into the space below the largest board).
 inline constexpr int kStatusLeft = 24, kStatusTop = 6792, kStatusWidth = 6108, kStatusHeight = 264;

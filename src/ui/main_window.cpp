@@ -43,6 +43,7 @@
 #include "ui/print_dialog.h"
 #include "ui/printer_choice.h"
 #include "ui/board_view.h"
+#include "ui/digit_pad.h"
 #include "ui/qt_port.h"
 #include "draw/qt_text.h"
 #include "ui/form_geometry.h"
@@ -99,8 +100,9 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   BuildSession();
   // The window starts at the size of the twip layout and may be made larger: the whole form
   // then scales with it.
-  resize(sizeHint());
+  desktopPalette_ = qApp->palette();
   setMinimumSize(sizeHint());
+  resize(DefaultSize());
   // Where the window was left the last time, and at that size.
   restoreGeometry(ProgramSettings().value(QStringLiteral("window/geometry")).toByteArray());
   qApp->installEventFilter(this);
@@ -122,7 +124,7 @@ MainWindow::~MainWindow() {
 void MainWindow::BuildComponents() {
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("central"));
-  central->setMinimumSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+  central->setMinimumSize(TwipsToPixels(kFormWidth), TwipsToPixels(kClientHeight));
   central->installEventFilter(this);
   setCentralWidget(central);
 
@@ -136,6 +138,11 @@ void MainWindow::BuildComponents() {
     SyncFromModel();
   });
   connect(boardView, &BoardView::BackgroundReleased, this, &MainWindow::Resume);
+
+  digitPad = new DigitPad(central);
+  Place(digitPad, kPadLeft + 30, kBoardTop + 60, kPadWidth, 6780 - kBoardTop - 60);
+  connect(digitPad, &DigitPad::DigitChosen, this, &MainWindow::PadDigit);
+  connect(digitPad, &DigitPad::EraseChosen, this, &MainWindow::PadErase);
 
   // The navigation bar, left to right: First (element 1), Previous (0), Random (4), Next (2),
   // Last (3). Each face shows what its button does; during a demonstration the same buttons
@@ -449,6 +456,33 @@ void MainWindow::ApplyColours() {
   Paint(statusLine, Rgb(c[3]));
   for (auto* l : PuzInfo) Paint(l, Rgb(c[5]));
   Paint(schemeChooser, Rgb(c[5]));
+  digitPad->setColours(Rgb(c[3]), Rgb(c[2]));
+  // A dark scheme darkens the menus and the dialogs too; a light one gives the desktop's look back.
+  const QColor back = Rgb(c[2]);
+  const bool dark = 0.299 * back.redF() + 0.587 * back.greenF() + 0.114 * back.blueF() < 0.45;
+  if (dark || darkened_) {
+    QPalette p = desktopPalette_;
+    if (dark) {
+      const QColor text(240, 240, 240);
+      p.setColor(QPalette::Window, back);
+      p.setColor(QPalette::Base, Rgb(c[5]).darker(115));
+      p.setColor(QPalette::AlternateBase, back);
+      p.setColor(QPalette::Button, Rgb(c[3]));
+      for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+        p.setColor(role, text);
+      p.setColor(QPalette::ToolTipBase, back);
+      p.setColor(QPalette::ToolTipText, text);
+      p.setColor(QPalette::PlaceholderText, text.darker(140));
+      p.setColor(QPalette::Disabled, QPalette::WindowText, text.darker(160));
+      p.setColor(QPalette::Disabled, QPalette::Text, text.darker(160));
+      p.setColor(QPalette::Disabled, QPalette::ButtonText, text.darker(160));
+    }
+    darkened_ = dark;
+    qApp->setPalette(p);
+    // The desktop may give the menus a palette of their own, which the program's would not reach.
+    menuBar()->setPalette(dark ? p : QPalette());
+    for (const auto& [name, menu] : menus_) menu->setPalette(dark ? p : QPalette());
+  }
   // The clock lies over the status line: its text in the status line's colour, no background.
   QPalette clock = playClock->palette();
   clock.setColor(QPalette::WindowText, statusLine->palette().color(QPalette::WindowText));
@@ -459,7 +493,11 @@ void MainWindow::ShowPlayClock() {
   const bool shown = Action("playClock") && Action("playClock")->isChecked();
   const QString text = shown ? ToQt(PlayClock(*s_)) : QString();
   SetTextIfChanged(playClock, text);
-  playClock->setVisible(!text.isEmpty());
+  if (playClock->isHidden() != text.isEmpty()) {
+    playClock->setVisible(!text.isEmpty());
+    // The status text gives the clock its room, or takes it back.
+    FitStatusLine();
+  }
   if (!text.isEmpty()) playClock->raise();
 }
 
@@ -477,10 +515,8 @@ void MainWindow::SyncFromModel() {
   }
   SetTextIfChanged(countLabel, ToQt(told.count));
   for (int i = 0; i < 3; ++i) SetTextIfChanged(PuzInfo[i], ToQt(told.info[i]));
-  if (statusLine->text() != ToQt(told.status)) {
-    statusLine->setText(ToQt(told.status));
-    FitStatusLine();
-  }
+  // The label may show the text cut short: the whole of it is its accessible name.
+  if (statusLine->accessibleName() != ToQt(told.status)) FitStatusLine();
   SetTextIfChanged(busyLabel, Shown(told.busyText));
   if (busyOverlay->isVisible() != told.busyOverlay) {
     busyOverlay->setVisible(told.busyOverlay);
@@ -512,6 +548,13 @@ void MainWindow::SyncFromModel() {
     if (QAction* a = Action("numberEntry(" + std::to_string(d) + ")")) a->setVisible(d <= s.GridSize);
   if (QAction* a = Action("editPuzzle")) a->setChecked(s.EditingPuzzle);
   if (QAction* a = Action("redo")) a->setEnabled(!s.Edits.redo.empty());
+  if (QAction* a = Action("fullScreen")) a->setChecked(isFullScreen());
+  digitPad->setDigits(s.GridSize);
+  // What Check found wrong stays marked until the board changes.
+  if (s.WrongMarks != drawnWrong_) {
+    drawnWrong_ = s.WrongMarks;
+    boardView->update();
+  }
   ShowPlayClock();
   // What a refused digit conflicts with is marked for a moment.
   if (s.ConflictMarks != drawnConflicts_) {
@@ -538,6 +581,9 @@ void MainWindow::SyncFromModel() {
   // While a command runs only Cancel and the demonstration's controls are meant to act.
   const bool running = inCommand_ || Working();
   if (running == menuBar()->isEnabled()) menuBar()->setEnabled(!running);
+  // The pad puts numbers on the board: not while a command or a demonstration has it.
+  const bool padOn = !running && !s.PausedSolveRunning;
+  if (digitPad->isEnabled() != padOn) digitPad->setEnabled(padOn);
   boardView->setColours(windowColours());
   // The board is repainted only when something it shows has changed, so a paced wait
   // really sleeps.

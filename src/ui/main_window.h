@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPalette>
 #include <QRect>
 #include <QPointer>
 #include <QString>
@@ -37,6 +38,7 @@ namespace melnoka::ui {
 
 class BoardView;
 class BoxControl;
+class DigitPad;
 class OverviewWindow;
 class CreationDialog;
 class HelpWindow;
@@ -125,6 +127,11 @@ class MainWindow : public QMainWindow {
   std::string statisticsFile;
   // Solve > Pause is on: the clock stands and the board is hidden.
   bool PausedByPlayer() const { return pausedByPlayer_; }
+  DigitPad* digitPad = nullptr;     // beside the board, for play by mouse alone
+
+  // The size the window first opens at: a 9 x 9's cells 40 pixels wide where the screen has
+  // the room, else as large as the screen allows.
+  QSize DefaultSize() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -154,6 +161,15 @@ class MainWindow : public QMainWindow {
   static QVariant PlaySetting(const char* key, const QVariant& otherwise);
   static void SetPlaySetting(const char* key, const QVariant& value);
   void Cancel();
+  // The digit pad: a digit, or a mark with Marks on, into the selected cell; Erase clears it.
+  void PadDigit(int digit);
+  void PadErase();
+  // View > Full Screen and the zoom: the window, and the board with it, larger or smaller by
+  // steps (0 goes back to the first size).
+  void ToggleFullScreen();
+  void Zoom(int steps);
+  // The options of play in the Options menu, read from the settings and given to the board.
+  void ApplyPlayOptions();
   void BuildComponents();
   void BuildMenus();
   void BindCommands();
@@ -213,6 +229,7 @@ class MainWindow : public QMainWindow {
   std::array<Colour, 14> drawnColours_{};
   std::array<CellOwner, kCellSlots> drawnOwners_{};
   std::vector<int> drawnConflicts_;
+  std::vector<int> drawnWrong_;
   bool boardDrawn_ = false;
   Demonstration demonstration_;  // "Auto (with pause)", while it runs
   // A command is on the stack. Nothing lets events run inside a command, except a modal
@@ -226,6 +243,10 @@ class MainWindow : public QMainWindow {
   bool progressSaved_ = false;  // Exit has written the progress store
   // Start-up waits for the shown window to be on the screen; a file to open waits with it.
   bool startPending_ = false;
+  // A dark scheme darkens the whole program (the menus, the pad, the dialogs): the desktop's
+  // own palette is kept to go back to.
+  bool darkened_ = false;
+  QPalette desktopPalette_;
   std::string fileAfterStart_;
   bool pausedByPlayer_ = false;
   bool leftForAnother_ = false;   // another program has the focus

@@ -7,6 +7,8 @@
 #include "controls/box_control.h"
 #include "ui/board_view.h"
 #include "ui/form_geometry.h"
+#include "ui/qt_port.h"
+#include "draw/qt_text.h"
 
 namespace melnoka::ui {
 
@@ -19,7 +21,7 @@ void MainWindow::Place(QWidget* w, int left, int top, int width, int height) {
 
 void MainWindow::Relayout() {
   QWidget* central = centralWidget();
-  const double baseWidth = TwipsToPixels(kClientWidth), baseHeight = TwipsToPixels(kClientHeight);
+  const double baseWidth = TwipsToPixels(kFormWidth), baseHeight = TwipsToPixels(kClientHeight);
   scale_ = std::max(1.0, std::min(central->width() / baseWidth, central->height() / baseHeight));
   // The form keeps its proportions and sits in the middle of a window of other proportions.
   offset_ = QPoint(static_cast<int>((central->width() - baseWidth * scale_) / 2),
@@ -45,28 +47,43 @@ void MainWindow::Relayout() {
 }
 
 void MainWindow::FitStatusLine() {
-  const QString text = statusLine->text();
+  // The whole text, as the port was told it: the label may show less.
+  const QString text = ToQt(port_->notices.status);
+  // The play clock keeps the right end of the line to itself.
+  const int clock = !playClock->isHidden() ? static_cast<int>(std::lround(TwipsToPixels(kClockRoom) * scale_)) : 0;
   double points = 0;
   for (const PlacedWidget& p : placed_)
     if (p.widget == statusLine) points = p.points;
   QFont f = statusLine->font();
   if (points > 0) f.setPointSizeF(points * scale_);
+  const QFont normal = f;
   const int margin = static_cast<int>(std::lround(4 * scale_));
   const QRect one = Scaled(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight, scale_, offset_);
   QRect at = one;
-  if (QFontMetrics(f).horizontalAdvance(text) > one.width() - 2 * margin) {
-    // Two lines, in a smaller font when even they are not enough: nothing written here may
-    // be lost to the user.
+  QString shown = text;
+  if (QFontMetrics(f).horizontalAdvance(text) > one.width() - 2 * margin - clock) {
+    // Two lines, in a smaller font when even they are not enough, down to a font still easy
+    // to read; past that the text is cut with "…" and the whole of it is the tooltip.
     at = Scaled(kStatusLeft, kStatusTwoLinesTop, kStatusWidth, kStatusTwoLinesHeight, scale_, offset_);
-    const QRect room = at.adjusted(margin, 0, -margin, 0);
-    while (f.pointSizeF() > 5) {
+    const QRect room = at.adjusted(margin, 0, -margin - clock, 0);
+    bool fits = false;
+    for (; !fits; f.setPointSizeF(f.pointSizeF() - 0.5)) {
       const QRect need = QFontMetrics(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
-      if (need.width() <= room.width() && need.height() <= room.height()) break;
-      f.setPointSizeF(f.pointSizeF() - 0.5);
+      fits = need.width() <= room.width() && need.height() <= room.height();
+      if (fits || f.pointSizeF() - 0.5 < 7) break;
+    }
+    if (!fits) {
+      f = normal;
+      at = one;
+      shown = QFontMetrics(f).elidedText(text, Qt::ElideRight, one.width() - 2 * margin - clock);
     }
   }
   if (statusLine->geometry() != at) statusLine->setGeometry(at);
   if (statusLine->font() != f) statusLine->setFont(f);
-  statusLine->setContentsMargins(margin, 0, margin, 0);
+  statusLine->setContentsMargins(margin, 0, margin + clock, 0);
+  if (statusLine->text() != shown) statusLine->setText(shown);
+  const QString tip = shown != text ? text : QString();
+  if (statusLine->toolTip() != tip) statusLine->setToolTip(tip);
+  if (statusLine->accessibleName() != text) statusLine->setAccessibleName(text);
 }
 }  // namespace melnoka::ui

@@ -10,6 +10,7 @@
 #include "controls/help_window.h"
 #include "controls/program_settings.h"
 #include "edit/cell_edit.h"
+#include "edit/play_aids.h"
 #include "edit/scheme_chooser.h"
 #include "edit/undo.h"
 #include "export/sheet_export.h"
@@ -71,6 +72,14 @@ void MainWindow::BuildMenus() {
   QAction* clock = actions_.at("playClock");
   clock->setCheckable(true);
   clock->setChecked(PlaySetting("showPlayClock", true).toBool());
+  // The aids to play: both options on until the player turns them off.
+  for (const char* option : {"marksFollow", "highlightSelection"}) {
+    QAction* a = actions_.at(option);
+    a->setCheckable(true);
+    a->setChecked(PlaySetting(option, true).toBool());
+  }
+  actions_.at("fullScreen")->setCheckable(true);
+  ApplyPlayOptions();
 }
 
 // The settings that came with play live with the program's other settings, apart from
@@ -115,6 +124,18 @@ void MainWindow::BindCommands() {
     SetPlaySetting("showPlayClock", Action("playClock")->isChecked());
     ShowPlayClock();
   };
+  for (const char* option : {"marksFollow", "highlightSelection"})
+    commands_[option] = [this, option] {
+      SetPlaySetting(option, Action(option)->isChecked());
+      ApplyPlayOptions();
+    };
+  commands_["fillMarks"] = [&s] { FillInAllMarks(s); };
+  commands_["clearMarks"] = [&s] { ClearAllMarks(s); };
+  commands_["check"] = [&s] { CheckNumbers(s); };
+  commands_["fullScreen"] = [this] { ToggleFullScreen(); };
+  commands_["zoomIn"] = [this] { Zoom(1); };
+  commands_["zoomOut"] = [this] { Zoom(-1); };
+  commands_["zoomReset"] = [this] { Zoom(0); };
   for (int i = 0; i <= 6; ++i) commands_["newGrid(" + std::to_string(i) + ")"] = [&s, i] { NewGrid(s, i); };
   // The cell menus: each item one typed command on the cell the menu was opened on.
   commands_["numberEntry(0)"] = [this] { ClearCell(*s_, CellId(menuCell_)); };

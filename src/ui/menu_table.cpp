@@ -12,6 +12,8 @@ const std::vector<MenuEntry>& MenuTable() {
       {"colourScheme", -1, "Color Scheme", "optionsMenu", false},
       {"cellColour", -1, "Set/Clear Cell Color", "optionsMenu", false},
       {"playClock", -1, "Show Play Clock", "optionsMenu", false},
+      {"marksFollow", -1, "Marks Follow Numbers", "optionsMenu", false},
+      {"highlightSelection", -1, "Highlight Selection", "optionsMenu", false},
       // The language takes effect at the next start, as its last item says.
       {"languageMenu", -1, "Language", "optionsMenu", false},
       {"language", 0, "System", "languageMenu", false},
@@ -71,6 +73,8 @@ const std::vector<MenuEntry>& MenuTable() {
       {"clearGrid", -1, "Clear Grid", "editMenu", false},
       {"clearConstraints", -1, "Clear Constraints", "editMenu", false},
       {"clearNumbers", -1, "Clear Numbers", "editMenu", false},
+      {"fillMarks", -1, "Fill In All Marks", "editMenu", false},
+      {"clearMarks", -1, "Clear All Marks", "editMenu", false},
       {"dashPlay", -1, "-", "editMenu", false},
       {"editPuzzle", -1, "Edit Puzzle", "editMenu", false},
       {"dash10", -1, "-", "editMenu", false},
@@ -81,6 +85,7 @@ const std::vector<MenuEntry>& MenuTable() {
       {"viewSolution", -1, "View Solution", "solveMenu", false},
       {"verify", -1, "Verify", "solveMenu", false},
       {"pause", -1, "Pause", "solveMenu", false},
+      {"check", -1, "Check", "solveMenu", false},
       {"dash13", -1, "-", "solveMenu", false},
       {"cancelSolve", -1, "Cancel", "solveMenu", false},
       {"horizontalSignMenu", -1, "rightclickA", "", true},
@@ -115,6 +120,11 @@ const std::vector<MenuEntry>& MenuTable() {
       {"printFromFile", -1, "Puzzles from File", "printMenu", false},
       {"dash2", -1, "-", "printMenu", false},
       {"cancelPrint", -1, "Cancel", "printMenu", false},
+      {"viewMenu", -1, "View", "", false},
+      {"fullScreen", -1, "Full Screen", "viewMenu", false},
+      {"zoomIn", -1, "Zoom In", "viewMenu", false},
+      {"zoomOut", -1, "Zoom Out", "viewMenu", false},
+      {"zoomReset", -1, "Normal Size", "viewMenu", false},
   };
   return table;
 }
@@ -129,6 +139,7 @@ const std::vector<MenuShortcut>& MenuShortcuts() {
   static const std::vector<MenuShortcut> keys = {
       {"load", {"Ctrl+O"}}, {"exit", {"Ctrl+Q"}},  {"help", {"F1"}},
       {"undo", {"Ctrl+Z"}}, {"pause", {"Pause"}}, {"redo", {"Ctrl+Shift+Z", "Ctrl+Y"}},
+      {"fullScreen", {"F11"}}, {"zoomIn", {"Ctrl++", "Ctrl+="}}, {"zoomOut", {"Ctrl+-"}}, {"zoomReset", {"Ctrl+0"}},
   };
   return keys;
 }

@@ -40,6 +40,9 @@ struct WindowFixture {
             std::function<void()> onQuit = [] {}) const {
     w.onQuit = std::move(onQuit);
     w.Start(app.toStdString(), shipped);
+    // The window tests work at the layout's own size, one pixel for 15 twips; the larger size
+    // a window first opens at has a test of its own.
+    w.resize(w.minimumSize());
     w.show();
     return QTest::qWaitForWindowExposed(&w);
   }

@@ -20,6 +20,7 @@
 #include "support/window_fixture.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
+#include "ui/digit_pad.h"
 
 using melnoka::testing::ReadBytes;
 using melnoka::testing::ScriptedPort;
@@ -121,6 +122,8 @@ class BitmapExportTest : public QObject {
         // window has moved a smaller board to the middle of the board area.
         const QPoint at = client->mapTo(w.get(), QPoint(x + 1, y - 30 + 52) + shift);
         if (!client->rect().contains(QPoint(x + 1, y + 22) + shift) || at.y() >= statusTop) continue;
+        // The digit pad beside the board is the window's alone.
+        if (w->digitPad->geometry().contains(QPoint(x + 1, y + 22) + shift)) continue;
         if (picture.pixel(x, y) != window.pixel(at)) {
           QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) differs from the window's").arg(x).arg(y)));
         }

@@ -35,7 +35,7 @@ class MainWindowInputTest : public MainWindowTestBase {
     // The captions carry a mnemonic: Alt and the underlined letter open a menu.
     QStringList bar;
     for (QAction* a : w->menuBar()->actions()) bar << a->text();
-    QCOMPARE(bar, QStringList({"&Melnoka", "&File", "&Puzzle", "&Create", "&Edit", "&Solve", "P&rint"}));
+    QCOMPARE(bar, QStringList({"&Melnoka", "&File", "&Puzzle", "&Create", "&Edit", "&Solve", "P&rint", "&View"}));
 
     // Every menu lists its items in the order of the table, with their captions.
     std::map<std::string, QStringList> expected;
@@ -53,20 +53,22 @@ class MainWindowInputTest : public MainWindowTestBase {
       QVERIFY(!w->menuBar()->actions().contains(w->Menu(hidden)->menuAction()));
 
     // Only Redo and the note under the languages may be disabled (the digits above the grid
-    // size are hidden); only the switches of play, Pause and the four languages are checks; the
-    // items with keys show them.
+    // size are hidden); only the switches of play, Pause, Full Screen and the four languages are
+    // checks; the items with keys show them.
+    const QStringList checks = {"editPuzzle", "playClock", "marksFollow", "highlightSelection", "fullScreen", "pause"};
     QStringList disabled, keys;
     for (const MenuEntry& item : MenuTable()) {
       QAction* a = w->Action(MenuKey(item));
       QVERIFY(a);
       const std::string key = MenuKey(item);
       const bool language = key.rfind("language(", 0) == 0 && key < "language(4)";
-      QCOMPARE(a->isCheckable(), key == "editPuzzle" || key == "playClock" || key == "pause" || language);
+      QCOMPARE(a->isCheckable(), checks.contains(QString::fromStdString(key)) || language);
       if (!a->shortcut().isEmpty()) keys << a->objectName() + "=" + a->shortcut().toString();
       if (a->isVisible() && !a->isEnabled()) disabled << QString::fromStdString(MenuKey(item));
     }
     keys.sort();
-    QStringList expectedKeys({"exit=Ctrl+Q", "help=F1", "load=Ctrl+O", "pause=Pause", "undo=Ctrl+Z"});
+    QStringList expectedKeys({"exit=Ctrl+Q", "help=F1", "load=Ctrl+O", "pause=Pause", "undo=Ctrl+Z", "fullScreen=F11",
+                              "zoomIn=Ctrl++", "zoomOut=Ctrl+-", "zoomReset=Ctrl+0"});
     if (w->Action("redo")) expectedKeys << "redo=Ctrl+Shift+Z";
     expectedKeys.sort();
     QCOMPARE(keys, expectedKeys);
