@@ -79,6 +79,8 @@ const std::vector<MenuEntry>& MenuTable() {
       {"autoSolveWithPause", -1, "Auto (with pause)", "solveMenu", false},
       {"viewSolution", -1, "View Solution", "solveMenu", false},
       {"verify", -1, "Verify", "solveMenu", false},
+      {"completeBySearch", -1, "Complete by Search", "solveMenu", false},
+      {"showTwoSolutions", -1, "Show Two Solutions", "solveMenu", false},
       {"dash13", -1, "-", "solveMenu", false},
       {"cancelSolve", -1, "Cancel", "solveMenu", false},
       {"horizontalSignMenu", -1, "rightclickA", "", true},

@@ -16,6 +16,8 @@
 #include "core/text_value.h"
 #include "ui/printer_choice.h"
 #include "draw/qt_text.h"
+#include "solver/commands.h"
+#include "ui/language.h"
 
 namespace melnoka::ui {
 
@@ -145,6 +147,10 @@ void OverviewWindow::DrawOverviewPage(std::int32_t First) {
     g.drawRect(QRectF(Px(x0 - 100), Px(y0), Px(3200), Px(3250)));
     g.setFont(heading);
     g.drawText(QPointF(Px(x0), Px(y0) + QFontMetricsF(heading).ascent()), ToQt(t.Heading()));
+    // The puzzle's difficulty at the other end of the heading's line.
+    if (t.Rated)
+      g.drawText(QRectF(Px(x0), Px(y0), Px(3000), QFontMetricsF(heading).height()), Qt::AlignRight | Qt::AlignTop,
+                 Translated(melnoka::RatingLine(t.rating, false)));
     const int L = t.Dim;
     // A smaller board sits in the middle of the room the largest one fills.
     const double shift = (17 - L) * 175 / 2.0;
