@@ -288,18 +288,21 @@ bool QtPagePainter::EndDoc() {
   ended_ = true;
   // A job that failed on the way is abandoned, not sent half done.
   if (failed_ && printer_ && painter_.isActive()) printer_->abort();
-  std::string refusal;
+  JobOutcome job;
   if (printer_ && painter_.isActive() && !failed_) {
-    const PrintJobWatch job(printer_->printerName());
+    const PrintJobWatch watch(printer_->printerName());
     if (!painter_.end()) failed_ = true;
-    if (!failed_) refusal = job.Refusal();
+    if (!failed_) job = watch.Follow();
   }
   if (painter_.isActive() && !painter_.end()) failed_ = true;
   CheckDevice();
-  if (!refusal.empty()) {
-    failed_ = true;
-    failure_ += "\r\n" + refusal;
-  }
+  // Only a job the server says it printed is done.
+  if (job.kind != JobOutcome::Printed) failed_ = true;
+  if (job.kind == JobOutcome::Refused) failure_ += "\r\n" + job.reason;
+  if (job.kind == JobOutcome::Stopped)
+    failure_ += " \u2014 the printer is stopped" + (job.reason.empty() ? std::string() : "\r\n" + job.reason);
+  if (job.kind == JobOutcome::Waiting)
+    failure_ = "The job is queued on " + printer_->printerName().toStdString() + " and waiting: " + job.reason;
   if (file_) {
     pdf_.reset();  // flushes what the writer still holds
     if (failed_) {

@@ -19,7 +19,9 @@ void ReportPrint(ProgramState& s, const PagePainter& p, bool handedOver) {
 std::string NoPuzzlesMessage(const std::string& file) { return "No puzzles in this file: " + file; }
 
 bool CheckPrintRange(ProgramState& s, const PrintDialogFields& fields, PrintRange& range) {
-  const std::int32_t count = CountPuzzles(s, fields.File);
+  // Every record position is printed, as reading by position reaches them: a header numbered 0
+  // is a record too.
+  const std::int32_t count = CountPositions(s, fields.File);
   if (count <= 0) {
     s.port().MessageOk(NoPuzzlesMessage(fields.File));
     return false;

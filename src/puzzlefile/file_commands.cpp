@@ -1,9 +1,12 @@
 #include "puzzlefile/file_commands.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "core/busy.h"
 #include "core/current_folder.h"
@@ -29,6 +32,19 @@ std::string AskFile(ProgramState& s, const std::string& title, const std::string
 }
 
 bool IsHeader(std::string_view line) { return !line.empty() && line[0] == '#'; }
+
+// Why a file gave no first puzzle: it is not there or cannot be opened, it is no regular file,
+// or it holds no puzzle.
+std::string ReadFailureReason(ProgramState& s, const std::string& name) {
+  struct stat st {};
+  if (::stat(name.c_str(), &st) != 0) return FailureReason(errno);
+  if (S_ISDIR(st.st_mode)) return FailureReason(EISDIR);
+  if (!S_ISREG(st.st_mode)) return FailureReason(kNotRegularFile);
+  LineReader in;
+  if (!in.Open(name)) return FailureReason(errno != 0 ? errno : EACCES);
+  in.Close();
+  return CountPuzzles(s, name) > 0 ? "Its first puzzle cannot be read" : "It holds no puzzle";
+}
 
 // Steps shared by Append and Save As: the next record number of the target and the write.
 // Returns the record number, or 0 when WritePuzzle failed (it has said why).
@@ -82,7 +98,8 @@ void LoadNamedFile(ProgramState& s, const std::string& name) {
   ReadPuzzle(s, name, 1, title, failed);
   if (failed) {
     s = kept;
-    s.port().MessageOk("Error reading puzzle#" + WithBlank(1));
+    s.port().MessageOk("Error reading puzzle#" + WithBlank(1) + " in file:\r\n" + name + "\r\n" +
+                       ReadFailureReason(s, name));
   }
   BusyPointer(s, false);
 }
