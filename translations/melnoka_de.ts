@@ -454,6 +454,93 @@ Fragen und Vorschläge sind über dieselbe Seite willkommen.</translation>
         <source>Melnoka Files</source>
         <translation>Melnoka-Dateien</translation>
     </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>Solve</name>
+    <message>
+        <source>This puzzle has no solution</source>
+        <translation>Dieses Rätsel hat keine Lösung</translation>
+    </message>
+    <message>
+        <source>This puzzle has 2 or more solutions</source>
+        <translation>Dieses Rätsel hat 2 oder mehr Lösungen</translation>
+    </message>
+    <message>
+        <source>The rules stop here; the puzzle has one solution (difficulty %1)</source>
+        <translation>Die Regeln kommen hier nicht weiter; das Rätsel hat genau eine Lösung (Schwierigkeit %1)</translation>
+    </message>
+    <message>
+        <source>This puzzle has one solution</source>
+        <translation>Dieses Rätsel hat genau eine Lösung</translation>
+    </message>
+</context>
+<context>
+    <name>Rating</name>
+    <message>
+        <source>no solution</source>
+        <translation>keine Lösung</translation>
+    </message>
+    <message>
+        <source>2 or more solutions</source>
+        <translation>2 oder mehr Lösungen</translation>
+    </message>
+    <message>
+        <source>2+ solutions</source>
+        <translation>2+ Lösungen</translation>
+    </message>
+    <message>
+        <source>one solution · %1</source>
+        <translation>eine Lösung · %1</translation>
+    </message>
+</context>
+<context>
+    <name>melnoka::ui::CreationDialog</name>
+    <message>
+        <source>Any</source>
+        <translation>Beliebig</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>melnoka::ui::MainWindow</name>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>melnoka::ui::SinglePuzzleDialog</name>
+    <message>
+        <source>Single Puzzle</source>
+        <translation>Einzelnes Rätsel</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Grid Size</source>
+        <translation>Gittergröße</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Beliebig</translation>
+    </message>
 </context>
 <context>
     <name>melnoka::ui::MainWindow</name>

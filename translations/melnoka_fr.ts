@@ -454,6 +454,93 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
         <source>Melnoka Files</source>
         <translation>Fichiers Melnoka</translation>
     </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+</context>
+<context>
+    <name>Solve</name>
+    <message>
+        <source>This puzzle has no solution</source>
+        <translation>Ce casse-tête n’a aucune solution</translation>
+    </message>
+    <message>
+        <source>This puzzle has 2 or more solutions</source>
+        <translation>Ce casse-tête a 2 solutions ou plus</translation>
+    </message>
+    <message>
+        <source>The rules stop here; the puzzle has one solution (difficulty %1)</source>
+        <translation>Les règles s’arrêtent ici&#xa0;; le casse-tête a une seule solution (difficulté %1)</translation>
+    </message>
+    <message>
+        <source>This puzzle has one solution</source>
+        <translation>Ce casse-tête a une seule solution</translation>
+    </message>
+</context>
+<context>
+    <name>Rating</name>
+    <message>
+        <source>no solution</source>
+        <translation>aucune solution</translation>
+    </message>
+    <message>
+        <source>2 or more solutions</source>
+        <translation>2 solutions ou plus</translation>
+    </message>
+    <message>
+        <source>2+ solutions</source>
+        <translation>2+ solutions</translation>
+    </message>
+    <message>
+        <source>one solution · %1</source>
+        <translation>une solution · %1</translation>
+    </message>
+</context>
+<context>
+    <name>melnoka::ui::CreationDialog</name>
+    <message>
+        <source>Any</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+</context>
+<context>
+    <name>melnoka::ui::MainWindow</name>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+</context>
+<context>
+    <name>melnoka::ui::SinglePuzzleDialog</name>
+    <message>
+        <source>Single Puzzle</source>
+        <translation>Casse-tête seul</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Grid Size</source>
+        <translation>Taille de grille</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Toutes</translation>
+    </message>
 </context>
 <context>
     <name>melnoka::ui::MainWindow</name>

@@ -107,6 +107,9 @@ struct ProgramState {
   bool PausedSolveRunning = false;
   std::int32_t PauseIntervalMs = 1000;
   bool CancelRequested = false;
+  // The window says what the search finds where the rules stop short (one solution, two or
+  // more, none); melnoka-cli keeps its one message for them all.
+  bool SaysWhyRulesStop = false;
   // The print scale of the last page set up; printed fonts are sized from it.
   float PrintScale = 1.0f;
 

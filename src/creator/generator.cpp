@@ -264,8 +264,11 @@ std::string AutoTitleAt(const ProgramState& s, int level, std::time_t moment) {
   return "Auto (" + name + ") " + stamp;
 }
 
-void CreateSinglePuzzle(ProgramState& s) {
+void CreateSinglePuzzle(ProgramState& s) { CreateSinglePuzzle(s, s.GridSize, std::nullopt); }
+
+void CreateSinglePuzzle(ProgramState& s, int size, std::optional<Difficulty> want) {
   if (!MayReplaceBoard(s)) return;
+  s.GridSize = size;
   // The overlay belongs to the puzzle that is about to go.
   EndSolutionView(s);
   s.port().ShowStatus("");
@@ -280,7 +283,7 @@ void CreateSinglePuzzle(ProgramState& s) {
   int result = -1;
   for (int run = 0; run < kSinglePuzzleRuns && result != 99; ++run) {
     s.Level = 1;
-    result = CreatePuzzle(s);
+    result = CreatePuzzle(s, nullptr, want);
   }
   if (result == 99) {
     s.Board.title = AutoTitle(s, s.Level);

@@ -56,5 +56,7 @@ std::string AutoTitleAt(const ProgramState& s, int level, std::time_t moment);
 
 // The "Single Puzzle" command: a puzzle of the current size at level VeryHard.
 void CreateSinglePuzzle(ProgramState& s);
+// The same for a puzzle of N x N (3..9) of the difficulty asked for (any when none is).
+void CreateSinglePuzzle(ProgramState& s, int size, std::optional<Difficulty> want);
 
 }  // namespace melnoka

@@ -85,6 +85,17 @@ std::vector<OverviewThumbnail> DrawOverviewPage(ProgramState& s, OverviewState& 
       ReadOverviewAt(s, o, in, s.PuzzleIndex, t.Position, title, t.SignCount, failed);
       t.Dim = o.OverviewDim;
       t.Grid = o.OverviewGrid;
+      if (!failed && t.Dim >= 5 && t.Dim <= kOverviewMaxDim && t.Dim % 2 == 1) {
+        Puzzle p;
+        p.size = (t.Dim + 1) / 2;
+        for (int i = 1; i <= t.Dim; ++i)
+          for (int j = 1; j <= t.Dim; ++j) {
+            const std::string& ch = t.Grid[i][j];
+            PutRecordChar(p[p.At(i, j)], KindAt(i, j), ch.empty() ? '.' : ch[0]);
+          }
+        t.rating = RatePuzzle(p, GridView::AsPosed);
+        t.Rated = true;
+      }
       page.push_back(std::move(t));
     }
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "solver/difficulty.h"
 
 namespace melnoka {
 
@@ -30,6 +31,8 @@ struct OverviewThumbnail {
   std::int32_t Dim = 0;
   std::array<std::array<std::string, kOverviewMaxDim + 1>, kOverviewMaxDim + 1> Grid;
   std::string Heading() const;  // "#12(10)"
+  bool Rated = false;  // the record was read: its rating stands beside the heading
+  Rating rating;
 };
 
 // Reads the layout half of record Position into OverviewGrid and OverviewDim. Failed (with an
@@ -37,7 +40,8 @@ struct OverviewThumbnail {
 void ReadOverviewRecord(ProgramState& s, OverviewState& o, const std::string& FileName, std::int32_t Position,
                         std::string& Title, std::int32_t& SignCount, bool& Failed);
 
-// The thumbnails of the page whose top left is First: up to four, fewer at the end of the file.
+// The thumbnails of the page whose top left is First: up to four, fewer at the end of the file,
+// each with the rating of its puzzle as posed.
 std::vector<OverviewThumbnail> DrawOverviewPage(ProgramState& s, OverviewState& o, std::int32_t First);
 
 // "Total Puzzles = 25".

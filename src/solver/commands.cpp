@@ -7,6 +7,7 @@
 #include "core/text_value.h"
 #include "solver/candidates.h"
 #include "solver/board_grid.h"
+#include "solver/difficulty.h"
 #include "solver/driver.h"
 
 namespace melnoka {
@@ -63,7 +64,14 @@ void FinishSolve(ProgramState& s, int result, const SolveRun& run) {
     s.port().MessageOk("Done");
   } else if (result == 1) {
     RestoreNumbers(s, run.numbersBefore);
-    s.port().MessageOk("This puzzle has multiple solutions");
+    if (s.SaysWhyRulesStop) {
+      // The search tells what the rules left open: one solution, more, or none.
+      const Rating r = RatePuzzle(run.numbersBefore, GridView::AsShown);
+      if (r.solutions.count == 1) s.port().ShowStatus("Solve > Complete by Search fills it in");
+      s.port().MessageOk(StallMessage(r));
+    } else {
+      s.port().MessageOk("This puzzle has multiple solutions");
+    }
   } else {
     RestoreNumbers(s, run.numbersBefore);
     s.port().MessageOk("This is not a valid puzzle");
@@ -165,6 +173,58 @@ void EndSolutionView(ProgramState& s) {
   if (!s.SolutionShown) return;
   s.SolutionShown = false;
   s.port().ShowStatus("");
+}
+
+Text StallMessage(const Rating& r) {
+  if (r.solutions.count == 0) return MELNOKA_TEXT("Solve", "This puzzle has no solution");
+  if (r.solutions.count >= 2) return MELNOKA_TEXT("Solve", "This puzzle has 2 or more solutions");
+  return MELNOKA_TEXT("Solve", "The rules stop here; the puzzle has one solution (difficulty %1)")
+      .Arg(DifficultyName(r.difficulty));
+}
+
+Text RatingLine(const Rating& r, bool editing) {
+  if (r.solutions.count == 0) return MELNOKA_TEXT("Rating", "no solution");
+  if (r.solutions.count >= 2)
+    return editing ? MELNOKA_TEXT("Rating", "2 or more solutions") : MELNOKA_TEXT("Rating", "2+ solutions");
+  if (editing) return MELNOKA_TEXT("Rating", "one solution · %1").Arg(DifficultyName(r.difficulty));
+  return Text("", "%1").Arg(DifficultyName(r.difficulty));
+}
+
+void CompleteBySearch(ProgramState& s) {
+  EndSolutionView(s);
+  SolveRun run;
+  run.numbersBefore = s.Board;
+  const Rating r = RatePuzzle(s.Board, GridView::AsShown);
+  if (r.solutions.count != 1) {
+    s.port().MessageOk(StallMessage(r));
+    return;
+  }
+  const int n = s.GridSize;
+  for (int id = 0; id < n * n; ++id)
+    PutSolversDigits(s.Board.places[static_cast<std::size_t>(LayoutIndexOf(s, id))], DigitSet::Of(r.solutions.first[id]));
+  ApplyCellColours(s);
+  RecordSolve(s, run);
+  s.port().ShowStatus("Solved");
+  s.port().MessageOk("Done");
+}
+
+bool MarkTwoSolutions(ProgramState& s) {
+  EndSolutionView(s);
+  const Rating r = RatePuzzle(s.Board, GridView::AsPosed);
+  if (r.solutions.count < 2) {
+    s.port().MessageOk(r.solutions.count == 1 ? MELNOKA_TEXT("Solve", "This puzzle has one solution")
+                                              : MELNOKA_TEXT("Solve", "This puzzle has no solution"));
+    return false;
+  }
+  for (int id : r.solutions.Differences())
+    s.Highlights[static_cast<std::size_t>(LayoutIndexOf(s, id))] = Highlight::Error;
+  s.port().ShowStatus("Two solutions differ in the marked cells");
+  return true;
+}
+
+void UnmarkTwoSolutions(ProgramState& s) {
+  for (Highlight& h : s.Highlights)
+    if (h == Highlight::Error) h = Highlight::None;
 }
 
 }  // namespace melnoka

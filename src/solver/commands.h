@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/text.h"
+#include "solver/difficulty.h"
 #include "solver/grid.h"
 
 namespace melnoka {
@@ -24,7 +26,9 @@ bool OpenSolveRun(ProgramState& s, SolveRun& run, SolveGrid& g);
 void SolveAtOnce(ProgramState& s);
 // The end of a solve that gave result (-1, 1 or 99): the board and the message box. A solve
 // that did not come to an end puts back the number cells it started from; one that did is one
-// step for Undo, all the cells it changed together.
+// step for Undo, all the cells it changed together. Where the rules stop short, a board with
+// s.SaysWhyRulesStop set says what the search finds (StallMessage), any other "This puzzle has
+// multiple solutions".
 void FinishSolve(ProgramState& s, int result, const SolveRun& run);
 // "Verify": the signs next to a 1 or an N, then the board check.
 void VerifyBoard(ProgramState& s);
@@ -39,5 +43,22 @@ bool Hint(ProgramState& s, int cell, std::string& text);
 void ShowSolution(ProgramState& s);
 // Takes the solution overlay away: what follows is seen on the puzzle itself.
 void EndSolutionView(ProgramState& s);
+
+// What a solve says where the rules stop short of a solution: "The rules stop here; the puzzle
+// has one solution (difficulty Beyond)", "This puzzle has 2 or more solutions" or "This puzzle
+// has no solution".
+Text StallMessage(const Rating& r);
+// The rating in a few words beside the title: the difficulty, "2+ solutions" or "no solution";
+// while the puzzle is edited "one solution · Tough", "2 or more solutions" or "no solution".
+Text RatingLine(const Rating& r, bool editing);
+
+// "Complete by Search": the one solution of the board as it shows fills every open cell, as the
+// solver's, in one step for Undo; a board with none or more says so (StallMessage).
+void CompleteBySearch(ProgramState& s);
+// "Show Two Solutions": the cells where two solutions of the puzzle as posed differ are marked
+// (true); a puzzle with one solution or none says so instead (false).
+bool MarkTwoSolutions(ProgramState& s);
+// Takes those marks away again.
+void UnmarkTwoSolutions(ProgramState& s);
 
 }  // namespace melnoka

@@ -22,6 +22,7 @@
 #include "core/text_value.h"
 #include "core/user_port.h"
 #include "draw/qt_text.h"
+#include "solver/difficulty.h"
 
 namespace melnoka::ui {
 
@@ -134,6 +135,24 @@ CreationDialog::CreationDialog(melnoka::ProgramState& s, QWidget* parent) : QDia
       column->addWidget(option);
       connect(option, &QRadioButton::clicked, this, [this] { OnClueOption(); });
     }
+    // Beside the level by givens, the difficulty by the rules a puzzle needs.
+    difficultyChooser = new QComboBox(cluesFrame);
+    difficultyChooser->setObjectName(QStringLiteral("difficultyChooser"));
+    difficultyChooser->addItem(tr("Any"), QStringLiteral("Any"));
+    for (int d = 0; d < melnoka::kDifficulties; ++d) {
+      const auto difficulty = static_cast<melnoka::Difficulty>(d);
+      if (difficulty == melnoka::Difficulty::Beyond) continue;
+      const QString name = QString::fromLatin1(melnoka::DifficultyName(difficulty));
+      difficultyChooser->addItem(name, name);
+    }
+    auto* difficultyRow = new QHBoxLayout;
+    auto* difficultyCaption = new QLabel(tr("Difficulty"), cluesFrame);
+    difficultyCaption->setTextFormat(Qt::PlainText);
+    difficultyCaption->setBuddy(difficultyChooser);
+    difficultyRow->addWidget(difficultyCaption);
+    difficultyRow->addWidget(difficultyChooser);
+    difficultyRow->addStretch(1);
+    column->addLayout(difficultyRow);
   }
 
   titleFrame = new QGroupBox(QStringLiteral("Puzzle Title"), this);
@@ -225,6 +244,7 @@ melnoka::CreationSettings CreationDialog::Settings() const {
   c.ExactClues = exactCluesBox->text().toStdString();
   c.UptoClues = uptoCluesBox->text().toStdString();
   c.LevelChoice = levelChooser->currentText().toStdString();
+  c.DifficultyChoice = difficultyChooser->currentData().toString().toStdString();
   c.Title = titleBox->text().toStdString();
   c.DisplayOnly = displayOnlyBox->isChecked();
   c.Count = countBox->text().toStdString();

@@ -64,6 +64,7 @@ class CreationDialog : public QDialog {
   QLineEdit* exactCluesBox = nullptr;
   QLineEdit* uptoCluesBox = nullptr;
   QComboBox* levelChooser = nullptr;
+  QComboBox* difficultyChooser = nullptr;  // "Any" or the difficulty every puzzle is to have
   QGroupBox* titleFrame = nullptr;  // "Puzzle Title"
   QLineEdit* titleBox = nullptr;
   QGroupBox* countFrame = nullptr;  // "Puzzle"

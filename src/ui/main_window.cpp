@@ -115,6 +115,8 @@ MainWindow::~MainWindow() {
   creationDialog_ = nullptr;
   delete printDialog_;
   printDialog_ = nullptr;
+  delete singleDialog_;
+  singleDialog_ = nullptr;
   delete overview_;
   overview_ = nullptr;
   delete helpWindow_;
@@ -228,8 +230,9 @@ void MainWindow::BuildComponents() {
 
   titleBox = new QLineEdit(central);
   titleBox->setObjectName(QStringLiteral("titleBox"));
-  Place(titleBox, 45, 420, 4890, 345);
+  Place(titleBox, 45, 420, 2790, 345);
   connect(titleBox, &QLineEdit::textEdited, this, [this](const QString& t) { s_->Board.title = FromQt(t); });
+  BuildRatingLine(central);
 
   const int infoLefts[3] = {4980, 5350, 5730};
   const char* infoTips[3] = {"Grid Size", "No of Constraints", "No of Clues"};
@@ -455,6 +458,7 @@ void MainWindow::ApplyColours() {
   Paint(busyOverlay, Rgb(c[2]));
   Paint(statusLine, Rgb(c[3]));
   for (auto* l : PuzInfo) Paint(l, Rgb(c[5]));
+  Paint(ratingLine, Rgb(c[5]));
   Paint(schemeChooser, Rgb(c[5]));
   digitPad->setColours(Rgb(c[3]), Rgb(c[2]));
   // A dark scheme darkens the menus and the dialogs too; a light one gives the desktop's look back.
@@ -515,6 +519,7 @@ void MainWindow::SyncFromModel() {
   }
   SetTextIfChanged(countLabel, ToQt(told.count));
   for (int i = 0; i < 3; ++i) SetTextIfChanged(PuzInfo[i], ToQt(told.info[i]));
+  ShowRating();
   // The label may show the text cut short: the whole of it is its accessible name.
   if (statusLine->accessibleName() != ToQt(told.status)) FitStatusLine();
   SetTextIfChanged(busyLabel, Shown(told.busyText));

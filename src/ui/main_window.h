@@ -23,6 +23,7 @@
 #include "draw/shipped_files.h"
 #include "edit/progress.h"
 #include "solver/demonstration.h"
+#include "ui/single_puzzle_dialog.h"
 
 class QAction;
 class QComboBox;
@@ -98,6 +99,8 @@ class MainWindow : public QMainWindow {
   std::function<void()> onQuit;
   // Opens a context menu at a screen position and returns the chosen action (tests replace it).
   std::function<QAction*(QMenu*, const QPoint&)> popup;
+  // Create > Single Puzzle asks for the size and the difficulty; true to create (tests replace it).
+  std::function<bool(SingleChoice&)> askSinglePuzzle;
 
   // Components, under the names the program knows them by.
   std::array<BoxControl*, 5> navigationButtons{};
@@ -109,6 +112,7 @@ class MainWindow : public QMainWindow {
   QLabel* countLabel = nullptr;
   QLineEdit* titleBox = nullptr;
   std::array<QLabel*, 3> PuzInfo{};
+  QLabel* ratingLine = nullptr;  // the difficulty of the puzzle on the board, beside its title
   QComboBox* schemeChooser = nullptr;
   QLabel* statusLine = nullptr;
   QFrame* busyOverlay = nullptr;
@@ -173,6 +177,11 @@ class MainWindow : public QMainWindow {
   void BuildComponents();
   void BuildMenus();
   void BindCommands();
+  // The line beside the title, the Solve menu's search commands and Create > Single Puzzle.
+  void BuildRatingLine(QWidget* central);
+  void BindRatingCommands();
+  // Rates the puzzle again when what it poses has changed, and shows its rating.
+  void ShowRating();
   void ApplyColours();
   void OpenCellMenu(int index, const QPoint& globalPos);
   // The space bar, a mouse release or the pause timer: the demonstration's next step.
@@ -232,6 +241,10 @@ class MainWindow : public QMainWindow {
   std::vector<int> drawnWrong_;
   bool boardDrawn_ = false;
   Demonstration demonstration_;  // "Auto (with pause)", while it runs
+  std::string ratedPuzzle_;         // what the rated puzzle posed, place by place
+  bool ratedWhileEditing_ = false;  // the rating line was written for Edit Puzzle
+  bool differencesMarked_ = false;  // Show Two Solutions marked the cells where they differ
+  SinglePuzzleDialog* singleDialog_ = nullptr;
   // A command is on the stack. Nothing lets events run inside a command, except a modal
   // dialog of its own (a message, a question, a file request): while one is up the pause
   // timer, the end of a batch or a close from the program can still arrive, and must not

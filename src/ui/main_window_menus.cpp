@@ -159,7 +159,6 @@ void MainWindow::BindCommands() {
   commands_["saveAsText"] = [this, &s] { SaveTextFile(s, ShownPosition()); };
   commands_["saveAsXls"] = [this, &s] { SaveXlsFile(s, ShownPosition()); };
   commands_["saveAsBitmap"] = [this] { SaveBitmap(*s_, windowColours(), *this); };
-  commands_["singlePuzzle"] = [&s] { CreateSinglePuzzle(s); };
   commands_["multiplePuzzles"] = [this] {
     if (!creationDialog_) {
       creationDialog_ = new CreationDialog(*s_, this);
@@ -191,6 +190,7 @@ void MainWindow::BindCommands() {
     overview_->Open();
   };
   BindLanguageMenu([this](const std::string& key) { return Action(key); }, commands_);
+  BindRatingCommands();
 }
 
 void MainWindow::OpenCellMenu(int index, const QPoint& globalPos) {

@@ -86,6 +86,8 @@ const std::vector<MenuEntry>& MenuTable() {
       {"verify", -1, "Verify", "solveMenu", false},
       {"pause", -1, "Pause", "solveMenu", false},
       {"check", -1, "Check", "solveMenu", false},
+      {"completeBySearch", -1, "Complete by Search", "solveMenu", false},
+      {"showTwoSolutions", -1, "Show Two Solutions", "solveMenu", false},
       {"dash13", -1, "-", "solveMenu", false},
       {"cancelSolve", -1, "Cancel", "solveMenu", false},
       {"horizontalSignMenu", -1, "rightclickA", "", true},

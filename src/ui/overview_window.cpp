@@ -17,6 +17,8 @@
 #include "core/text_value.h"
 #include "ui/printer_choice.h"
 #include "draw/qt_text.h"
+#include "solver/commands.h"
+#include "ui/language.h"
 
 namespace melnoka::ui {
 
@@ -149,6 +151,10 @@ void OverviewWindow::DrawOverviewPage(std::int32_t First) {
     const std::string mark = melnoka::PuzzleMark(s_, s_.PuzzleFile, t.Position);
     g.drawText(QPointF(Px(x0), Px(y0) + QFontMetricsF(heading).ascent()),
                ToQt(mark.empty() ? t.Heading() : t.Heading() + " " + mark));
+    // The puzzle's difficulty at the other end of the heading's line.
+    if (t.Rated)
+      g.drawText(QRectF(Px(x0), Px(y0), Px(3000), QFontMetricsF(heading).height()), Qt::AlignRight | Qt::AlignTop,
+                 Translated(melnoka::RatingLine(t.rating, false)));
     const int L = t.Dim;
     // A smaller board sits in the middle of the room the largest one fills.
     const double shift = (17 - L) * 175 / 2.0;

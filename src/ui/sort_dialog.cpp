@@ -95,9 +95,9 @@ SortDialog::SortDialog(melnoka::ProgramState& s, QWidget* parent) : QDialog(pare
   criterionFrame->setToolTip(tr("Specify the sort criteria"));
   {
     auto* column = new QVBoxLayout(criterionFrame);
-    const char* captions[4] = {QT_TR_NOOP("Header"), QT_TR_NOOP("No of Inequalities"), QT_TR_NOOP("Puzzle Number"),
-                                QT_TR_NOOP("Grid Size")};
-    for (int i = 0; i < 4; ++i) {
+    const char* captions[5] = {QT_TR_NOOP("Header"), QT_TR_NOOP("No of Inequalities"), QT_TR_NOOP("Puzzle Number"),
+                                QT_TR_NOOP("Grid Size"), QT_TR_NOOP("Difficulty")};
+    for (int i = 0; i < 5; ++i) {
       criterionButtons[i] = new QRadioButton(tr(captions[i]), criterionFrame);
       column->addWidget(criterionButtons[i]);
     }
@@ -183,7 +183,7 @@ melnoka::SortDialogState SortDialog::Settings() const {
   melnoka::SortDialogState d;
   d.outputFile = ToBytes(outputFileBox->text());
   d.sourceFile = ToBytes(sourceFileBox->text());
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < 5; ++i)
     if (criterionButtons[i]->isChecked()) d.criterion = i;
   for (int i = 0; i < 3; ++i)
     if (orderButtons[i]->isChecked()) d.order = i;

@@ -44,7 +44,7 @@ class SortDialog : public QDialog {
   QLineEdit* outputFileBox = nullptr;
   FNDialog* outputPicker = nullptr;
   QGroupBox* criterionFrame = nullptr;  // "Sort Criteria"
-  std::array<QRadioButton*, 4> criterionButtons{};
+  std::array<QRadioButton*, 5> criterionButtons{};
   QGroupBox* orderFrame = nullptr;  // "Sort Order"
   std::array<QRadioButton*, 3> orderButtons{};
   QGroupBox* numbersFrame = nullptr;  // "Puzzle#s"

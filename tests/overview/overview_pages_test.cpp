@@ -98,6 +98,24 @@ TEST_F(OverviewTest, FewPuzzlesStayOnOnePage) {
   EXPECT_EQ(label, "x");
 }
 
+// Each thumbnail has the rating of its puzzle as posed; one that could not be read has none.
+TEST_F(OverviewTest, ThumbnailsAreRated) {
+  Open(0, 4,
+       "#1\r\nBeyond\r\n4 5 1\r\n.....<.\r\n.......\r\n.......\r\n......^\r\n...>...\r\n.......\r\n.>3..>.\r\n"
+       "#2\r\nGentle\r\n3 0 9\r\n1.2.3\r\n.....\r\n2.3.1\r\n.....\r\n3.1.2\r\n"
+       "#3\r\nNone\r\n3 0 2\r\n1...1\r\n.....\r\n.....\r\n.....\r\n.....\r\n");
+  s.PuzzleCount = 3;
+  const auto page = DrawOverviewPage(s, o, 1);
+  ASSERT_EQ(page.size(), 3u);
+  ASSERT_TRUE(page[0].Rated && page[1].Rated && page[2].Rated);
+  EXPECT_EQ(page[0].rating.solutions.count, 1);
+  EXPECT_EQ(page[0].rating.difficulty, Difficulty::Beyond);
+  EXPECT_EQ(page[1].rating.difficulty, Difficulty::Gentle);
+  EXPECT_EQ(page[2].rating.solutions.count, 0);
+  std::filesystem::remove(file);
+  for (const auto& t : DrawOverviewPage(s, o, 1)) EXPECT_FALSE(t.Rated);
+}
+
 TEST_F(OverviewTest, ThumbnailsHoldTheLayoutHalfAsRead) {
   Open(1, 9, testing::SizedRecord(3, 2, "small") + "#3\r\nold\r\n10\r\n.<..V|1<2.3\r\n" + Rows(8) +
                  "#4\r\nbad\r\n" );

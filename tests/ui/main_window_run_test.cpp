@@ -81,6 +81,7 @@ class MainWindowRunTest : public MainWindowTestBase {
     // 6 x 6: on 8 x 8 and 9 x 9 the generator now and then uses up its attempts and the
     // command rightly ends in "Could not create a unique puzzle".
     w->Action("newGrid(3)")->trigger();  // 6 x 6
+    w->askSinglePuzzle = [](melnoka::ui::SingleChoice&) { return true; };  // its size, any difficulty
     w->Action("singlePuzzle")->trigger();
     QVERIFY(!w->busyOverlay->isVisible());
     QVERIFY2(port->messages == std::vector<std::string>{"Done"},
@@ -245,6 +246,7 @@ class MainWindowRunTest : public MainWindowTestBase {
   void closeBoxEndsARealCreationPromptly() {
     OpenWithTheProgramsOwnPort();
     w->Action("newGrid(6)")->trigger();  // 9 x 9
+    w->askSinglePuzzle = [](melnoka::ui::SingleChoice&) { return true; };
     // The close comes with the first events the creation lets run.
     QTimer::singleShot(0, w.get(), [&] { w->close(); });
     {

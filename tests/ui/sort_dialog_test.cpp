@@ -64,7 +64,7 @@ class SortDialogTest : public QObject {
     QStringList criteria, orders;
     for (auto* o : f.criterionButtons) criteria << o->text();
     for (auto* o : f.orderButtons) orders << o->text();
-    QCOMPARE(criteria, (QStringList{"Header", "No of Inequalities", "Puzzle Number", "Grid Size"}));
+    QCOMPARE(criteria, (QStringList{"Header", "No of Inequalities", "Puzzle Number", "Grid Size", "Difficulty"}));
     QCOMPARE(orders, (QStringList{"Ascending", "Descending", "Random"}));
     QVERIFY(f.criterionButtons[0]->isChecked());
     QVERIFY(f.orderButtons[0]->isChecked());
