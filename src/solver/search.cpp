@@ -403,17 +403,15 @@ class Search {
       if (!SmallUnions(sets, m, most, 0, 0, 0, cellSet)) return false;
       // The places of each digit; a set of k digits with k places leaves the other cells the
       // other digits, and fewer than k places is a contradiction.
-      int digitOf[N];
-      unsigned placesOf[N];
+      int digitOf[N], indexOf[10] = {};
+      unsigned placesOf[N] = {};
       int digits = 0;
       for (unsigned rest = all; rest != 0; rest &= rest - 1) {
-        const int digit = std::countr_zero(rest);
-        unsigned places = 0;
-        for (int j = 0; j < m; ++j)
-          if (sets[j] & (1u << digit)) places |= 1u << j;
-        digitOf[digits] = digit;
-        placesOf[digits++] = places;
+        indexOf[std::countr_zero(rest)] = digits;
+        digitOf[digits++] = std::countr_zero(rest);
       }
+      for (int j = 0; j < m; ++j)
+        for (unsigned rest = sets[j]; rest != 0; rest &= rest - 1) placesOf[indexOf[std::countr_zero(rest)]] |= 1u << j;
       const unsigned full = (1u << m) - 1u;
       auto digitSet = [&](unsigned D, unsigned places) {
         const int size = Count(D), count = Count(places);
