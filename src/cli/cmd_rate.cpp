@@ -9,10 +9,15 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "cli/args.h"
 #include "cli/cli_commands.h"
+#include "cli/file_chunks.h"
+#include "core/text_file.h"
 #include "core/text_value.h"
 #include "puzzlefile/record_puzzle.h"
+#include "puzzlefile/record_scanner.h"
 #include "puzzlefile/record_stream.h"
 #include "solver/difficulty.h"
 
@@ -104,6 +109,96 @@ class RatePool {
 
 const char* const kSolutionTexts[kOutcomes] = {"1", "1", "1", "1", "1", "2+", "0", ""};
 
+// The output line of the record at a position, with its line end.
+void AppendLine(std::string& out, std::int32_t position, std::int32_t header, int outcome) {
+  out += DecimalText(position);
+  out += '\t';
+  if (outcome == kUnreadable) {
+    out += "Error reading puzzle#";
+    out += WithBlank(position);
+  } else {
+    out += DecimalText(header);
+    out += '\t';
+    out += kSolutionTexts[outcome];
+    out += '\t';
+    out += outcome < kDifficulties ? DifficultyName(static_cast<Difficulty>(outcome)) : "-";
+  }
+  out += '\n';
+}
+
+// What a chunk of a whole file gave: the header number and the outcome of each record position
+// in it.
+struct ChunkResult {
+  std::vector<std::int32_t> headers;
+  std::vector<std::uint8_t> outcomes;
+  bool readFailed = false;  // reading stopped inside this chunk
+};
+
+// A board, a reader and a record for each worker over a whole file.
+struct ChunkWorker {
+  Puzzle board;
+  LineReader in;
+  Job job;
+
+  // The record positions whose header lines start in [start, end) of the file open as fd. A
+  // record's lines may run on past end; the next header is looked for from the line after this
+  // one's header, as the reader of a whole file does.
+  void Rate(int fd, std::int64_t start, std::int64_t end, ChunkResult& r) {
+    r.headers.clear();
+    r.outcomes.clear();
+    r.readFailed = false;
+    if (!in.OpenShared(fd, start)) {
+      r.readFailed = true;
+      return;
+    }
+    RecordScanner scanner(in);
+    RecordLines& record = job.record;
+    std::string_view header;
+    while (scanner.NextHeader(header) && scanner.HeaderStart() < end) {
+      record.Opened = true;
+      record.Found = true;
+      record.Number = static_cast<std::int32_t>(r.outcomes.size()) + 1;
+      record.Count = 0;  // the count is not shown
+      record.ReadFailed = !scanner.RecordOfHeader(record);
+      if (record.ReadFailed) break;
+      RateJob(job, board);
+      r.headers.push_back(record.HeaderNumber);
+      r.outcomes.push_back(static_cast<std::uint8_t>(job.outcome));
+    }
+    if (in.Failed()) r.readFailed = true;
+  }
+};
+
+// Rates every record position of the regular file open in `in` on `jobs` threads, printing a
+// line for each in file order and adding up the outcomes. Reading that fails ends the run with
+// the record it stopped in unreadable, as reading the file from start to end does.
+void RateWholeFile(LineReader& in, int jobs, std::int64_t* counts) {
+  struct stat st {};
+  if (::fstat(in.Descriptor(), &st) != 0) st.st_size = 0;
+  const int fd = in.Descriptor();
+  std::vector<std::int64_t> starts = ChunkStarts(fd, st.st_size);
+  std::vector<ChunkWorker> workers(std::min(static_cast<std::size_t>(jobs), starts.size()));
+  ChunkPool<ChunkResult> pool(std::move(starts), workers.size(),
+                              [&](std::size_t t, std::int64_t start, std::int64_t end, ChunkResult& r) {
+                                workers[t].Rate(fd, start, end, r);
+                              });
+  std::int32_t position = 0;
+  std::string out;
+  pool.Deliver([&](const ChunkResult& r) {
+    out.clear();
+    for (std::size_t k = 0; k < r.outcomes.size(); ++k) {
+      ++counts[r.outcomes[k]];
+      AppendLine(out, ++position, r.headers[k], r.outcomes[k]);
+    }
+    if (r.readFailed) {
+      ++counts[kUnreadable];
+      AppendLine(out, ++position, 0, kUnreadable);
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return !r.readFailed;
+  });
+}
+
 // Rates record positions first to last of the stream, printing a line for each in file order
 // and adding up the outcomes; reached is the last position read.
 void RateStream(RecordStream& stream, int jobs, std::int32_t first, std::int32_t last, std::int64_t* counts,
@@ -129,19 +224,7 @@ void RateStream(RecordStream& stream, int jobs, std::int32_t first, std::int32_t
     out.clear();
     for (const Job& job : done) {
       ++counts[job.outcome];
-      out += DecimalText(job.record.Number);
-      out += '\t';
-      if (job.outcome == kUnreadable) {
-        out += "Error reading puzzle#";
-        out += WithBlank(job.record.Number);
-      } else {
-        out += DecimalText(job.record.HeaderNumber);
-        out += '\t';
-        out += kSolutionTexts[job.outcome];
-        out += '\t';
-        out += job.outcome < kDifficulties ? DifficultyName(static_cast<Difficulty>(job.outcome)) : "-";
-      }
-      out += '\n';
+      AppendLine(out, job.record.Number, job.record.HeaderNumber, job.outcome);
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
   };
@@ -199,11 +282,18 @@ int Rate(const Args& args) {
   const bool ranged = plain.size() == 2;
   if (ranged && !ParseRange(plain[1], first, last)) return ArgumentError("rate", RangeRefused(plain[1]), kRateUsage);
   const std::string& file = plain[0];
-  RecordStream stream;
-  if (!OpenInput("rate", file, stream, StreamCount::SoFar)) return 1;
   std::int64_t counts[kOutcomes] = {};
   std::int32_t reached = first - 1;
-  RateStream(stream, jobs, first, last, counts, reached);
+  LineReader whole;
+  if (!ranged && file != "-" && whole.Open(file)) {
+    RateWholeFile(whole, jobs, counts);
+  } else {
+    // A pipe, standard input or a range: one pass from the start, read here and rated by the
+    // threads in batches.
+    RecordStream stream;
+    if (!OpenInput("rate", file, stream, StreamCount::SoFar)) return 1;
+    RateStream(stream, jobs, first, last, counts, reached);
+  }
   // Positions asked for past the last record: one line on standard error says so for all.
   std::int64_t errors = counts[kUnreadable];
   if (ranged && reached < last) {

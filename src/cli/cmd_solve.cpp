@@ -14,6 +14,7 @@
 
 #include "cli/args.h"
 #include "cli/cli_commands.h"
+#include "cli/file_chunks.h"
 #include "core/board.h"
 #include "core/text_file.h"
 #include "core/text_value.h"
@@ -179,144 +180,43 @@ class SolverPool {
   bool quit_ = false;
 };
 
-// A whole regular file is solved in chunks that begin at header lines: one thread only finds
-// where they begin, each worker reads, parses and solves a chunk of its own by position in the
-// shared file, and the results are written in file order.
-constexpr std::int64_t kChunkBytes = 64 * 1024;
-
-// Where the chunks begin: at 0, then at the first header line from each step of kChunkBytes on.
-std::vector<std::int64_t> ChunkStarts(int fd, std::int64_t size) {
-  std::vector<std::int64_t> starts{0};
-  LineReader in;
-  std::string_view line;
-  for (std::int64_t at = kChunkBytes; at < size;) {
-    // The line that holds the byte before is passed: a header after it starts at or after `at`.
-    if (!in.OpenShared(fd, at - 1, 4096) || !in.ReadLine(line)) break;
-    RecordScanner scanner(in);
-    if (!scanner.NextHeader(line)) break;  // the rest of the file is the last chunk's
-    starts.push_back(scanner.HeaderStart());
-    at = scanner.HeaderStart() + kChunkBytes;
-  }
-  return starts;
-}
-
 // What a chunk gave: an outcome for each record position in it, and the output lines of the
-// records read, one after another without their positions. Each on cache lines of its own, as
-// workers fill neighbouring ones at once.
-struct alignas(64) ChunkResult {
+// records read, one after another without their positions.
+struct ChunkResult {
   std::vector<Outcome> outcomes;
   std::string lines;
   std::vector<std::size_t> ends;  // where each line of `lines` ends
   bool readFailed = false;  // reading stopped inside this chunk
-  bool done = false;
 };
 
-class ChunkPool {
- public:
-  ChunkPool(int fd, std::int64_t size, int threads, const std::string& file)
-      : fd_(fd), file_(file), starts_(ChunkStarts(fd, size)),
-        // No more workers, each with a board of its own, than there are chunks to solve.
-        workers_(std::min(static_cast<std::size_t>(threads), starts_.size())),
-        window_(4 * workers_), slots_(window_), solvers_(workers_) {
-    for (std::size_t t = 0; t < workers_; ++t) threads_.emplace_back([this, t] { Work(solvers_[t]); });
+// The record positions whose header lines start in [start, end) of the file open as fd. A
+// record's lines may run on past end; the next header is looked for from the line after this
+// one's header, as the reader of a whole file does.
+void SolveChunk(Solver& solver, LineReader& in, RecordLines& record, int fd, const std::string& file,
+                std::int64_t start, std::int64_t end, ChunkResult& r) {
+  r.outcomes.clear();
+  r.lines.clear();
+  r.ends.clear();
+  r.readFailed = false;
+  if (!in.OpenShared(fd, start)) {
+    r.readFailed = true;
+    return;
   }
-  ~ChunkPool() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      quit_ = true;
-    }
-    room_.notify_all();
-    for (auto& t : threads_) t.join();
+  RecordScanner scanner(in);
+  std::string_view header;
+  while (scanner.NextHeader(header) && scanner.HeaderStart() < end) {
+    record.Opened = true;
+    record.Found = true;
+    record.Number = static_cast<std::int32_t>(r.outcomes.size()) + 1;
+    record.Count = 0;  // the count is not shown
+    record.ReadFailed = !scanner.RecordOfHeader(record);
+    if (record.ReadFailed) break;
+    const Outcome outcome = solver.Solve(record, file, r.lines);
+    if (outcome != kReadFailed) r.ends.push_back(r.lines.size());
+    r.outcomes.push_back(outcome);
   }
-
-  // Gives take each chunk's result in file order; false stops the run.
-  template <class Take>
-  void Deliver(Take&& take) {
-    for (std::size_t i = 0; i < starts_.size(); ++i) {
-      ChunkResult& r = slots_[i % window_];
-      {
-        std::unique_lock<std::mutex> lock(mutex_);
-        ready_.wait(lock, [&] { return r.done; });
-      }
-      const bool more = take(r);
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        r.done = false;
-        ++delivered_;
-        if (!more) quit_ = true;
-      }
-      room_.notify_all();
-      if (!more) return;
-    }
-  }
-
- private:
-  void Work(Solver& solver) {
-    LineReader in;
-    RecordLines record;
-    for (;;) {
-      const std::size_t i = next_.fetch_add(1);
-      if (i >= starts_.size()) return;
-      {
-        // At most window_ chunks ahead of the output, so memory stays flat.
-        std::unique_lock<std::mutex> lock(mutex_);
-        room_.wait(lock, [&] { return quit_ || i < delivered_ + window_; });
-        if (quit_) return;
-      }
-      ChunkResult& r = slots_[i % window_];
-      r.outcomes.clear();
-      r.lines.clear();
-      r.ends.clear();
-      r.readFailed = false;
-      const std::int64_t end = i + 1 < starts_.size() ? starts_[i + 1] : INT64_MAX;
-      SolveChunk(solver, in, record, starts_[i], end, r);
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        r.done = true;
-      }
-      ready_.notify_all();
-    }
-  }
-
-  // The record positions whose header lines start in [start, end). A record's lines may run
-  // on past end; the next header is looked for from the line after this one's header, as the
-  // reader of a whole file does.
-  void SolveChunk(Solver& solver, LineReader& in, RecordLines& record, std::int64_t start, std::int64_t end,
-                  ChunkResult& r) {
-    if (!in.OpenShared(fd_, start)) {
-      r.readFailed = true;
-      return;
-    }
-    RecordScanner scanner(in);
-    std::string_view header;
-    while (scanner.NextHeader(header) && scanner.HeaderStart() < end) {
-      record.Opened = true;
-      record.Found = true;
-      record.Number = static_cast<std::int32_t>(r.outcomes.size()) + 1;
-      record.Count = 0;  // the count is not shown
-      record.ReadFailed = !scanner.RecordOfHeader(record);
-      if (record.ReadFailed) break;
-      const Outcome outcome = solver.Solve(record, file_, r.lines);
-      if (outcome != kReadFailed) r.ends.push_back(r.lines.size());
-      r.outcomes.push_back(outcome);
-    }
-    if (in.Failed()) r.readFailed = true;
-  }
-
-  int fd_;
-  const std::string& file_;
-  std::vector<std::int64_t> starts_;
-  std::size_t workers_;
-  std::size_t window_;
-  std::vector<ChunkResult> slots_;
-  std::vector<Solver> solvers_;
-  std::vector<std::thread> threads_;
-  std::mutex mutex_;
-  std::condition_variable ready_, room_;
-  std::atomic<std::size_t> next_{0};
-  std::size_t delivered_ = 0;
-  bool quit_ = false;
-};
+  if (in.Failed()) r.readFailed = true;
+}
 
 // Solves every record position of the regular file open in `in` on `jobs` threads, printing
 // the lines in file order and adding up the outcomes. Reading that fails ends the run with the
@@ -324,7 +224,21 @@ class ChunkPool {
 void SolveWholeFile(LineReader& in, const std::string& file, int jobs, std::int64_t* counts) {
   struct stat st {};
   if (::fstat(in.Descriptor(), &st) != 0) st.st_size = 0;
-  ChunkPool pool(in.Descriptor(), st.st_size, jobs, file);
+  // A board of its own, a reader and a record for each worker.
+  struct Worker {
+    Solver solver;
+    LineReader in;
+    RecordLines record;
+  };
+  const int fd = in.Descriptor();
+  std::vector<std::int64_t> starts = ChunkStarts(fd, st.st_size);
+  // No more workers, each with a board of its own, than there are chunks to solve.
+  std::vector<Worker> workers(std::min(static_cast<std::size_t>(jobs), starts.size()));
+  ChunkPool<ChunkResult> pool(std::move(starts), workers.size(),
+                              [&](std::size_t t, std::int64_t start, std::int64_t end, ChunkResult& r) {
+                                Worker& w = workers[t];
+                                SolveChunk(w.solver, w.in, w.record, fd, file, start, end, r);
+                              });
   std::int64_t position = 0;
   std::string out;
   pool.Deliver([&](const ChunkResult& r) {

@@ -1,5 +1,6 @@
 #include "solver/search.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <string>
@@ -84,7 +85,7 @@ class Search {
         signs_[at[A]++] = {static_cast<std::uint8_t>(B), true};
         signs_[at[B]++] = {static_cast<std::uint8_t>(A), false};
       }
-    RelateLines(rel);
+    RelateLines();
   }
 
   bool Circular() const { return circular_; }
@@ -130,41 +131,50 @@ class Search {
   // What the signs say between cells of one line, through any chain of signs: for each cell
   // the places of its row and of its column that hold a smaller number, and those that hold a
   // larger one. Circular when the signs go round in a circle.
-  void RelateLines(const Relations& rel) {
-    std::uint64_t less[81][2] = {};
-    for (bool grew = true; grew && !circular_;) {
-      grew = false;
-      for (int r = 0; r < rel.count; ++r) {
-        const int A = rel.larger[r];
-        for (int e = rel.firstSmaller[r]; e < rel.firstSmaller[r + 1]; ++e) {
-          const int B = rel.smaller[e];
-          const std::uint64_t lo = less[A][0] | less[B][0] | (B < 64 ? 1ull << B : 0);
-          const std::uint64_t hi = less[A][1] | less[B][1] | (B >= 64 ? 1ull << (B - 64) : 0);
-          if (lo != less[A][0] || hi != less[A][1]) {
-            less[A][0] = lo;
-            less[A][1] = hi;
-            grew = true;
-          }
-        }
-      }
-      for (int i = 0; i < N * N; ++i)
-        if ((less[i][i / 64] >> (i % 64)) & 1u) circular_ = true;
-    }
-    auto below = [&](int a, int b) { return ((less[a][b / 64] >> (b % 64)) & 1u) != 0; };
+  void RelateLines() {
+    std::uint64_t less[N * N][2] = {};
+    std::uint8_t state[N * N] = {};
+    for (int i = 0; i < N * N && !circular_; ++i)
+      if (state[i] == 0 && !Below(i, state, less)) circular_ = true;
+    if (circular_) return;
+    std::uint16_t masks[N * N][4] = {};
     for (int i = 0; i < N * N; ++i) {
       const int r = i / N, c = i % N;
-      std::uint16_t masks[4] = {};
-      for (int j = 0; j < N; ++j) {
-        if (below(i, r * N + j)) masks[0] |= static_cast<std::uint16_t>(1u << j);
-        if (below(i, j * N + c)) masks[1] |= static_cast<std::uint16_t>(1u << j);
-        if (below(r * N + j, i)) masks[2] |= static_cast<std::uint16_t>(1u << j);
-        if (below(j * N + c, i)) masks[3] |= static_cast<std::uint16_t>(1u << j);
-      }
-      if ((masks[0] | masks[1] | masks[2] | masks[3]) == 0) continue;
+      for (int word = 0; word < 2; ++word)
+        for (std::uint64_t rest = less[i][word]; rest != 0; rest &= rest - 1) {
+          const int b = 64 * word + std::countr_zero(rest);
+          if (b / N == r) {
+            masks[i][0] = static_cast<std::uint16_t>(masks[i][0] | (1u << (b % N)));
+            masks[b][2] = static_cast<std::uint16_t>(masks[b][2] | (1u << c));
+          }
+          if (b % N == c) {
+            masks[i][1] = static_cast<std::uint16_t>(masks[i][1] | (1u << (b / N)));
+            masks[b][3] = static_cast<std::uint16_t>(masks[b][3] | (1u << r));
+          }
+        }
+    }
+    for (int i = 0; i < N * N; ++i) {
+      if ((masks[i][0] | masks[i][1] | masks[i][2] | masks[i][3]) == 0) continue;
       Bound& b = bounds_[bounded_++];
       b.cell = i;
-      for (int k = 0; k < 4; ++k) b.masks[k] = masks[k];
+      for (int k = 0; k < 4; ++k) b.masks[k] = masks[i][k];
     }
+  }
+
+  // The cells below cell a through chains of signs, into less[a] (bit b for cell b), those of
+  // the cells below it first; state 1 while a cell's chains are followed, 2 when done. False
+  // when a chain comes back to a cell being followed: the signs go round in a circle.
+  bool Below(int a, std::uint8_t* state, std::uint64_t (*less)[2]) const {
+    state[a] = 1;
+    for (int s = signsFrom_[a]; s < signsFrom_[a + 1]; ++s) {
+      if (!signs_[s].larger) continue;
+      const int b = signs_[s].other;
+      if (state[b] == 1 || (state[b] == 0 && !Below(b, state, less))) return false;
+      less[a][0] |= less[b][0] | (b < 64 ? 1ull << b : 0);
+      less[a][1] |= less[b][1] | (b >= 64 ? 1ull << (b - 64) : 0);
+    }
+    state[a] = 2;
+    return true;
   }
 
   // Branches on the open cell with the fewest digits, or on the digit of a line with the
@@ -228,7 +238,7 @@ class Search {
     constexpr Set all = static_cast<Set>(((1u << (N + 1)) - 1u) & ~1u);
     Set* d = w.d;
     // Without branches on the digits, which no processor could guess.
-    unsigned seen = 0, clash = 0, once = 0, twice = 0;
+    unsigned seen = 0, clash = 0, once = 0, twice = 0, open = 0;
     for (int k = 0, i = first; k < N; ++k, i += step) {
       const unsigned m = d[i];
       const unsigned single = m & (0u - static_cast<unsigned>((m & (m - 1)) == 0));
@@ -236,9 +246,12 @@ class Search {
       seen |= single;
       twice |= once & m;
       once |= m;
+      open |= m & ~single;
     }
     if (clash != 0 || once != all) return false;
     const unsigned hidden = once & ~twice & ~seen;
+    // Nothing to take away: no digit with one place left in an open cell, no single's digit in one.
+    if (hidden == 0 && (open & seen) == 0) return true;
     for (int k = 0, i = first; k < N; ++k, i += step) {
       const unsigned m = d[i];
       const unsigned h = m & hidden;
@@ -323,31 +336,113 @@ class Search {
     return true;
   }
 
+  // Calls found(S, u) for every set S (bit j for item j) of the m items whose sets have at most
+  // `most` members in their union u, each set before those it is part of; false as soon as
+  // found returns false.
+  template <class Found>
+  static bool SmallUnions(const unsigned* sets, int m, int most, int from, unsigned S, unsigned u, Found& found) {
+    for (int j = from; j < m; ++j) {
+      const unsigned v = u | sets[j];
+      if (Count(v) > most) continue;
+      const unsigned T = S | (1u << j);
+      if (!found(T, v) || !SmallUnions(sets, m, most, j + 1, T, v, found)) return false;
+    }
+    return true;
+  }
+
   // Every set of k open cells of a line whose digits are k in all (a naked set; each hidden
   // set is one too, the naked set of the other cells) takes those digits from the line's other
-  // cells; fewer than k is a contradiction.
+  // cells; fewer than k is a contradiction. Only the first N such sets in the order of their
+  // cells (as a number, bit j for the j-th open cell) take digits; the others are left to the
+  // next visit.
   static bool HallLine(Work& w, int first, int step) {
     Set* d = w.d;
     int cells[N];
     int m = 0;
+    unsigned all = 0;
     for (int k = 0, i = first; k < N; ++k, i += step)
-      if (!Single(d[i])) cells[m++] = i;
-    if (m < 3) return true;  // one open cell is a single, two are a pair of the same digits
-    Set unionOf[1 << N];
-    unionOf[0] = 0;
-    unsigned found[N];
-    Set takes[N];
-    int hall = 0;
-    const unsigned full = (1u << m) - 1u;
-    for (unsigned S = 1; S < full; ++S) {
-      const Set u = static_cast<Set>(unionOf[S & (S - 1)] | d[cells[std::countr_zero(S)]]);
-      unionOf[S] = u;
-      const int size = Count(S), digits = Count(u);
-      if (digits < size) return false;
-      if (digits == size && hall < N) {
-        found[hall] = S;
-        takes[hall++] = u;
+      if (!Single(d[i])) {
+        all |= d[i];
+        cells[m++] = i;
       }
+    if (m < 3) return true;  // one open cell is a single, two are a pair of the same digits
+    unsigned found[2 << N];  // room for every set of cells and every set of digits
+    Set takes[2 << N];
+    int hall = 0;
+    if (m < 7 || Count(all) != m) {
+      // Every set of cells in turn.
+      Set unionOf[1 << N];
+      unionOf[0] = 0;
+      const unsigned full = (1u << m) - 1u;
+      for (unsigned S = 1; S < full; ++S) {
+        const Set u = static_cast<Set>(unionOf[S & (S - 1)] | d[cells[std::countr_zero(S)]]);
+        unionOf[S] = u;
+        const int size = Count(S), digits = Count(u);
+        if (digits < size) return false;
+        if (digits == size && hall < N) {
+          found[hall] = S;
+          takes[hall++] = u;
+        }
+      }
+    } else {
+      // As many digits as cells: a set of cells with more digits than half the cells is found
+      // from the digits the others hold (those have as many places), so only the sets with
+      // few digits and the digits with few places are looked at.
+      const int most = m / 2;
+      unsigned sets[N];
+      for (int j = 0; j < m; ++j) sets[j] = d[cells[j]];
+      auto cellSet = [&](unsigned S, unsigned u) {
+        const int size = Count(S), digits = Count(u);
+        if (digits < size) return false;
+        if (digits == size) {
+          found[hall] = S;
+          takes[hall++] = static_cast<Set>(u);
+        }
+        return true;
+      };
+      if (!SmallUnions(sets, m, most, 0, 0, 0, cellSet)) return false;
+      // The places of each digit; a set of k digits with k places leaves the other cells the
+      // other digits, and fewer than k places is a contradiction.
+      int digitOf[N], indexOf[10] = {};
+      unsigned placesOf[N] = {};
+      int digits = 0;
+      for (unsigned rest = all; rest != 0; rest &= rest - 1) {
+        indexOf[std::countr_zero(rest)] = digits;
+        digitOf[digits++] = std::countr_zero(rest);
+      }
+      for (int j = 0; j < m; ++j)
+        for (unsigned rest = sets[j]; rest != 0; rest &= rest - 1) placesOf[indexOf[std::countr_zero(rest)]] |= 1u << j;
+      const unsigned full = (1u << m) - 1u;
+      auto digitSet = [&](unsigned D, unsigned places) {
+        const int size = Count(D), count = Count(places);
+        if (count < size) return false;
+        if (count == size) {
+          Set u = 0;
+          for (unsigned rest = D; rest != 0; rest &= rest - 1)
+            u = static_cast<Set>(u | (1u << digitOf[std::countr_zero(rest)]));
+          found[hall] = full & ~places;
+          takes[hall++] = static_cast<Set>(all & ~u);
+        }
+        return true;
+      };
+      if (!SmallUnions(placesOf, digits, most, 0, 0, 0, digitSet)) return false;
+      // In the order of the cells, each once, the first N.
+      int order[2 << N];
+      for (int h = 0; h < hall; ++h) order[h] = h;
+      std::sort(order, order + hall, [&](int a, int b) { return found[a] < found[b]; });
+      unsigned keptFound[N];
+      Set keptTakes[N];
+      int kept = 0;
+      for (int h = 0; h < hall && kept < N; ++h)
+        if (kept == 0 || keptFound[kept - 1] != found[order[h]]) {
+          keptFound[kept] = found[order[h]];
+          keptTakes[kept++] = takes[order[h]];
+        }
+      for (int h = 0; h < kept; ++h) {
+        found[h] = keptFound[h];
+        takes[h] = keptTakes[h];
+      }
+      hall = kept;
     }
     for (int h = 0; h < hall; ++h)
       for (int j = 0; j < m; ++j) {

@@ -60,6 +60,8 @@ $CLI rate "$TMP/missing.fut" >/dev/null 2>&1
 for k in $(seq 1 300); do head -c "$(grep -bo '#18' "$F" | cut -d: -f1)" "$F"; done >"$TMP/many.fut"
 one=$($CLI rate "$TMP/many.fut" -j 1) || fail "many, one thread: exit $?"
 [ "$($CLI rate "$TMP/many.fut" -j 8)" = "$one" ] || fail "many records differ on eight threads"
+# A whole file is rated in chunks read by the threads themselves, the same as one pass through a pipe.
+[ "$(cat "$TMP/many.fut" | $CLI rate - -j 8)" = "$one" ] || fail "many records differ from standard input"
 echo "$one" | tail -1 | grep -q $'^summary\tGentle=300\t.*none=300\terrors=0$' || fail "many: $(echo "$one" | tail -1)"
 
 # sort --by difficulty: Gentle .. Beyond, then two or more solutions, then none; records of the
