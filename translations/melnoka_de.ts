@@ -514,6 +514,10 @@ Fragen und Vorschläge sind über dieselbe Seite willkommen.</translation>
         <source>Difficulty</source>
         <translation>Schwierigkeit</translation>
     </message>
+    <message>
+        <source>Paused — Solve &gt; Pause goes on</source>
+        <translation>Pausiert — Lösen &gt; Pause setzt fort</translation>
+    </message>
 </context>
 <context>
     <name>melnoka::ui::SinglePuzzleDialog</name>
@@ -540,13 +544,6 @@ Fragen und Vorschläge sind über dieselbe Seite willkommen.</translation>
     <message>
         <source>Any</source>
         <translation>Beliebig</translation>
-    </message>
-</context>
-<context>
-    <name>melnoka::ui::MainWindow</name>
-    <message>
-        <source>Paused — Solve &gt; Pause goes on</source>
-        <translation>Pausiert — Lösen &gt; Pause setzt fort</translation>
     </message>
 </context>
 <context>

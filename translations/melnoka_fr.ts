@@ -514,6 +514,10 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
         <source>Difficulty</source>
         <translation>Difficulté</translation>
     </message>
+    <message>
+        <source>Paused — Solve &gt; Pause goes on</source>
+        <translation>En pause — Résoudre &gt; Pause reprend</translation>
+    </message>
 </context>
 <context>
     <name>melnoka::ui::SinglePuzzleDialog</name>
@@ -540,13 +544,6 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
     <message>
         <source>Any</source>
         <translation>Toutes</translation>
-    </message>
-</context>
-<context>
-    <name>melnoka::ui::MainWindow</name>
-    <message>
-        <source>Paused — Solve &gt; Pause goes on</source>
-        <translation>En pause — Résoudre &gt; Pause reprend</translation>
     </message>
 </context>
 <context>
