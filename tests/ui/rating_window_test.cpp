@@ -113,8 +113,8 @@ class RatingWindowTest : public QObject {
       QCOMPARE(w->ratingLine->text(), QString::fromUtf8(st.line));
       QCOMPARE(Marked(), 0);
     }
-    // The line shows its whole text.
-    QVERIFY(w->ratingLine->fontMetrics().horizontalAdvance(w->ratingLine->text()) <=
+    // The line has room for its longest text.
+    QVERIFY(w->ratingLine->fontMetrics().horizontalAdvance(QString::fromUtf8("one solution \u00b7 Fiendish")) <=
             w->ratingLine->contentsRect().width());
     w->Action("showTwoSolutions")->trigger();
     QCOMPARE(port->messages.back(), std::string("This puzzle has one solution"));
