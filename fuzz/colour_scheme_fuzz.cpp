@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> names;
   for (std::string_view line : lines)
     if (const std::size_t at = line.find(".col"); at != std::string_view::npos) names.emplace_back(line.substr(0, at));
-  if (s.SchemeNames != names) Finding("the chooser's entries are not the scheme list's headers");
+  if (SchemeChooserEntries(s).names != names) Finding("the chooser's entries are not the scheme list's headers");
 
   // The chooser: every pick loads exactly when its block is whole, and is remembered either way.
   std::string kept;
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ChooseScheme(s, entry);
     const bool whole = SchemeIsWhole(lines, entry + ".col");
     if (whole != (port.notFound == before)) Finding("the chooser loads a scheme that is not whole, or misses a whole one");
-    if (s.ColourSchemeFile != entry + ".col" || s.SchemeChoice != entry) Finding("the chosen scheme is not remembered");
+    if (s.ColourSchemeFile != entry + ".col") Finding("the chosen scheme is not remembered");
     CheckColours(s);
     ToggleCellColour(s);
     CheckColours(s);

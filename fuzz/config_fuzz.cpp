@@ -25,7 +25,7 @@ struct Settings {
   bool operator==(const Settings&) const = default;
 };
 
-Settings Of(const ProgramState& s) { return {s.ColourSchemeFile, s.PuzzleFile, s.CellColourOn, s.PauseTimer.Interval}; }
+Settings Of(const ProgramState& s) { return {s.ColourSchemeFile, s.PuzzleFile, s.CellColourOn, s.PauseIntervalMs}; }
 
 void Fresh(ProgramState& s, UserPort& port) {
   SetStartupValues(s);
@@ -41,7 +41,7 @@ Settings RoundTrip(const Settings& written) {
   s.ColourSchemeFile = written.scheme;
   s.PuzzleFile = written.puzzleFile;
   s.CellColourOn = written.cellColour;
-  s.PauseTimer.Interval = written.interval;
+  s.PauseIntervalMs = written.interval;
   WriteConfig(s);
   if (port.messages != 0) Finding("the configuration could not be written");
   ProgramState t;
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::CountingPort port(s);
   Fresh(s, port);
   ReadConfig(s);
-  if (s.PauseTimer.Interval < 10 || s.PauseTimer.Interval > 20000) Finding("a pause interval outside 10..20000");
+  if (s.PauseIntervalMs < 10 || s.PauseIntervalMs > 20000) Finding("a pause interval outside 10..20000");
   if (port.messages != 0) {
     // The file was made afresh: it reads now, with the defaults.
     ProgramState t;

@@ -3,6 +3,7 @@
 // (once quietly, once as the demonstration, stepping through every step). The record stream,
 // which walks the file once, must give every position exactly as ReadPuzzle does. Any crash,
 // sanitizer report, difference or record that does not read back is a finding.
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -34,6 +35,24 @@ std::int32_t HeaderLines(std::string_view bytes) {
   return n;
 }
 
+// What a read tells the window: the caption, the position box, the count and the information line.
+class ShownPort : public fuzz::CountingPort {
+ public:
+  explicit ShownPort(ProgramState& s) : CountingPort(s) {}
+  void ShowCaption(const std::string& text) override { caption = text; }
+  void ShowPosition(std::int32_t n) override { position = n; }
+  void ShowCount(std::int32_t n) override { count = n; }
+  void ShowPuzzleInfo(std::int32_t size, std::int32_t signs, std::int32_t givens) override {
+    info = {size, signs, givens};
+  }
+  bool operator==(const ShownPort& o) const {
+    return caption == o.caption && position == o.position && count == o.count && info == o.info;
+  }
+  std::string caption;
+  std::int32_t position = -1, count = -1;
+  std::array<std::int32_t, 3> info{-1, -1, -1};
+};
+
 void Fresh(ProgramState& s, UserPort& port) {
   s.Port = &port;
   SetStartupValues(s);
@@ -50,6 +69,8 @@ struct ReadResult {
   if (a.field != b.field) Finding("the record stream differs from ReadPuzzle in " #field)
 
 void CheckSameRead(const ProgramState& a, const ReadResult& ra, const ProgramState& b, const ReadResult& rb) {
+  if (!(static_cast<const ShownPort&>(*a.Port) == static_cast<const ShownPort&>(*b.Port)))
+    Finding("the record stream tells the window otherwise than ReadPuzzle");
   if (ra.failed != rb.failed) Finding("the record stream differs from ReadPuzzle in Failed");
   if (ra.title != rb.title) Finding("the record stream differs from ReadPuzzle in Title");
   MELNOKA_SAME(GridSize);
@@ -58,18 +79,22 @@ void CheckSameRead(const ProgramState& a, const ReadResult& ra, const ProgramSta
   MELNOKA_SAME(LayoutBuiltFor);
   MELNOKA_SAME(CellKind);
   MELNOKA_SAME(Board.places);
-  MELNOKA_SAME(SmallerNeighbours);
+  MELNOKA_SAME(Board.size);
+  MELNOKA_SAME(Board.title);
+  MELNOKA_SAME(Board.headerNumber);
+  MELNOKA_SAME(Board.headerRead);
+  MELNOKA_SAME(Board.signCount);
+  MELNOKA_SAME(Board.givenCount);
+  MELNOKA_SAME(SmallerSides);
   MELNOKA_SAME(PuzzleFile);
   MELNOKA_SAME(PuzzleCount);
   MELNOKA_SAME(PuzzleNow);
   MELNOKA_SAME(ConstraintTotal);
   MELNOKA_SAME(ClueTotal);
-  MELNOKA_SAME(TitleText);
-  MELNOKA_SAME(PuzzleNumberText);
-  MELNOKA_SAME(CountText);
-  MELNOKA_SAME(HeaderNumberText);
-  MELNOKA_SAME(PuzInfo);
-  MELNOKA_SAME(WindowCaption);
+  MELNOKA_SAME(PlayedPuzzle.File);
+  MELNOKA_SAME(PlayedPuzzle.Position);
+  MELNOKA_SAME(PlayedPuzzle.Fingerprint);
+  MELNOKA_SAME(BoardSerial);
   MELNOKA_SAME(SolutionShown);
   MELNOKA_SAME(NumberCellColour);
   MELNOKA_SAME(Edits);
@@ -82,15 +107,15 @@ void CheckSameRead(const ProgramState& a, const ReadResult& ra, const ProgramSta
 // What the writer makes of the record must read back as the same puzzle (a title the file
 // cannot hold is refused by the writer, so another one stands in for it).
 void CheckWrittenBack(const ProgramState& s, ProgramState& t, const std::string& again) {
-  const std::string title = TitleFitsFile(s.TitleText) ? s.TitleText : std::string("t");
+  const std::string title = TitleFitsFile(s.Board.title) ? s.Board.title : std::string("t");
   const std::string record = PuzzleRecord(s, title, 1);
   if (!fuzz::WriteFile(again, record)) return;
   bool failed = false;
   std::string readTitle;
   ReadPuzzle(t, again, 1, readTitle, failed);
   if (failed) Finding("a written record does not read back");
-  if (t.TitleText != title) Finding("a written title reads back as another");
-  if (PuzzleRecord(t, t.TitleText, 1) != record) Finding("a written record reads back as another puzzle");
+  if (t.Board.title != title) Finding("a written title reads back as another");
+  if (PuzzleRecord(t, t.Board.title, 1) != record) Finding("a written record reads back as another puzzle");
 }
 
 }  // namespace
@@ -104,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // s is read position by position, q is fed by the stream; t rereads what the writer made.
   ProgramState s, q, t;
-  fuzz::CountingPort port(s), portQ(q), portT(t);
+  ShownPort port(s), portQ(q), portT(t);
   Fresh(s, port);
   Fresh(q, portQ);
   Fresh(t, portT);
@@ -146,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (positions > 0) {
     const std::int32_t k = 1 + static_cast<std::int32_t>(size % static_cast<std::size_t>(positions));
     ProgramState a, b;
-    fuzz::CountingPort portA(a), portB(b);
+    ShownPort portA(a), portB(b);
     Fresh(a, portA);
     Fresh(b, portB);
     ReadResult read, streamed;

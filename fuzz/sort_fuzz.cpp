@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the sorter as a puzzle file, by every criterion and order, with and
 // without renumbering, and holds what it does against a plain sorter written from the rules
 // alone: the records the reader sees by position, each key the criterion's value, a CR and the
-// record's lines joined by CR, compared byte for byte after folding ASCII letters, ascending in
-// file order for equal keys, descending its reverse. A sort that succeeds must write exactly the
+// record's lines joined by CR, compared byte for byte after folding ASCII letters (by difficulty
+// the rating's rank alone), ascending in file order for equal keys, descending its reverse. A sort that succeeds must write exactly the
 // plain sorter's bytes; one that fails must do so where the plain one finds no records to sort,
 // and leave the output as it was. Any crash, sanitizer report or difference is a finding.
 #include <algorithm>
@@ -14,7 +14,9 @@
 #include "core/board.h"
 #include "core/text_value.h"
 #include "fuzz_support.h"
+#include "puzzlefile/record_puzzle.h"
 #include "puzzlefile/sorter.h"
+#include "solver/difficulty.h"
 
 namespace {
 
@@ -74,10 +76,19 @@ bool PlainRecords(std::string_view bytes, int criterion, std::vector<PlainRecord
       r.lines.push_back(lines[i++]);
     }
     r.info = CurrentInfoLine(info);
-    const std::int64_t number = criterion == 2 ? ValWhole(std::string_view(r.lines[0]).substr(1)) : 0;
-    r.key = SortKeyPrefix(criterion, r.lines[1], r.info, number);
-    for (std::size_t k = 0; k < r.lines.size(); ++k) r.key += "\r" + (k == 2 ? r.info : r.lines[k]);
-    r.key = Fold(r.key);
+    if (criterion == 4) {
+      // The difficulty alone, as the rating ranks the puzzle; equal ones keep the file's order.
+      std::string_view rows[17];
+      for (int k = 0; k < 2 * n - 1; ++k) rows[k] = r.lines[3 + static_cast<std::size_t>(k)];
+      Puzzle puzzle;
+      const int rank = PuzzleFromLines(info, rows, 2 * n - 1, puzzle) ? RatingRank(RatePuzzle(puzzle)) : 6;
+      r.key = std::string(1, static_cast<char>('1' + rank));
+    } else {
+      const std::int64_t number = criterion == 2 ? ValWhole(std::string_view(r.lines[0]).substr(1)) : 0;
+      r.key = SortKeyPrefix(criterion, r.lines[1], r.info, number);
+      for (std::size_t k = 0; k < r.lines.size(); ++k) r.key += "\r" + (k == 2 ? r.info : r.lines[k]);
+      r.key = Fold(r.key);
+    }
     out.push_back(std::move(r));
     while (i < lines.size() && !header(i)) ++i;
   }
@@ -88,7 +99,7 @@ bool PlainRecords(std::string_view bytes, int criterion, std::vector<PlainRecord
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1 || size > kMaxInput) return 0;
-  const int criterion = data[0] & 3;
+  const int criterion = (data[0] & 0x20) != 0 ? 4 : data[0] & 3;
   const int order = (data[0] >> 2) % 3;
   const bool renumber = (data[0] & 0x10) != 0;
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);

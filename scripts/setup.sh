@@ -17,12 +17,13 @@ packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core li
 # it with, the screen reader's bus, PDF and spreadsheet readers, the packaging tools and
 # validators (a Debian package build, lintian, hardening-check), bash completion, a print
 # system with a PDF printer and its commands (a queue stopped, a job cancelled), and the sources
-# of the locales (the command-line tool is tested under German and French ones).
+# of the locales (the command-line tool is tested under German and French ones), and clang with
+# its sanitizer and libFuzzer runtimes for the fuzz harnesses.
 $run_only || packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth poppler-utils openbox xdotool
                         x11-utils libreoffice-calc-nogui dbus at-spi2-core python3-pyatspi
                         dpkg-dev lintian appstream desktop-file-utils man-db shared-mime-info
                         build-essential debhelper devscripts fakeroot bash-completion
-                        cups cups-client printer-driver-cups-pdf locales)
+                        cups cups-client printer-driver-cups-pdf locales clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
