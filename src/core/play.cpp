@@ -69,6 +69,7 @@ void StartPlaying(ProgramState& s, const ProgramState::PuzzleKey& key) {
   // A paused clock stays paused, at nothing played.
   if (s.PlayPausedAt >= 0) s.PlayPausedAt = s.PlayStartedAt;
   s.PlaySolvedAfter = -1;
+  s.PlaySolvedBySolver = false;
   s.ConflictMarks.clear();
   s.Edits.redo.clear();
   ForgetPlayersWork(s);
@@ -83,6 +84,7 @@ void StartEditing(ProgramState& s) {
   s.PlayedPuzzle = {};
   ++s.BoardSerial;
   s.PlaySolvedAfter = -1;
+  s.PlaySolvedBySolver = false;
   s.ConflictMarks.clear();
   s.Edits.redo.clear();
   ForgetPlayersWork(s);
@@ -232,6 +234,7 @@ std::string ClockText(std::int64_t ms) {
 bool NoteSolved(ProgramState& s) {
   if (s.EditingPuzzle || s.PlaySolvedAfter >= 0 || !BoardSolved(s)) return false;
   s.PlaySolvedAfter = PlayElapsed(s);
+  s.PlaySolvedBySolver = false;
   s.port().ShowStatus("Solved in " + ClockText(s.PlaySolvedAfter));
   return true;
 }

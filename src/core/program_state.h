@@ -142,6 +142,7 @@ struct ProgramState {
   std::int64_t (*Now)() = &SteadyMilliseconds;
   std::int64_t PlayStartedAt = 0;
   std::int64_t PlaySolvedAfter = -1;  // the time taken once solved, else -1
+  bool PlaySolvedBySolver = false;    // the solver, not the player, completed it: no statistics
   // When the clock was stopped (the window minimised or left, Solve > Pause), else -1.
   std::int64_t PlayPausedAt = -1;
   // Cells a refused digit conflicts with, marked for a moment.

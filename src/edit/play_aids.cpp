@@ -147,6 +147,7 @@ void ReopenUnsolved(ProgramState& s) {
   // The clock goes on from the time it showed when it stopped.
   s.PlayStartedAt = s.Now() - s.PlaySolvedAfter;
   s.PlaySolvedAfter = -1;
+  s.PlaySolvedBySolver = false;
   s.port().ShowStatus("");
 }
 

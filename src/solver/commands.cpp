@@ -58,7 +58,10 @@ void FinishSolve(ProgramState& s, int result, const SolveRun& run) {
   if (result == 99) {
     RecordSolve(s, run);
     // The clock stops on the solved board; an Undo sets it going again.
-    if (!s.EditingPuzzle && s.PlaySolvedAfter < 0) s.PlaySolvedAfter = s.Now() - s.PlayStartedAt;
+    if (!s.EditingPuzzle && s.PlaySolvedAfter < 0) {
+      s.PlaySolvedAfter = s.Now() - s.PlayStartedAt;
+      s.PlaySolvedBySolver = true;
+    }
     s.WrongMarks.clear();
     s.port().ShowStatus("Solved");
     s.port().MessageOk("Done");

@@ -82,7 +82,7 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::AfterSession(const BoardBefore& before) {
   ProgramState& s = *s_;
   // The player has just solved the puzzle: it is remembered with the time it took.
-  if (!before.Solved && s.PlaySolvedAfter >= 0 && s.BoardSerial == before.Serial)
+  if (!before.Solved && s.PlaySolvedAfter >= 0 && !s.PlaySolvedBySolver && s.BoardSerial == before.Serial)
     RecordSolve(s, statisticsFile, SolveDateNow());
   // Another board: a pause is over.
   if (pausedByPlayer_ && s.BoardSerial != before.Serial) TogglePause();
