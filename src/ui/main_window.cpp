@@ -108,6 +108,8 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
+  // The desktop's look goes back to the program's other windows.
+  if (darkened_) qApp->setPalette(desktopPalette_);
   // The dialogs hold the program state: they go before it does.
   delete creationDialog_;
   creationDialog_ = nullptr;
@@ -469,6 +471,7 @@ void MainWindow::ApplyColours() {
     qApp->setPalette(p);
     // The desktop may give the menus a palette of their own, which the program's would not reach.
     menuBar()->setPalette(dark ? p : QPalette());
+    menuBar()->setAutoFillBackground(dark);
     for (const auto& [name, menu] : menus_) menu->setPalette(dark ? p : QPalette());
   }
   // The clock lies over the status line: its text in the status line's colour, no background.
