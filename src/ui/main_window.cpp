@@ -110,6 +110,8 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
+  // The desktop's look goes back to the program's other windows.
+  if (darkened_) qApp->setPalette(desktopPalette_);
   // The dialogs hold the program state: they go before it does.
   delete creationDialog_;
   creationDialog_ = nullptr;
@@ -461,32 +463,7 @@ void MainWindow::ApplyColours() {
   Paint(ratingLine, Rgb(c[5]));
   Paint(schemeChooser, Rgb(c[5]));
   digitPad->setColours(Rgb(c[3]), Rgb(c[2]));
-  // A dark scheme darkens the menus and the dialogs too; a light one gives the desktop's look back.
-  const QColor back = Rgb(c[2]);
-  const bool dark = 0.299 * back.redF() + 0.587 * back.greenF() + 0.114 * back.blueF() < 0.45;
-  if (dark || darkened_) {
-    QPalette p = desktopPalette_;
-    if (dark) {
-      const QColor text(240, 240, 240);
-      p.setColor(QPalette::Window, back);
-      p.setColor(QPalette::Base, Rgb(c[5]).darker(115));
-      p.setColor(QPalette::AlternateBase, back);
-      p.setColor(QPalette::Button, Rgb(c[3]));
-      for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
-        p.setColor(role, text);
-      p.setColor(QPalette::ToolTipBase, back);
-      p.setColor(QPalette::ToolTipText, text);
-      p.setColor(QPalette::PlaceholderText, text.darker(140));
-      p.setColor(QPalette::Disabled, QPalette::WindowText, text.darker(160));
-      p.setColor(QPalette::Disabled, QPalette::Text, text.darker(160));
-      p.setColor(QPalette::Disabled, QPalette::ButtonText, text.darker(160));
-    }
-    darkened_ = dark;
-    qApp->setPalette(p);
-    // The desktop may give the menus a palette of their own, which the program's would not reach.
-    menuBar()->setPalette(dark ? p : QPalette());
-    for (const auto& [name, menu] : menus_) menu->setPalette(dark ? p : QPalette());
-  }
+  ApplyDarkScheme(Rgb(c[2]), Rgb(c[3]), Rgb(c[5]));
   // The clock lies over the status line: its text in the status line's colour, no background.
   QPalette clock = playClock->palette();
   clock.setColor(QPalette::WindowText, statusLine->palette().color(QPalette::WindowText));

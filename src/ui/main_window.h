@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPalette>
+#include <QColor>
 #include <QRect>
 #include <QPointer>
 #include <QString>
@@ -174,6 +175,8 @@ class MainWindow : public QMainWindow {
   void Zoom(int steps);
   // The options of play in the Options menu, read from the settings and given to the board.
   void ApplyPlayOptions();
+  // A dark scheme (its background, button and field colours) over the whole program.
+  void ApplyDarkScheme(const QColor& back, const QColor& button, const QColor& field);
   void BuildComponents();
   void BuildMenus();
   void BindCommands();

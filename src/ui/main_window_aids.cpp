@@ -3,6 +3,8 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
@@ -83,6 +85,37 @@ void MainWindow::Zoom(int steps) {
   const int menu = start.height() - TwipsToPixels(kClientHeight);
   resize(static_cast<int>(std::ceil(TwipsToPixels(kFormWidth) * k)),
          static_cast<int>(std::ceil(TwipsToPixels(kClientHeight) * k)) + menu);
+}
+
+void MainWindow::ApplyDarkScheme(const QColor& back, const QColor& button, const QColor& field) {
+  // A dark scheme darkens the menus and the dialogs too; a light one gives the desktop's look back.
+  auto darkColour = [](const QColor& c) { return 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF() < 0.45; };
+  const bool dark = darkColour(back);
+  if (dark || darkened_) {
+    QPalette p = desktopPalette_;
+    if (dark) {
+      const QColor text(240, 240, 240);
+      p.setColor(QPalette::Window, back);
+      // The light text needs dark fields and buttons: the scheme's own where they are dark.
+      p.setColor(QPalette::Base, darkColour(field) ? field.darker(115) : back.lighter(140));
+      p.setColor(QPalette::AlternateBase, back);
+      p.setColor(QPalette::Button, darkColour(button) ? button : back.lighter(160));
+      for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+        p.setColor(role, text);
+      p.setColor(QPalette::ToolTipBase, back);
+      p.setColor(QPalette::ToolTipText, text);
+      p.setColor(QPalette::PlaceholderText, text.darker(140));
+      p.setColor(QPalette::Disabled, QPalette::WindowText, text.darker(160));
+      p.setColor(QPalette::Disabled, QPalette::Text, text.darker(160));
+      p.setColor(QPalette::Disabled, QPalette::ButtonText, text.darker(160));
+    }
+    darkened_ = dark;
+    qApp->setPalette(p);
+    // The desktop may give the menus a palette of their own, which the program's would not reach.
+    menuBar()->setPalette(dark ? p : QPalette());
+    menuBar()->setAutoFillBackground(dark);
+    for (const auto& [name, menu] : menus_) menu->setPalette(dark ? p : QPalette());
+  }
 }
 
 void MainWindow::ApplyPlayOptions() {

@@ -15,6 +15,12 @@
 #include "core/colours.h"
 #include "support/window_fixture.h"
 #include "ui/main_window.h"
+#include <QComboBox>
+#include "draw/bitmap_export.h"
+#include "ui/board_view.h"
+#include "controls/scheme_colour.h"
+#include "edit/cell_edit.h"
+#include "support/board_text.h"
 
 using melnoka::testing::WindowFixture;
 using melnoka::ui::MainWindow;
@@ -126,6 +132,37 @@ class DarkDesktopTest : public QObject {
     QFETCH(QString, key);
     const QString why = Inspect(key.toStdString(), key);
     QVERIFY2(why.isEmpty(), qPrintable(why));
+  }
+
+  // The signs stand out from the board (contrast 4.5 at least) under the dark desktop: in the
+  // board's own look before any scheme, and in a light and a dark scheme.
+  void theSignsStayReadable_data() {
+    QTest::addColumn<QString>("scheme");
+    QTest::newRow("no scheme") << "";
+    QTest::newRow("default") << "default";
+    QTest::newRow("midnight") << "midnight";
+  }
+
+  void theSignsStayReadable() {
+    QFETCH(QString, scheme);
+    auto& s = w->state();
+    if (!scheme.isEmpty()) emit w->schemeChooser->activated(w->schemeChooser->findText(scheme));
+    w->RunCommand([&] { melnoka::NewGrid(s, 0); });
+    melnoka::testing::PutSign(s, s.CellIndex[1][2], "<");
+    melnoka::testing::PutSign(s, s.CellIndex[2][1], "^");
+    w->SyncFromModel();
+    const melnoka::ui::WindowColours colours = scheme.isEmpty() ? nullptr : w->windowColours();
+    const QImage picture = melnoka::ui::BoardPicture(s, colours, 2.0, w->boardView->palette(), w->font());
+    for (int sign : {s.CellIndex[1][2], s.CellIndex[2][1]}) {
+      const QRectF space = melnoka::ui::BoardSignSpace(s, 840, sign);
+      const QRect r = QRectF(space.topLeft() * 2, space.size() * 2).toRect().translated(0, 60);
+      const QColor back = colours ? melnoka::ui::ToQColor((*colours)[2]) : w->boardView->palette().color(QPalette::Window);
+      double best = 1;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+          best = std::max(best, melnoka::ContrastRatio(Rgb(back), Rgb(picture.pixelColor(x, y))));
+      QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 on %2").arg(best).arg(back.name())));
+    }
   }
 
   void cleanupTestCase() { w.reset(); }

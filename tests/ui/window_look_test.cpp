@@ -27,6 +27,8 @@
 #include "ui/board_view.h"
 #include "ui/creation_dialog.h"
 #include "ui/main_window.h"
+#include "ui/digit_pad.h"
+#include "edit/play_aids.h"
 #include <QMenu>
 #include <QMenuBar>
 
@@ -229,6 +231,72 @@ class WindowLookTest : public QObject {
     // The dialog takes the scheme's background.
     QCOMPARE(form.pixelColor(2, form.height() - 2), melnoka::ui::ToQColor(s.SchemeColours[2]));
     dialog.hide();
+  }
+
+  // A 9 x 9 in play with the pad, marks, the highlight of a selected digit, a refused digit's
+  // conflict and a number Check found wrong, in a light and a dark scheme, at the layout's size,
+  // at the first window's size and full screen: the board and the pad stay whole in the window.
+  void aPuzzleInPlayWithTheAids_data() {
+    QTest::addColumn<QString>("scheme");
+    QTest::newRow("default") << "default";
+    QTest::newRow("midnight") << "midnight";
+  }
+
+  void aPuzzleInPlayWithTheAids() {
+    QFETCH(QString, scheme);
+    Open();
+    auto& s = w->state();
+    emit w->schemeChooser->activated(w->schemeChooser->findText(scheme));
+    w->Action("newGrid(6)")->trigger();  // 9 x 9
+    w->RunCommand([&] {
+      melnoka::CreatePuzzle(s);
+      melnoka::StartPlaying(s, {});
+    });
+    // The first open cells of the top row get their solution, the next a wrong digit where the
+    // board allows one; then every open cell its marks, and a digit the board refuses.
+    int open = 0, wrong = -1, refused = -1, given = -1;
+    for (int c = 1; c <= s.LayoutSize; c += 2) {
+      const int i = s.CellIndex[1][c];
+      if (melnoka::CountsAsGiven(s.Board.places[static_cast<std::size_t>(i)])) {
+        if (given < 0) given = i;
+        continue;
+      }
+      const int right = s.Board.places[static_cast<std::size_t>(i)].solution - '0';
+      if (open++ < 2) {
+        w->RunCommand([&] { melnoka::EnterDigit(s, melnoka::CellId(i), right); });
+      } else if (wrong < 0) {
+        for (int d = 1; d <= 9 && wrong < 0; ++d) {
+          if (d == right) continue;
+          w->RunCommand([&] { melnoka::EnterDigit(s, melnoka::CellId(i), d); });
+          if (melnoka::PlaceTextAt(s, i) == std::to_string(d)) wrong = i;
+        }
+      } else if (refused < 0) {
+        refused = i;
+      }
+    }
+    QVERIFY(wrong >= 0 && refused >= 0);
+    w->Action("fillMarks")->trigger();
+    w->Action("check")->trigger();
+    QCOMPARE(s.WrongMarks, std::vector<int>{wrong});
+    const int clash = melnoka::PlaceTextAt(s, s.CellIndex[1][1]).empty() ? 1 : melnoka::PlaceTextAt(s, s.CellIndex[1][1])[0] - '0';
+    QTest::mouseClick(w->boardView, Qt::LeftButton, {}, w->boardView->CellCentre(refused));
+    w->RunCommand([&] { melnoka::EnterDigit(s, melnoka::CellId(refused), clash); });
+    if (given >= 0) w->boardView->setSelected(given);
+    auto whole = [&](const QString& name) {
+      Shot(name);
+      const QRect pad = w->digitPad->geometry();
+      QVERIFY(w->centralWidget()->rect().contains(pad));
+      QVERIFY(w->boardView->rect().contains(w->boardView->CellRect(s.LastCell).toRect()));
+      QVERIFY(pad.left() >= w->boardView->mapTo(w->centralWidget(), w->boardView->CellRect(s.LastCell).toRect().topRight()).x());
+    };
+    whole(QStringLiteral("aids-%1-small").arg(scheme));
+    w->resize(w->DefaultSize());
+    QTRY_COMPARE(w->size(), w->DefaultSize());
+    whole(QStringLiteral("aids-%1-first").arg(scheme));
+    w->Action("fullScreen")->trigger();
+    QTRY_VERIFY(w->isFullScreen());
+    whole(QStringLiteral("aids-%1-full").arg(scheme));
+    w->Action("fullScreen")->trigger();
   }
 
   // A vertical sign is drawn in the open space between its two number cells, not over them.
