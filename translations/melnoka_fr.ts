@@ -205,6 +205,10 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
             <numerusform>%n casse-têtes ajoutés au fichier&#xa0;: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Stop creating and exit?</source>
+        <translation>Arrêter la création et quitter&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -449,6 +453,64 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
     <message>
         <source>Melnoka Files</source>
         <translation>Fichiers Melnoka</translation>
+    </message>
+</context>
+<context>
+    <name>melnoka::ui::MainWindow</name>
+    <message>
+        <source>Paused — Solve &gt; Pause goes on</source>
+        <translation>En pause — Résoudre &gt; Pause reprend</translation>
+    </message>
+</context>
+<context>
+    <name>melnoka::ui::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Résolus</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>No puzzle solved yet.</source>
+        <translation>Aucun casse-tête résolu pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Solved puzzles by size:</source>
+        <translation>Casse-têtes résolus par taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Casse-tête</translation>
+    </message>
+    <message>
+        <source>made here</source>
+        <translation>créé ici</translation>
+    </message>
+    <message>
+        <source>Last solved:</source>
+        <translation>Derniers résolus&#xa0;:</translation>
     </message>
 </context>
 </TS>

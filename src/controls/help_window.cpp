@@ -1,5 +1,7 @@
 #include "controls/help_window.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
@@ -7,7 +9,9 @@
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QFileInfo>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextDocument>
 
 #include "controls/desktop_open.h"
@@ -63,6 +67,10 @@ HelpWindow::HelpWindow(melnoka::ProgramState& s, QWidget* parent) : QWidget(pare
   connect(backButton, &QPushButton::clicked, this, &HelpWindow::GoBack);
   connect(forwardButton, &QPushButton::clicked, this, &HelpWindow::GoForward);
   connect(exitButton, &QPushButton::clicked, this, &HelpWindow::CloseWindow);
+  // Escape closes it, as Exit does.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, &HelpWindow::CloseWindow);
   resize(TwipsToPixels(10200), TwipsToPixels(9600));
 }
 
@@ -148,8 +156,25 @@ void HelpWindow::resizeEvent(QResizeEvent* event) {
   if (width > 0 && height > 0) browser->resize(TwipsToPixels(width), TwipsToPixels(height));
 }
 
+QPoint PlaceBeside(const QRect& owner, const QSize& window, const QRect& screen) {
+  const int gap = 8;
+  int x = owner.right() + 1 + gap;
+  // To the right of the main window where it fits, else to its left, else at the screen's
+  // right edge.
+  if (x + window.width() > screen.right() + 1) x = owner.left() - gap - window.width();
+  if (x < screen.left()) x = screen.right() + 1 - window.width();
+  x = std::max(x, screen.left());
+  const int y = std::clamp(owner.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - window.height()));
+  return {x, y};
+}
+
 void ShowHelp(melnoka::ProgramState& s, QPointer<HelpWindow>& window, QWidget* owner) {
-  if (!window) window = new HelpWindow(s, owner);
+  if (!window) {
+    window = new HelpWindow(s, owner);
+    // A new help window opens beside the main window, on its screen.
+    if (owner && owner->isVisible() && owner->screen())
+      window->move(PlaceBeside(owner->frameGeometry(), window->frameGeometry().size(), owner->screen()->availableGeometry()));
+  }
   window->page = HelpPage(s);
   window->show();
   window->raise();

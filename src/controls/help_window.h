@@ -51,6 +51,10 @@ class HelpWindow : public QWidget {
   melnoka::ProgramState& s_;
 };
 
+// Where a window of that size goes beside the owner's frame on the screen: to its right where
+// it fits, else to its left, else at the screen's right edge; as high as the owner.
+QPoint PlaceBeside(const QRect& owner, const QSize& window, const QRect& screen);
+
 // Melnoka > Help: the page in the data folder, in the help window (made when there is none).
 // The window is not modal: the main window goes on working beside it.
 void ShowHelp(melnoka::ProgramState& s, QPointer<HelpWindow>& window, QWidget* owner);

@@ -66,10 +66,13 @@ void StartPlaying(ProgramState& s, const ProgramState::PuzzleKey& key) {
   s.PlayedPuzzle = key;
   ++s.BoardSerial;
   s.PlayStartedAt = s.Now();
+  // A paused clock stays paused, at nothing played.
+  if (s.PlayPausedAt >= 0) s.PlayPausedAt = s.PlayStartedAt;
   s.PlaySolvedAfter = -1;
   s.ConflictMarks.clear();
   s.Edits.redo.clear();
   ForgetPlayersWork(s);
+  s.PosedWhenShown = PosedFingerprint(s);
   // What the status line said was about the board that went.
   s.port().ShowStatus("");
 }
@@ -83,6 +86,7 @@ void StartEditing(ProgramState& s) {
   s.ConflictMarks.clear();
   s.Edits.redo.clear();
   ForgetPlayersWork(s);
+  s.PosedWhenShown = PosedFingerprint(s);
 }
 
 void ToggleEditPuzzle(ProgramState& s) {
@@ -91,8 +95,11 @@ void ToggleEditPuzzle(ProgramState& s) {
                                  : "Playing: the givens and signs are locked");
 }
 
-std::uint64_t BoardFingerprint(const ProgramState& s) {
-  // FNV-1a over the parts of the record, each closed by a byte no part holds.
+namespace {
+
+// FNV-1a over the parts of the record, each closed by a byte no part holds; posed takes what
+// a place shows of the puzzle as posed instead of all it shows.
+std::uint64_t Fingerprint(const ProgramState& s, bool posed) {
   std::uint64_t h = 1469598103934665603ull;
   auto add = [&h](const std::string& t) {
     for (unsigned char c : t) {
@@ -105,12 +112,18 @@ std::uint64_t BoardFingerprint(const ProgramState& s) {
   add(s.Board.title);
   add(std::to_string(s.GridSize));
   for (int i = 0; i <= s.LastCell && i < kCellSlots; ++i) {
-    const char solution = s.Board.places[static_cast<std::size_t>(i)].solution;
-    add(PlaceTextAt(s, i));
-    add(solution ? std::string(1, solution) : std::string());
+    const Place& p = s.Board.places[static_cast<std::size_t>(i)];
+    add(posed ? PosedText(p, KindOfCell(s, i)) : PlaceTextAt(s, i));
+    add(p.solution ? std::string(1, p.solution) : std::string());
   }
   return h;
 }
+
+}  // namespace
+
+std::uint64_t BoardFingerprint(const ProgramState& s) { return Fingerprint(s, false); }
+
+std::uint64_t PosedFingerprint(const ProgramState& s) { return Fingerprint(s, true); }
 
 bool RefuseLockedCell(ProgramState& s, int i) {
   if (s.EditingPuzzle || i < 0 || i > s.LastCell) return false;
@@ -185,14 +198,34 @@ std::string ClockText(std::int64_t ms) {
 
 bool NoteSolved(ProgramState& s) {
   if (s.EditingPuzzle || s.PlaySolvedAfter >= 0 || !BoardSolved(s)) return false;
-  s.PlaySolvedAfter = s.Now() - s.PlayStartedAt;
+  s.PlaySolvedAfter = PlayElapsed(s);
   s.port().ShowStatus("Solved in " + ClockText(s.PlaySolvedAfter));
   return true;
 }
 
+std::int64_t PlayElapsed(const ProgramState& s) {
+  if (s.PlaySolvedAfter >= 0) return s.PlaySolvedAfter;
+  return (s.PlayPausedAt >= 0 ? s.PlayPausedAt : s.Now()) - s.PlayStartedAt;
+}
+
+void PauseClock(ProgramState& s, bool paused) {
+  if (paused == (s.PlayPausedAt >= 0)) return;
+  const std::int64_t now = s.Now();
+  if (paused) {
+    s.PlayPausedAt = now;
+  } else {
+    s.PlayStartedAt += now - s.PlayPausedAt;
+    s.PlayPausedAt = -1;
+  }
+}
+
+void SetPlayElapsed(ProgramState& s, std::int64_t ms) {
+  s.PlayStartedAt = (s.PlayPausedAt >= 0 ? s.PlayPausedAt : s.Now()) - (ms < 0 ? 0 : ms);
+}
+
 std::string PlayClock(const ProgramState& s) {
   if (s.EditingPuzzle) return "";
-  return ClockText(s.PlaySolvedAfter >= 0 ? s.PlaySolvedAfter : s.Now() - s.PlayStartedAt);
+  return ClockText(PlayElapsed(s));
 }
 
 std::vector<int> ConflictsOf(const ProgramState& s, int i, int d) {
@@ -227,7 +260,31 @@ std::vector<int> ConflictsOf(const ProgramState& s, int i, int d) {
   return marks;
 }
 
+bool BoardUnsaved(const ProgramState& s) {
+  if (s.Edits.empty()) return false;
+  return s.PlayedPuzzle.File.empty() || PosedFingerprint(s) != s.PosedWhenShown;
+}
+
+void ShowBoardPosition(ProgramState& s) {
+  if (s.PlayedPuzzle.File.empty()) {
+    s.port().ShowNoPosition();
+  } else {
+    s.port().ShowPosition(s.PlayedPuzzle.Position);
+    s.port().ShowCount(s.PuzzleCount);
+  }
+}
+
 bool MayReplaceBoard(ProgramState& s) {
+  if (!BoardUnsaved(s)) return true;
+  if (!s.port().AskYesNo("Discard all changes?")) {
+    ShowBoardPosition(s);
+    return false;
+  }
+  s.DiscardProgress = true;
+  return true;
+}
+
+bool MayDiscardBoard(ProgramState& s) {
   if (s.Edits.empty()) return true;
   if (!s.port().AskYesNo("Discard all changes?")) return false;
   s.DiscardProgress = true;

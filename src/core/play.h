@@ -45,6 +45,13 @@ bool BoardSolved(const ProgramState& s);
 bool NoteSolved(ProgramState& s);
 // m:ss of a number of milliseconds.
 std::string ClockText(std::int64_t ms);
+// The time the puzzle on the board has been played: the clock's milliseconds, which stand still
+// while it is paused and once the puzzle is solved.
+std::int64_t PlayElapsed(const ProgramState& s);
+// Stops the clock (paused) or lets it go on from where it stood.
+void PauseClock(ProgramState& s, bool paused);
+// Sets the clock to a time already played (kept progress coming back).
+void SetPlayElapsed(ProgramState& s, std::int64_t ms);
 // The play clock: the time since the puzzle was shown (stopped once solved); "" while no
 // puzzle is played.
 std::string PlayClock(const ProgramState& s);
@@ -53,8 +60,20 @@ std::string PlayClock(const ProgramState& s);
 // column, the signs beside it that the digit breaks.
 std::vector<int> ConflictsOf(const ProgramState& s, int i, int digit);
 
-// True when the board may be replaced: it holds no changes, or the user answered Yes to
-// "Discard all changes?" (the board's progress is then dropped).
+// A fingerprint of the puzzle as posed: title, size, givens, signs and the stored solution,
+// nothing the player entered.
+std::uint64_t PosedFingerprint(const ProgramState& s);
+// True when something on the board is in no file: a board made or edited here, with changes.
+// A puzzle of a file that was only played is not: its progress is kept when it goes.
+bool BoardUnsaved(const ProgramState& s);
+// True when the board may be replaced: nothing unsaved would go, or the user answered Yes to
+// "Discard all changes?". After No the position box shows the puzzle still on the board.
 bool MayReplaceBoard(ProgramState& s);
+// Reload: true when the board holds no changes, or the user answered Yes to "Discard all
+// changes?" (the board's progress is then dropped).
+bool MayDiscardBoard(ProgramState& s);
+// The position box and its count as the board on it wants them: the puzzle's place in its
+// file, or empty for a board made here.
+void ShowBoardPosition(ProgramState& s);
 
 }  // namespace melnoka

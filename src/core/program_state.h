@@ -129,6 +129,9 @@ struct ProgramState {
     std::uint64_t Fingerprint = 0;
   };
   PuzzleKey PlayedPuzzle;
+  // A fingerprint of the puzzle as posed (title, givens, signs, solution) when the board was
+  // put up: a board that differs from it was edited here.
+  std::uint64_t PosedWhenShown = 0;
   // Counts the boards put up: a read, a creation, New Grid or Clear Grid. A window sees a new
   // board by it.
   std::uint64_t BoardSerial = 0;
@@ -136,6 +139,8 @@ struct ProgramState {
   std::int64_t (*Now)() = &SteadyMilliseconds;
   std::int64_t PlayStartedAt = 0;
   std::int64_t PlaySolvedAfter = -1;  // the time taken once solved, else -1
+  // When the clock was stopped (the window minimised or left, Solve > Pause), else -1.
+  std::int64_t PlayPausedAt = -1;
   // Cells a refused digit conflicts with, marked for a moment.
   std::vector<int> ConflictMarks;
   // Set by the "Discard all changes?" answer Yes: the progress of the board that goes is dropped.
@@ -145,11 +150,23 @@ struct ProgramState {
     PuzzleKey Puzzle;
     std::int32_t GridSize = 0;
     std::vector<std::string> Cells;  // what the player put into the number cells, row by row
+    std::int64_t ElapsedMs = 0;      // the time it was played
   };
   std::vector<ProgressEntry> Progress;
+  // The puzzle of a file shown last, as the store keeps it: start-up shows it again.
+  PuzzleKey ShownLast;
   // The store as its file held it when last read or written: what another running copy changed
   // there since is told apart from what this one changed.
   std::vector<ProgressEntry> ProgressOnFile;
+  // Every puzzle the player solved, oldest first, as the statistics file keeps them.
+  struct SolveRecord {
+    std::string Date;  // local time of the solve, "2026-12-19 21:40"
+    PuzzleKey Puzzle;  // File empty for a board made here
+    std::int32_t GridSize = 0;
+    std::int64_t TimeMs = 0;
+    std::string Difficulty;  // "" when the puzzle was not rated
+  };
+  std::vector<SolveRecord> Solves;
 
   // ---- the person at the other end ------------------------------------------------------
   UserPort* Port = &NullPort();

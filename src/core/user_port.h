@@ -45,6 +45,8 @@ class UserPort {
   // count beside it, " of N" once a record was read.
   virtual void ShowPosition(std::int32_t position) = 0;
   virtual void ShowCount(std::int32_t count) = 0;
+  // Empties the position box and its count: the board is no puzzle of the file.
+  virtual void ShowNoPosition() = 0;
   // The information line: the grid size and the puzzle's sign and given counts.
   virtual void ShowPuzzleInfo(std::int32_t size, std::int32_t signs, std::int32_t givens) = 0;
   // The colours of a scheme for the main window's components (0xRRGGBB, as the scheme lists
@@ -66,6 +68,7 @@ class SilentPort : public UserPort {
   void ShowCaption(const std::string&) override {}
   void ShowPosition(std::int32_t) override {}
   void ShowCount(std::int32_t) override {}
+  void ShowNoPosition() override {}
   void ShowPuzzleInfo(std::int32_t, std::int32_t, std::int32_t) override {}
   void ColourWindow(const std::array<std::uint32_t, 14>&) override {}
 };

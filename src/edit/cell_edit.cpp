@@ -43,6 +43,20 @@ Place NumberPlace(const ProgramState& s, const Place& before, DigitSet digits) {
   return p;
 }
 
+// While the puzzle is edited the information line counts its signs and givens as they are.
+void CountThePuzzle(ProgramState& s) {
+  if (!s.EditingPuzzle) return;
+  std::int32_t signs = 0, givens = 0;
+  for (int i = 0; i <= s.LastCell; ++i) {
+    const Place& p = s.Board.places[static_cast<std::size_t>(i)];
+    if (s.CellKind[i] == 1) givens += GivenDigitOf(p) > 0;
+    if (s.CellKind[i] == 2 || s.CellKind[i] == 3) signs += p.sign != Sign::None;
+  }
+  s.ConstraintTotal = s.Board.signCount = signs;
+  s.ClueTotal = s.Board.givenCount = givens;
+  s.port().ShowPuzzleInfo(s.GridSize, signs, givens);
+}
+
 void ApplyToNumberCell(ProgramState& s, int i, const Place& after) {
   EditStep step;
   PutPlace(s, i, after, step);
@@ -50,6 +64,7 @@ void ApplyToNumberCell(ProgramState& s, int i, const Place& after) {
   // The entry went in: what the status line said of an earlier one is over.
   s.port().ShowStatus("");
   s.ConflictMarks.clear();
+  CountThePuzzle(s);
   NoteSolved(s);
 }
 
@@ -60,6 +75,7 @@ void ApplyToSignCell(ProgramState& s, int i, Sign sign) {
   EditStep step;
   PutPlace(s, i, after, step);
   RecordStep(s, std::move(step));
+  CountThePuzzle(s);
 }
 
 // The checks every cell command makes first: the place's kind, the lock of a played puzzle.
@@ -207,12 +223,18 @@ void NewGrid(ProgramState& s, int item) {
   EndSolutionView(s);
   s.GridSize = item + 3;
   BuildBoard(s);
+  // A fresh board: no title, no place in the file, every sign allowed, counts from nothing.
+  s.Board.title.clear();
+  s.Board.headerNumber = 0;
+  s.Board.headerRead = false;
   StartEditing(s);
   // The edits recorded so far were made on the board that is gone.
   ClearUndoList(s);
+  s.ConstraintTotal = s.ClueTotal = 0;
   s.Board.signCount = 0;
   s.Board.givenCount = 0;
   s.port().ShowPuzzleInfo(s.GridSize, 0, 0);
+  s.port().ShowNoPosition();
 }
 
 }  // namespace melnoka

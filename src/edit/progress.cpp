@@ -24,7 +24,17 @@ namespace melnoka {
 
 namespace {
 
-constexpr const char* kFirstLine = "Melnoka progress 1";
+constexpr const char* kFirstLine = "Melnoka progress 2";
+// The store before the time played was kept: its lines are read, at no time played.
+constexpr const char* kFirstLineOne = "Melnoka progress 1";
+// The line of the puzzle shown last: this word, the file, the position and the fingerprint.
+constexpr const char* kShown = "shown";
+
+std::string FingerprintText(std::uint64_t fingerprint) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(fingerprint));
+  return text;
+}
 
 // The file name goes on one line between tabs: backslash, tab and line ends are escaped.
 std::string Escaped(const std::string& t) {
@@ -65,7 +75,7 @@ std::vector<std::string_view> Split(std::string_view t, char by) {
 }
 
 bool Whole(std::string_view t, long long& v, int base = 10) {
-  if (t.empty() || t.size() > 20) return false;
+  if (t.empty() || t.size() > 20 || t[0] == '-' || t[0] == '+' || t[0] == ' ') return false;
   const std::string text(t);
   char* end = nullptr;
   v = static_cast<long long>(std::strtoull(text.c_str(), &end, base));
@@ -87,7 +97,7 @@ bool SameKey(const ProgramState::PuzzleKey& a, const ProgramState::PuzzleKey& b)
 }
 
 bool SameEntry(const ProgramState::ProgressEntry& a, const ProgramState::ProgressEntry& b) {
-  return SameKey(a.Puzzle, b.Puzzle) && a.GridSize == b.GridSize && a.Cells == b.Cells;
+  return SameKey(a.Puzzle, b.Puzzle) && a.GridSize == b.GridSize && a.Cells == b.Cells && a.ElapsedMs == b.ElapsedMs;
 }
 
 using Entries = std::vector<ProgramState::ProgressEntry>;
@@ -213,38 +223,49 @@ std::string DefaultProgressFile() {
   return dir.empty() ? std::string() : dir + "progress";
 }
 
-std::string ProgressText(const std::vector<ProgramState::ProgressEntry>& entries) {
+std::string ProgressText(const std::vector<ProgramState::ProgressEntry>& entries,
+                         const ProgramState::PuzzleKey& shown) {
   std::string out = std::string(kFirstLine) + "\n";
+  if (!shown.File.empty())
+    out += std::string(kShown) + "\t" + Escaped(shown.File) + "\t" + std::to_string(shown.Position) + "\t" +
+           FingerprintText(shown.Fingerprint) + "\n";
   for (std::size_t k = 0; k < entries.size() && k < kProgressKept; ++k) {
     const auto& e = entries[k];
-    char fingerprint[24];
-    std::snprintf(fingerprint, sizeof fingerprint, "%016llx", static_cast<unsigned long long>(e.Puzzle.Fingerprint));
-    out += Escaped(e.Puzzle.File) + "\t" + std::to_string(e.Puzzle.Position) + "\t" + fingerprint + "\t" +
-           std::to_string(e.GridSize) + "\t";
+    out += Escaped(e.Puzzle.File) + "\t" + std::to_string(e.Puzzle.Position) + "\t" +
+           FingerprintText(e.Puzzle.Fingerprint) + "\t" + std::to_string(e.GridSize) + "\t";
     for (std::size_t c = 0; c < e.Cells.size(); ++c) {
       if (c) out += ',';
       out += e.Cells[c];
     }
-    out += "\n";
+    out += "\t" + std::to_string(e.ElapsedMs < 0 ? 0 : e.ElapsedMs) + "\n";
   }
   return out;
 }
 
-bool ParseProgress(const std::string& text, std::vector<ProgramState::ProgressEntry>& entries) {
+bool ParseProgress(const std::string& text, std::vector<ProgramState::ProgressEntry>& entries,
+                   ProgramState::PuzzleKey* shown) {
   entries.clear();
+  if (shown) *shown = {};
   std::vector<std::string_view> lines = Split(text, '\n');
   for (auto& l : lines)
     if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-  if (lines.empty() || lines[0] != kFirstLine) return false;
+  if (lines.empty() || (lines[0] != kFirstLine && lines[0] != kFirstLineOne)) return false;
   for (std::size_t k = 1; k < lines.size() && entries.size() < kProgressKept; ++k) {
     const std::vector<std::string_view> f = Split(lines[k], '\t');
-    if (f.size() != 5) continue;
-    long long position = 0, fingerprint = 0, size = 0;
+    long long position = 0, fingerprint = 0, size = 0, elapsed = 0;
+    if (f.size() == 4 && f[0] == kShown) {
+      if (shown && Whole(f[2], position) && Whole(f[3], fingerprint, 16) && position >= 1 && position <= INT32_MAX)
+        *shown = {Unescaped(f[1]), static_cast<std::int32_t>(position), static_cast<std::uint64_t>(fingerprint)};
+      continue;
+    }
+    if (f.size() != 5 && f.size() != 6) continue;
+    if (f.size() == 6 && !Whole(f[5], elapsed)) continue;
     if (!Whole(f[1], position) || !Whole(f[2], fingerprint, 16) || !Whole(f[3], size)) continue;
     if (size < 3 || size > 9 || position < 1 || position > INT32_MAX || f[2].size() != 16) continue;
     ProgramState::ProgressEntry e;
     e.Puzzle = {Unescaped(f[0]), static_cast<std::int32_t>(position), static_cast<std::uint64_t>(fingerprint)};
     e.GridSize = static_cast<std::int32_t>(size);
+    e.ElapsedMs = elapsed;
     const std::vector<std::string_view> cells = Split(f[4], ',');
     if (cells.size() != static_cast<std::size_t>(size * size)) continue;
     bool ok = true;
@@ -263,7 +284,7 @@ void ReadProgress(ProgramState& s, const std::string& file) {
   std::string text;
   bool missing = true;
   if (file.empty()) return;
-  if (ReadStoreText(file, text, missing) && (missing || ParseProgress(text, s.Progress))) {
+  if (ReadStoreText(file, text, missing) && (missing || ParseProgress(text, s.Progress, &s.ShownLast))) {
     s.ProgressOnFile = s.Progress;
     return;
   }
@@ -285,8 +306,10 @@ bool WriteProgress(ProgramState& s, const std::string& file, int* error) {
       Entries now;
       const bool read = ReadStoreText(file, text, missing) && !missing && ParseProgress(text, now);
       const Entries merged = read ? Merged(s.Progress, s.ProgressOnFile, now) : s.Progress;
+      // The puzzle on the board is the one shown last; a board made here leaves it as it was.
+      if (!s.PlayedPuzzle.File.empty()) s.ShownLast = s.PlayedPuzzle;
       AtomicFileWriter out(file, NewFileAccess::OwnerReadWrite);
-      out.Write(ProgressText(merged));
+      out.Write(ProgressText(merged, s.ShownLast));
       if (out.Ok() && out.Commit()) {
         // What the other copy played is this copy's too from now on.
         s.Progress = s.ProgressOnFile = merged;
@@ -321,6 +344,7 @@ BoardBefore BeforeCommand(const ProgramState& s) {
   b.Serial = s.BoardSerial;
   b.Puzzle = s.PlayedPuzzle;
   b.Solved = s.PlaySolvedAfter >= 0;
+  b.ElapsedMs = PlayElapsed(s);
   for (int i : NumberCells(s)) b.Cells.push_back(PlayersText(s.Board.places[static_cast<std::size_t>(i)]));
   return b;
 }
@@ -334,7 +358,7 @@ void KeepProgress(ProgramState& s, const BoardBefore& board) {
   if (!played || board.Solved) return;
   std::int32_t n = 0;
   while (static_cast<std::size_t>(n * n) < board.Cells.size()) ++n;
-  p.insert(p.begin(), {board.Puzzle, n, board.Cells});
+  p.insert(p.begin(), {board.Puzzle, n, board.Cells, board.ElapsedMs});
   if (p.size() > kProgressKept) p.resize(kProgressKept);
 }
 
@@ -354,7 +378,9 @@ bool RestoreProgress(ProgramState& s) {
     s.port().ShowStatus("This puzzle changed in its file since you played it: your numbers were not put back");
     return false;
   }
-  // The numbers come back as one step: one Undo takes them all away.
+  // The clock goes on from the time played; the numbers come back as one step: one Undo takes
+  // them all away.
+  SetPlayElapsed(s, found->ElapsedMs);
   EditStep step;
   for (std::size_t k = 0; k < cells.size(); ++k) {
     const int i = cells[k];

@@ -24,17 +24,21 @@ std::string DefaultProgressFile();
 
 // The store's file text, and back. ParseProgress skips lines it cannot take and is false when
 // the text is not a progress file at all.
-std::string ProgressText(const std::vector<ProgramState::ProgressEntry>& entries);
-bool ParseProgress(const std::string& text, std::vector<ProgramState::ProgressEntry>& entries);
+// Beside the unfinished puzzles the store names the puzzle shown last (none when its file is "").
+std::string ProgressText(const std::vector<ProgramState::ProgressEntry>& entries,
+                         const ProgramState::PuzzleKey& shown = {});
+bool ParseProgress(const std::string& text, std::vector<ProgramState::ProgressEntry>& entries,
+                   ProgramState::PuzzleKey* shown = nullptr);
 
-// Reads the store into s.Progress; a missing file is an empty store. A file that is not a
-// progress file is named in a message and moved aside as "progress.unreadable.N" (a name of
+// Reads the store into s.Progress and s.ShownLast; a missing file is an empty store. A file
+// that is not a progress file is named in a message and moved aside as "progress.unreadable.N" (a name of
 // its own each time, the newest kProgressKeptAside kept), so nothing in it is lost.
 void ReadProgress(ProgramState& s, const std::string& file);
 // Writes s.Progress, replacing the file only by a complete new one. Under a lock beside the
 // file, what another running copy wrote there meanwhile is merged in: the puzzles this copy
 // changed since it read the file are taken from it, all others from the file, and s.Progress
-// becomes what was written. False on failure, with the errno (or a code of FailureReason) in
+// becomes what was written; the puzzle on the board, when it is one of a file, is written as
+// the one shown last. False on failure, with the errno (or a code of FailureReason) in
 // `error` when given.
 bool WriteProgress(ProgramState& s, const std::string& file, int* error = nullptr);
 // "Your progress could not be saved in FILE:", and the reason on the next line.
@@ -50,6 +54,7 @@ struct BoardBefore {
   ProgramState::PuzzleKey Puzzle;
   std::vector<std::string> Cells;  // the player's texts of the number cells, row by row
   bool Solved = false;
+  std::int64_t ElapsedMs = 0;  // the time it was played
 };
 BoardBefore BeforeCommand(const ProgramState& s);
 // After a command: when it put up another board, the progress of the one that went is kept

@@ -11,7 +11,7 @@ void RunExportCommand(ProgramState& s, const ExportCommand& command,
   std::string name;
   {
     FilePickerSettings picker;
-    picker.Title = "Melnoka";
+    picker.Title = command.Title;
     picker.FileTypes = command.FileTypes;
     picker.FileTypesName = command.FileTypesName;
     picker.DefaultDir = s.AppPath;

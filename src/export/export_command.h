@@ -15,9 +15,10 @@ struct ExportCommand {
   std::string FileTypes;      // for example "*.txt"
   std::string FileTypesName;  // for example "Text Files"
   Text Saved;                 // the success message; %1 is the file name
+  std::string Title;          // of the file request, for example "Save Text File As"
 };
 
-// Asks for a file (title "Melnoka", the program's folder first); Cancel or No to the overwrite
+// Asks for a file (titled for the command, the program's folder first); Cancel or No to the overwrite
 // question ends the command silently, and the puzzle file itself is refused. Otherwise
 // write(name, mode, error) makes the file (replacing one that has the name only when mode
 // allows it) and returns false on any failure, which is reported as "Error writing to file: "

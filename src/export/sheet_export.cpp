@@ -67,7 +67,7 @@ bool WritePuzzleSheet(const ProgramState& s, const std::string& Title, std::int3
 }
 
 void SaveXlsFile(ProgramState& s, std::int32_t number) {
-  const ExportCommand command{"*.xls", "Excel Files", MELNOKA_TEXT("Export", "Puzzle saved as XLS File:\r\n%1")};
+  const ExportCommand command{"*.xls", "Excel Files", MELNOKA_TEXT("Export", "Puzzle saved as XLS File:\r\n%1"), "Save XLS File As"};
   bool titleCut = false;
   RunExportCommand(s, command, [&s, number, &titleCut](const std::string& name, TargetMode mode, int& error) {
     const bool ok = WritePuzzleSheet(s, s.Board.title, number, name, mode, &error, &titleCut);

@@ -89,7 +89,7 @@ bool WritePuzzleText(const ProgramState& s, const std::string& Title, std::int32
 }
 
 void SaveTextFile(ProgramState& s, std::int32_t number) {
-  const ExportCommand command{"*.txt", "Text Files", MELNOKA_TEXT("Export", "Puzzle saved as text file:\r\n%1")};
+  const ExportCommand command{"*.txt", "Text Files", MELNOKA_TEXT("Export", "Puzzle saved as text file:\r\n%1"), "Save Text File As"};
   RunExportCommand(s, command, [&s, number](const std::string& name, TargetMode mode, int& error) {
     return WritePuzzleText(s, s.Board.title, number, name, mode, &error);
   });

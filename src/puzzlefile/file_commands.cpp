@@ -82,7 +82,7 @@ bool CopyFileWhole(const std::string& source, const std::string& target, TargetM
 
 void LoadFile(ProgramState& s) {
   if (!MayReplaceBoard(s)) return;
-  const std::string name = AskFile(s, "Melnoka", "*.fut;*.txt;*.dat", "OPEN");
+  const std::string name = AskFile(s, "Load Puzzle File", "*.fut;*.txt;*.dat", "OPEN");
   if (name.empty()) return;
   LoadNamedFile(s, name);
 }
@@ -105,7 +105,7 @@ void LoadNamedFile(ProgramState& s, const std::string& name) {
 }
 
 void CopyPuzzleFile(ProgramState& s) {
-  const std::string target = AskFile(s, "Melnoka", "*.fut;*.txt;*.dat", "SAVE");
+  const std::string target = AskFile(s, "Copy Puzzle File As", "*.fut;*.txt;*.dat", "SAVE");
   if (target.empty()) return;
   TargetMode mode{};
   if (!SettleTarget(s, target, s.PuzzleFile, "A puzzle file cannot be copied onto itself:\r\n" + target, mode)) return;
@@ -135,7 +135,8 @@ void BackupFile(ProgramState& s) {
 }
 
 void ReloadPuzzle(ProgramState& s) {
-  if (!MayReplaceBoard(s)) return;
+  // Reload takes the puzzle again as its file has it: what was played on it goes.
+  if (!MayDiscardBoard(s)) return;
   std::string title;
   bool failed = false;
   const std::string file = s.PuzzleFile;
@@ -158,7 +159,7 @@ void AppendPuzzle(ProgramState& s, std::int32_t shownPosition) {
 }
 
 void SavePuzzleAs(ProgramState& s) {
-  const std::string target = AskFile(s, "Melnoka", "*.fut", "SAVE");
+  const std::string target = AskFile(s, "Save Puzzle As", "*.fut", "SAVE");
   if (target.empty()) return;
   const std::int32_t n = AppendBoard(s, target);
   if (n == 0) return;

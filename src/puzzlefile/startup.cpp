@@ -32,12 +32,20 @@ void StartUp(ProgramState& s) {
   BuildBoard(s);
   ApplySchemeToWindow(s);
 
-  // A remembered puzzle file that is gone or empty gives way to the one in the data folder.
+  // The puzzle shown last, where its file is still there; else puzzle 1 of the remembered
+  // file, and where that is gone or empty, of the one in the data folder.
+  std::int32_t first = 1;
+  if (!s.ShownLast.File.empty() && FileLength(s.ShownLast.File) > 0) {
+    s.PuzzleFile = s.ShownLast.File;
+    first = s.ShownLast.Position;
+  }
   if (FileLength(s.PuzzleFile) <= 0 && !s.AppPath.empty()) s.PuzzleFile = s.AppPath + "puzzles.fut";
   std::string title;
   bool failed = false;
   const std::string file = s.PuzzleFile;
-  ReadPuzzle(s, file, 1, title, failed);
+  ReadPuzzle(s, file, first, title, failed);
+  // The file holds fewer puzzles now: its first.
+  if (failed && first != 1) ReadPuzzle(s, file, 1, title, failed);
   if (failed) s.port().MessageOk("Error reading puzzle#" + WithBlank(1) + " in file:\r\n" + s.PuzzleFile);
 }
 

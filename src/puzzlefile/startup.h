@@ -9,7 +9,8 @@
 namespace melnoka {
 
 // The start-up sequence: fixed values, the configuration, the colour scheme, the 4 x 4 board,
-// puzzle 1 of the remembered puzzle file, and the scheme chooser's entries. Uses s.AppPath when
+// the puzzle shown last (s.ShownLast, from the progress store) or puzzle 1 of the remembered
+// puzzle file, and the scheme chooser's entries. Uses s.AppPath when
 // set, else the per-user data folder.
 void StartUp(ProgramState& s);
 

@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "controls/digits_only.h"
 #include "controls/fn_dialog.h"
 #include "controls/scheme_colour.h"
 #include "core/text_value.h"
@@ -112,6 +113,7 @@ CreationDialog::CreationDialog(melnoka::ProgramState& s, QWidget* parent) : QDia
   fixedClueBox = new QLineEdit;
   exactCluesBox = new QLineEdit;
   uptoCluesBox = new QLineEdit;
+  for (QLineEdit* box : {fixedClueBox, exactCluesBox, uptoCluesBox}) TakeDigitsOnly(box);
   levelChooser = new QComboBox;
   levelChooser->addItems({"VeryEasy", "Easy", "Hard", "VeryHard"});
   levelChooser->setCurrentIndex(3);
@@ -144,6 +146,7 @@ CreationDialog::CreationDialog(melnoka::ProgramState& s, QWidget* parent) : QDia
   countLabel = new QLabel(QStringLiteral("No of Puzzles to create"), countFrame);
   countLabel->setTextFormat(Qt::PlainText);
   countBox = new QLineEdit(QStringLiteral("1"), countFrame);
+  TakeDigitsOnly(countBox);
   countBox->setFixedWidth(countBox->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 14);
   {
     auto* grid = new QGridLayout(countFrame);
@@ -285,7 +288,6 @@ void CreationDialog::PickOutputFile(int, int, double, double) {
   std::error_code ec;
   const std::filesystem::path before = std::filesystem::current_path(ec);
   outputPicker->setTitle(QStringLiteral("Select an output Puzzle file"));
-  outputPicker->setTitle(QStringLiteral("Melnoka"));
   outputPicker->setFileTypes(QStringLiteral("*.fut;*.txt;*.dat"));
   outputPicker->setFileTypesName(QStringLiteral("Melnoka Files"));
   outputPicker->setDefaultDir(FromBytes(s_.AppPath));

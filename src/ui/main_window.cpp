@@ -29,6 +29,7 @@
 #include "draw/twips.h"
 #include "edit/cell_edit.h"
 #include "edit/progress.h"
+#include "edit/statistics.h"
 #include "core/colours.h"
 #include "core/text_value.h"
 #include "edit/scheme_chooser.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   BuildMenus();
   BindCommands();
   BuildShortcuts();
+  BuildSession();
   // The window starts at the size of the twip layout and may be made larger: the whole form
   // then scales with it.
   resize(sizeHint());
@@ -213,6 +215,7 @@ void MainWindow::BuildComponents() {
     RunCommand([this, entry] {
       ChooseScheme(*s_, entry);
       schemeChoice_ = entry;
+      KeepOptions();
     });
   });
 
@@ -314,6 +317,7 @@ void MainWindow::RunNow(const std::function<void()>& command) {
       command();
       // A board that went keeps its progress; a puzzle shown again gets its own back.
       AfterCommand(*s_, before);
+      AfterSession(before);
     } catch (const std::exception& e) {
       // No failure ends the program.
       if (!port_->Closing()) port_->MessageOk(std::string("Unexpected error: ") + e.what());
@@ -374,8 +378,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The close box ends the program at once, without a question and without saving the
   // configuration; a running command is told to stop and unwinds before the loop ends.
+  if (ending_) {
+    event->accept();
+    return;
+  }
+  // A batch creation stops only when the person says so; what it made is kept.
+  if (creationDialog_ && creationDialog_->Running() && !port_->AskYesNo(MELNOKA_TEXT("Batch", "Stop creating and exit?"))) {
+    event->ignore();
+    return;
+  }
   event->accept();
-  if (ending_) return;
   ending_ = true;
   port_->BeginClosing();
   s_->CancelRequested = true;
@@ -561,6 +573,7 @@ void MainWindow::Start(const std::string& appPath, const QString& dataDir) {
   s.AppPath = appPath;
   CopyShippedFiles(dataDir, appPath);
   if (progressFile.empty()) progressFile = DefaultProgressFile();
+  if (statisticsFile.empty()) statisticsFile = DefaultStatisticsFile();
   // A shown window is first placed and mapped by the window manager, so the messages of
   // start-up open over it and stay above it: start-up waits until the window is on the
   // screen and has drawn itself, or at most two seconds.
@@ -581,6 +594,7 @@ void MainWindow::RunStartUp() {
   ProgramState& s = *s_;
   RunCommand([this, &s] {
     ReadProgress(s, progressFile);
+    ReadStatistics(s, statisticsFile);
     StartUp(s);
     SchemeEntries entries = SchemeChooserEntries(s);
     schemeNames_ = std::move(entries.names);

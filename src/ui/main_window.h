@@ -20,6 +20,7 @@
 #include "draw/board_look.h"
 #include "draw/board_painter.h"
 #include "draw/shipped_files.h"
+#include "edit/progress.h"
 #include "solver/demonstration.h"
 
 class QAction;
@@ -115,9 +116,19 @@ class MainWindow : public QMainWindow {
   QLabel* playClock = nullptr;  // the time since the puzzle was shown, while it is played
   QTimer* clockTimer = nullptr;
   QTimer* conflictTimer = nullptr;  // ends the mark of what a refused digit conflicts with
+  // Writes the progress a few seconds after the player changed something.
+  QTimer* progressTimer = nullptr;
+  // Stands in place of the board under Solve > Pause.
+  QLabel* pausedLabel = nullptr;
+  // Where the solved puzzles are remembered ("" remembers none); Start takes the default when
+  // it is empty.
+  std::string statisticsFile;
+  // Solve > Pause is on: the clock stands and the board is hidden.
+  bool PausedByPlayer() const { return pausedByPlayer_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -159,6 +170,19 @@ class MainWindow : public QMainWindow {
   void EndNow();
   // Reads the kept progress and runs the start-up sequence, then opens the file waiting for it.
   void RunStartUp();
+  // Kept progress, the paused clock and the statistics (main_window_session.cpp).
+  void BuildSession();
+  // After each command: a solve is remembered, a change is written within seconds.
+  void AfterSession(const BoardBefore& before);
+  // The board's progress into the store, written now; false when the write failed (said once
+  // in the status line until a write works again).
+  bool SaveProgressNow();
+  // The clock stands while the window is minimised or left for another program, and under
+  // Solve > Pause.
+  void UpdateClockPause();
+  void TogglePause();
+  // The options go to the configuration as soon as they change.
+  void KeepOptions();
 
   struct PlacedWidget {
     QWidget* widget;
@@ -203,6 +227,10 @@ class MainWindow : public QMainWindow {
   // Start-up waits for the shown window to be on the screen; a file to open waits with it.
   bool startPending_ = false;
   std::string fileAfterStart_;
+  bool pausedByPlayer_ = false;
+  bool leftForAnother_ = false;   // another program has the focus
+  bool progressFailed_ = false;   // the last write of the progress failed
+  BoardBefore progressWritten_;   // the board as the progress was last written
 };
 
 }  // namespace melnoka::ui

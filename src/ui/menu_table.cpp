@@ -25,6 +25,7 @@ const std::vector<MenuEntry>& MenuTable() {
       {"dash3", -1, "-", "melnokaMenu", false},
       {"help", -1, "Help", "melnokaMenu", false},
       {"about", -1, "About", "melnokaMenu", false},
+      {"statistics", -1, "Statistics", "melnokaMenu", false},
       {"dash8", -1, "-", "melnokaMenu", false},
       {"exit", -1, "Exit", "melnokaMenu", false},
       {"fileMenu", -1, "File", "", false},
@@ -79,6 +80,7 @@ const std::vector<MenuEntry>& MenuTable() {
       {"autoSolveWithPause", -1, "Auto (with pause)", "solveMenu", false},
       {"viewSolution", -1, "View Solution", "solveMenu", false},
       {"verify", -1, "Verify", "solveMenu", false},
+      {"pause", -1, "Pause", "solveMenu", false},
       {"dash13", -1, "-", "solveMenu", false},
       {"cancelSolve", -1, "Cancel", "solveMenu", false},
       {"horizontalSignMenu", -1, "rightclickA", "", true},
@@ -126,7 +128,7 @@ std::string MenuKey(const MenuEntry& item) {
 const std::vector<MenuShortcut>& MenuShortcuts() {
   static const std::vector<MenuShortcut> keys = {
       {"load", {"Ctrl+O"}}, {"exit", {"Ctrl+Q"}},  {"help", {"F1"}},
-      {"undo", {"Ctrl+Z"}}, {"redo", {"Ctrl+Shift+Z", "Ctrl+Y"}},
+      {"undo", {"Ctrl+Z"}}, {"pause", {"Pause"}}, {"redo", {"Ctrl+Shift+Z", "Ctrl+Y"}},
   };
   return keys;
 }

@@ -13,6 +13,7 @@
 #include "controls/box_control.h"
 #include "controls/scheme_colour.h"
 #include "draw/twips.h"
+#include "edit/statistics.h"
 #include "core/text_value.h"
 #include "ui/printer_choice.h"
 #include "draw/qt_text.h"
@@ -144,7 +145,10 @@ void OverviewWindow::DrawOverviewPage(std::int32_t First) {
     g.setBrush(Qt::NoBrush);
     g.drawRect(QRectF(Px(x0 - 100), Px(y0), Px(3200), Px(3250)));
     g.setFont(heading);
-    g.drawText(QPointF(Px(x0), Px(y0) + QFontMetricsF(heading).ascent()), ToQt(t.Heading()));
+    // A solved puzzle has a tick after its heading, an unfinished one a dot.
+    const std::string mark = melnoka::PuzzleMark(s_, s_.PuzzleFile, t.Position);
+    g.drawText(QPointF(Px(x0), Px(y0) + QFontMetricsF(heading).ascent()),
+               ToQt(mark.empty() ? t.Heading() : t.Heading() + " " + mark));
     const int L = t.Dim;
     // A smaller board sits in the middle of the room the largest one fills.
     const double shift = (17 - L) * 175 / 2.0;

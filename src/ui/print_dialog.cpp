@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "controls/digits_only.h"
 #include "controls/fn_dialog.h"
 #include "controls/scheme_colour.h"
 #include "core/busy.h"
@@ -142,6 +143,7 @@ PrintDialog::PrintDialog(melnoka::ProgramState& s, PrinterChoice& printers, QWid
   toLabel = new QLabel(QStringLiteral("To"), rangeFrame);
   toLabel->setTextFormat(Qt::PlainText);
   toBox = new QLineEdit(QStringLiteral("1"), rangeFrame);
+  for (QLineEdit* box : {fromBox, toBox}) TakeDigitsOnly(box);
   for (QLineEdit* box : {fromBox, toBox})
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 14);
   {
@@ -242,7 +244,7 @@ void PrintDialog::showEvent(QShowEvent* event) {
 void PrintDialog::PickFile(int, int, double, double) {
   std::error_code ec;
   const std::filesystem::path before = std::filesystem::current_path(ec);
-  filePicker->setTitle(QStringLiteral("Melnoka"));
+  filePicker->setTitle(QStringLiteral("Select Puzzle File to Print"));
   filePicker->setFileTypes(QStringLiteral("*.fut;*.txt;*.dat"));
   filePicker->setFileTypesName(QStringLiteral("Melnoka Files"));
   filePicker->setDefaultDir(FromBytes(s_.AppPath));

@@ -45,7 +45,7 @@ std::unique_ptr<QtPagePainter> PrinterChoice::Open(melnoka::ProgramState& s, con
   const QString name = CurrentName();
   if (name == PdfEntry()) {
     melnoka::FilePickerSettings picker;
-    picker.Title = "Melnoka";
+    picker.Title = "Print to PDF File";
     picker.FileTypes = "*.pdf";
     picker.FileTypesName = FromQt(QCoreApplication::translate("PrinterChoice", "PDF Files"));
     picker.DefaultDir = s.AppPath;

@@ -100,6 +100,13 @@ void QtPort::ShowCount(std::int32_t count) {
   if (dialogue_) dialogue_->ShowCount(count);
 }
 
+void QtPort::ShowNoPosition() {
+  notices.position.clear();
+  ++notices.positionsSet;
+  notices.count.clear();
+  if (dialogue_) dialogue_->ShowNoPosition();
+}
+
 void QtPort::ShowPuzzleInfo(std::int32_t size, std::int32_t signs, std::int32_t givens) {
   notices.info = {DecimalText(size), DecimalText(signs), DecimalText(givens)};
   if (dialogue_) dialogue_->ShowPuzzleInfo(size, signs, givens);

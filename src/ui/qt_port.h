@@ -51,6 +51,7 @@ class QtPort : public UserPort {
   void ShowCaption(const std::string& text) override;
   void ShowPosition(std::int32_t position) override;
   void ShowCount(std::int32_t count) override;
+  void ShowNoPosition() override;
   void ShowPuzzleInfo(std::int32_t size, std::int32_t signs, std::int32_t givens) override;
   void ColourWindow(const std::array<std::uint32_t, 14>& colours) override;
 

@@ -12,7 +12,7 @@ namespace melnoka::ui {
 
 void SaveBitmap(ProgramState& s, WindowColours colours, const QWidget& window) {
   const ExportCommand command{"*.bmp", FromQt(QCoreApplication::translate("Export", "Image Files")),
-                              MELNOKA_TEXT("Export", "Image saved to file: %1")};
+                              MELNOKA_TEXT("Export", "Image saved to file: %1"), "Save Bitmap As"};
   RunExportCommand(s, command, [&s, colours, &window](const std::string& name, TargetMode mode, int& error) {
     const std::string bytes =
         BitmapBytes(BoardPicture(s, colours, window.devicePixelRatioF(), window.palette(), window.font()));

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "controls/digits_only.h"
 #include "controls/fn_dialog.h"
 #include "controls/scheme_colour.h"
 #include "draw/qt_text.h"
@@ -122,6 +123,7 @@ SortDialog::SortDialog(melnoka::ProgramState& s, QWidget* parent) : QDialog(pare
   firstNumberLabel = new QLabel(tr("Start#"), numbersFrame);
   firstNumberLabel->setTextFormat(Qt::PlainText);
   firstNumberBox = new QLineEdit(QStringLiteral("1"), numbersFrame);
+  TakeDigitsOnly(firstNumberBox);
   firstNumberBox->setFixedWidth(firstNumberBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 14);
   {
     auto* column = new QVBoxLayout(numbersFrame);

@@ -298,5 +298,22 @@ TEST(PlayerColour, ReadsWellAndStandsApartInEveryShippedScheme) {
   }
 }
 
+TEST_F(Play, ThePausedClockStandsStillAndGoesOnFromWhereItStood) {
+  clockNow = 10'000 + 60'000;
+  PauseClock(s, true);
+  clockNow += 300'000;  // five minutes away from the window
+  EXPECT_EQ(PlayClock(s), "1:00");
+  PauseClock(s, true);  // a second pause changes nothing
+  PauseClock(s, false);
+  clockNow += 5'000;
+  EXPECT_EQ(PlayClock(s), "1:05");
+  // Kept progress sets the time played; a pause keeps it there.
+  SetPlayElapsed(s, 125'000);
+  EXPECT_EQ(PlayClock(s), "2:05");
+  PauseClock(s, true);
+  clockNow += 9'000;
+  EXPECT_EQ(PlayElapsed(s), 125'000);
+}
+
 }  // namespace
 }  // namespace melnoka::testing

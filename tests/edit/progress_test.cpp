@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "support/board_text.h"
 #include "core/play.h"
 #include "edit/cell_edit.h"
 #include "edit/progress.h"
 #include "edit/undo.h"
+#include "puzzlefile/file_commands.h"
 #include "puzzlefile/file_fixture.h"
 #include "puzzlefile/navigation.h"
 #include "support/cell_menus.h"
@@ -101,22 +103,94 @@ TEST_F(Progress, AChangedRecordAtThatPlaceGetsNothingAndSaysWhy) {
   EXPECT_TRUE(s.Progress.empty());
 }
 
-TEST_F(Progress, ABoardThatGoesWithoutAQuestionKeepsItsWorkAndDiscardDropsIt) {
+TEST_F(Progress, LeavingAPlayedPuzzleAsksNothingAndKeepsItsNumbersAndTime) {
+  std::int64_t now = 1'000'000;
+  static std::int64_t* clock = nullptr;
+  clock = &now;
+  s.Now = [] { return *clock; };
   Command([&] { ASSERT_TRUE(Read(puzzles, 1)); });
   Number(1, 1, 1);
+  now += 95'000;
   // A command that reads other records and comes back (as printing a file does).
   Command([&] {
     ASSERT_TRUE(Read(puzzles, 2));
     ASSERT_TRUE(Read(puzzles, 1));
   });
   EXPECT_EQ(TextAt(s, At(1, 1)), "1");
-  // "Discard all changes?" Yes: the work is gone, now and in the next session.
-  port.answers = {true};
+  // Another puzzle, with no question: the numbers and the clock are kept.
   Command([&] { OnNavigationButton(s, 2); });
+  EXPECT_TRUE(port.questions.empty());
   EXPECT_EQ(s.PuzzleNow, 2);
-  EXPECT_TRUE(s.Progress.empty());
+  ASSERT_EQ(s.Progress.size(), 1u);
+  EXPECT_EQ(s.Progress[0].ElapsedMs, 95'000);
+  now += 600'000;  // the other puzzle is looked at for ten minutes
   Command([&] { OnNavigationButton(s, 1); });
+  EXPECT_EQ(TextAt(s, At(1, 1)), "1");
+  EXPECT_EQ(PlayClock(s), "1:35");
+  // Reload takes the puzzle as its file has it: after Yes the numbers are gone for good.
+  port.answers = {true};
+  Command([&] { ReloadPuzzle(s); });
+  EXPECT_EQ(port.questions, std::vector<std::string>{"Discard all changes?"});
   EXPECT_EQ(TextAt(s, At(1, 1)), "");
+  EXPECT_TRUE(s.Progress.empty());
+}
+
+// "Discard all changes?" is asked only where something in no file would go: a puzzle edited
+// here, a board made here. After No the position box shows the puzzle still on the board.
+TEST_F(Progress, OnlyABoardMadeOrEditedHereIsAskedFor) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"played", [&] { Number(1, 1, 1); }, false},
+      {"played, then undone", [&] { Number(1, 1, 1); UndoLastEdit(s); }, false},
+      {"a given added", [&] { ToggleEditPuzzle(s); Number(1, 1, 1); }, true},
+      {"a given added and taken away", [&] { ToggleEditPuzzle(s); Number(1, 1, 1); Number(1, 1, 0); }, false},
+      {"a new grid with a given", [&] { port.answers = {}; NewGrid(s, 0); Number(1, 1, 1); }, true},
+  };
+  for (const Case& c : cases) {
+    Command([&] { ASSERT_TRUE(Read(puzzles, 1)); });
+    c.change();
+    const bool madeHere = s.PlayedPuzzle.File.empty();
+    port.questions.clear();
+    port.positions.clear();
+    port.answers = {false};
+    Command([&] { OnPuzzleNumberKey(s, 13, 2); });
+    EXPECT_EQ(port.questions.size(), c.asked ? 1u : 0u) << c.what;
+    if (c.asked) {
+      EXPECT_EQ(s.PuzzleNow, 1) << c.what;
+      // The box shows the puzzle on the board again: its place, or nothing for a board made here.
+      EXPECT_EQ(port.position(), madeHere ? 0 : 1) << c.what;
+      port.answers = {true};
+      Command([&] { OnPuzzleNumberKey(s, 13, 2); });
+    }
+    EXPECT_EQ(s.PuzzleNow, 2) << c.what;
+    ASSERT_TRUE(port.answers.empty() || !c.asked) << c.what;
+    port.answers.clear();
+    s.Edits.clear();
+    s.EditingPuzzle = false;
+  }
+}
+
+TEST_F(Progress, TheStoreNamesThePuzzleShownLastAndKeepsTheTimePlayed) {
+  PlayAndEnd();
+  std::vector<ProgramState::ProgressEntry> back;
+  ProgramState::PuzzleKey shown;
+  ASSERT_TRUE(ParseProgress(ReadBytes(store), back, &shown));
+  EXPECT_EQ(shown.File, puzzles);
+  EXPECT_EQ(shown.Position, 1);
+  // A store of the release before, without the time played, is read as it stands.
+  std::string old = ReadBytes(store);
+  old.replace(0, old.find('\n'), "Melnoka progress 1");
+  old.erase(old.find("shown"), old.find('\n', old.find("shown")) - old.find("shown") + 1);
+  old.erase(old.rfind('\t'), old.size() - old.rfind('\t'));
+  ASSERT_TRUE(ParseProgress(old + "\n", back, &shown));
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0].ElapsedMs, 0);
+  EXPECT_EQ(back[0].Cells[0], "1");
+  EXPECT_TRUE(shown.File.empty());
 }
 
 TEST_F(Progress, SolvedOrUntouchedPuzzlesAreForgottenAndAtMostAHundredKept) {
@@ -147,6 +221,7 @@ TEST_F(Progress, TheFileReadsBackAndSkipsWhatItCannotTake) {
   e.Puzzle = {"/a folder\twith\\odd\nnames/p.fut", 12, 0x0123456789abcdefull};
   e.GridSize = 3;
   e.Cells = {"1", "", "23", "", "", "", "", "", "123"};
+  e.ElapsedMs = 192'000;
   const std::string text = ProgressText({e});
   std::vector<ProgramState::ProgressEntry> back;
   ASSERT_TRUE(ParseProgress(text, back));
@@ -155,13 +230,15 @@ TEST_F(Progress, TheFileReadsBackAndSkipsWhatItCannotTake) {
   EXPECT_EQ(back[0].Puzzle.Position, 12);
   EXPECT_EQ(back[0].Puzzle.Fingerprint, e.Puzzle.Fingerprint);
   EXPECT_EQ(back[0].Cells, e.Cells);
+  EXPECT_EQ(back[0].ElapsedMs, 192'000);
   // Lines that are not whole entries are passed over; the rest of the file still counts.
   const std::string first = text.substr(0, text.find('\n') + 1);
   const std::string line = text.substr(first.size());
   for (const std::string bad : {"x\t1\t0123456789abcdef\t3\t1,,,,,,,\n",  // eight cells
                                 "x\t1\t0123456789abcdef\t3\t4,,,,,,,,,\n",  // a digit above 3
                                 "x\t1\t0123456789abcdef\t3\t21,,,,,,,,,\n",  // not ascending
-                                "x\t0\t0123456789abcdef\t3\t,,,,,,,,,\n", "no tabs at all\n"}) {
+                                "x\t0\t0123456789abcdef\t3\t,,,,,,,,,\n", "no tabs at all\n",
+                                "x\t1\t0123456789abcdef\t3\t,,,,,,,,\t-5\n"}) {  // a time below 0
     ASSERT_TRUE(ParseProgress(first + bad + line, back)) << bad;
     EXPECT_EQ(back.size(), 1u) << bad;
   }

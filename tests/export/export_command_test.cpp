@@ -22,11 +22,12 @@ struct Command {
   const char* types;
   const char* typesName;
   const char* saved;
+  const char* title;  // of the file request
 };
 
 const Command kCommands[] = {
-    {"text", SaveTextFile, "*.txt", "Text Files", "Puzzle saved as text file:\r\n"},
-    {"xls", SaveXlsFile, "*.xls", "Excel Files", "Puzzle saved as XLS File:\r\n"},
+    {"text", SaveTextFile, "*.txt", "Text Files", "Puzzle saved as text file:\r\n", "Save Text File As"},
+    {"xls", SaveXlsFile, "*.xls", "Excel Files", "Puzzle saved as XLS File:\r\n", "Save XLS File As"},
 };
 
 class ExportCommandTest : public ExportTest, public ::testing::WithParamInterface<Command> {
@@ -45,7 +46,7 @@ class ExportCommandTest : public ExportTest, public ::testing::WithParamInterfac
 TEST_P(ExportCommandTest, CancelWritesNothingAndSaysNothing) {
   port.fileNames = {""};
   Run();
-  EXPECT_EQ(port.log, (std::vector<std::string>{std::string("file: Melnoka|") + GetParam().types + "|" +
+  EXPECT_EQ(port.log, (std::vector<std::string>{"file: " + std::string(GetParam().title) + "|" + GetParam().types + "|" +
                                                 GetParam().typesName + "|SAVE"}));
   EXPECT_EQ(port.pickerRequests[0].DefaultDir, s.AppPath);
   EXPECT_FALSE(port.busy);

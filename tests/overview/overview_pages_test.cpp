@@ -149,9 +149,10 @@ TEST_F(OverviewTest, ClicksShowTheTitleOrPickThePuzzle) {
   EXPECT_FALSE(OverviewMouseUp(s, o, 3, label));
   EXPECT_EQ(label, "6");
 
-  // A right-button pick shows the puzzle in the main window and closes; a changed board goes
-  // only after "Discard all changes?", and on No the overview stays open.
+  // A right-button pick shows the puzzle in the main window and closes; a board edited here
+  // goes only after "Discard all changes?", and on No the overview stays open.
   s.Edits.undo.emplace_back();
+  s.Board.title += " (edited)";
   port.answers = {false, true};
   EXPECT_FALSE(OverviewMouseUp(s, o, 2, label));
   EXPECT_EQ(s.Edits.undo.size(), 1u);

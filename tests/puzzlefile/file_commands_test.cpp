@@ -45,7 +45,7 @@ TEST_F(FileCommandsTest, LoadReadsTheFirstPuzzleAndKeepsTheCurrentFolder) {
   WriteBytes(other, Records(4));
   wander.fileNames = {other};
   LoadFile(s);
-  EXPECT_EQ(wander.log, std::vector<std::string>{"file: Melnoka|*.fut;*.txt;*.dat|Melnoka Files|OPEN"});
+  EXPECT_EQ(wander.log, std::vector<std::string>{"file: Load Puzzle File|*.fut;*.txt;*.dat|Melnoka Files|OPEN"});
   EXPECT_EQ(wander.pickerRequests[0].DefaultDir, s.AppPath);
   EXPECT_EQ(fs::current_path(), before);
   EXPECT_EQ(s.PuzzleFile, other);
@@ -177,7 +177,7 @@ TEST_F(FileCommandsTest, SaveAsAppendsWithoutReadingAgain) {
   PutSolvers(s, 4, "2");
   port.fileNames = {target};
   SavePuzzleAs(s);
-  EXPECT_EQ(port.log, (std::vector<std::string>{"file: Melnoka|*.fut|Melnoka Files|SAVE",
+  EXPECT_EQ(port.log, (std::vector<std::string>{"file: Save Puzzle As|*.fut|Melnoka Files|SAVE",
                                                  "ok: Puzzle# 6 saved in file " + target}));
   EXPECT_EQ(TextAt(s, 4), "2");  // the board stays as it stood
   EXPECT_EQ(CountPuzzles(s, target), 6);
@@ -309,7 +309,7 @@ TEST_F(FileCommandsTest, CopyWritesTheWholeFileAndRefusesTheFileItself) {
   const std::string target = tmp.file("copy.fut");
   port.fileNames = {target};
   CopyPuzzleFile(s);
-  EXPECT_EQ(port.log, (std::vector<std::string>{"file: Melnoka|*.fut;*.txt;*.dat|Melnoka Files|SAVE",
+  EXPECT_EQ(port.log, (std::vector<std::string>{"file: Copy Puzzle File As|*.fut;*.txt;*.dat|Melnoka Files|SAVE",
                                                  "ok: Puzzle file saved as:\r\n" + target}));
   EXPECT_EQ(ReadBytes(target), Records(3));
   EXPECT_EQ(s.PuzzleFile, current);

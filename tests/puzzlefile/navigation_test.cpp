@@ -65,6 +65,7 @@ TEST_F(NavigationTest, OnePuzzleFileIgnoresEveryButton) {
 TEST_F(NavigationTest, ChangesAreDiscardedOnlyOnYes) {
   Open(Records(3), 2);
   s.Edits.undo.emplace_back();
+  s.Board.title += " (edited)";  // a puzzle edited here is in no file: it is asked for
   port.answers = {false, true};
   OnNavigationButton(s, 2);
   EXPECT_EQ(s.PuzzleNow, 2);
@@ -88,6 +89,7 @@ TEST_P(PauseInterval, SetsTheTimer) {
   Open(Records(3), 2);
   s.PausedSolveRunning = true;
   s.Edits.undo.emplace_back();
+  s.Board.title += " (edited)";
   port.answers = {true};
   s.PauseIntervalMs = c.from;
   OnNavigationButton(s, c.index);
@@ -122,8 +124,10 @@ TEST_F(NavigationTest, EnterInThePositionBoxReadsValidPositionsOnly) {
   EXPECT_EQ(s.PuzzleNow, 1);
   EXPECT_TRUE(port.log.empty());
   s.Edits.undo.emplace_back();
+  s.Board.title += " (edited)";
   port.answers = {false, true};
-  OnPuzzleNumberKey(s, 13, 3);  // a changed board is kept on No
+  OnPuzzleNumberKey(s, 13, 3);  // a board edited here is kept on No, the box showing it again
+  EXPECT_EQ(port.position(), 1);
   EXPECT_EQ(s.PuzzleNow, 1);
   OnPuzzleNumberKey(s, 13, 3);
   EXPECT_EQ(s.PuzzleNow, 3);

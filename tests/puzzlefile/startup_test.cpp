@@ -170,5 +170,33 @@ TEST_F(StartUpTest, AConfigurationLinkToNotesSurvivesStartAndExit) {
   EXPECT_TRUE(std::filesystem::is_symlink(tmp.file("Melnoka.cfg")));
 }
 
+// The program starts on the puzzle it showed last, where that file still holds it; else on
+// puzzle 1 of that file, and without the file on the remembered one.
+TEST_F(StartUpTest, StartsOnThePuzzleShownLast) {
+  WriteBytes(tmp.file("all.col"), kSchemes);
+  WriteBytes(tmp.file("puzzles.fut"), Records(3));
+  WriteBytes(tmp.file("other.fut"), Records(2));
+  struct Case {
+    const char* file;
+    std::int32_t position;
+    const char* expectedFile;
+    std::int32_t expected;
+  };
+  const Case cases[] = {{"other.fut", 2, "other.fut", 2},
+                        {"other.fut", 9, "other.fut", 1},
+                        {"gone.fut", 2, "puzzles.fut", 1},
+                        {"", 0, "puzzles.fut", 1}};
+  for (const Case& c : cases) {
+    ProgramState s;
+    s.Port = &port;
+    s.AppPath = tmp.dir();
+    if (*c.file) s.ShownLast = {tmp.dir() + c.file, c.position, 0};
+    port.messages.clear();
+    StartUp(s);
+    EXPECT_EQ(s.PuzzleFile, tmp.dir() + c.expectedFile) << c.file << " " << c.position;
+    EXPECT_EQ(s.PuzzleNow, c.expected) << c.file << " " << c.position;
+  }
+}
+
 }  // namespace
 }  // namespace melnoka::testing

@@ -67,6 +67,11 @@ class ScriptedPort : public UserPort {
   void ShowCaption(const std::string& text) override { caption = text; }
   void ShowPosition(std::int32_t position) override { positions.push_back(position); }
   void ShowCount(std::int32_t n) override { count = n; }
+  // The position box emptied: position() is 0 and the count -1, as before any.
+  void ShowNoPosition() override {
+    positions.push_back(0);
+    count = -1;
+  }
   void ShowPuzzleInfo(std::int32_t size, std::int32_t signs, std::int32_t givens) override {
     info = {size, signs, givens};
   }

@@ -23,6 +23,8 @@ struct WindowFixture {
   explicit WindowFixture(const QString& appFolder = QStringLiteral("app"))
       : app(dir.path() + '/' + appFolder + '/') {
     qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    // The progress and the statistics too: the puzzle one test left is not where the next starts.
+    qputenv("XDG_STATE_HOME", (dir.path() + "/state").toUtf8());
     // The settings of this window go to this home only.
     qputenv("XDG_CONFIG_HOME", settings.toUtf8());
     QDir().mkpath(app);

@@ -159,21 +159,23 @@ class BitmapExportTest : public QObject {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("types");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("text") << "saveAsText" << "*.txt|Text Files" << "Puzzle saved as text file:\r\n";
-    QTest::newRow("xls") << "saveAsXls" << "*.xls|Excel Files" << "Puzzle saved as XLS File:\r\n";
-    QTest::newRow("bitmap") << "saveAsBitmap" << "*.bmp|Image Files" << "Image saved to file: ";
+    QTest::addColumn<QString>("title");  // of the file request
+    QTest::newRow("text") << "saveAsText" << "*.txt|Text Files" << "Puzzle saved as text file:\r\n" << "Save Text File As";
+    QTest::newRow("xls") << "saveAsXls" << "*.xls|Excel Files" << "Puzzle saved as XLS File:\r\n" << "Save XLS File As";
+    QTest::newRow("bitmap") << "saveAsBitmap" << "*.bmp|Image Files" << "Image saved to file: " << "Save Bitmap As";
   }
 
   void saveAsItemsWriteTheirFiles() {
     QFETCH(QString, item);
     QFETCH(QString, types);
     QFETCH(QString, saved);
+    QFETCH(QString, title);
     Open("default");
     const QString out = Path("out");
     port->fileNames = {out.toStdString()};
     QVERIFY(w->Action(item.toStdString())->isEnabled());
     w->Action(item.toStdString())->trigger();
-    QCOMPARE(QString::fromStdString(port->log.at(0)), "file: Melnoka|" + types + "|SAVE");
+    QCOMPARE(QString::fromStdString(port->log.at(0)), "file: " + title + "|" + types + "|SAVE");
     QCOMPARE(port->messages, (std::vector<std::string>{(saved + out).toStdString()}));
     QVERIFY(QFileInfo(out).size() > 0);
     QVERIFY(!w->CommandRunning());

@@ -53,6 +53,7 @@ class CreationDialogTest : public QObject {
   void askAndCancel();
   void runWorksBesideTheWindow();
   void coloursFromScheme();
+  void numberBoxesTakeDigitsOnly();
 
  private:
   ScriptedPort port;
@@ -142,7 +143,7 @@ void CreationDialogTest::outputFilePicker() {
   f.outputFileBox->setText(QStringLiteral("/old.fut"));
   QTest::mouseClick(f.outputPicker->pushButton, Qt::LeftButton, {}, QPoint(4, 4));
   QCOMPARE(seen.size(), 1);
-  QCOMPARE(seen[0].Title, QStringLiteral("Melnoka"));
+  QCOMPARE(seen[0].Title, QStringLiteral("Select an output Puzzle file"));
   QCOMPARE(seen[0].FilterLabel, QStringLiteral("Melnoka Files (*.fut;*.txt;*.dat)"));
   QCOMPARE(seen[0].Directory, QStringLiteral("/home/me/.local/share/melnoka/"));
   QVERIFY(seen[0].Save);
@@ -296,6 +297,23 @@ void CreationDialogTest::coloursFromScheme() {
   f.show();
   QCOMPARE(f.palette().color(QPalette::Window), QColor(240, 240, 234));
   QCOMPARE(f.clueButtons[2]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+}
+
+// The number boxes take digits only, typed or pasted; the title takes anything.
+void CreationDialogTest::numberBoxesTakeDigitsOnly() {
+  CreationDialog f(*s);
+  f.fixedClueBox->setEnabled(true);
+  f.exactCluesBox->setEnabled(true);
+  f.uptoCluesBox->setEnabled(true);
+  for (QLineEdit* box : {f.countBox, f.fixedClueBox, f.exactCluesBox, f.uptoCluesBox}) {
+    box->setEnabled(true);
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("1a2-3 x"));
+    QCOMPARE(box->text(), QStringLiteral("123"));
+  }
+  f.titleBox->clear();
+  QTest::keyClicks(f.titleBox, QStringLiteral("1a2"));
+  QCOMPARE(f.titleBox->text(), QStringLiteral("1a2"));
 }
 
 QTEST_MAIN(CreationDialogTest)

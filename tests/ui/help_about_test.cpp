@@ -109,6 +109,26 @@ class HelpAboutTest : public QObject {
 
   // Coming back to the help window finds the reader where they were; a page changed meanwhile
   // is shown anew from its start.
+  // Escape closes the help window as Exit does; a new one opens beside the main window.
+  void escapeClosesItAndItOpensBesideTheMainWindow() {
+    QPointer<HelpWindow> f;
+    melnoka::ui::ShowHelp(*s, f, nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(f.data()));
+    QTest::keyClick(f->browser, Qt::Key_Escape);
+    QVERIFY(!f->isVisible());
+    // Beside it: to the right where there is room, else to the left, else at the screen's edge.
+    const QRect screen(0, 0, 1280, 800);
+    const QSize size(500, 600);
+    struct Case {
+      QRect owner;
+      QPoint expected;
+    };
+    const Case cases[] = {{{100, 50, 600, 700}, {708, 50}},
+                          {{700, 100, 500, 500}, {192, 100}},
+                          {{0, 400, 1280, 700}, {780, 200}}};
+    for (const Case& c : cases) QCOMPARE(melnoka::ui::PlaceBeside(c.owner, size, screen), c.expected);
+  }
+
   void comingBackKeepsTheReadingPlaceUnlessThePageChanged() {
     melnoka::ui::CopyShippedFiles(DataDir(), s->AppPath);
     QWidget other;

@@ -53,7 +53,7 @@ class MainWindowInputTest : public MainWindowTestBase {
       QVERIFY(!w->menuBar()->actions().contains(w->Menu(hidden)->menuAction()));
 
     // Only Redo and the note under the languages may be disabled (the digits above the grid
-    // size are hidden); only the two switches of play and the four languages are checks; the
+    // size are hidden); only the switches of play, Pause and the four languages are checks; the
     // items with keys show them.
     QStringList disabled, keys;
     for (const MenuEntry& item : MenuTable()) {
@@ -61,12 +61,12 @@ class MainWindowInputTest : public MainWindowTestBase {
       QVERIFY(a);
       const std::string key = MenuKey(item);
       const bool language = key.rfind("language(", 0) == 0 && key < "language(4)";
-      QCOMPARE(a->isCheckable(), key == "editPuzzle" || key == "playClock" || language);
+      QCOMPARE(a->isCheckable(), key == "editPuzzle" || key == "playClock" || key == "pause" || language);
       if (!a->shortcut().isEmpty()) keys << a->objectName() + "=" + a->shortcut().toString();
       if (a->isVisible() && !a->isEnabled()) disabled << QString::fromStdString(MenuKey(item));
     }
     keys.sort();
-    QStringList expectedKeys({"exit=Ctrl+Q", "help=F1", "load=Ctrl+O", "undo=Ctrl+Z"});
+    QStringList expectedKeys({"exit=Ctrl+Q", "help=F1", "load=Ctrl+O", "pause=Pause", "undo=Ctrl+Z"});
     if (w->Action("redo")) expectedKeys << "redo=Ctrl+Shift+Z";
     expectedKeys.sort();
     QCOMPARE(keys, expectedKeys);

@@ -113,6 +113,13 @@ class MainWindowRunTest : public MainWindowTestBase {
     QVERIFY(w->windowTitle().endsWith(QStringLiteral(" of 5000")));
     QVERIFY(!w->menuBar()->isEnabled());
     QVERIFY(!w->RunCommand([] {}));  // no other command while it runs
+    // The close box asks first: No goes on creating.
+    port->answers = {false};
+    w->close();
+    QCOMPARE(port->questions, std::vector<std::string>{"Stop creating and exit?"});
+    QVERIFY(w->isVisible());
+    QCOMPARE(quits, 0);
+    port->answers = {true};
     QElapsedTimer clock;
     clock.start();
     w->close();

@@ -117,10 +117,24 @@ class MainWindowStartTest : public MainWindowTestBase {
     QCOMPARE(w->titleBox->text(), QStringLiteral("Third"));
     QVERIFY(port->questions.empty());
 
+    // A number played goes with its puzzle, without a question, and comes back with it.
     ChooseInPopup("numberEntry(1)");
     RightClick(At(2, 2));
+    QTest::mouseClick(w->navigationButtons[2], Qt::LeftButton);  // next, from the last
+    QVERIFY(port->questions.empty());
+    QCOMPARE(w->puzzleNumberBox->text(), QStringLiteral("1"));
+    QTest::mouseClick(w->navigationButtons[0], Qt::LeftButton);
+    QCOMPARE(w->puzzleNumberBox->text(), QStringLiteral("3"));
+    QCOMPARE(melnoka::PlaceTextAt(w->state(), At(2, 2)), std::string("1"));
+    // A puzzle edited here is asked for: No keeps it, the box showing it still.
+    w->Action("editPuzzle")->trigger();
+    ChooseInPopup("numberEntry(3)");
+    RightClick(At(1, 1));
     port->answers = {false};
-    QTest::mouseClick(w->navigationButtons[2], Qt::LeftButton);  // next: the change is kept
+    w->puzzleNumberBox->setFocus();
+    w->puzzleNumberBox->selectAll();
+    QTest::keyClicks(w->puzzleNumberBox, "2");
+    QTest::keyClick(w->puzzleNumberBox, Qt::Key_Return);
     QCOMPARE(port->questions, std::vector<std::string>{"Discard all changes?"});
     QCOMPARE(w->puzzleNumberBox->text(), QStringLiteral("3"));
     port->answers = {true};

@@ -21,6 +21,9 @@
 #include "support/window_fixture.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
+#include "ui/statistics_window.h"
+
+#include <QTableWidget>
 
 using melnoka::testing::kExample;
 using melnoka::testing::ScriptedPort;
@@ -166,7 +169,18 @@ class PlayWindowTest : public QObject {
         QTest::keyClick(w->boardView, static_cast<Qt::Key>(Qt::Key_0 + square[r - 1][c - 1] - '0'));
       }
     QVERIFY2(w->statusLine->text().startsWith(QStringLiteral("Solved in 0:0")), qPrintable(w->statusLine->text()));
+    QVERIFY2(w->statusLine->text().contains(QStringLiteral(" \u2014 your best 3 \u00d7 3 is 0:0")),
+             qPrintable(w->statusLine->text()));
     QCOMPARE(port->messages, std::vector<std::string>{});
+    // The solve is remembered, and Melnoka > Statistics shows it.
+    QVERIFY(melnoka::testing::ReadBytes(w->statisticsFile).find("\t" + (app + "example.fut").toStdString() + "\t1\t") !=
+            std::string::npos);
+    melnoka::ui::StatisticsWindow stats(w->state());
+    QCOMPARE(stats.sizes->rowCount(), 1);
+    QCOMPARE(stats.sizes->item(0, 0)->text(), QStringLiteral("3 \u00d7 3"));
+    QCOMPARE(stats.sizes->item(0, 1)->text(), QStringLiteral("1"));
+    QCOMPARE(stats.last->rowCount(), 1);
+    QCOMPARE(stats.last->item(0, 3)->text(), QStringLiteral("example.fut #1"));
   }
 
   void progressIsKeptWhenTheWindowCloses() {
@@ -180,6 +194,60 @@ class PlayWindowTest : public QObject {
     QCOMPARE(w->statusLine->text(), QStringLiteral("Your numbers from last time are back (Undo takes them away)"));
     QTest::mouseClick(w->undoButton, Qt::LeftButton);
     QCOMPARE(Text(At(1, 1)), QString());
+  }
+
+  // The progress goes to its file a few seconds after a change, not only when the window
+  // closes, so a program that is killed loses at most those seconds.
+  void progressIsWrittenWithinSecondsOfAChange() {
+    Open();
+    const std::string store = (app + "progress").toStdString();
+    Select(At(1, 1));
+    QTest::keyClick(w->boardView, Qt::Key_1);
+    QVERIFY(w->progressTimer->isActive());
+    QVERIFY(w->progressTimer->interval() < 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(melnoka::testing::ReadBytes(store).find("\t1,,,,,,,,") != std::string::npos, 6000);
+    // It names the puzzle on the board as the one to start on.
+    QVERIFY(melnoka::testing::ReadBytes(store).find("shown\t" + (app + "example.fut").toStdString() + "\t1\t") !=
+            std::string::npos);
+  }
+
+  // The clock stands under Solve > Pause, which hides the board, and while the window is
+  // minimised; it goes on from where it stood.
+  void theClockStandsWhilePausedOrMinimised_data() {
+    QTest::addColumn<bool>("byPause");
+    QTest::newRow("Solve > Pause") << true;
+    QTest::newRow("minimised") << false;
+  }
+
+  void theClockStandsWhilePausedOrMinimised() {
+    QFETCH(bool, byPause);
+    Open();
+    auto& s = w->state();
+    static std::int64_t now = 0;
+    now = 1'000'000;
+    s.Now = [] { return now; };
+    melnoka::SetPlayElapsed(s, 61'000);
+    if (byPause) {
+      w->Action("pause")->trigger();
+      QVERIFY(w->Action("pause")->isChecked());
+      QVERIFY(!w->boardView->isVisible());
+      QVERIFY(w->pausedLabel->isVisible());
+    } else {
+      w->setWindowState(Qt::WindowMinimized);
+      QTRY_VERIFY(s.PlayPausedAt >= 0);
+    }
+    now += 600'000;
+    QCOMPARE(melnoka::PlayClock(s), std::string("1:01"));
+    if (byPause) {
+      w->Action("pause")->trigger();
+      QVERIFY(w->boardView->isVisible());
+      QVERIFY(!w->pausedLabel->isVisible());
+    } else {
+      w->setWindowState(Qt::WindowNoState);
+      QTRY_VERIFY(s.PlayPausedAt < 0);
+    }
+    now += 2'000;
+    QCOMPARE(melnoka::PlayClock(s), std::string("1:03"));
   }
 
   // Every digit of a candidate list lies inside its cell, at the start size and larger, and

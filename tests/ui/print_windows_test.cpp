@@ -327,6 +327,7 @@ class PrintWindowsTest : public QObject {
     Open(6);
     auto& s = w->state();
     s.Edits.undo.emplace_back();
+    s.Board.title += " (edited)";  // a puzzle edited here, in no file
     port->answers = {true};  // "Discard all changes?" before the pick replaces the board
     WhenShown<OverviewWindow>([&](OverviewWindow* f) {
       QCOMPARE(f->windowTitle(), QStringLiteral("Total Puzzles = 6"));
