@@ -650,4 +650,62 @@ Fragen und Vorschläge sind über dieselbe Seite willkommen.</translation>
         <translation>Löschen</translation>
     </message>
 </context>
+<context>
+    <name>melnoka::ui::MainWindow</name>
+    <message>
+        <source>Paused — Solve &gt; Pause goes on</source>
+        <translation>Pausiert — Lösen &gt; Pause setzt fort</translation>
+    </message>
+</context>
+<context>
+    <name>melnoka::ui::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>No puzzle solved yet.</source>
+        <translation>Noch kein Rätsel gelöst.</translation>
+    </message>
+    <message>
+        <source>Solved puzzles by size:</source>
+        <translation>Gelöste Rätsel nach Größe:</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>made here</source>
+        <translation>hier erstellt</translation>
+    </message>
+    <message>
+        <source>Last solved:</source>
+        <translation>Zuletzt gelöst:</translation>
+    </message>
+</context>
 </TS>

@@ -650,4 +650,62 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
         <translation>Effacer</translation>
     </message>
 </context>
+<context>
+    <name>melnoka::ui::MainWindow</name>
+    <message>
+        <source>Paused — Solve &gt; Pause goes on</source>
+        <translation>En pause — Résoudre &gt; Pause reprend</translation>
+    </message>
+</context>
+<context>
+    <name>melnoka::ui::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Résolus</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>No puzzle solved yet.</source>
+        <translation>Aucun casse-tête résolu pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Solved puzzles by size:</source>
+        <translation>Casse-têtes résolus par taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Casse-tête</translation>
+    </message>
+    <message>
+        <source>made here</source>
+        <translation>créé ici</translation>
+    </message>
+    <message>
+        <source>Last solved:</source>
+        <translation>Derniers résolus&#xa0;:</translation>
+    </message>
+</context>
 </TS>

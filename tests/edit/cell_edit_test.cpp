@@ -368,5 +368,26 @@ TEST_F(CellEdit, NewGridOnAChangedBoardAsksThenRebuildsForTheChosenSize) {
   EXPECT_EQ(s.GridSize, 8);
 }
 
+// New Grid gives a fresh board: no title, no place in the file, Edit Puzzle on, and counts of
+// signs and givens that follow what is entered.
+TEST_F(CellEdit, NewGridIsAFreshBoardWhoseCountsCount) {
+  s.Board.title = "#107 Puzzle from a file";
+  s.PlayedPuzzle = {"file.fut", 107, 1};
+  s.EditingPuzzle = false;
+  port.positions = {107};
+  NewGrid(s, 2);
+  EXPECT_EQ(s.Board.title, "");
+  EXPECT_TRUE(s.PlayedPuzzle.File.empty());
+  EXPECT_TRUE(s.EditingPuzzle);
+  EXPECT_EQ(port.position(), 0);  // the position box is empty, and so is its count
+  EXPECT_EQ(port.count, -1);
+  Number(1, 1, 2);
+  OpenCellMenu(s, Right(1, 1));
+  SetSign(s, CellId(Right(1, 1)), Sign::Less);
+  EXPECT_EQ(port.info, (std::array<std::int32_t, 3>{5, 1, 1}));
+  Number(1, 1, 0);
+  EXPECT_EQ(port.info, (std::array<std::int32_t, 3>{5, 1, 0}));
+}
+
 }  // namespace
 }  // namespace melnoka

@@ -21,6 +21,9 @@
 #include "support/window_fixture.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
+#include "ui/statistics_window.h"
+
+#include <QTableWidget>
 
 using melnoka::testing::kExample;
 using melnoka::testing::ScriptedPort;
@@ -166,7 +169,18 @@ class PlayWindowTest : public QObject {
         QTest::keyClick(w->boardView, static_cast<Qt::Key>(Qt::Key_0 + square[r - 1][c - 1] - '0'));
       }
     QVERIFY2(w->statusLine->text().startsWith(QStringLiteral("Solved in 0:0")), qPrintable(w->statusLine->text()));
+    QVERIFY2(w->statusLine->text().contains(QStringLiteral(" \u2014 your best 3 \u00d7 3 is 0:0")),
+             qPrintable(w->statusLine->text()));
     QCOMPARE(port->messages, std::vector<std::string>{});
+    // The solve is remembered, and Melnoka > Statistics shows it.
+    QVERIFY(melnoka::testing::ReadBytes(w->statisticsFile).find("\t" + (app + "example.fut").toStdString() + "\t1\t") !=
+            std::string::npos);
+    melnoka::ui::StatisticsWindow stats(w->state());
+    QCOMPARE(stats.sizes->rowCount(), 1);
+    QCOMPARE(stats.sizes->item(0, 0)->text(), QStringLiteral("3 \u00d7 3"));
+    QCOMPARE(stats.sizes->item(0, 1)->text(), QStringLiteral("1"));
+    QCOMPARE(stats.last->rowCount(), 1);
+    QCOMPARE(stats.last->item(0, 3)->text(), QStringLiteral("example.fut #1"));
   }
 
   void progressIsKeptWhenTheWindowCloses() {
