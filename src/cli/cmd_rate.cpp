@@ -17,7 +17,6 @@
 #include "core/text_file.h"
 #include "core/text_value.h"
 #include "puzzlefile/record_puzzle.h"
-#include "puzzlefile/record_scanner.h"
 #include "puzzlefile/record_stream.h"
 #include "solver/difficulty.h"
 
@@ -140,32 +139,15 @@ struct ChunkWorker {
   LineReader in;
   Job job;
 
-  // The record positions whose header lines start in [start, end) of the file open as fd. A
-  // record's lines may run on past end; the next header is looked for from the line after this
-  // one's header, as the reader of a whole file does.
+  // The record positions of a chunk, each rated in turn.
   void Rate(int fd, std::int64_t start, std::int64_t end, ChunkResult& r) {
     r.headers.clear();
     r.outcomes.clear();
-    r.readFailed = false;
-    if (!in.OpenShared(fd, start)) {
-      r.readFailed = true;
-      return;
-    }
-    RecordScanner scanner(in);
-    RecordLines& record = job.record;
-    std::string_view header;
-    while (scanner.NextHeader(header) && scanner.HeaderStart() < end) {
-      record.Opened = true;
-      record.Found = true;
-      record.Number = static_cast<std::int32_t>(r.outcomes.size()) + 1;
-      record.Count = 0;  // the count is not shown
-      record.ReadFailed = !scanner.RecordOfHeader(record);
-      if (record.ReadFailed) break;
+    r.readFailed = !ForEachRecordOfChunk(in, job.record, fd, start, end, [&](const RecordLines& record) {
       RateJob(job, board);
       r.headers.push_back(record.HeaderNumber);
       r.outcomes.push_back(static_cast<std::uint8_t>(job.outcome));
-    }
-    if (in.Failed()) r.readFailed = true;
+    });
   }
 };
 

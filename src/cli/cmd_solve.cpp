@@ -189,33 +189,17 @@ struct ChunkResult {
   bool readFailed = false;  // reading stopped inside this chunk
 };
 
-// The record positions whose header lines start in [start, end) of the file open as fd. A
-// record's lines may run on past end; the next header is looked for from the line after this
-// one's header, as the reader of a whole file does.
+// The record positions of a chunk, each solved in turn.
 void SolveChunk(Solver& solver, LineReader& in, RecordLines& record, int fd, const std::string& file,
                 std::int64_t start, std::int64_t end, ChunkResult& r) {
   r.outcomes.clear();
   r.lines.clear();
   r.ends.clear();
-  r.readFailed = false;
-  if (!in.OpenShared(fd, start)) {
-    r.readFailed = true;
-    return;
-  }
-  RecordScanner scanner(in);
-  std::string_view header;
-  while (scanner.NextHeader(header) && scanner.HeaderStart() < end) {
-    record.Opened = true;
-    record.Found = true;
-    record.Number = static_cast<std::int32_t>(r.outcomes.size()) + 1;
-    record.Count = 0;  // the count is not shown
-    record.ReadFailed = !scanner.RecordOfHeader(record);
-    if (record.ReadFailed) break;
-    const Outcome outcome = solver.Solve(record, file, r.lines);
+  r.readFailed = !ForEachRecordOfChunk(in, record, fd, start, end, [&](const RecordLines& rec) {
+    const Outcome outcome = solver.Solve(rec, file, r.lines);
     if (outcome != kReadFailed) r.ends.push_back(r.lines.size());
     r.outcomes.push_back(outcome);
-  }
-  if (in.Failed()) r.readFailed = true;
+  });
 }
 
 // Solves every record position of the regular file open in `in` on `jobs` threads, printing

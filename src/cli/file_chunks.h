@@ -10,7 +10,11 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <string_view>
 #include <vector>
+
+#include "core/text_file.h"
+#include "puzzlefile/record_scanner.h"
 
 namespace melnoka::cli {
 
@@ -19,6 +23,28 @@ inline constexpr std::int64_t kChunkBytes = 64 * 1024;
 // Where the chunks of the file open as fd begin: at 0, then at the first header line from each
 // step of kChunkBytes on.
 std::vector<std::int64_t> ChunkStarts(int fd, std::int64_t size);
+
+// Gives take(record) each record position whose header line starts in [start, end) of the
+// file open as fd, its Number counting from 1 within the chunk. A record's lines may run on past
+// end; the next header is looked for from the line after this one's header, as the reader of a
+// whole file does. False when reading failed.
+template <class Take>
+bool ForEachRecordOfChunk(LineReader& in, RecordLines& record, int fd, std::int64_t start, std::int64_t end,
+                          Take&& take) {
+  if (!in.OpenShared(fd, start)) return false;
+  RecordScanner scanner(in);
+  std::string_view header;
+  for (std::int32_t n = 1; scanner.NextHeader(header) && scanner.HeaderStart() < end; ++n) {
+    record.Opened = true;
+    record.Found = true;
+    record.Number = n;
+    record.Count = 0;  // the count is not shown
+    record.ReadFailed = !scanner.RecordOfHeader(record);
+    if (record.ReadFailed) break;
+    take(record);
+  }
+  return !in.Failed();
+}
 
 // Workers that fill a Result for each chunk, at most a few chunks ahead of the one taken last.
 // Work(worker, start, end, result) fills the result of the chunk whose header lines start in

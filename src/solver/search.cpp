@@ -369,7 +369,7 @@ class Search {
     unsigned found[2 << N];  // room for every set of cells and every set of digits
     Set takes[2 << N];
     int hall = 0;
-    if (m < 7 || Count(all) != m) {
+    if (m < 6 || Count(all) != m) {
       // Every set of cells in turn.
       Set unionOf[1 << N];
       unionOf[0] = 0;
