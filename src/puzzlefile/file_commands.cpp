@@ -22,7 +22,7 @@ std::string AskFile(ProgramState& s, const std::string& title, const std::string
   FilePickerSettings picker;
   picker.Title = title;
   picker.FileTypes = types;
-  picker.FileTypesName = "Melnoka Files";
+  picker.FileTypesName = MELNOKA_TEXT("Files", "Melnoka Files").Source();
   picker.DefaultDir = s.AppPath;
   CurrentFolderKept folder;
   return s.port().GetFileName(picker, mode);
@@ -82,7 +82,7 @@ void LoadNamedFile(ProgramState& s, const std::string& name) {
   ReadPuzzle(s, name, 1, title, failed);
   if (failed) {
     s = kept;
-    s.port().MessageOk("Error reading puzzle#" + WithBlank(1));
+    s.port().MessageOk(MELNOKA_TEXT("Files", "Error reading puzzle#%1").Arg(WithBlank(1)));
   }
   BusyPointer(s, false);
 }
@@ -91,15 +91,18 @@ void CopyPuzzleFile(ProgramState& s) {
   const std::string target = AskFile(s, "Melnoka", "*.fut;*.txt;*.dat", "SAVE");
   if (target.empty()) return;
   TargetMode mode{};
-  if (!SettleTarget(s, target, s.PuzzleFile, "A puzzle file cannot be copied onto itself:\r\n" + target, mode)) return;
+  if (!SettleTarget(s, target, s.PuzzleFile, MELNOKA_TEXT("Files", "A puzzle file cannot be copied onto itself:\r\n%1").Arg(target), mode)) return;
   BusyPointer(s, true);
   int error = 0;
   const bool ok = CopyFileWhole(s.PuzzleFile, target, mode, &error);
   BusyPointer(s, false);
   if (ok) {
-    s.port().MessageOk("Puzzle file saved as:\r\n" + target);
+    s.port().MessageOk(MELNOKA_TEXT("Files", "Puzzle file saved as:\r\n%1").Arg(target));
   } else {
-    s.port().MessageOk("Error saving to file:\r\n" + target + (error != 0 ? "\r\n" + FailureReason(error) : ""));
+    if (error != 0)
+      s.port().MessageOk(MELNOKA_TEXT("Files", "Error saving to file:\r\n%1\r\n%2").Arg(target).Arg(FailureText(error)));
+    else
+      s.port().MessageOk(MELNOKA_TEXT("Files", "Error saving to file:\r\n%1").Arg(target));
   }
 }
 
@@ -111,9 +114,9 @@ void BackupFile(ProgramState& s) {
   const bool ok = !target.empty() && CopyFileWhole(s.PuzzleFile, target, TargetMode::CreateNew);
   BusyPointer(s, false);
   if (ok) {
-    s.port().MessageOk("File backed up as:\r\n" + target);
+    s.port().MessageOk(MELNOKA_TEXT("Files", "File backed up as:\r\n%1").Arg(target));
   } else {
-    s.port().MessageOk("Error backing to file:\r\n" + (target.empty() ? s.PuzzleFile : target));
+    s.port().MessageOk(MELNOKA_TEXT("Files", "Error backing to file:\r\n%1").Arg(target.empty() ? s.PuzzleFile : target));
   }
 }
 
@@ -126,7 +129,7 @@ void ReloadPuzzle(ProgramState& s) {
 }
 
 void AppendPuzzle(ProgramState& s, std::int32_t shownPosition) {
-  const std::string target = AskFile(s, "Add Puzzle to File", "*.fut", "SAVE");
+  const std::string target = AskFile(s, MELNOKA_TEXT("Files", "Add Puzzle to File").Source(), "*.fut", "SAVE");
   if (target.empty()) return;
   const std::int32_t n = AppendBoard(s, target);
   if (n == 0) return;
@@ -135,9 +138,9 @@ void AppendPuzzle(ProgramState& s, std::int32_t shownPosition) {
   bool failed = false;
   const std::string file = s.PuzzleFile;
   ReadPuzzle(s, file, k, title, failed);
-  if (failed) s.port().MessageOk("Error reading puzzle#" + WithBlank(k));
+  if (failed) s.port().MessageOk(MELNOKA_TEXT("Files", "Error reading puzzle#%1").Arg(WithBlank(k)));
   BusyPointer(s, false);
-  s.port().MessageOk("Puzzle#" + WithBlank(n) + " appended to file " + target);
+  s.port().MessageOk(MELNOKA_TEXT("Files", "Puzzle#%1 appended to file %2").Arg(WithBlank(n)).Arg(target));
 }
 
 void SavePuzzleAs(ProgramState& s) {
@@ -146,11 +149,11 @@ void SavePuzzleAs(ProgramState& s) {
   const std::int32_t n = AppendBoard(s, target);
   if (n == 0) return;
   BusyPointer(s, false);
-  s.port().MessageOk("Puzzle#" + WithBlank(n) + " saved in file " + target);
+  s.port().MessageOk(MELNOKA_TEXT("Files", "Puzzle#%1 saved in file %2").Arg(WithBlank(n)).Arg(target));
 }
 
 void DeletePuzzle(ProgramState& s, std::int32_t shownPosition) {
-  if (!s.port().AskYesNo("Delete current puzzle from file?")) return;
+  if (!s.port().AskYesNo(MELNOKA_TEXT("Files", "Delete current puzzle from file?"))) return;
   // The puzzle goes from the file, and what was played of it with it.
   s.DiscardProgress = true;
   std::int32_t k = shownPosition;
@@ -197,7 +200,7 @@ void DeletePuzzle(ProgramState& s, std::int32_t shownPosition) {
   }
   BusyPointer(s, false);
   if (!ok) {
-    s.port().MessageOk("Error writing to file: " + file);
+    s.port().MessageOk(MELNOKA_TEXT("Files", "Error writing to file: %1").Arg(file));
     return;
   }
 
@@ -209,7 +212,7 @@ void DeletePuzzle(ProgramState& s, std::int32_t shownPosition) {
   // Position -1 (Delete on a file already emptied) only empties the board and leaves the
   // hourglass on; the command ends with the normal pointer all the same.
   BusyPointer(s, false);
-  s.port().MessageOk("Done");
+  s.port().MessageOk(MELNOKA_TEXT("Files", "Done"));
 }
 
 }  // namespace melnoka

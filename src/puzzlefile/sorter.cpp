@@ -166,7 +166,7 @@ class Sorting {
 };
 
 void SayOutOfMemory(ProgramState& s, const SortDialogState& d) {
-  s.port().MessageOk("Unable to sort file:\r\n" + d.sourceFile + "\r\n" + d.outputFile + ": " + FailureReason(ENOMEM));
+  s.port().MessageOk(MELNOKA_TEXT("Sort", "Unable to sort file:\r\n%1\r\n%2: %3").Arg(d.sourceFile).Arg(d.outputFile).Arg(FailureText(ENOMEM)));
 }
 
 bool PrepareChecked(ProgramState& s, const SortDialogState& d, SortJob& job, SortResult& result) {
@@ -175,11 +175,11 @@ bool PrepareChecked(ProgramState& s, const SortDialogState& d, SortJob& job, Sor
 
   // 1 to 4: the checks that leave the dialog open for correction.
   if (Trim(d.outputFile).empty()) {
-    port.MessageOk("Specify output file name");
+    port.MessageOk(MELNOKA_TEXT("Sort", "Specify output file name"));
     return false;
   }
   if (!FileExists(d.sourceFile)) {
-    port.MessageOk("Input file does not exist");
+    port.MessageOk(MELNOKA_TEXT("Sort", "Input file does not exist"));
     return false;
   }
   // A name that is free now is only ever created: were another file to take it meanwhile,
@@ -187,7 +187,7 @@ bool PrepareChecked(ProgramState& s, const SortDialogState& d, SortJob& job, Sor
   const TargetMode mode = TargetModeNow(d.outputFile);
   if (!ConfirmOverwrite(s, d.outputFile)) return false;
   if (SameFile(d.outputFile, d.sourceFile)) {
-    port.MessageOk("Input and output files cannot be same");
+    port.MessageOk(MELNOKA_TEXT("Files", "Input and output files cannot be same"));
     return false;
   }
 
@@ -198,9 +198,8 @@ bool PrepareChecked(ProgramState& s, const SortDialogState& d, SortJob& job, Sor
   job.reason.clear();
   job.outOfMemory = false;
   job.written = 0;
-  // Room for the message is made before the sort, so it can be said however the sort ends.
-  job.message.clear();
-  job.message.reserve(d.sourceFile.size() + 2 * d.outputFile.size() + 256);
+  // The message of a sort that ends well is made before the sort, so it can be said however the sort ends.
+  job.sorted = MELNOKA_TEXT_N("Sort", "%n puzzles sorted to file:\r\n%1").Arg(d.outputFile);
   BusyPointer(s, true);
   return true;
 }
@@ -247,33 +246,26 @@ SortResult FinishSort(ProgramState& s, SortDialogState& d, SortJob& job, SortPro
     return SortResult::Failed;
   }
   UserPort& port = s.port();
-  std::string& message = job.message;
   try {
     switch (job.result) {
       case SortResult::Sorted:
         // 11
         d.progress.clear();
         if (progress) progress->Changed(d);
-        message += DecimalText(job.written);
-        message += " puzzles sorted to file:\r\n";
-        message += d.outputFile;
-        port.MessageOk(message);
+        port.MessageOk(job.sorted.Counting(job.written));
         break;
       case SortResult::NoPuzzles:
-        port.MessageOk("There are no puzzles in this file");
+        port.MessageOk(MELNOKA_TEXT("Sort", "There are no puzzles in this file"));
         break;
       case SortResult::Cancelled:
         d.progress.clear();
         if (progress) progress->Changed(d);
         break;
       default:
-        message += "Unable to sort file:\r\n";
-        message += d.sourceFile;
-        if (!job.reason.empty()) {
-          message += "\r\n";
-          message += job.reason;
-        }
-        port.MessageOk(message);
+        if (job.reason.empty())
+          port.MessageOk(MELNOKA_TEXT("Sort", "Unable to sort file:\r\n%1").Arg(d.sourceFile));
+        else
+          port.MessageOk(MELNOKA_TEXT("Sort", "Unable to sort file:\r\n%1\r\n%2").Arg(d.sourceFile).Arg(job.reason));
         break;
     }
   } catch (const std::bad_alloc&) {

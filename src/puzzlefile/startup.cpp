@@ -38,7 +38,7 @@ void StartUp(ProgramState& s) {
   bool failed = false;
   const std::string file = s.PuzzleFile;
   ReadPuzzle(s, file, 1, title, failed);
-  if (failed) s.port().MessageOk("Error reading puzzle#" + WithBlank(1) + " in file:\r\n" + s.PuzzleFile);
+  if (failed) s.port().MessageOk(MELNOKA_TEXT("Files", "Error reading puzzle#%1 in file:\r\n%2").Arg(WithBlank(1)).Arg(s.PuzzleFile));
 }
 
 namespace {
@@ -102,7 +102,7 @@ void CopyShippedFiles(const std::string& dataDir, const std::string& appPath) {
 }
 
 bool ExitCommand(ProgramState& s) {
-  if (!s.port().AskYesNo("Exit?")) return false;
+  if (!s.port().AskYesNo(MELNOKA_TEXT("Files", "Exit?"))) return false;
   WriteConfig(s);
   return true;
 }

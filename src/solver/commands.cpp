@@ -13,13 +13,13 @@ namespace melnoka {
 
 bool OpenSolveRun(ProgramState& s, SolveRun& run, SolveGrid& g) {
   s.CancelRequested = false;
-  s.port().ShowStatus("Solving...");
+  s.port().ShowStatus(MELNOKA_TEXT("Solver", "Solving..."));
   run.numbersBefore = s.Board;
   PrepareSolve(s, g);
   if (CheckGrid(g) != 99) return true;
   s.PausedSolveRunning = false;
   EndBusy(s);
-  s.port().MessageOk("Solved already?");
+  s.port().MessageOk(MELNOKA_TEXT("Solver", "Solved already?"));
   return false;
 }
 
@@ -56,19 +56,19 @@ void FinishSolve(ProgramState& s, int result, const SolveRun& run) {
   EndBusy(s);
   if (result == 99) {
     RecordSolve(s, run);
-    s.port().ShowStatus("Solved");
-    s.port().MessageOk("Done");
+    s.port().ShowStatus(MELNOKA_TEXT("Solver", "Solved"));
+    s.port().MessageOk(MELNOKA_TEXT("Solver", "Done"));
   } else if (result == 1) {
     RestoreNumbers(s, run.numbersBefore);
-    s.port().MessageOk("This puzzle has multiple solutions");
+    s.port().MessageOk(MELNOKA_TEXT("Solver", "This puzzle has multiple solutions"));
   } else {
     RestoreNumbers(s, run.numbersBefore);
-    s.port().MessageOk("This is not a valid puzzle");
+    s.port().MessageOk(MELNOKA_TEXT("Solver", "This is not a valid puzzle"));
   }
 }
 
 void VerifyBoard(ProgramState& s) {
-  std::string message;
+  Text message;
   const int cell = CheckExtremeSigns(s, message);
   if (cell != 99) {
     const Highlight before = s.Highlights[static_cast<std::size_t>(cell)];
@@ -78,9 +78,9 @@ void VerifyBoard(ProgramState& s) {
     return;
   }
   if (CheckBoard(s) == 99)
-    s.port().MessageOk("Puzzle appears to have been solved");
+    s.port().MessageOk(MELNOKA_TEXT("Solver", "Puzzle appears to have been solved"));
   else
-    s.port().MessageOk("Puzzle appears valid but solution not completed yet");
+    s.port().MessageOk(MELNOKA_TEXT("Solver", "Puzzle appears valid but solution not completed yet"));
 }
 
 void CancelRun(ProgramState& s) {
@@ -98,7 +98,7 @@ void CancelRun(ProgramState& s) {
     }
     ApplyCellColours(s);
     s.SolutionShown = false;
-    s.port().ShowStatus("Interactive solve Cancelled");
+    s.port().ShowStatus(MELNOKA_TEXT("Solver", "Interactive solve Cancelled"));
     return;
   }
   s.PausedSolveRunning = false;
@@ -127,7 +127,7 @@ bool Hint(ProgramState& s, int cell, std::string& text) {
       break;
   }
   if (holdsNumber) {
-    s.port().ShowStatus("No need for a hint here");
+    s.port().ShowStatus(MELNOKA_TEXT("Solver", "No need for a hint here"));
     return false;
   }
   text = AllowedDigits(s, cell);
@@ -137,7 +137,7 @@ bool Hint(ProgramState& s, int cell, std::string& text) {
 void ShowSolution(ProgramState& s) {
   // A setting of the view: the board underneath stays as it is.
   s.SolutionShown = !s.SolutionShown;
-  if (s.SolutionShown) s.port().ShowStatus("Solution");
+  if (s.SolutionShown) s.port().ShowStatus(MELNOKA_TEXT("Solver", "Solution"));
 }
 
 void EndSolutionView(ProgramState& s) { s.SolutionShown = false; }
