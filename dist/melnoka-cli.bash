@@ -1,12 +1,13 @@
 # Bash completion for melnoka-cli: its commands, each command's options and their values, and
-# file names where a command wants a file.
+# file names where a command wants a file. Built on bash-completion's own helpers, so names
+# with blanks, "--option=value" and values with a colon ("level:Easy") complete as one word.
 # SPDX-License-Identifier: MIT
 
 _melnoka_cli() {
-  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
+  local cur prev words cword split
+  _init_completion -s -n : || return
   local commands="count show solve rate steps create sort export print"
-  COMPREPLY=()
-  if ((COMP_CWORD == 1)); then
+  if ((cword == 1)); then
     if [[ $cur == -* ]]; then
       COMPREPLY=($(compgen -W "--help --version" -- "$cur"))
     else
@@ -15,7 +16,7 @@ _melnoka_cli() {
     return
   fi
 
-  local command=${COMP_WORDS[1]} options
+  local command=${words[1]} options
   case $command in
     count | show | steps) options="--help" ;;
     solve | rate) options="--jobs --help" ;;
@@ -28,10 +29,9 @@ _melnoka_cli() {
 
   # After "--" every word is a file.
   local i
-  for ((i = 2; i < COMP_CWORD; i++)); do
-    if [[ ${COMP_WORDS[i]} == -- ]]; then
-      compopt -o filenames 2>/dev/null
-      COMPREPLY=($(compgen -f -- "$cur"))
+  for ((i = 2; i < cword; i++)); do
+    if [[ ${words[i]} == -- ]]; then
+      _filedir
       return
     fi
   done
@@ -41,7 +41,9 @@ _melnoka_cli() {
     --clues)
       COMPREPLY=($(compgen -W "none random fixed: exactly: upto: level:VeryEasy level:Easy level:Hard level:VeryHard" \
                            -- "$cur"))
-      compopt -o nospace 2>/dev/null
+      # A value that ends in ":" wants its number next.
+      [[ ${#COMPREPLY[@]} == 1 && ${COMPREPLY[0]} == *: ]] && compopt -o nospace
+      __ltrim_colon_completions "$cur"
       return ;;
     --by) COMPREPLY=($(compgen -W "header signs number size difficulty" -- "$cur")); return ;;
     --difficulty) COMPREPLY=($(compgen -W "gentle moderate tough fiendish" -- "$cur")); return ;;
@@ -49,17 +51,15 @@ _melnoka_cli() {
     --per-page) COMPREPLY=($(compgen -W "1 2 4 6 15 24" -- "$cur")); return ;;
     --paper) COMPREPLY=($(compgen -W "a4 letter" -- "$cur")); return ;;
     --jobs | -j | --count | --seed | --renumber | --from | --to | --title | --scheme) return ;;
-    --out | --text | --xls | --bmp | --pdf)
-      compopt -o filenames 2>/dev/null
-      COMPREPLY=($(compgen -f -- "$cur"))
-      return ;;
+    --out | --text | --xls | --bmp | --pdf) _filedir; return ;;
   esac
+  # An option given with "=" that takes no value from a list: nothing to offer.
+  $split && return
 
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
   else
-    compopt -o filenames 2>/dev/null
-    COMPREPLY=($(compgen -f -- "$cur"))
+    _filedir
   fi
 }
 complete -F _melnoka_cli melnoka-cli

@@ -14,13 +14,15 @@ run_only=false
 packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core libcups2-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # Testing: the test and benchmark libraries, the virtual display and the tools the tests drive
-# it with, the screen reader's bus, PDF and spreadsheet readers, the packaging validators and a
-# print system with a PDF printer; the sources of the locales (the command-line tool is tested
-# under German and French ones).
+# it with, the screen reader's bus, PDF and spreadsheet readers, the packaging tools and
+# validators (a Debian package build, lintian, hardening-check), bash completion, a print
+# system with a PDF printer and its commands (a queue stopped, a job cancelled), and the sources
+# of the locales (the command-line tool is tested under German and French ones).
 $run_only || packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth poppler-utils openbox xdotool
                         x11-utils libreoffice-calc-nogui dbus at-spi2-core python3-pyatspi
                         dpkg-dev lintian appstream desktop-file-utils man-db shared-mime-info
-                        cups printer-driver-cups-pdf locales)
+                        build-essential debhelper devscripts fakeroot bash-completion
+                        cups cups-client printer-driver-cups-pdf locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

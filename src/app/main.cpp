@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "core/build_settings.h"
 #include "core/config.h"
@@ -42,21 +45,60 @@ int AnswerWithoutDisplay(int argc, char** argv) {
   return -1;
 }
 
-// The puzzle file among the arguments Qt left over; false (said on standard error) for an
-// option the program does not know or more than one file.
-bool FileArgument(const QStringList& args, QString& file) {
+// The options of every Qt program, with one dash or two: those that take the next argument as
+// their value, and those that stand alone.
+const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                       "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session",
+                                       "style", "stylesheet", "display", "name", "visual", "ncols", "cmap",
+                                       "qmljsdebugger", "fn", "font", "bg", "background", "fg", "foreground",
+                                       "btn", "button", "im", "inputstyle"};
+const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+template <std::size_t N>
+bool Among(const std::string& name, const char* const (&names)[N]) {
+  for (const char* n : names)
+    if (name == n) return true;
+  return false;
+}
+
+// An option neither this program nor Qt knows is refused before the window system starts, so
+// that it is answered with or without a display. False (said on standard error) then.
+bool OptionsKnown(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--") break;
+    if (a.size() < 2 || a[0] != '-') continue;
+    std::string name = a.substr(a[1] == '-' ? 2 : 1);
+    const std::size_t equals = name.find('=');
+    const bool valueGiven = equals != std::string::npos;
+    if (valueGiven) name.resize(equals);
+    if (Among(name, kQtValueOptions)) {
+      if (!valueGiven) ++i;
+      continue;
+    }
+    if (Among(name, kQtFlagOptions) && !valueGiven) continue;
+    std::fprintf(stderr, "melnoka: unknown option '%s'\n%s", a.substr(0, a.find('=')).c_str(), kUsage);
+    return false;
+  }
+  return true;
+}
+
+// The puzzle file among the arguments Qt left over in argv, as the bytes it was given (a name
+// need not be UTF-8); false (said on standard error) for an option the program does not know or
+// more than one file.
+bool FileArgument(int argc, char** argv, std::string& file) {
   bool optionsEnd = false;
-  for (qsizetype i = 1; i < args.size(); ++i) {
-    const QString& a = args[i];
-    if (!optionsEnd && a == QLatin1String("--")) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (!optionsEnd && a == "--") {
       optionsEnd = true;
       continue;
     }
-    if (!optionsEnd && a.size() > 1 && a.startsWith(QLatin1Char('-'))) {
-      std::fprintf(stderr, "melnoka: unknown option '%s'\n%s", qPrintable(a.section(QLatin1Char('='), 0, 0)), kUsage);
+    if (!optionsEnd && a.size() > 1 && a[0] == '-') {
+      std::fprintf(stderr, "melnoka: unknown option '%s'\n%s", a.substr(0, a.find('=')).c_str(), kUsage);
       return false;
     }
-    if (!file.isEmpty()) {
+    if (!file.empty()) {
       std::fprintf(stderr, "melnoka: one FILE at a time\n%s", kUsage);
       return false;
     }
@@ -73,6 +115,7 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   const int answered = AnswerWithoutDisplay(argc, argv);
   if (answered >= 0) return answered;
+  if (!OptionsKnown(argc, argv)) return 2;
   // Qt's hash tables in the same order on every run, so a print to a PDF file gives the same
   // bytes each time.
   QHashSeed::setDeterministicGlobalSeed();
@@ -84,8 +127,8 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QString::fromLatin1(melnoka::kAppId));
   // The desktop's language, or the one chosen in the program's options at an earlier start.
   melnoka::ui::InstallLanguage(melnoka::ui::StartLanguage());
-  QString file;
-  if (!FileArgument(QApplication::arguments(), file)) return 2;
+  std::string file;
+  if (!FileArgument(argc, argv, file)) return 2;
   const QString data = melnoka::ui::ShippedDataDir();
   const QString icon = QDir(data).filePath(QStringLiteral("icons/melnoka.svg"));
   if (QFileInfo::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
@@ -96,6 +139,9 @@ int main(int argc, char** argv) {
   window.show();
   window.Start(melnoka::DefaultAppPath(), data);
   // The file named on the command line, with its folder as it was when the program started.
-  if (!file.isEmpty()) window.OpenFile(QFile::encodeName(QFileInfo(file).absoluteFilePath()).toStdString());
+  if (!file.empty()) {
+    std::error_code ec;
+    window.OpenFile(std::filesystem::absolute(file, ec).lexically_normal().string());
+  }
   return app.exec();
 }

@@ -135,17 +135,32 @@ void ReportWriteFailure(const std::string& message, int error) {
   std::fprintf(stderr, "%s\n%s\n", message.c_str(), FailureReason(error).c_str());
 }
 
+namespace {
+
+bool gOutputFailureReported = false;
+
+void ReportOutputFailure(std::string_view command, int error) {
+  if (gOutputFailureReported) return;
+  gOutputFailureReported = true;
+  ReportWriteFailure("melnoka-cli " + std::string(command) + ": cannot write to standard output",
+                     error != 0 ? error : EIO);
+}
+
+}  // namespace
+
 bool OutputWritten(std::string_view command) {
-  static bool reported = false;
   errno = 0;
   const bool flushed = std::fflush(stdout) == 0;
   if (flushed && !std::ferror(stdout)) return true;
-  const int error = errno != 0 ? errno : EIO;
-  if (!reported) {
-    reported = true;
-    ReportWriteFailure("melnoka-cli " + std::string(command) + ": cannot write to standard output", error);
-  }
+  ReportOutputFailure(command, errno);
   return false;
+}
+
+bool OutputFailed(std::string_view command) {
+  const int error = errno;
+  if (!std::ferror(stdout)) return false;
+  ReportOutputFailure(command, error);
+  return true;
 }
 
 }  // namespace melnoka::cli

@@ -66,4 +66,8 @@ void ReportWriteFailure(const std::string& message, int error);
 // closed pipe): then said once, with the reason, on standard error.
 bool OutputWritten(std::string_view command);
 
+// Right after a write to standard output: true when standard output has failed (a closed pipe,
+// a full disk), then said once with the reason the write gave, so a command stops there.
+bool OutputFailed(std::string_view command);
+
 }  // namespace melnoka::cli

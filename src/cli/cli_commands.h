@@ -54,4 +54,23 @@ bool RefusedAsExisting(const char* command, const std::string& out, bool force);
 bool OpenInput(const char* command, const std::string& file, RecordStream& stream,
                StreamCount count = StreamCount::WholeFile);
 
+// An output of "-" for a command that writes a whole file: the command writes a file of its own
+// in a private temporary folder (Path), and Send then copies it whole to standard output. The
+// folder goes with the object.
+class StandardOutputFile {
+ public:
+  explicit StandardOutputFile(const char* command);
+  ~StandardOutputFile();
+  StandardOutputFile(const StandardOutputFile&) = delete;
+  StandardOutputFile& operator=(const StandardOutputFile&) = delete;
+  // "" when no temporary folder could be made (said on standard error).
+  const std::string& Path() const { return path_; }
+  // The file to standard output; false, said once with the reason, when that fails.
+  bool Send();
+
+ private:
+  const char* command_;
+  std::string folder_, path_;
+};
+
 }  // namespace melnoka::cli

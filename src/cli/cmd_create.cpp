@@ -50,7 +50,9 @@ const char* kUsage =
     "Creates M puzzles (default 1) and appends them to FILE. Size and clues default to random.\n"
     "With --difficulty every puzzle has that difficulty (see melnoka-cli rate --help); a random\n"
     "size is then one where it occurs: no 3 x 3 puzzle is Tough or Fiendish, no 4 x 4 Fiendish.\n"
-    "With --seed the same command gives the same puzzles for any number of jobs.\n";
+    "With --seed the same command gives the same puzzles for any number of jobs. A FILE of \"-\"\n"
+    "is standard output: each record goes there as it is made, numbered from 1, and the closing\n"
+    "count goes to standard error.\n";
 
 int UsageError(const std::string& why) { return ArgumentError("create", why, kUsage); }
 
@@ -197,8 +199,10 @@ int Create(const Args& args) {
   const int M = ValWhole(st.Count);
   const std::string& file = st.OutputFile;
   // Records go only into a regular file: a pipe or a device would hold the run or swallow them.
+  // "-" is standard output: the records numbered from 1, as in a new file.
+  const bool toStandardOutput = file == "-";
   struct stat target;
-  if (::stat(file.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+  if (!toStandardOutput && ::stat(file.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
     std::fprintf(stderr, "melnoka-cli create: not a regular file: %s\n", file.c_str());
     return 1;
   }
@@ -323,7 +327,14 @@ int Create(const Args& args) {
     // Each record is appended whole on its own, so a stop or a failed write leaves only
     // whole records in the file.
     for (const std::string& record : batch) {
-      if (numbering.Append(writerPort, record) == 0) {
+      if (toStandardOutput) {
+        const std::string whole = "#" + DecimalText(written + 1) + "\r\n" + record;
+        std::fwrite(whole.data(), 1, whole.size(), stdout);
+        if (OutputFailed("create") || !OutputWritten("create")) {
+          writeFailed = true;
+          break;
+        }
+      } else if (numbering.Append(writerPort, record) == 0) {
         writeFailed = true;
         break;
       }
@@ -353,7 +364,12 @@ int Create(const Args& args) {
   sigaction(SIGTERM, &previousTerm, nullptr);
   if (progressShown) std::fputs("\n", stderr);
 
-  std::printf("%s Puzzles added to file: %s\n", WithBlank(written).c_str(), file.c_str());
+  if (toStandardOutput) {
+    // The records are the output: what was done is said beside them.
+    if (!writeFailed) std::fprintf(stderr, "%s Puzzles added to file: %s\n", WithBlank(written).c_str(), file.c_str());
+  } else {
+    std::printf("%s Puzzles added to file: %s\n", WithBlank(written).c_str(), file.c_str());
+  }
   if (!OutputWritten("create") || writeFailed) return 1;
   if (written < M) return 128 + (gSignal != 0 ? static_cast<int>(gSignal) : SIGINT);
   return 0;

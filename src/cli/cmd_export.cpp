@@ -48,15 +48,17 @@ int Export(const Args& args) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
   }
+  bool titleCut = false;  // a worksheet cell holds 255 characters of the title
   if (a.format == "--text") {
     wrote = WritePuzzleText(s, s.Board.title, number, a.out, mode, &error);
   } else {
-    wrote = WritePuzzleSheet(s, s.Board.title, number, a.out, mode, &error);
+    wrote = WritePuzzleSheet(s, s.Board.title, number, a.out, mode, &error, &titleCut);
   }
   if (!wrote) {
     std::fprintf(stderr, "melnoka-cli export: %s\n", PlainLines(WriteFailureMessage(a.out, error)).c_str());
     return 1;
   }
+  if (titleCut) std::fprintf(stderr, "melnoka-cli export: %s\n", kSheetTitleCut);
   return 0;
 }
 

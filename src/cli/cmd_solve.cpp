@@ -48,6 +48,7 @@ void ReportUnreadableAfter(std::string& out, std::int32_t n, const std::string& 
   std::fwrite(out.data(), 1, out.size(), stdout);
   out.clear();
   std::fflush(stdout);
+  if (OutputFailed("solve")) return;
   ReportRecordUnreadable("solve", n, file);
 }
 
@@ -352,7 +353,8 @@ void SolveWholeFile(LineReader& in, const std::string& file, int jobs, std::int6
       return false;
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
-    return true;
+    // Output that no longer gets anywhere (a closed pipe, a full disk) ends the run.
+    return !OutputFailed("solve");
   });
 }
 
@@ -390,20 +392,23 @@ void SolveStream(RecordStream& stream, const std::string& file, int jobs, std::i
       out += '\n';
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
+    // Output that no longer gets anywhere (a closed pipe, a full disk) ends the run.
+    if (OutputFailed("solve")) atEnd = true;
   };
+  auto going = [&](const std::vector<Job>& next) { return !next.empty() && !std::ferror(stdout); };
 
   std::vector<Job> current, coming;
   fill(current);
   if (jobs == 1) {
     Solver solver;
-    while (!current.empty()) {
+    while (going(current)) {
       for (Job& job : current) solver.Run(job, file);
       report(current);
       fill(current);
     }
   } else {
     SolverPool pool(jobs, file);
-    while (!current.empty()) {
+    while (going(current)) {
       pool.Start(current);
       fill(coming);
       pool.Wait();
@@ -456,6 +461,11 @@ int Solve(const Args& args) {
     RecordStream stream;
     if (!OpenInput("solve", file, stream, StreamCount::SoFar)) return 1;
     SolveStream(stream, file, jobs, first, last, counts, reached);
+  }
+  // Output that failed is said once, and nothing more is reported.
+  if (std::ferror(stdout)) {
+    OutputWritten("solve");
+    return 1;
   }
   // Positions asked for past the last record: one line says so for all of them.
   std::int64_t failures = counts[kReadFailed];

@@ -1,5 +1,6 @@
 // melnoka-cli sort: the sorter of File > Sort for scripts, with the dialog's choices as options.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "cli/args.h"
@@ -26,7 +27,9 @@ const char* const kHelp =
     "--renumber START numbers the records of OUT from START upwards (a START of 0 counts as 1);\n"
     "--by number --order random always renumbers, from 1 unless --renumber is given.\n"
     "--seed S makes a random order repeat. An existing OUT is replaced only with --force; OUT is\n"
-    "written whole or not at all. Exit 0 sorted, 1 the sort failed, 2 bad arguments or a refusal.\n";
+    "written whole or not at all; an OUT of \"-\" is standard output, which gets the sorted file\n"
+    "whole once it is done (the message goes to standard error then).\n"
+    "Exit 0 sorted, 1 the sort failed, 2 bad arguments or a refusal.\n";
 
 // The person behind the dialog, as a script: the overwrite question is answered by --force;
 // every message is kept for the end.
@@ -103,6 +106,23 @@ int Sort(const Args& args) {
   if (!haveBy) return UsageError("--by is required");
   d.sourceFile = files[0];
   d.outputFile = files[1];
+  // "-": the sorted file is written whole to a file of its own first, then to standard output.
+  const bool toStandardOutput = d.outputFile == "-";
+  std::unique_ptr<StandardOutputFile> standardOutput;
+  if (toStandardOutput) {
+    standardOutput = std::make_unique<StandardOutputFile>("sort");
+    if (standardOutput->Path().empty()) return 1;
+    d.outputFile = standardOutput->Path();
+  }
+  // The messages name the output as it was given.
+  auto named = [&](const std::string& text) {
+    if (!toStandardOutput) return text;
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(d.outputFile, from)) != std::string::npos; from = at + d.outputFile.size())
+      out.append(text, from, at - from).append("-");
+    return out.append(text, from, std::string::npos);
+  };
 
   ScriptPort port(force);
   ProgramState s;
@@ -111,6 +131,11 @@ int Sort(const Args& args) {
   if (seeded) s.Rng.Seed(seed);
 
   const SortResult result = SortPuzzleFile(s, d);
+  if (result == SortResult::Sorted && toStandardOutput) {
+    if (!standardOutput->Send()) return 1;
+    std::fprintf(stderr, "%s\n", PlainLines(named(port.message)).c_str());
+    return 0;
+  }
   if (result == SortResult::Sorted) {
     std::printf("%s\n", PlainLines(port.message).c_str());
     return OutputWritten("sort") ? 0 : 1;
@@ -119,7 +144,7 @@ int Sort(const Args& args) {
     std::fprintf(stderr, "melnoka-cli sort: %s exists; --force replaces it\n", d.outputFile.c_str());
     return 2;
   }
-  std::fprintf(stderr, "melnoka-cli sort: %s\n", PlainLines(port.message).c_str());
+  std::fprintf(stderr, "melnoka-cli sort: %s\n", PlainLines(named(port.message)).c_str());
   return result == SortResult::Refused ? 2 : 1;
 }
 

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 
+#include "cli/args.h"
 #include "cli/cli_commands.h"
 #include "core/text_file.h"
 #include "core/text_value.h"
@@ -103,6 +105,38 @@ bool OpenInput(const char* command, const std::string& file, RecordStream& strea
   if (file == "-" ? stream.OpenStandardInput(file, count) : stream.Open(file, count)) return true;
   ReportUnreadable(command, file);
   return false;
+}
+
+StandardOutputFile::StandardOutputFile(const char* command) : command_(command) {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = (tmp && *tmp == '/' ? std::string(tmp) : std::string("/tmp")) + "/melnoka-cli.XXXXXX";
+  if (::mkdtemp(pattern.data())) {
+    folder_ = pattern;
+    path_ = folder_ + "/out";
+  } else {
+    ReportWriteFailure("melnoka-cli " + std::string(command) + ": cannot make a temporary folder for standard output",
+                       errno);
+  }
+}
+
+StandardOutputFile::~StandardOutputFile() {
+  if (folder_.empty()) return;
+  ::unlink(path_.c_str());
+  ::rmdir(folder_.c_str());
+}
+
+bool StandardOutputFile::Send() {
+  std::FILE* in = std::fopen(path_.c_str(), "rb");
+  if (!in) {
+    ReportWriteFailure("melnoka-cli " + std::string(command_) + ": cannot read back " + path_, errno);
+    return false;
+  }
+  char buffer[64 * 1024];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+    if (std::fwrite(buffer, 1, got, stdout) != got) break;
+  std::fclose(in);
+  return OutputWritten(command_);
 }
 
 }  // namespace melnoka::cli

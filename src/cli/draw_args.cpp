@@ -110,7 +110,8 @@ int CheckPrint(const Args& args, PrintArgs& a, TargetMode& mode) {
         "given), or their solutions, with 1 (the default), 2, 4, 6, 15 or 24 grids a page, on A4 paper\n"
         "unless --paper letter is given. With --current, one page of puzzle N and its solution, as\n"
         "Print > Current Puzzle prints it. An existing OUT is replaced only with --force; a failed run\n"
-        "leaves it as it was. Needs no display.\n",
+        "leaves it as it was. An OUT of \"-\" writes the whole document to standard output once it is\n"
+        "done, and the count to standard error. Needs no display.\n",
         kPrintUsage);
     return 0;
   }
@@ -120,6 +121,7 @@ int CheckPrint(const Args& args, PrintArgs& a, TargetMode& mode) {
     ReportUnreadable("print", a.file, true);
     return 1;
   }
+  if (a.out == "-") return -1;  // standard output: written whole at the end, as to a new file
   if (RefusedAsOwnInput("print", a.file, a.out)) return 2;
   // With no file of that name now, none is replaced later either (another run may make one).
   mode = TargetModeNow(a.out);

@@ -25,8 +25,9 @@ namespace {
 // The scheme list the desktop program reads: its own copy in the data folder, else the one
 // that ships with it. "" when there is none.
 std::string SchemeFolder() {
-  const std::string own = DefaultAppPath();
-  if (FileLength(own + "all.col") > 0) return own;
+  // Only looked up: a command that reads makes no folder.
+  const std::string own = DefaultAppPath(FolderUse::LookUp);
+  if (!own.empty() && FileLength(own + "all.col") > 0) return own;
   std::string shipped = QFile::encodeName(ui::ShippedDataDir()).toStdString();
   if (!shipped.empty() && shipped.back() != '/') shipped += '/';
   return FileLength(shipped + "all.col") > 0 ? shipped : "";

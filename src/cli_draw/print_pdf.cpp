@@ -28,7 +28,8 @@ int DrawPrint(const Args& args) {
   ProgramState s;
   SetStartupValues(s);
   BuildBoard(s);
-  const std::int32_t count = CountPuzzles(s, a.file);
+  // Every record position, as show and solve reach them (count counts the numbered ones).
+  const std::int32_t count = CountPositions(s, a.file);
   if (count <= 0) {
     std::fprintf(stderr, "melnoka-cli print: %s\n", NoPuzzlesMessage(a.file).c_str());
     return 1;
@@ -37,6 +38,15 @@ int DrawPrint(const Args& args) {
   if (a.currentPage ? a.current > count : (a.from < 1 || a.to > count || a.from > a.to)) {
     std::fprintf(stderr, "melnoka-cli print: Invalid from or to puzzle number (the file holds %d)\n", count);
     return 2;
+  }
+  // "-": the document is made in a file of its own, then sent whole to standard output.
+  const std::string named = a.out;
+  std::unique_ptr<StandardOutputFile> standardOutput;
+  if (named == "-") {
+    standardOutput = std::make_unique<StandardOutputFile>("print");
+    if (standardOutput->Path().empty()) return 1;
+    a.out = standardOutput->Path();
+    mode = TargetMode::CreateNew;
   }
   QtApp qt("print");
 #if defined(__GLIBC__)
@@ -82,6 +92,11 @@ int DrawPrint(const Args& args) {
   if (!p->EndDoc()) {
     std::fprintf(stderr, "melnoka-cli print: %s\n", PlainLines(p->Failure()).c_str());
     return 1;
+  }
+  if (standardOutput) {
+    if (!standardOutput->Send()) return 1;
+    std::fprintf(stderr, "%s: %d grids on %d pages\n", named.c_str(), grids, p->PagesStarted());
+    return 0;
   }
   std::printf("%s: %d grids on %d pages\n", a.out.c_str(), grids, p->PagesStarted());
   return 0;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace melnoka::cli {
 
@@ -32,6 +33,12 @@ QtApp::QtApp(const char* command) : impl_(std::make_unique<Impl>()) {
   gCommand = command;
   if (!QCoreApplication::instance()) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The pictures and pages are drawn at the sizes the program gives them, whatever the
+    // scaling and font resolution the desktop asks of its windows.
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                             "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI",
+                             "QT_DEVICE_PIXEL_RATIO"})
+      unsetenv(name);
     qInstallMessageHandler(QuietQt);
     impl_->app = std::make_unique<QGuiApplication>(impl_->argc, impl_->argv);
   }

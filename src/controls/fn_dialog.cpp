@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include "controls/key_codes.h"
 #include "controls/program_settings.h"
 #include "draw/twips.h"
@@ -66,6 +69,37 @@ QString WithSuffix(const QString& chosen, const std::string& fileTypes) {
   return chosen + first.mid(1);
 }
 
+std::string FileNameBytes(const QString& chosen) {
+  const QByteArray plain = QFile::encodeName(chosen);
+  struct stat st {};
+  if (chosen.isEmpty() || ::lstat(plain.constData(), &st) == 0 || !chosen.contains(QChar::ReplacementCharacter))
+    return plain.toStdString();
+  // A name that is not UTF-8 comes out of the dialog with its odd bytes replaced: each part of
+  // the path is looked for among the names of its folder, read as bytes.
+  const QStringList parts = chosen.split(QLatin1Char('/'));
+  std::string path;
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    if (i > 0) path += '/';
+    const QString& part = parts[i];
+    std::string bytes = QFile::encodeName(part).toStdString();
+    if (part.contains(QChar::ReplacementCharacter)) {
+      std::string found;
+      int matches = 0;
+      if (DIR* dir = ::opendir(path.empty() ? "." : path.c_str())) {
+        while (const dirent* e = ::readdir(dir))
+          if (QFile::decodeName(QByteArray(e->d_name)) == part) {
+            found = e->d_name;
+            ++matches;
+          }
+        ::closedir(dir);
+      }
+      if (matches == 1) bytes = found;
+    }
+    path += bytes;
+  }
+  return path;
+}
+
 void FNDialog::SetDialogHook(FileDialogHook hook) { Hook() = std::move(hook); }
 
 std::string FNDialog::GetFileName(const melnoka::FilePickerSettings& settings, const std::string& mode,
@@ -87,7 +121,7 @@ std::string FNDialog::GetFileName(const melnoka::FilePickerSettings& settings, c
     std::error_code ignored;
     std::filesystem::current_path(before, ignored);
   }
-  return QFile::encodeName(chosen).toStdString();
+  return FileNameBytes(chosen);
 }
 
 QString FNDialog::GetFileName(const QString& mode) {

@@ -31,6 +31,9 @@ FileDialogRequest BuildFileRequest(const melnoka::FilePickerSettings& settings, 
 // A name chosen to save under, with the suffix of the first file type ("*.fut;*.txt" gives
 // ".fut") added when its file name has none.
 QString WithSuffix(const QString& chosen, const std::string& fileTypes);
+// The name the dialog chose as the bytes of the file system: a file or folder whose name is
+// not UTF-8 (shown with replacement characters) is found again by its bytes.
+std::string FileNameBytes(const QString& chosen);
 
 // Shows a file dialog and returns the chosen full name, or "" when cancelled.
 using FileDialogHook = std::function<QString(const FileDialogRequest&)>;

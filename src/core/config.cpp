@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/own_file.h"
 #include "core/text_file.h"
 #include "core/text_value.h"
 #include "core/xdg_folder.h"
@@ -83,32 +84,9 @@ bool ReadsAsConfiguration(const std::string& name) {
   return !Trim(lines[1]).empty() && WholeNumber(lines[2]) && !lines[3].empty() && WholeNumber(lines[4]);
 }
 
-std::string WhatItIs(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "a device";
-}
-
-// What makes the configuration file one the program must neither read as its own nor replace:
-// something that is not a regular file, another user's file it cannot read, or a link that
-// does not lead to a configuration of this user's (writing through it would replace another
-// file). "" when the file is missing or may be read and replaced.
-std::string WhatIsWrongWith(const std::string& name) {
-  struct stat own {};
-  if (::lstat(name.c_str(), &own) != 0) return "";
-  if (S_ISLNK(own.st_mode)) {
-    struct stat target {};
-    if (::stat(name.c_str(), &target) != 0) return "It is a link to a file that is not there";
-    if (!S_ISREG(target.st_mode)) return "It is a link to " + WhatItIs(target.st_mode);
-    if (target.st_uid != ::geteuid()) return "It is a link to another user's file";
-    if (!ReadsAsConfiguration(name)) return "It is a link to a file that is not a configuration";
-    return "";
-  }
-  if (!S_ISREG(own.st_mode)) return "It is " + WhatItIs(own.st_mode);
-  if (own.st_uid != ::geteuid() && ::faccessat(AT_FDCWD, name.c_str(), R_OK, AT_EACCESS) != 0)
-    return "It belongs to another user and cannot be read";
-  return "";
+// What makes the configuration file one the program must neither read as its own nor replace.
+Text WhatIsWrongWith(const std::string& name) {
+  return OwnFileProblem(name, ReadsAsConfiguration, MELNOKA_TEXT("Config", "a configuration"));
 }
 
 bool IsLink(const std::string& name) {
@@ -118,20 +96,17 @@ bool IsLink(const std::string& name) {
 
 }  // namespace
 
-std::string DefaultAppPath() {
-  // Without a home, in the folder the program was started in.
-  std::error_code ec;
-  return XdgFolder("XDG_DATA_HOME", ".local/share", std::filesystem::current_path(ec));
-}
+std::string DefaultAppPath(FolderUse use) { return XdgFolder("XDG_DATA_HOME", ".local/share", use); }
 
 void ReadConfig(ProgramState& s) {
+  if (s.AppPath.empty()) return;  // no home, so no folder to keep options in: the defaults stay
   const std::string name = s.AppPath + kConfigName;
   // A link is read only when it leads to a configuration; anything else there stays as it is.
   const bool link = IsLink(name);
-  std::string wrong = link ? WhatIsWrongWith(name) : std::string();
+  Text wrong = link ? WhatIsWrongWith(name) : Text();
   LineReader in;
   std::string_view line;
-  bool ok = wrong.empty() && in.Open(name);
+  bool ok = wrong.Empty() && in.Open(name);
   // Line 1, the time stamp, is only there for people reading the file.
   ok = ok && in.ReadLine(line);
   if (ok && in.ReadLine(line)) {
@@ -161,41 +136,47 @@ void ReadConfig(ProgramState& s) {
   s.ColourSchemeFile = "default.col";
   s.CellColourOn = kCellColourOff;
   // The remembered puzzle file, if it was read, stays; start-up falls back to the default one.
-  if (!wrong.empty()) {
-    s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, options will not be saved\r\n" +
-                       wrong);
+  if (!wrong.Empty()) {
+    s.port().MessageOk(
+        MELNOKA_TEXT("Config", "Configuration file:\r\n%1\r\ncould not be accessed, options will not be saved\r\n%2")
+            .Arg(name)
+            .Arg(wrong));
     return;
   }
   // The fresh file is written first, so the message can say whether there is one now.
   std::error_code ec;
   std::filesystem::create_directories(s.AppPath, ec);
   if (WriteDefaultConfig(s.AppPath))
-    s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, new file will be created");
+    s.port().MessageOk(
+        MELNOKA_TEXT("Config", "Configuration file:\r\n%1\r\ncould not be accessed, new file will be created").Arg(name));
   else
-    s.port().MessageOk("Configuration file:\r\n" + name +
-                       "\r\ncould not be accessed, and its folder cannot be created or written: options will not be saved");
+    s.port().MessageOk(MELNOKA_TEXT("Config", "Configuration file:\r\n%1\r\ncould not be accessed, and its folder cannot be "
+                                              "created or written: options will not be saved")
+                           .Arg(name));
 }
 
 bool WriteDefaultConfig(const std::string& appPath) {
-  if (!WhatIsWrongWith(appPath + kConfigName).empty()) return false;
+  if (!WhatIsWrongWith(appPath + kConfigName).Empty()) return false;
   return ReplaceFileAtomically(appPath + kConfigName,
                                TimeStamp() + "\r\ndefault.col\r\n 0 \r\n" + appPath + "puzzles.fut\r\n4000\r\n",
                                NewFileAccess::OwnerReadWriteReplacingUnreadable);
 }
 
 void WriteConfig(ProgramState& s) {
+  if (s.AppPath.empty()) return;
   const std::string name = s.AppPath + kConfigName;
   int interval = s.PauseIntervalMs;
   if (interval < 10 || interval > 20000) interval = 4000;
   const std::string content = TimeStamp() + "\r\n" + SchemeLine(s.ColourSchemeFile) + "\r\n" + WithBlank(s.CellColourOn) +
                               " \r\n" + s.PuzzleFile + "\r\n" + WithBlank(interval) + "\r\n";
-  const std::string wrong = WhatIsWrongWith(name);
-  if (!wrong.empty()) {
-    s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, options not saved\r\n" + wrong);
+  const Text wrong = WhatIsWrongWith(name);
+  if (!wrong.Empty()) {
+    s.port().MessageOk(
+        MELNOKA_TEXT("Config", "Configuration file:\r\n%1\r\ncould not be accessed, options not saved\r\n%2").Arg(name).Arg(wrong));
     return;
   }
   if (!ReplaceFileAtomically(name, content, NewFileAccess::OwnerReadWrite))
-    s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, options not saved");
+    s.port().MessageOk(MELNOKA_TEXT("Config", "Configuration file:\r\n%1\r\ncould not be accessed, options not saved").Arg(name));
 }
 
 }  // namespace melnoka

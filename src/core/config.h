@@ -4,11 +4,13 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/xdg_folder.h"
 
 namespace melnoka {
 
-// The per-user data folder of the program, created when missing, ending in the separator.
-std::string DefaultAppPath();
+// The per-user data folder of the program, ending in the separator; created when missing
+// unless it is only looked up. "" when the user has no home.
+std::string DefaultAppPath(FolderUse use = FolderUse::Make);
 
 // Reads AppPath + "Melnoka.cfg"; on failure tells the user and writes a fresh file of defaults.
 void ReadConfig(ProgramState& s);

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <thread>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -26,8 +27,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A hidden name beside target that nobody uses yet: ".NAME.<hex>.tmp". Made by make(name), which
-// returns false with errno EEXIST when the name is taken (then another is tried).
+// A hidden name beside target that nobody uses yet: ".NAME.<pid>.<hex>.tmp", the writing
+// process's id in it so a later run can tell a file left by a run that was killed. Made by
+// make(name), which returns false with errno EEXIST when the name is taken (then another is
+// tried).
 template <class Make>
 bool TemporaryNameBeside(const std::string& folder, const std::string& target, std::string& tempName, Make&& make) {
   std::random_device rd;
@@ -36,8 +39,9 @@ bool TemporaryNameBeside(const std::string& folder, const std::string& target, s
   const std::string base = fs::path(target).filename().string();
   for (int attempt = 0; attempt < 20; ++attempt) {
     x = x * 6364136223846793005ULL + 1442695040888963407ULL;
-    char tag[24];
-    std::snprintf(tag, sizeof tag, "%012llx", static_cast<unsigned long long>(x >> 16));
+    char tag[48];
+    std::snprintf(tag, sizeof tag, "%ld.%012llx", static_cast<long>(::getpid()),
+                  static_cast<unsigned long long>(x >> 16));
     std::string name = folder + "/." + base + "." + tag + ".tmp";
     if (make(name)) {
       tempName = std::move(name);
@@ -46,6 +50,58 @@ bool TemporaryNameBeside(const std::string& folder, const std::string& target, s
     if (errno != EEXIST) return false;
   }
   return false;
+}
+
+// The id of the process that made `entry` as a temporary file for `base` (".BASE.<pid>.<12
+// hex>.tmp"), or 0 when the name is not one of those.
+long TemporaryFileOwner(std::string_view entry, std::string_view base) {
+  constexpr std::string_view tail = ".tmp";
+  const std::size_t head = base.size() + 2;  // ".BASE."
+  if (entry.size() < head + 2 + 12 + tail.size() || entry[0] != '.' || entry.substr(1, base.size()) != base ||
+      entry[head - 1] != '.' || entry.substr(entry.size() - tail.size()) != tail)
+    return 0;
+  const std::string_view middle = entry.substr(head, entry.size() - head - tail.size());
+  const std::size_t dot = middle.find('.');
+  if (dot == std::string_view::npos || dot == 0 || dot > 10 || middle.size() - dot - 1 != 12) return 0;
+  long pid = 0;
+  for (char c : middle.substr(0, dot)) {
+    if (c < '0' || c > '9') return 0;
+    pid = pid * 10 + (c - '0');
+  }
+  for (char c : middle.substr(dot + 1))
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return 0;
+  return pid;
+}
+
+// Takes away the temporary files for target that runs killed before their rename left: this
+// user's regular files of that name whose process is gone. A live process's file is its own.
+// Tidying only, done without memory of its own: whatever fails leaves the write as it was.
+void RemoveAbandonedTemporaries(const std::string& folder, const std::string& target) noexcept {
+  const int saved = errno;
+  std::string_view base = target;
+  if (const std::size_t slash = base.rfind('/'); slash != std::string_view::npos) base.remove_prefix(slash + 1);
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    const long self = static_cast<long>(::getpid());
+    while (const dirent* e = ::readdir(dir)) {
+      const long pid = TemporaryFileOwner(e->d_name, base);
+      if (pid <= 0 || pid == self) continue;
+      if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+      struct stat st {};
+      if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+          st.st_uid == ::geteuid())
+        ::unlinkat(::dirfd(dir), e->d_name, 0);
+    }
+    ::closedir(dir);
+  }
+  errno = saved;
+}
+
+// Makes the folder's new entry durable: without it a power cut can bring back the old file.
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  [[maybe_unused]] const int synced = ::fsync(fd);  // file systems that cannot sync a folder say EINVAL
+  ::close(fd);
 }
 
 // The file a name stands for: a link is followed, so the link itself stays a link.
@@ -191,6 +247,7 @@ AtomicFileWriter::AtomicFileWriter(const std::string& target, const Options& opt
   const fs::path parent = fs::path(target_).parent_path();
   folder_ = parent.empty() ? std::string(".") : parent.string();
   if (Refused()) return;
+  RemoveAbandonedTemporaries(folder_, target_);
   Open();
 }
 
@@ -392,6 +449,7 @@ bool AtomicFileWriter::PutInPlace() {
         Fail(errno);
         return false;
       }
+      SyncFolder(folder_);
       return true;
     }
     // A link under a passing name, then one rename over the target, which is never missing.
@@ -409,6 +467,7 @@ bool AtomicFileWriter::PutInPlace() {
     return false;
   }
   temp_.clear();
+  SyncFolder(folder_);
   return true;
 }
 
@@ -432,8 +491,9 @@ namespace {
 
 // Opens the file to append to, under an exclusive lock, making sure the file locked is the one
 // that has the name now (another writer may have removed or replaced it while this one waited).
-// Returns the descriptor, or -1 with errno set.
-int OpenLockedForAppend(const std::string& name, bool& created, bool& readable) {
+// Returns the descriptor, or -1 with the errno (or kWriteProtected) in `failure`.
+int OpenLockedForAppend(const std::string& name, bool& created, bool& readable, int& failure) {
+  failure = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     created = false;
     readable = true;
@@ -447,12 +507,21 @@ int OpenLockedForAppend(const std::string& name, bool& created, bool& readable) 
       fd = ::open(name.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
       created = fd >= 0;
     }
-    if (fd < 0) return -1;
+    if (fd < 0) {
+      failure = errno;
+      return -1;
+    }
     struct stat own {};
     if (::fstat(fd, &own) != 0) {
-      const int e = errno;
+      failure = errno;
       ::close(fd);
-      errno = e;
+      return -1;
+    }
+    // The owner's word that the file is not to be changed holds for appends as for
+    // replacements, whoever runs the program (root too).
+    if (S_ISREG(own.st_mode) && !created && (own.st_mode & S_IWUSR) == 0) {
+      failure = kWriteProtected;
+      ::close(fd);
       return -1;
     }
     if (!S_ISREG(own.st_mode)) return fd;  // a device or a pipe: nothing to lock or cut back
@@ -464,7 +533,7 @@ int OpenLockedForAppend(const std::string& name, bool& created, bool& readable) 
     if (::stat(name.c_str(), &named) == 0 && named.st_dev == own.st_dev && named.st_ino == own.st_ino) return fd;
     ::close(fd);
   }
-  errno = EAGAIN;
+  failure = EAGAIN;
   return -1;
 }
 
@@ -477,9 +546,10 @@ bool AppendWhole(const std::string& name, std::string_view bytes, int* error, co
 bool AppendWhole(const std::string& name, const std::function<std::string(const AppendTarget&)>& make,
                  int* error, const WriteCall& write) {
   bool created = false, readable = true;
-  const int fd = OpenLockedForAppend(name, created, readable);
+  int refused = 0;
+  const int fd = OpenLockedForAppend(name, created, readable, refused);
   if (fd < 0) {
-    if (error) *error = errno;
+    if (error) *error = refused;
     return false;
   }
   struct stat st {};

@@ -147,6 +147,9 @@ struct ProgramState {
     std::vector<std::string> Cells;  // what the player put into the number cells, row by row
   };
   std::vector<ProgressEntry> Progress;
+  // The store as its file held it when last read or written: what another running copy changed
+  // there since is told apart from what this one changed.
+  std::vector<ProgressEntry> ProgressOnFile;
 
   // ---- the person at the other end ------------------------------------------------------
   UserPort* Port = &NullPort();

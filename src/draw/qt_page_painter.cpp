@@ -1,5 +1,6 @@
 #include "draw/qt_page_painter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -288,18 +289,25 @@ bool QtPagePainter::EndDoc() {
   ended_ = true;
   // A job that failed on the way is abandoned, not sent half done.
   if (failed_ && printer_ && painter_.isActive()) printer_->abort();
-  std::string refusal;
+  JobOutcome job;
   if (printer_ && painter_.isActive() && !failed_) {
-    const PrintJobWatch job(printer_->printerName());
+    const PrintJobWatch watch(printer_->printerName());
     if (!painter_.end()) failed_ = true;
-    if (!failed_) refusal = job.Refusal();
+    if (!failed_) job = watch.Follow();
   }
   if (painter_.isActive() && !painter_.end()) failed_ = true;
   CheckDevice();
-  if (!refusal.empty()) {
-    failed_ = true;
-    failure_ += "\r\n" + refusal;
-  }
+  // Only a job the server says it printed is done.
+  if (job.kind != JobOutcome::Printed) failed_ = true;
+  // The window's words in the person's language; the print system's own as it gives them.
+  auto said = [](const std::string& text) { return QCoreApplication::translate("Print", text.c_str()); };
+  if (job.kind == JobOutcome::Refused) failure_ += "\r\n" + FromQt(said(job.reason));
+  if (job.kind == JobOutcome::Stopped)
+    failure_ += FromQt(QCoreApplication::translate("Print", " \u2014 the printer is stopped")) +
+                (job.reason.empty() ? std::string() : "\r\n" + job.reason);
+  if (job.kind == JobOutcome::Waiting)
+    failure_ = FromQt(QCoreApplication::translate("Print", "The job is queued on %1 and waiting: %2")
+                          .arg(printer_->printerName(), said(job.reason)));
   if (file_) {
     pdf_.reset();  // flushes what the writer still holds
     if (failed_) {

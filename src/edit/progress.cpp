@@ -5,8 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "core/play.h"
 #include "core/text_file.h"
@@ -80,6 +86,117 @@ bool SameKey(const ProgramState::PuzzleKey& a, const ProgramState::PuzzleKey& b)
   return a.File == b.File && a.Position == b.Position && a.Fingerprint == b.Fingerprint;
 }
 
+bool SameEntry(const ProgramState::ProgressEntry& a, const ProgramState::ProgressEntry& b) {
+  return SameKey(a.Puzzle, b.Puzzle) && a.GridSize == b.GridSize && a.Cells == b.Cells;
+}
+
+using Entries = std::vector<ProgramState::ProgressEntry>;
+
+const ProgramState::ProgressEntry* Find(const Entries& in, const ProgramState::PuzzleKey& key) {
+  for (const auto& e : in)
+    if (SameKey(e.Puzzle, key)) return &e;
+  return nullptr;
+}
+
+// The text of a store file, false when it cannot be read; a missing file reads as empty.
+bool ReadStoreText(const std::string& file, std::string& text, bool& missing) {
+  text.clear();
+  missing = !FileExists(file);
+  if (missing) return true;
+  LineReader in;
+  bool read = in.Open(file);
+  std::string_view line;
+  while (read && in.ReadLine(line)) {
+    text.append(line);
+    text += '\n';
+  }
+  return read && !in.Failed();
+}
+
+// What this copy has, merged with what the file holds now: the puzzles this copy changed since
+// it last read or wrote the file are its own (the newest word on them), those it forgot stay
+// forgotten, and every other puzzle is as the file has it (another copy may have played it).
+Entries Merged(const Entries& mine, const Entries& before, const Entries& now) {
+  Entries out;
+  for (const auto& e : mine) {
+    const auto* was = Find(before, e.Puzzle);
+    if (!was || !SameEntry(*was, e)) out.push_back(e);
+  }
+  for (const auto& e : now) {
+    if (Find(out, e.Puzzle)) continue;
+    const bool forgotten = Find(before, e.Puzzle) && !Find(mine, e.Puzzle);
+    if (!forgotten) out.push_back(e);
+  }
+  if (out.size() > kProgressKept) out.resize(kProgressKept);
+  return out;
+}
+
+// The n of a name "BASE.n" beside the store, 0 for any other name.
+int AsideNumber(const std::string& entry, const std::string& base) {
+  if (entry.size() <= base.size() + 1 || entry.compare(0, base.size(), base) != 0 || entry[base.size()] != '.')
+    return 0;
+  int n = 0;
+  for (std::size_t k = base.size() + 1; k < entry.size(); ++k) {
+    if (entry[k] < '0' || entry[k] > '9' || n > 100000000) return 0;
+    n = n * 10 + (entry[k] - '0');
+  }
+  return n;
+}
+
+// Moves the store that cannot be read aside as "progress.unreadable.N", N one above the
+// highest kept so far; of those only the newest kProgressKeptAside stay. "" when it cannot be moved.
+std::string MoveAside(const std::string& file) {
+  namespace fs = std::filesystem;
+  const fs::path path(file);
+  const std::string folder = path.parent_path().empty() ? std::string(".") : path.parent_path().string();
+  const std::string base = path.filename().string() + ".unreadable";
+  std::vector<int> taken;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (const int n = AsideNumber(it->path().filename().string(), base)) taken.push_back(n);
+  int next = taken.empty() ? 1 : *std::max_element(taken.begin(), taken.end()) + 1;
+  std::string aside;
+  for (int attempt = 0; attempt < 100; ++attempt, ++next) {
+    const std::string name = folder + "/" + base + "." + std::to_string(next);
+    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+      aside = name;
+      break;
+    }
+    if (errno != EEXIST) return "";
+  }
+  if (aside.empty()) return "";
+  for (int n : taken)
+    if (n <= next - static_cast<int>(kProgressKeptAside)) ::unlink((folder + "/" + base + "." + std::to_string(n)).c_str());
+  return aside;
+}
+
+// Holds the lock beside the store while it is read and written again, so two running copies
+// never write over what the other has just written.
+class StoreLock {
+ public:
+  explicit StoreLock(const std::string& file) {
+    fd_ = ::open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0600);
+    if (fd_ < 0) {
+      error_ = errno;
+      return;
+    }
+    int locked;
+    while ((locked = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    // No locks here (some network file systems): the write goes on unlocked.
+  }
+  ~StoreLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  StoreLock(const StoreLock&) = delete;
+  StoreLock& operator=(const StoreLock&) = delete;
+  int Error() const { return error_; }
+
+ private:
+  int fd_ = -1;
+  int error_ = 0;
+};
+
 std::vector<int> NumberCells(const ProgramState& s) {
   std::vector<int> cells;
   for (int r = 1; r <= s.LayoutSize; r += 2)
@@ -142,31 +259,65 @@ bool ParseProgress(const std::string& text, std::vector<ProgramState::ProgressEn
 
 void ReadProgress(ProgramState& s, const std::string& file) {
   s.Progress.clear();
-  if (file.empty() || !FileExists(file)) return;
+  s.ProgressOnFile.clear();
   std::string text;
-  LineReader in;
-  bool read = in.Open(file);
-  std::string_view line;
-  while (read && in.ReadLine(line)) {
-    text.append(line);
-    text += '\n';
+  bool missing = true;
+  if (file.empty()) return;
+  if (ReadStoreText(file, text, missing) && (missing || ParseProgress(text, s.Progress))) {
+    s.ProgressOnFile = s.Progress;
+    return;
   }
-  if (read && in.Failed()) read = false;
-  in.Close();
-  if (read && ParseProgress(text, s.Progress)) return;
-  // Not ours, or not readable: it is kept under another name and a fresh store begins.
-  const std::string aside = file + ".unreadable";
-  std::error_code ec;
-  std::filesystem::rename(file, aside, ec);
-  s.port().MessageOk("The saved progress in " + file + " could not be read" +
-                     (ec ? std::string(".") : "; it was kept as " + aside + "."));
+  // Not ours, or not readable: it is kept under a name of its own and a fresh store begins.
+  const std::string aside = MoveAside(file);
+  if (aside.empty())
+    s.port().MessageOk(MELNOKA_TEXT("Progress", "The saved progress in %1 could not be read.").Arg(file));
+  else
+    s.port().MessageOk(MELNOKA_TEXT("Progress", "The saved progress in %1 could not be read; it was kept as %2.").Arg(file).Arg(aside));
 }
 
-bool WriteProgress(const ProgramState& s, const std::string& file) {
-  if (file.empty()) return false;
-  AtomicFileWriter out(file, NewFileAccess::OwnerReadWrite);
-  out.Write(ProgressText(s.Progress));
-  return out.Ok() && out.Commit();
+bool WriteProgress(ProgramState& s, const std::string& file, int* error) {
+  int failure = EINVAL;
+  if (!file.empty()) {
+    // Under the lock, the file as it is now: another copy may have written it since.
+    const StoreLock lock(file);
+    failure = lock.Error();
+    if (failure == 0) {
+      std::string text;
+      bool missing = true;
+      Entries now;
+      const bool read = ReadStoreText(file, text, missing) && !missing && ParseProgress(text, now);
+      const Entries merged = read ? Merged(s.Progress, s.ProgressOnFile, now) : s.Progress;
+      AtomicFileWriter out(file, NewFileAccess::OwnerReadWrite);
+      out.Write(ProgressText(merged));
+      if (out.Ok() && out.Commit()) {
+        // What the other copy played is this copy's too from now on.
+        s.Progress = s.ProgressOnFile = merged;
+        return true;
+      }
+      failure = out.Error() != 0 ? out.Error() : EIO;
+    }
+  }
+  if (error) *error = failure;
+  return false;
+}
+
+Text ProgressWriteFailureText(const std::string& file, int error) {
+  return MELNOKA_TEXT("Progress", "Your progress could not be saved in %1:\r\n%2").Arg(file).Arg(FailureText(error));
+}
+
+std::string ProgressWriteFailure(const std::string& file, int error) { return ProgressWriteFailureText(file, error).English(); }
+
+bool SaveProgressAtExit(ProgramState& s, const std::string& file, bool mayStay) {
+  KeepProgress(s, BeforeCommand(s));
+  if (file.empty()) return true;
+  int error = 0;
+  if (WriteProgress(s, file, &error)) return true;
+  const Text said = ProgressWriteFailureText(file, error);
+  if (!mayStay) {
+    s.port().MessageOk(said);
+    return true;
+  }
+  return s.port().AskYesNo(MELNOKA_TEXT("Progress", "%1\r\nExit all the same?").Arg(said));
 }
 
 BoardBefore BeforeCommand(const ProgramState& s) {
@@ -204,7 +355,8 @@ bool RestoreProgress(ProgramState& s) {
       found->Cells.size() != cells.size()) {
     // Another record stands at this place now: what was played belongs to a puzzle gone.
     p.erase(found);
-    s.port().ShowStatus("This puzzle changed in its file since you played it: your numbers were not put back");
+    s.port().ShowStatus(
+        MELNOKA_TEXT("Progress", "This puzzle changed in its file since you played it: your numbers were not put back"));
     return false;
   }
   // The numbers come back as one step: one Undo takes them all away.
@@ -225,7 +377,7 @@ bool RestoreProgress(ProgramState& s) {
   }
   const bool put = !step.empty();
   RecordStep(s, std::move(step));
-  if (put) s.port().ShowStatus("Your numbers from last time are back (Undo takes them away)");
+  if (put) s.port().ShowStatus(MELNOKA_TEXT("Progress", "Your numbers from last time are back (Undo takes them away)"));
   return put;
 }
 

@@ -13,6 +13,8 @@ namespace melnoka {
 
 // At most this many unfinished puzzles are remembered; the oldest go first.
 inline constexpr std::size_t kProgressKept = 100;
+// Of the store files that could not be read, this many are kept aside, the oldest going first.
+inline constexpr std::size_t kProgressKeptAside = 10;
 
 // The folder of the progress file: $XDG_STATE_HOME/Melnoka (or ~/.local/state/Melnoka),
 // created when missing, ending in the separator.
@@ -26,10 +28,22 @@ std::string ProgressText(const std::vector<ProgramState::ProgressEntry>& entries
 bool ParseProgress(const std::string& text, std::vector<ProgramState::ProgressEntry>& entries);
 
 // Reads the store into s.Progress; a missing file is an empty store. A file that is not a
-// progress file is named in a message and moved aside, so nothing in it is lost.
+// progress file is named in a message and moved aside as "progress.unreadable.N" (a name of
+// its own each time, the newest kProgressKeptAside kept), so nothing in it is lost.
 void ReadProgress(ProgramState& s, const std::string& file);
-// Writes s.Progress, replacing the file only by a complete new one; false on failure.
-bool WriteProgress(const ProgramState& s, const std::string& file);
+// Writes s.Progress, replacing the file only by a complete new one. Under a lock beside the
+// file, what another running copy wrote there meanwhile is merged in: the puzzles this copy
+// changed since it read the file are taken from it, all others from the file, and s.Progress
+// becomes what was written. False on failure, with the errno (or a code of FailureReason) in
+// `error` when given.
+bool WriteProgress(ProgramState& s, const std::string& file, int* error = nullptr);
+// "Your progress could not be saved in FILE:", and the reason on the next line.
+std::string ProgressWriteFailure(const std::string& file, int error);
+Text ProgressWriteFailureText(const std::string& file, int error);
+// When the program ends: the board's progress is kept with the rest and the store written. A
+// failed write is said with its reason; with `mayStay` the person is asked whether to exit all
+// the same, and false is the answer No (the program goes on).
+bool SaveProgressAtExit(ProgramState& s, const std::string& file, bool mayStay);
 
 // The board as a command finds it.
 struct BoardBefore {

@@ -138,7 +138,7 @@ std::int16_t ExcelFile::WriteValue(int ValueType, std::int32_t CellFontUsed, std
     return WriteValue(ValueType, CellFontUsed, Alignment, HiddenLocked, lrow, lcol, Val(Value));
   const std::string text = ToWindows1252(Value);
   // The length is one byte: a longer text cannot be written.
-  if (text.size() > 255) return kExcelOverflow;
+  if (text.size() > kExcelTextLimit) return kExcelOverflow;
   std::string data;
   data += static_cast<char>(text.size());
   data += text;

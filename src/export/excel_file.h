@@ -15,6 +15,8 @@ namespace melnoka {
 
 // Results of the writer's methods.
 inline constexpr std::int16_t kExcelOk = 0;
+// The most characters a text cell holds: its length is one byte.
+inline constexpr std::size_t kExcelTextLimit = 255;
 inline constexpr std::int16_t kExcelOverflow = 6;      // a value does not fit its field
 inline constexpr std::int16_t kExcelNotOpen = 52;      // no file is open
 inline constexpr std::int16_t kExcelWriteFailed = 57;  // the file could not be made or written

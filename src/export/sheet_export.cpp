@@ -4,6 +4,7 @@
 #include "core/text_value.h"
 #include "export/excel_file.h"
 #include "export/export_command.h"
+#include "export/windows_1252.h"
 
 namespace melnoka {
 
@@ -21,7 +22,10 @@ std::string SolutionValue(const Place& p) { return p.solution ? std::string(1, p
 }  // namespace
 
 bool WritePuzzleSheet(const ProgramState& s, const std::string& Title, std::int32_t Number,
-                      const std::string& FileName, TargetMode mode, int* error) {
+                      const std::string& FileName, TargetMode mode, int* error, bool* titleCut) {
+  // A text cell holds at most 255 characters.
+  const std::string title = FirstCharacters(Title, kExcelTextLimit);
+  if (titleCut) *titleCut = title.size() < Title.size();
   const int N = s.GridSize;
   const int L = s.LayoutSize;
   const std::string n = DecimalText(Number);
@@ -45,12 +49,12 @@ bool WritePuzzleSheet(const ProgramState& s, const std::string& Title, std::int3
     if (ok) step(sheet.WriteValue(kExcelText, font, alignment, 0, row, col, value));
   };
   text(kSheetBoldFont, kSheetLeft, 1, 2, "Puzzle#" + n);
-  text(kSheetBoldFont, kSheetLeft, 2, 2, Title);
+  text(kSheetBoldFont, kSheetLeft, 2, 2, title);
   const Puzzle board = BoardPuzzle(s);
   for (int i = 1; i <= L; ++i)
     for (int j = 1; j <= L; ++j) text(0, kSheetCentredBoxed, i + 2, j + 1, PuzzleValue(board, board.At(i, j)));
   text(kSheetBoldFont, kSheetLeft, 2 * N + 3, 2, "Solution#" + n);
-  text(kSheetBoldFont, kSheetLeft, 2 * N + 4, 2, Title);
+  text(kSheetBoldFont, kSheetLeft, 2 * N + 4, 2, title);
   for (int i = 1; i <= L; ++i)
     for (int j = 1; j <= L; ++j) text(0, kSheetCentredBoxed, i + 2 * N + 4, j + 1, SolutionValue(board[board.At(i, j)]));
   if (ok) ok = sheet.CloseFile() == kExcelOk;
@@ -64,9 +68,13 @@ bool WritePuzzleSheet(const ProgramState& s, const std::string& Title, std::int3
 
 void SaveXlsFile(ProgramState& s, std::int32_t number) {
   const ExportCommand command{"*.xls", "Excel Files", MELNOKA_TEXT("Export", "Puzzle saved as XLS File:\r\n%1")};
-  RunExportCommand(s, command, [&s, number](const std::string& name, TargetMode mode, int& error) {
-    return WritePuzzleSheet(s, s.Board.title, number, name, mode, &error);
+  bool titleCut = false;
+  RunExportCommand(s, command, [&s, number, &titleCut](const std::string& name, TargetMode mode, int& error) {
+    const bool ok = WritePuzzleSheet(s, s.Board.title, number, name, mode, &error, &titleCut);
+    titleCut = titleCut && ok;
+    return ok;
   });
+  if (titleCut) s.port().ShowStatus(kSheetTitleCut);
 }
 
 }  // namespace melnoka

@@ -77,4 +77,12 @@ std::string ToWindows1252(std::string_view text) {
   return out;
 }
 
+std::string FirstCharacters(std::string_view text, std::size_t n) {
+  if (!IsValidUtf8(text)) return std::string(text.substr(0, n));
+  std::size_t i = 0;
+  char32_t code = 0;
+  for (std::size_t k = 0; k < n && i < text.size(); ++k) i += SequenceAt(text, i, code);
+  return std::string(text.substr(0, i));
+}
+
 }  // namespace melnoka

@@ -13,4 +13,8 @@ bool IsValidUtf8(std::string_view text);
 // any other text is taken to be Windows-1252 already and comes back as it is.
 std::string ToWindows1252(std::string_view text);
 
+// The first n characters of text, counted as ToWindows1252 counts them (a UTF-8 sequence is
+// one character; in any other text each byte is one).
+std::string FirstCharacters(std::string_view text, std::size_t n);
+
 }  // namespace melnoka

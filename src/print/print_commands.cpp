@@ -23,7 +23,9 @@ Text NoPuzzlesText(const std::string& file) { return MELNOKA_TEXT("Print", "No p
 std::string NoPuzzlesMessage(const std::string& file) { return NoPuzzlesText(file).English(); }
 
 bool CheckPrintRange(ProgramState& s, const PrintDialogFields& fields, PrintRange& range) {
-  const std::int32_t count = CountPuzzles(s, fields.File);
+  // Every record position is printed, as reading by position reaches them: a header numbered 0
+  // is a record too.
+  const std::int32_t count = CountPositions(s, fields.File);
   if (count <= 0) {
     s.port().MessageOk(NoPuzzlesText(fields.File));
     return false;

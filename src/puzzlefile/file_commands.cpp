@@ -1,9 +1,12 @@
 #include "puzzlefile/file_commands.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "core/busy.h"
 #include "core/current_folder.h"
@@ -29,6 +32,20 @@ std::string AskFile(ProgramState& s, const std::string& title, const std::string
 }
 
 bool IsHeader(std::string_view line) { return !line.empty() && line[0] == '#'; }
+
+// Why a file gave no first puzzle: it is not there or cannot be opened, it is no regular file,
+// or it holds no puzzle.
+Text ReadFailureReason(ProgramState& s, const std::string& name) {
+  struct stat st {};
+  if (::stat(name.c_str(), &st) != 0) return FailureText(errno);
+  if (S_ISDIR(st.st_mode)) return FailureText(EISDIR);
+  if (!S_ISREG(st.st_mode)) return FailureText(kNotRegularFile);
+  LineReader in;
+  if (!in.Open(name)) return FailureText(errno != 0 ? errno : EACCES);
+  in.Close();
+  return CountPuzzles(s, name) > 0 ? MELNOKA_TEXT("Files", "Its first puzzle cannot be read")
+                                   : MELNOKA_TEXT("Files", "It holds no puzzle");
+}
 
 // Steps shared by Append and Save As: the next record number of the target and the write.
 // Returns the record number, or 0 when WritePuzzle failed (it has said why).
@@ -82,7 +99,10 @@ void LoadNamedFile(ProgramState& s, const std::string& name) {
   ReadPuzzle(s, name, 1, title, failed);
   if (failed) {
     s = kept;
-    s.port().MessageOk(MELNOKA_TEXT("Files", "Error reading puzzle#%1").Arg(WithBlank(1)));
+    s.port().MessageOk(MELNOKA_TEXT("Files", "Error reading puzzle#%1 in file:\r\n%2\r\n%3")
+                           .Arg(WithBlank(1))
+                           .Arg(name)
+                           .Arg(ReadFailureReason(s, name)));
   }
   BusyPointer(s, false);
 }

@@ -78,6 +78,19 @@ std::int32_t CountPuzzles(ProgramState& s, const std::string& FileName) {
   return count;
 }
 
+std::int32_t CountPositions(ProgramState& s, const std::string& FileName) {
+  BusyPointer(s, true);
+  std::int32_t count = 0;
+  LineReader in;
+  if (FileLength(FileName) > 0 && in.Open(FileName)) {
+    RecordScanner scanner(in);
+    std::string_view header;
+    while (count < INT32_MAX && scanner.NextHeader(header)) ++count;
+  }
+  BusyPointer(s, false);
+  return count;
+}
+
 void PutRecord(ProgramState& s, const RecordLines& rec, const std::string& FileName, std::string& Title,
                bool& Failed) {
   // The name may be the caller's own PuzzleFile, which this read replaces.

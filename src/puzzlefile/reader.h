@@ -26,4 +26,9 @@ std::int32_t CountPuzzles(ProgramState& s, const std::string& FileName);
 // The same for the rest of an opened file (a pipe too), read to its end.
 std::int32_t CountPuzzles(LineReader& in);
 
+// The record positions of a file: every header line, whatever its number (at most INT32_MAX),
+// so every position that reading by position reaches; 0 for a missing or empty file. What a
+// print from a file covers.
+std::int32_t CountPositions(ProgramState& s, const std::string& FileName);
+
 }  // namespace melnoka

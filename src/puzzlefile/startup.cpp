@@ -23,7 +23,7 @@ namespace melnoka {
 void StartUp(ProgramState& s) {
   SetStartupValues(s);
   if (s.AppPath.empty()) s.AppPath = DefaultAppPath();
-  if (s.AppPath.back() != '/') s.AppPath += '/';
+  if (!s.AppPath.empty() && s.AppPath.back() != '/') s.AppPath += '/';
   ReadConfig(s);
   bool schemeOk = false;
   const std::string scheme = s.ColourSchemeFile;
@@ -33,7 +33,7 @@ void StartUp(ProgramState& s) {
   ApplySchemeToWindow(s);
 
   // A remembered puzzle file that is gone or empty gives way to the one in the data folder.
-  if (FileLength(s.PuzzleFile) <= 0) s.PuzzleFile = s.AppPath + "puzzles.fut";
+  if (FileLength(s.PuzzleFile) <= 0 && !s.AppPath.empty()) s.PuzzleFile = s.AppPath + "puzzles.fut";
   std::string title;
   bool failed = false;
   const std::string file = s.PuzzleFile;
@@ -88,7 +88,7 @@ void InstallHelpPage(const std::string& shipped, const std::string& to) {
 }  // namespace
 
 void CopyShippedFiles(const std::string& dataDir, const std::string& appPath) {
-  if (dataDir.empty()) return;
+  if (dataDir.empty() || appPath.empty()) return;  // no home: nothing is copied anywhere else
   std::error_code ec;
   std::filesystem::create_directories(appPath, ec);
   const std::string from = dataDir.back() == '/' ? dataDir : dataDir + '/';

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTimer>
+#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -390,6 +391,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::EndProgram() {
   if (!ExitCommand(*s_)) return;
+  // A store that cannot be written is said with its reason, and the person may stay.
+  if (!SaveProgressAtExit(*s_, progressFile, true)) return;
+  progressSaved_ = true;
   // Every other window first, then this one; the program ends once the command is over.
   ending_ = true;
   port_->BeginClosing();
@@ -400,7 +404,10 @@ void MainWindow::EndProgram() {
 void MainWindow::EndNow() {
   // The unfinished puzzle on the board is kept with the others for the next session.
   KeepProgress(*s_, BeforeCommand(*s_));
-  if (!progressFile.empty()) WriteProgress(*s_, progressFile);
+  int error = 0;
+  // The close box asks nothing and shows nothing more: a failure goes to standard error.
+  if (!progressSaved_ && !progressFile.empty() && !WriteProgress(*s_, progressFile, &error))
+    std::fprintf(stderr, "melnoka: %s\n", ProgressWriteFailure(progressFile, error).c_str());
   ProgramSettings().setValue(QStringLiteral("window/geometry"), saveGeometry());
   hide();
   if (onQuit) onQuit();
@@ -579,6 +586,9 @@ void MainWindow::RunStartUp() {
     SchemeEntries entries = SchemeChooserEntries(s);
     schemeNames_ = std::move(entries.names);
     schemeChoice_ = std::move(entries.choice);
+    // What the look at the window settings file found, at the window's first read of them.
+    const std::string settingsNotice = ProgramSettings::TakeNotice();
+    if (!settingsNotice.empty()) s.port().MessageOk(settingsNotice);
   });
   SyncFromModel();
   if (!fileAfterStart_.empty()) OpenFile(std::exchange(fileAfterStart_, std::string()));

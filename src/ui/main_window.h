@@ -199,6 +199,7 @@ class MainWindow : public QMainWindow {
   // The program is ending (the close box or Exit): nothing runs any more, and a command that
   // is still on the stack ends the program as it returns.
   bool ending_ = false;
+  bool progressSaved_ = false;  // Exit has written the progress store
   // Start-up waits for the shown window to be on the screen; a file to open waits with it.
   bool startPending_ = false;
   std::string fileAfterStart_;

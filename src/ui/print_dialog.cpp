@@ -189,7 +189,7 @@ void PrintDialog::Load() {
   printerChooser->addItems(printers_.DeviceNames());
   fileBox->setText(FromBytes(s_.PuzzleFile));
   fileBox->setToolTip(PlainToolTip(fileBox->text()));
-  toBox->setText(QString::fromStdString(melnoka::DecimalText(s_.PuzzleCount)));
+  toBox->setText(QString::number(melnoka::CountPositions(s_, s_.PuzzleFile)));  // every record position
   printerChooser->setCurrentIndex(printerChooser->findText(printers_.CurrentName(), Qt::MatchExactly));
 }
 
@@ -235,7 +235,7 @@ void PrintDialog::showEvent(QShowEvent* event) {
   // activation: that would undo a file just chosen with the picker.)
   fileBox->setText(FromBytes(s_.PuzzleFile));
   fileBox->setToolTip(PlainToolTip(fileBox->text()));
-  toBox->setText(QString::fromStdString(melnoka::DecimalText(s_.PuzzleCount)));
+  toBox->setText(QString::number(melnoka::CountPositions(s_, s_.PuzzleFile)));  // every record position
   ApplyScheme();
   QDialog::showEvent(event);
 }
@@ -251,7 +251,7 @@ void PrintDialog::PickFile(int, int, double, double) {
   if (!before.empty()) std::filesystem::current_path(before, ec);
   if (chosen.isEmpty()) return;
   const std::string name = ToBytes(chosen);
-  const std::int32_t count = melnoka::CountPuzzles(s_, name);
+  const std::int32_t count = melnoka::CountPositions(s_, name);
   if (count > 0) {
     fileBox->setText(chosen);
     fileBox->setToolTip(PlainToolTip(chosen));

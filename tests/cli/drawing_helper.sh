@@ -36,6 +36,15 @@ ln -s "$installed" "$TMP/link"
 draws link "$TMP/link"
 cmp -s "$TMP/build.bmp" "$TMP/installed.bmp" || fail "the installed helper draws another bitmap"
 
+# The scaling and font resolution a desktop asks of its windows do not reach the drawings.
+for setting in QT_SCALE_FACTOR=2 QT_FONT_DPI=192 QT_SCREEN_SCALE_FACTORS=1.5 QT_USE_PHYSICAL_DPI=1; do
+  env "$setting" "$CLI" export "$TMP/p.fut" 1 --bmp "$TMP/scaled.bmp" -f 2>"$TMP/out" || fail "$setting: $(cat "$TMP/out")"
+  cmp -s "$TMP/build.bmp" "$TMP/scaled.bmp" || fail "$setting changes the bitmap"
+  env "$setting" "$CLI" print "$TMP/p.fut" --pdf "$TMP/scaled.pdf" -f >/dev/null 2>"$TMP/out" || fail "$setting: $(cat "$TMP/out")"
+  cmp -s <(grep -av CreationDate "$TMP/build.pdf") <(grep -av CreationDate "$TMP/scaled.pdf") ||
+    fail "$setting changes the printed pages"
+done
+
 # Without its helper, melnoka-cli says so instead of drawing.
 mkdir "$TMP/alone"
 cp "$CLI" "$TMP/alone/melnoka-cli"

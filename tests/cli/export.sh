@@ -36,6 +36,14 @@ $CLI export "$TMP/p.fut" 1 --xls "$TMP/a.xls" || fail "xls export failed"
 [ "$(head -c 8 "$TMP/a.xls" | od -An -tx1 | tr -d ' ')" = 0900040002000a00 ] || fail "begin record"
 [ "$(tail -c 4 "$TMP/a.xls" | od -An -tx1 | tr -d ' ')" = 0a000000 ] || fail "end record"
 [ "$(stat -c %s "$TMP/a.xls")" = 832 ] || fail "sheet of $(stat -c %s "$TMP/a.xls") bytes"
+# A title longer than a cell holds: its first 255 characters, and a line that says so.
+long=$(printf 'L%.0s' $(seq 300))
+printf '#1\r\n%s\r\n3 2 1\r\n.<...|1<2.3\r\n.....|.....\r\n..3..|2.3.1\r\n....^|....^\r\n.....|3.1.2\r\n' "$long" >"$TMP/long.fut"
+$CLI export "$TMP/long.fut" 1 --xls "$TMP/long.xls" 2>"$TMP/err" || fail "a long title: $(cat "$TMP/err")"
+[ "$(cat "$TMP/err")" = "melnoka-cli export: The title is longer than 255 characters: its first 255 were written" ] ||
+  fail "a long title said: $(cat "$TMP/err")"
+[ "$(grep -ao 'L*' "$TMP/long.xls" | awk '{ print length }' | sort -u)" = 255 ] || fail "the title cells do not hold 255 characters"
+rm "$TMP/long.fut" "$TMP/long.xls" "$TMP/err"
 
 # An existing file is replaced only with --force; a failed write keeps it and says so.
 echo old >"$TMP/a.txt"
@@ -85,6 +93,15 @@ else
   env -u MELNOKA_DATA_DIR $CLI export "$TMP/p.fut" 2 --bmp "$TMP/found.bmp" --scheme night 2>"$TMP/err" ||
     fail "the build folder's helper did not find the shipped schemes: $(cat "$TMP/err")"
   cmp -s "$TMP/nine.bmp" "$TMP/found.bmp" || fail "the shipped schemes found differ"
+  # Looking the schemes up makes no folder: neither the data folder, nor one in a home with
+  # nothing in it, nor, with no HOME at all, one in the current folder.
+  mkdir -p "$TMP/bare-home" "$TMP/here"
+  (cd "$TMP/here" && env -u XDG_DATA_HOME HOME="$TMP/bare-home" $CLI export "$TMP/p.fut" 1 --bmp "$TMP/h1.bmp") ||
+    fail "bmp export with a bare home failed"
+  (cd "$TMP/here" && env -u XDG_DATA_HOME -u HOME $CLI export "$TMP/p.fut" 1 --bmp "$TMP/h2.bmp") ||
+    fail "bmp export with no HOME failed"
+  made=$(find "$TMP/xdg" "$TMP/bare-home" "$TMP/here" -mindepth 1 2>/dev/null)
+  [ -z "$made" ] || fail "looking up the schemes made: $made"
 fi
 
 $CLI export --help | grep -q "usage: melnoka-cli export" || fail "no help"

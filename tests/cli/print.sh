@@ -49,6 +49,17 @@ echo "$text" | grep -q "Sol#3 Title 3" || fail "solution header: $text"
 echo "$text" | grep -q "1" && echo "$text" | grep -q "<" || fail "the solution grid's texts are missing"
 pdfinfo "$TMP/sol.pdf" | grep -q "Page size:.*(letter)" || fail "--paper letter"
 
+# Every record position is printed, a header numbered 0 too, as show and solve reach them; the
+# range and the count go by positions (count, which counts headers above 0, stays as it is).
+{ record '#1' First; record '#0' Second; record '#3' Third; } >"$TMP/nought.fut"
+$CLI print "$TMP/nought.fut" --pdf "$TMP/nought.pdf" >"$TMP/out" 2>&1 || fail "a header of 0: $(cat "$TMP/out")"
+[ "$(cat "$TMP/out")" = "$TMP/nought.pdf: 3 grids on 3 pages" ] || fail "a header of 0: $(cat "$TMP/out")"
+pdftotext "$TMP/nought.pdf" - | grep -q "Puz#3 Third" || fail "the third position is not printed"
+$CLI print "$TMP/nought.fut" --pdf "$TMP/third.pdf" --from 3 >/dev/null 2>"$TMP/err" || fail "--from 3: $(cat "$TMP/err")"
+$CLI print "$TMP/nought.fut" --pdf "$TMP/fourth.pdf" --from 4 >/dev/null 2>"$TMP/err"
+grep -qx "melnoka-cli print: Invalid from or to puzzle number (the file holds 3)" "$TMP/err" || fail "--from 4: $(cat "$TMP/err")"
+[ "$($CLI count "$TMP/nought.fut")" = 2 ] || fail "count changed"
+
 # The same pages make the same document on every run, with nothing set to make them so (Qt's
 # hash seed would otherwise order the fonts at random); the creation dates apart.
 for k in $(seq 1 64); do record "#$k" "Title $k"; done >"$TMP/many.fut"

@@ -120,4 +120,24 @@ $CLI solve --help | grep -q "^usage: melnoka-cli solve FILE" || fail "solve --he
 $CLI steps --help | grep -q "^usage: melnoka-cli steps FILE N" || fail "steps --help"
 $CLI solve "$TMP/none.fut" >/dev/null 2>&1
 [ $? -eq 1 ] || fail "a missing file: exit not 1"
+
+# Output into a pipe that closed (SIGPIPE ignored, as some shells and services run programs)
+# ends the run at the first failed write with one message and exit 1: the broken record at the
+# end of the file is never reached, and no other line follows.
+. "$(dirname "$0")/../support/cli_record.sh"
+for i in $(seq 3000); do record "#$i" "Many"; done >"$TMP/big.fut"
+printf '#3001\r\nBroken\r\n3 2 1\r\nzz\r\n' >>"$TMP/big.fut"
+while read -r name args; do
+  (trap '' PIPE; $CLI $args 2>"$TMP/err" | head -1 >/dev/null; exit "${PIPESTATUS[0]}")
+  status=$?
+  [ $status -eq 1 ] || fail "$name into a closed pipe: exit $status, not 1"
+  [ "$(cat "$TMP/err")" = "melnoka-cli ${args%% *}: cannot write to standard output"$'\n'"Broken pipe" ] ||
+    fail "$name into a closed pipe said: $(cat "$TMP/err")"
+done <<CASES
+whole-file solve $TMP/big.fut -j1
+whole-file-threads solve $TMP/big.fut -j4
+range solve $TMP/big.fut 1-3001 -j1
+range-threads solve $TMP/big.fut 1-3001 -j4
+create create --out - --size 3 --count 300 -j2
+CASES
 echo ok

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
@@ -14,6 +15,8 @@
 
 namespace melnoka::testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string kOld = "#1\r\nOld record\r\n";
 const std::string kMine = "#2\r\nThis writer's record, cut off by a full disk\r\n";
@@ -74,6 +77,32 @@ TEST(AppendWhole, AFailedAppendToANewFileLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(name));
   EXPECT_FALSE(AppendWhole(tmp.dir(), kMine, &error));
   EXPECT_EQ(FailureReason(error), "It is a folder");
+}
+
+// A file whose owner took away its write permission is refused for appends as for replacements,
+// whoever runs the program (these tests run as root in CI), and stays as it was; only the
+// owner's bit counts.
+TEST(AppendWhole, RefusesAWriteProtectedFileAsAReplacementDoes) {
+  TempFolder tmp;
+  const std::string name = tmp.file("kept.fut");
+  const struct {
+    fs::perms mode;
+    bool refused;
+  } cases[] = {
+      {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, true},
+      {fs::perms::owner_read | fs::perms::group_read | fs::perms::group_write, true},
+      {fs::perms::owner_read | fs::perms::owner_exec, true},
+      {fs::perms::owner_read | fs::perms::owner_write, false},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(name, kOld);
+    fs::permissions(name, c.mode, fs::perm_options::replace);
+    int error = 0;
+    EXPECT_EQ(AppendWhole(name, kMine, &error), !c.refused) << static_cast<int>(c.mode);
+    EXPECT_EQ(ReadBytes(name), c.refused ? kOld : kOld + kMine) << static_cast<int>(c.mode);
+    if (c.refused) EXPECT_EQ(FailureReason(error), "It is write-protected");
+    fs::permissions(name, fs::perms::owner_all, fs::perm_options::add);
+  }
 }
 
 }  // namespace

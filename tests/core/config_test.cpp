@@ -310,5 +310,27 @@ TEST_F(ConfigTest, TheDataFolderFollowsXdgDataHome) {
   EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
+// A program that only reads finds the folder without making it; with no HOME the folder is in
+// the home the user database gives, never in the current folder.
+TEST_F(ConfigTest, TheDataFolderIsLookedUpWithoutMakingIt) {
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(tmp.dir());
+  setenv("XDG_DATA_HOME", tmp.dir().c_str(), 1);
+  const std::string lookedUp = DefaultAppPath(FolderUse::LookUp);
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  const std::string homeless = DefaultAppPath(FolderUse::LookUp);
+  std::filesystem::current_path(before);
+  if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  if (oldHome) setenv("HOME", savedHome.c_str(), 1);
+  EXPECT_EQ(lookedUp, tmp.dir() + "Melnoka/");
+  EXPECT_TRUE(std::filesystem::is_empty(tmp.dir()));
+  EXPECT_TRUE(homeless.empty() || homeless.rfind(tmp.dir(), 0) != 0) << homeless;
+  EXPECT_TRUE(homeless.empty() || homeless.front() == '/') << homeless;
+}
+
 }  // namespace
 }  // namespace melnoka::testing

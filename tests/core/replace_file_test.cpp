@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -170,6 +171,52 @@ TEST(ReplaceFile, AFailedWriteRemovesItsTemporaryFileAtOnce) {
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadBytes(target), "old");
+}
+
+// A run killed outright before its temporary file took the target's place (SIGKILL, a power
+// cut) leaves that file, named with its process id; the next write of the same target takes it
+// away. Files of a live process, and those beside other targets, stay.
+TEST(ReplaceFile, TheNextWriteRemovesWhatAKilledRunLeft) {
+  TempFolder tmp;
+  const std::string target = tmp.file("out");
+  WriteBytes(target, "old");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(ready[0]);
+    AtomicFileWriter w(target, AtomicFileWriter::Options{NewFileAccess::AsTheOldFile, TargetMode::ReplaceExisting, false});
+    w.Write("half");
+    if (::write(ready[1], "n", 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  ::close(ready[1]);
+  char kind = 0;
+  ASSERT_EQ(::read(ready[0], &kind, 1), 1);
+  ::close(ready[0]);
+  ::kill(child, SIGKILL);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  std::vector<std::string> left = Entries(tmp.dir());
+  ASSERT_EQ(left.size(), 2u);
+  const std::string leftover = left[0];
+  EXPECT_EQ(leftover.rfind(".out." + std::to_string(child) + ".", 0), 0u) << leftover;
+  EXPECT_EQ(leftover.substr(leftover.size() - 4), ".tmp");
+  // The first process of the system is always alive.
+  const std::vector<std::string> kept = {".other." + std::to_string(child) + ".0123456789ab.tmp",
+                                         ".out.1.0123456789ab.tmp", ".out.0123456789ab.tmp"};
+  for (const std::string& k : kept) WriteBytes(tmp.file(k), "theirs");
+  for (const bool named : {true, false}) {
+    WriteBytes(tmp.file(leftover), "half");
+    AtomicFileWriter w(target, AtomicFileWriter::Options{NewFileAccess::AsTheOldFile, TargetMode::ReplaceExisting, !named});
+    w.Write("new");
+    ASSERT_TRUE(w.Commit());
+    std::vector<std::string> expected = kept;
+    expected.push_back("out");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(tmp.dir()), expected) << named;
+    EXPECT_EQ(ReadBytes(target), "new");
+  }
 }
 
 }  // namespace

@@ -16,9 +16,20 @@ grep -q '^usage: melnoka \[FILE\]' "$work/out" || fail "--help: $(cat "$work/out
 [ "$("${nodisplay[@]}" "$prog" --version 2>&1)" = "melnoka $version" ] || fail "--version: $("${nodisplay[@]}" "$prog" --version 2>&1)"
 [ ! -e "$work/home" ] || fail "--help or --version started the program"
 
-QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=$work/home "$prog" --bogus=1 >/dev/null 2>"$work/err"
-[ $? -eq 2 ] || fail "an unknown option did not exit 2"
-grep -qx "melnoka: unknown option '--bogus'" "$work/err" || fail "unknown option: $(cat "$work/err")"
+# An unknown option is refused before the window system starts, so also with no display; a
+# standard option of Qt with its value is no unknown option.
+while read -r named args; do
+  "${nodisplay[@]}" "$prog" $args >/dev/null 2>"$work/err"
+  status=$?
+  [ $status -eq 2 ] || fail "melnoka $args without a display exited $status, not 2: $(cat "$work/err")"
+  grep -qx "melnoka: unknown option '$named'" "$work/err" || fail "melnoka $args: $(cat "$work/err")"
+done <<'CASES'
+--bogus --bogus=1
+-x -x given.fut
+--bogus -platform offscreen --bogus
+--bogus --style=fusion -reverse --bogus
+CASES
+[ ! -e "$work/home" ] || fail "an unknown option started the program"
 
 for tool in xvfb-run xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -31,13 +42,13 @@ done
 mkdir -p "$work/files"
 record '#1' 'Given' >"$work/files/given.fut"
 cat >"$work/inside.sh" <<'INSIDE'
-prog=$1; work=$2
+prog=$1; work=$2; file=$3; title=$4
 cd "$work/files"
-XDG_DATA_HOME=$work/home QT_QPA_PLATFORM=xcb "$prog" given.fut >/dev/null 2>&1 &
+XDG_DATA_HOME=$work/home QT_QPA_PLATFORM=xcb "$prog" "$file" >/dev/null 2>&1 &
 app=$!
 found=""
 for _ in $(seq 100); do
-  found=$(xdotool search --all --onlyvisible --pid "$app" --name "^$work/files/given.fut\$" 2>/dev/null | head -1)
+  found=$(xdotool search --all --onlyvisible --pid "$app" --name "^$work/files/$title\$" 2>/dev/null | head -1)
   [ -n "$found" ] && break
   sleep 0.1
 done
@@ -45,5 +56,10 @@ kill "$app" 2>/dev/null
 wait "$app" 2>/dev/null
 [ -n "$found" ]
 INSIDE
-xvfb-run -a bash "$work/inside.sh" "$prog" "$work" || fail "the window did not open the file given on the command line"
+xvfb-run -a bash "$work/inside.sh" "$prog" "$work" given.fut 'given\.fut' ||
+  fail "the window did not open the file given on the command line"
+# A name that is not UTF-8 is taken as its bytes (the title shows it with a replacement character).
+cp "$work/files/given.fut" "$work/files/bad"$'\xe9'"name.fut"
+xvfb-run -a bash "$work/inside.sh" "$prog" "$work" "bad"$'\xe9'"name.fut" 'bad.*name\.fut' ||
+  fail "the window did not open a file whose name is not UTF-8"
 echo ok

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What `cmake --install` puts in place, checked one subject at a time, by the validators a
 # distribution uses where they are installed:
-#   installed.sh <build folder> <source folder> tree|metainfo|desktop_entry|man_pages|mime|completion
+#   installed.sh <build folder> <source folder> tree|metainfo|desktop_entry|man_pages|mime|completion|hardening
 # A check whose validator is missing says "skipped" and exits 77.
 set -u
 build=$1
@@ -105,34 +105,68 @@ mime)
   ;;
 completion)
   need bash
+  helpers=/usr/share/bash-completion/bash_completion
+  [ -r "$helpers" ] || skip "bash-completion is not installed (scripts/setup.sh installs it)"
   mkdir -p "$work/files"
-  : >"$work/files/puzzles.fut"
-  : >"$work/files/print.pdf"
-  # words before the cursor | the word being completed | the completions expected
-  while IFS='|' read -r before current expected; do
+  for f in puzzles.fut print.pdf "my puzzles.fut"; do : >"$work/files/$f"; done
+  # The command line up to the cursor | the completions expected, sorted, each followed by ";".
+  # The words are split as bash splits them for completion: at blanks outside quotes and
+  # backslashes, and around "=" and ":". (A quoted or escaped blank in the word being completed
+  # is read by readline itself, which a script cannot stand in for.)
+  while IFS='|' read -r line expected; do
     got=$(cd "$work/files" && bash -c '
-      . "$1"; shift
-      COMP_WORDS=(melnoka-cli $1 "$2"); COMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 ))
+      . "$1"; . "$2"; line=$3
+      COMP_LINE=$line; COMP_POINT=${#line}; COMP_WORDS=(); word=""; quote=""; escaped=false
+      for ((k = 0; k < ${#line}; k++)); do
+        c=${line:k:1}
+        if $escaped; then word+=$c; escaped=false
+        elif [ -n "$quote" ]; then word+=$c; [ "$c" = "$quote" ] && quote=""
+        elif [ "$c" = "\\" ]; then word+=$c; escaped=true
+        elif [ "$c" = "\"" ] || [ "$c" = "'\''" ]; then word+=$c; quote=$c
+        elif [ "$c" = " " ]; then [ -n "$word" ] && COMP_WORDS+=("$word"); word=""
+        elif [ "$c" = "=" ] || [ "$c" = ":" ]; then
+          [ -n "$word" ] && COMP_WORDS+=("$word"); COMP_WORDS+=("$c"); word=""
+        else word+=$c
+        fi
+      done
+      COMP_WORDS+=("$word"); COMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 ))
       _melnoka_cli
-      printf "%s\n" "${COMPREPLY[@]}" | sort | tr "\n" " "' _ \
-      "$root/share/bash-completion/completions/melnoka-cli" "$before" "$current")
-    [ "$got" = "$expected " ] || fail "completing '$before $current': '$got', not '$expected '"
+      printf "%s;" "${COMPREPLY[@]}" | tr ";" "\n" | sed "/^$/d" | sort | tr "\n" ";"' _ \
+      "$helpers" "$root/share/bash-completion/completions/melnoka-cli" "$line")
+    [ "$got" = "$expected" ] || fail "completing '$line': '$got', not '$expected'"
   done <<'CASES'
-|s|show solve sort steps
-|--v|--version
-solve|--|--help --jobs
-sort in.fut out.fut|--b|--by
-sort in.fut out.fut --by|s|signs size
-sort in.fut out.fut --by|d|difficulty
-rate p.fut|--|--help --jobs
-create --difficulty|t|tough
-print p.fut --per-page||1 15 2 24 4 6
-print p.fut --paper|l|letter
-create --size||3 4 5 6 7 8 9 random
-export p.fut 1 --text|pr|print.pdf
-count|p|print.pdf puzzles.fut
-show --|--|
+melnoka-cli s|show;solve;sort;steps;
+melnoka-cli --v|--version;
+melnoka-cli solve --|--help;--jobs;
+melnoka-cli sort in.fut out.fut --b|--by;
+melnoka-cli sort in.fut out.fut --by s|signs;size;
+melnoka-cli sort in.fut out.fut --by=s|signs;size;
+melnoka-cli sort in.fut out.fut --by d|difficulty;
+melnoka-cli rate p.fut --|--help;--jobs;
+melnoka-cli create --difficulty t|tough;
+melnoka-cli print p.fut --per-page |1;15;2;24;4;6;
+melnoka-cli print p.fut --paper l|letter;
+melnoka-cli create --size |3;4;5;6;7;8;9;random;
+melnoka-cli create --clues level:E|Easy;
+melnoka-cli create --clues=level:V|VeryEasy;VeryHard;
+melnoka-cli create --clues ex|exactly:;
+melnoka-cli export p.fut 1 --text pr|print.pdf;
+melnoka-cli export p.fut 1 --text=pr|print.pdf;
+melnoka-cli count p|print.pdf;puzzles.fut;
+melnoka-cli count my|my puzzles.fut;
+melnoka-cli show -- -|
 CASES
+  ;;
+hardening)
+  # An optimised build hardens its programs by default: stack protector, FORTIFY, RELRO and
+  # BIND_NOW (control flow protection needs a C library whose start files carry it).
+  need hardening-check
+  grep -qx 'MELNOKA_HARDENING:BOOL=ON' "$build/CMakeCache.txt" || skip "a build with MELNOKA_HARDENING=OFF"
+  grep -qE '^CMAKE_BUILD_TYPE:STRING=(Release|RelWithDebInfo|MinSizeRel)$' "$build/CMakeCache.txt" ||
+    skip "not an optimised build"
+  programs=("$root/bin/melnoka-cli")
+  [ $gui = yes ] && programs+=("$root/bin/melnoka" "$(find "$root" -name melnoka-cli-draw -type f)")
+  out=$(hardening-check --nocfprotection "${programs[@]}") || fail "hardening-check: $out"
   ;;
 *)
   fail "no check named $check"

@@ -168,18 +168,81 @@ TEST_F(Progress, TheFileReadsBackAndSkipsWhatItCannotTake) {
   EXPECT_FALSE(ParseProgress("something else\n" + line, back));
 }
 
+// A file that is not a store is named and kept aside under a name of its own each time, so a
+// second one never takes the place of the first; the newest ten are kept.
 TEST_F(Progress, AFileThatIsNotOursIsNamedAndKeptAside) {
-  WriteBytes(store, "my notes\n");
-  ReadProgress(s, store);
-  EXPECT_TRUE(s.Progress.empty());
-  ASSERT_EQ(port.messages.size(), 1u);
-  EXPECT_EQ(port.messages[0],
-            "The saved progress in " + store + " could not be read; it was kept as " + store + ".unreadable.");
-  EXPECT_EQ(ReadBytes(store + ".unreadable"), "my notes\n");
-  EXPECT_FALSE(std::filesystem::exists(store));
+  for (int k = 1; k <= 12; ++k) {
+    port.messages.clear();
+    WriteBytes(store, "my notes " + std::to_string(k) + "\n");
+    ReadProgress(s, store);
+    EXPECT_TRUE(s.Progress.empty());
+    const std::string aside = store + ".unreadable." + std::to_string(k);
+    ASSERT_EQ(port.messages.size(), 1u);
+    EXPECT_EQ(port.messages[0], "The saved progress in " + store + " could not be read; it was kept as " + aside + ".");
+    EXPECT_EQ(ReadBytes(aside), "my notes " + std::to_string(k) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(store));
+  }
+  for (int k = 1; k <= 12; ++k)
+    EXPECT_EQ(std::filesystem::exists(store + ".unreadable." + std::to_string(k)), k > 2) << k;
   port.messages.clear();
   ReadProgress(s, store);  // no file yet: an empty store, nothing to say
   EXPECT_TRUE(port.messages.empty());
+}
+
+ProgramState::ProgressEntry Entry(const std::string& file, const std::string& first) {
+  return {{file, 1, 0x1234}, 3, {first, "", "", "", "", "", "", "", ""}};
+}
+
+// Two copies of the program running at once keep each other's progress: each write merges
+// what the other wrote meanwhile, what this copy changed or forgot since it read the store
+// being its own word.
+TEST_F(Progress, TwoRunningCopiesKeepEachOthersProgress) {
+  ProgramState other;
+  other.Port = &port;
+  s.Progress = {Entry("a.fut", "1"), Entry("both.fut", "1")};
+  ASSERT_TRUE(WriteProgress(s, store));
+  ReadProgress(other, store);
+  ReadProgress(s, store);
+  // This copy plays a.fut on and finishes both.fut; the other one starts b.fut and plays both.fut.
+  s.Progress = {Entry("a.fut", "2")};
+  other.Progress = {Entry("b.fut", "3"), Entry("a.fut", "1"), Entry("both.fut", "23")};
+  ASSERT_TRUE(WriteProgress(s, store));
+  ASSERT_TRUE(WriteProgress(other, store));
+  const auto held = [&] {
+    std::vector<ProgramState::ProgressEntry> back;
+    EXPECT_TRUE(ParseProgress(ReadBytes(store), back));
+    std::vector<std::string> files;
+    for (const auto& e : back) files.push_back(e.Puzzle.File + " " + e.Cells[0]);
+    return files;
+  };
+  const std::vector<std::string> both = {"b.fut 3", "both.fut 23", "a.fut 2"};
+  EXPECT_EQ(held(), both);
+  // A later write of either copy keeps it all: each now holds what the other played.
+  for (ProgramState* copy : {&other, &s}) {
+    ASSERT_TRUE(WriteProgress(*copy, store));
+    EXPECT_EQ(held(), both);
+  }
+  EXPECT_EQ(Entries(tmp.dir()), (std::vector<std::string>{"progress", "progress.lock", "two.fut"}));
+}
+
+// A store that cannot be written says so and why; at Exit the person may stay (No) or go.
+TEST_F(Progress, AFailedWriteIsSaidWithItsReasonAndExitOffersToStay) {
+  WriteBytes(tmp.file("file"), "");
+  const std::string bad = tmp.file("file") + "/progress";
+  s.Progress = {Entry("a.fut", "1")};
+  int error = 0;
+  EXPECT_FALSE(WriteProgress(s, bad, &error));
+  const std::string said = "Your progress could not be saved in " + bad + ":\r\nA part of the path is not a folder";
+  EXPECT_EQ(ProgressWriteFailure(bad, error), said);
+  for (const bool go : {false, true}) {
+    port.questions.clear();
+    port.answers = {go};
+    EXPECT_EQ(SaveProgressAtExit(s, bad, true), go);
+    EXPECT_EQ(port.questions, std::vector<std::string>{said + "\r\nExit all the same?"});
+  }
+  port.messages.clear();
+  EXPECT_TRUE(SaveProgressAtExit(s, bad, false));
+  EXPECT_EQ(port.messages, std::vector<std::string>{said});
 }
 
 }  // namespace

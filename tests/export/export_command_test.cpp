@@ -158,6 +158,23 @@ TEST_P(ExportCommandTest, AFolderOrFileTheUserMayNotWriteKeepsTheOldFile) {
   EXPECT_EQ(Entries(tmp.dir()), (std::vector<std::string>{"example.fut", "protected", "ro"}));
 }
 
+// Save As > XLS File of a title longer than a cell holds writes its first 255 characters and
+// says so in the status line; a title that fits leaves the status line as it was.
+using SaveXlsTitle = ExportTest;
+TEST_F(SaveXlsTitle, ACutTitleIsSaidInTheStatusLine) {
+  ExampleWithProgress();
+  for (const std::size_t length : {std::size_t{255}, std::size_t{400}}) {
+    s.Board.title = std::string(length, 't');
+    port.status = "before";
+    const std::string name = tmp.file("out" + std::to_string(length) + ".xls");
+    port.fileNames = {name};
+    port.messages.clear();
+    SaveXlsFile(s, s.PuzzleNow);
+    EXPECT_EQ(port.messages, (std::vector<std::string>{"Puzzle saved as XLS File:\r\n" + name})) << length;
+    EXPECT_EQ(port.status, length > 255 ? kSheetTitleCut : "before") << length;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Exports, ExportCommandTest, ::testing::ValuesIn(kCommands),
                          [](const ::testing::TestParamInfo<Command>& info) { return std::string(info.param.name); });
 

@@ -163,21 +163,35 @@ TEST(Windows1252, ConvertsUtf8AndKeepsOtherBytes) {
   for (const auto& c : cases) EXPECT_EQ(ToWindows1252(c.in), c.out) << c.in;
 }
 
-// A cell text longer than the length byte allows ends the export; the file that was there
-// stays, and nothing is left beside it.
-TEST_F(SheetExport, ATextTooLongForItsCellFailsAndKeepsTheOldFile) {
+// A cell holds 255 characters: of a longer title the first 255 are written, in both title
+// cells, and the caller is told; one of 255 is written whole. The limit is on the characters
+// the file holds: 300 accented e are 600 bytes of UTF-8 and 255 bytes there.
+TEST_F(SheetExport, ATitleTooLongForItsCellIsCutToItsFirst255Characters) {
   ExampleWithProgress();
-  const std::string name = tmp.file("kept.xls");
-  WriteBytes(name, "old");
-  EXPECT_FALSE(WritePuzzleSheet(s, std::string(256, 'x'), 1, name));
-  EXPECT_EQ(ReadBytes(name), "old");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.dir()), {}), 2);  // example.fut, kept.xls
-  // The limit is on the bytes the file holds: 200 accented e are 400 bytes of UTF-8, 200 there.
+  const std::string name = tmp.file("out.xls");
   std::string accents;
-  for (int k = 0; k < 200; ++k) accents += "\xC3\xA9";
-  ASSERT_TRUE(WritePuzzleSheet(s, std::string(255, 'x'), 1, name));
-  ASSERT_TRUE(WritePuzzleSheet(s, accents, 1, name));
-  EXPECT_EQ(TextCells(Records(ReadBytes(name)))[1].text, std::string(200, '\xE9'));
+  for (int k = 0; k < 300; ++k) accents += "\xC3\xA9";
+  struct Case {
+    std::string title, written;
+    bool cut;
+  };
+  const Case cases[] = {
+      {std::string(255, 'x'), std::string(255, 'x'), false},
+      {std::string(256, 'x'), std::string(255, 'x'), true},
+      {accents, std::string(255, '\xE9'), true},
+      {std::string(300, '\xE9'), std::string(255, '\xE9'), true},  // a title in Windows-1252 already
+  };
+  for (const Case& c : cases) {
+    bool cut = !c.cut;
+    ASSERT_TRUE(WritePuzzleSheet(s, c.title, 1, name, TargetMode::ReplaceExisting, nullptr, &cut)) << c.title.size();
+    EXPECT_EQ(cut, c.cut) << c.title.size();
+    const std::vector<TextCell> cells = TextCells(Records(ReadBytes(name)));
+    std::size_t second = 2;
+    while (second < cells.size() && cells[second].text != "Solution#1") ++second;
+    ASSERT_LT(second + 1, cells.size());
+    EXPECT_EQ(cells[1].text, c.written) << c.title.size();
+    EXPECT_EQ(cells[second + 1].text, c.written) << c.title.size();
+  }
 }
 
 // The writer's own checks: a text of 256 bytes writes nothing; a method without an open file

@@ -308,6 +308,24 @@ TEST_F(PrintTest, ARecordThatCannotBeReadEndsTheRunEarly) {
   EXPECT_TRUE(none.ended);
 }
 
+// A header numbered 0 is a record position as show and solve reach it: the print covers it, and
+// the dialog takes the last position as the end of the range, while the puzzle count (headers
+// above 0) stays what it is.
+TEST_F(PrintTest, EveryRecordPositionIsPrintedAHeaderOfNoughtToo) {
+  const std::string file = File("nought.fut", testing::Record("#1", "First") + testing::Record("#0", "Second") +
+                                                  testing::Record("#3", "Third"));
+  EXPECT_EQ(CountPuzzles(s, file), 2);
+  EXPECT_EQ(CountPositions(s, file), 3);
+  PrintRange r;
+  ASSERT_TRUE(CheckPrintRange(s, {file, "1", "3", false, 1}, r));
+  EXPECT_EQ(r.Last, 3);
+  EXPECT_TRUE(CheckPrintRange(s, {file, "3", "3", false, 1}, r));
+  EXPECT_FALSE(CheckPrintRange(s, {file, "1", "4", false, 1}, r));
+  EXPECT_TRUE(PrintPuzzlesFromFile(s, p, Range(file, 1, 3, 1)));
+  EXPECT_EQ(p.pages.size(), 3u);
+  for (const char* header : {"Puz#1 First", "Puz#0 Second", "Puz#3 Third"}) EXPECT_NE(p.FindText(header), nullptr) << header;
+}
+
 TEST_F(PrintTest, APrinterFailureAbandonsTheJobWithItsMessage) {
   const std::string file = Sized(4, 5);
   Load(file, 1);

@@ -79,7 +79,8 @@ TEST_F(FileCommandsTest, LoadOfAFileWithoutPuzzlesChangesNothing) {
     port.fileNames = {tmp.file("bad.fut")};
     port.answers = {true};  // the changed board may go
     LoadFile(s);
-    EXPECT_EQ(port.messages, std::vector<std::string>{"Error reading puzzle# 1"});
+    EXPECT_EQ(port.messages, std::vector<std::string>{"Error reading puzzle# 1 in file:\r\n" + tmp.file("bad.fut") +
+                                                      "\r\nIt holds no puzzle"});
     EXPECT_EQ(s.PuzzleFile, current);
     EXPECT_EQ(s.PuzzleNow, 2);
     EXPECT_EQ(s.PuzzleCount, 3);
@@ -100,7 +101,8 @@ TEST_F(FileCommandsTest, LoadOfAFileWithoutPuzzlesChangesNothing) {
 }
 
 // Load, Append, Save As and Copy turn away a named pipe without a writer or a device with their
-// own failure message instead of waiting on it, and the current puzzle stays.
+// own failure message instead of waiting on it, and the current puzzle stays. Load names the
+// file and says why it gave no puzzle.
 TEST_F(FileCommandsTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
   const std::string fifo = tmp.file("pipe.fut");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -110,9 +112,11 @@ TEST_F(FileCommandsTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {LoadFile, fifo, "Error reading puzzle# 1"},
-      {LoadFile, "/dev/zero", "Error reading puzzle# 1"},
-      {LoadFile, tmp.dir(), "Error reading puzzle# 1"},
+      {LoadFile, fifo, "Error reading puzzle# 1 in file:\r\n" + fifo + "\r\nIt is not a regular file"},
+      {LoadFile, "/dev/zero", "Error reading puzzle# 1 in file:\r\n/dev/zero\r\nIt is not a regular file"},
+      {LoadFile, tmp.dir(), "Error reading puzzle# 1 in file:\r\n" + tmp.dir() + "\r\nIt is a folder"},
+      {LoadFile, tmp.file("missing.fut"),
+       "Error reading puzzle# 1 in file:\r\n" + tmp.file("missing.fut") + "\r\nNo such file or folder"},
       {[](ProgramState& s) { AppendPuzzle(s, s.PuzzleNow); }, fifo, "Error writing puzzle# 1 to file: " + fifo + "\r\nIt is not a regular file"},
       {SavePuzzleAs, fifo, "Error writing puzzle# 1 to file: " + fifo + "\r\nIt is not a regular file"},
       {CopyPuzzleFile, fifo, "Error saving to file:\r\n" + fifo + "\r\nIt is not a regular file"},

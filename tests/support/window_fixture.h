@@ -23,8 +23,8 @@ struct WindowFixture {
   explicit WindowFixture(const QString& appFolder = QStringLiteral("app"))
       : app(dir.path() + '/' + appFolder + '/') {
     qputenv("XDG_DATA_HOME", dir.path().toUtf8());
-    // The format ProgramSettings uses: the settings of this window go to this home only.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
+    // The settings of this window go to this home only.
+    qputenv("XDG_CONFIG_HOME", settings.toUtf8());
     QDir().mkpath(app);
   }
 

@@ -1,6 +1,7 @@
 // The box button and the file name picker: frame placement, the pressed look, the events
 // containers rely on, and what the file dialog is asked to show.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "controls/box_control.h"
 #include "controls/fn_dialog.h"
@@ -48,6 +50,7 @@ class ControlsTest : public QObject {
   void aNameToSaveUnderGetsItsSuffix_data();
   void aNameToSaveUnderGetsItsSuffix();
   void theDialogStartsWhereTheLastFileWasChosen();
+  void aNameThatIsNotUtf8IsKeptAsItsBytes();
 };
 
 // ---- box button -----------------------------------------------------------------------
@@ -390,7 +393,7 @@ void ControlsTest::aNameToSaveUnderGetsItsSuffix() {
 // earlier run); a name to save under gets the suffix of its file type, one to open does not.
 void ControlsTest::theDialogStartsWhereTheLastFileWasChosen() {
   QTemporaryDir settings, folder;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
   QStringList shownIn;
   QString answer = folder.path() + "/picked";
   FNDialog::SetDialogHook([&](const FileDialogRequest& r) {
@@ -403,5 +406,25 @@ void ControlsTest::theDialogStartsWhereTheLastFileWasChosen() {
   answer.clear();  // cancelled: the folder stays
   FNDialog::GetFileName(FilePickerSettings{"Melnoka", "*.fut", "Melnoka Files", "/srv/puzzles/"}, "OPEN", nullptr);
   QCOMPARE(shownIn, QStringList({"/srv/puzzles/", folder.path() + "/", folder.path() + "/"}));
+  FNDialog::SetDialogHook({});
+}
+
+// A file or folder whose name is not UTF-8 shows in the dialog with replacement characters;
+// the name handed on is its own bytes again, for a file to open and a new name to save under.
+void ControlsTest::aNameThatIsNotUtf8IsKeptAsItsBytes() {
+  QTemporaryDir settings, folder;
+  qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+  const std::string root = QFile::encodeName(folder.path()).toStdString();
+  const std::string dir = root + "/caf\xe9", file = dir + "/bad\xe9name.fut";
+  std::filesystem::create_directory(dir);
+  std::ofstream(file) << "#1\r\n";
+  QString answer;
+  FNDialog::SetDialogHook([&](const FileDialogRequest&) { return answer; });
+  const FilePickerSettings puzzles{"Melnoka", "*.fut", "Melnoka Files", root + "/"};
+  answer = QFile::decodeName(QByteArray::fromStdString(file));
+  QVERIFY(answer.contains(QChar::ReplacementCharacter));
+  QCOMPARE(FNDialog::GetFileName(puzzles, "OPEN", nullptr), file);
+  answer = QFile::decodeName(QByteArray::fromStdString(dir + "/new.fut"));
+  QCOMPARE(FNDialog::GetFileName(puzzles, "SAVE", nullptr), dir + "/new.fut");
   FNDialog::SetDialogHook({});
 }

@@ -3,6 +3,8 @@
 #include "support/board_text.h"
 #include "main_window_fixture.h"
 
+#include <sys/stat.h>
+
 class MainWindowStartTest : public MainWindowTestBase {
   Q_OBJECT
 
@@ -82,7 +84,8 @@ class MainWindowStartTest : public MainWindowTestBase {
     QVERIFY(port->messages.empty());
     WriteBytes(app + "garbage.fut", "no puzzle here\r\n");
     w->OpenFile((app + "garbage.fut").toStdString());
-    QCOMPARE(port->messages, std::vector<std::string>{"Error reading puzzle# 1"});
+    QCOMPARE(port->messages, std::vector<std::string>{"Error reading puzzle# 1 in file:\r\n" +
+                                                      (app + "garbage.fut").toStdString() + "\r\nIt holds no puzzle"});
     QCOMPARE(w->windowTitle(), app + "other.fut");
     QCOMPARE(QString::fromStdString(w->state().PuzzleFile), app + "other.fut");
   }
@@ -158,6 +161,39 @@ class MainWindowStartTest : public MainWindowTestBase {
     const std::string written = ReadBytes(app + "Melnoka.cfg");
     QVERIFY(FirstLine(written) != "marker");
     QVERIFY(written.find((app + "three.fut").toStdString()) != std::string::npos);
+  }
+
+  // Progress that cannot be written is said with its reason at Exit, and the person may stay.
+  void exitOffersToStayWhenTheProgressCannotBeWritten() {
+    OpenWithThreePuzzles();
+    WriteBytes(app + "file", "");
+    w->progressFile = (app + "file/progress").toStdString();
+    const std::string said = "Your progress could not be saved in " + w->progressFile +
+                             ":\r\nA part of the path is not a folder\r\nExit all the same?";
+    port->answers = {true, false};
+    w->Action("exit")->trigger();
+    QCOMPARE(port->questions, (std::vector<std::string>{"Exit?", said}));
+    QCOMPARE(quits, 0);
+    QVERIFY(w->isVisible());
+    port->answers = {true, true};
+    w->Action("exit")->trigger();
+    QCOMPARE(quits, 1);
+  }
+
+  // A named pipe where the window settings belong holds nothing up: start-up goes on and says
+  // it moved the pipe aside.
+  void aPipeInPlaceOfTheSettingsFileIsMovedAsideAtStartUp() {
+    QString name;
+    Open([&](const QString&) {
+      name = home->settings + "/Melnoka/Melnoka.conf";
+      QDir().mkpath(home->settings + "/Melnoka");
+      QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    });
+    const std::string n = name.toStdString();
+    QCOMPARE(startup, std::vector<std::string>{"Window settings file:\r\n" + n +
+                                               "\r\ncould not be used and was moved aside as " + n +
+                                               ".unusable\r\nIt is a named pipe"});
+    QVERIFY(w->isVisible());
   }
 
   // The window comes back where it was left and at its size, through the close box or Exit;

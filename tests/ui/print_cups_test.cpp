@@ -1,8 +1,9 @@
 // Printing on a real print server: a CUPS server of the test's own (its configuration, spool
 // and logs in a temporary folder, on a free port) with a cups-pdf queue. A job the queue takes
-// is reported "Done" and comes out as a PDF; a job the queue refuses is reported as failed with
-// the printer's name and the server's reason, also when a print from a file sends it from a
-// thread of its own. Skips, saying why, where no server can be started.
+// is reported "Done" once the server says it completed, and comes out as a PDF; a job the queue
+// refuses is reported as failed with the printer's name and the server's reason, also when a
+// print from a file sends it from a thread of its own; a stopped queue and a held job are never
+// "Done". Skips, saying why, where no server can be started.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -256,6 +257,36 @@ class PrintCupsTest : public QObject {
     QTest::qWait(2000);
     QCOMPARE(static_cast<int>(Pdfs().size()), before);
     QVERIFY(server->Run(CupsServer::Tool("cupsaccept"), {server->Queue()}));
+  }
+
+  // A stopped queue takes the job but holds it: never "Done", but the stopped printer named.
+  void AStoppedQueueIsReportedNotDone() {
+    const int before = static_cast<int>(Pdfs().size());
+    QVERIFY(server->Run(CupsServer::Tool("cupsdisable"), {server->Queue()}));
+    PrintCurrent();
+    QCOMPARE(port.messages.size(), std::size_t{1});
+    const std::string head = "Printing failed: " + server->Queue().toStdString() + " \u2014 the printer is stopped";
+    QVERIFY2(port.messages[0].rfind(head, 0) == 0, port.messages[0].c_str());
+    QVERIFY(server->Run(CupsServer::Tool("cancel"), {"-a", server->Queue()}));
+    QVERIFY(server->Run(CupsServer::Tool("cupsenable"), {server->Queue()}));
+    QCOMPARE(static_cast<int>(Pdfs().size()), before);
+  }
+
+  // A held job is followed: cancelled meanwhile, it is reported so; still held after a while,
+  // it is reported as waiting. Neither is "Done".
+  void AHeldJobIsFollowedUntilItIsCancelledOrStillWaits() {
+    QVERIFY(server->Run(CupsServer::Tool("lpadmin"), {"-p", server->Queue(), "-o", "job-hold-until-default=indefinite"}));
+    QProcess canceller;
+    canceller.start("sh", {"-c", QString("sleep 2; '%1' -h %2 -a %3").arg(CupsServer::Tool("cancel"), server->Server(), server->Queue())});
+    PrintCurrent();
+    QVERIFY(canceller.waitForFinished(30000));
+    QCOMPARE(port.messages,
+             std::vector<std::string>{"Printing failed: " + server->Queue().toStdString() + "\r\nThe print job was cancelled"});
+    PrintCurrent();
+    QCOMPARE(port.messages,
+             std::vector<std::string>{"The job is queued on " + server->Queue().toStdString() + " and waiting: it is held"});
+    QVERIFY(server->Run(CupsServer::Tool("cancel"), {"-a", server->Queue()}));
+    QVERIFY(server->Run(CupsServer::Tool("lpadmin"), {"-p", server->Queue(), "-o", "job-hold-until-default=no-hold"}));
   }
 };
 
