@@ -796,6 +796,86 @@ Es ist keine gewöhnliche Datei</translation>
         <source>OverWrite file: %1 ?</source>
         <translation>Datei überschreiben: %1?</translation>
     </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that is not there</source>
+        <translation>Es ist eine Verknüpfung zu einer Datei, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>It is a link to %1</source>
+        <translation>Es ist eine Verknüpfung zu: %1</translation>
+    </message>
+    <message>
+        <source>It is a link to another user&apos;s file</source>
+        <translation>Es ist eine Verknüpfung zur Datei eines anderen Benutzers</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that is not %1</source>
+        <translation>Es ist eine Verknüpfung zu einer Datei, die nicht %1 ist</translation>
+    </message>
+    <message>
+        <source>It is %1</source>
+        <translation>Es ist %1</translation>
+    </message>
+    <message>
+        <source>It belongs to another user and cannot be read</source>
+        <translation>Sie gehört einem anderen Benutzer und kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>a settings file</source>
+        <translation>eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>Window settings file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be used and was moved aside as %2<byte value="xd"/>
+%3</source>
+        <translation>Datei der Fenstereinstellungen:<byte value="xd"/>
+%1<byte value="xd"/>
+konnte nicht verwendet werden und wurde beiseitegelegt als %2<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>Window settings file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be used, window settings will not be saved<byte value="xd"/>
+%2</source>
+        <translation>Datei der Fenstereinstellungen:<byte value="xd"/>
+%1<byte value="xd"/>
+konnte nicht verwendet werden, die Fenstereinstellungen werden nicht gespeichert<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Its first puzzle cannot be read</source>
+        <translation>Ihr erstes Rätsel kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>It holds no puzzle</source>
+        <translation>Sie enthält kein Rätsel</translation>
+    </message>
+    <message>
+        <source>Error reading puzzle#%1 in file:<byte value="xd"/>
+%2<byte value="xd"/>
+%3</source>
+        <translation>Fehler beim Lesen von Rätsel Nr.%1 in der Datei:<byte value="xd"/>
+%2<byte value="xd"/>
+%3</translation>
+    </message>
 </context>
 <context>
     <name>Play</name>
@@ -973,6 +1053,34 @@ Größe=%1x%2</translation>
     <message>
         <source>Print Puzzle and its solution?</source>
         <translation>Rätsel und seine Lösung drucken?</translation>
+    </message>
+    <message>
+        <source>The print job was cancelled</source>
+        <translation>Der Druckauftrag wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>The print job was aborted</source>
+        <translation>Der Druckauftrag wurde vorzeitig beendet</translation>
+    </message>
+    <message>
+        <source>it is held</source>
+        <translation>er wird zurückgehalten</translation>
+    </message>
+    <message>
+        <source>it is being printed</source>
+        <translation>er wird gerade gedruckt</translation>
+    </message>
+    <message>
+        <source>its turn has not come</source>
+        <translation>er ist noch nicht an der Reihe</translation>
+    </message>
+    <message>
+        <source> — the printer is stopped</source>
+        <translation> — der Drucker ist angehalten</translation>
+    </message>
+    <message>
+        <source>The job is queued on %1 and waiting: %2</source>
+        <translation>Der Auftrag steht in der Warteschlange von %1 und wartet: %2</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1472,88 @@ wenn die Anzahl der Zeichen nicht vorgegeben ist</translation>
     <message>
         <source>Printing the current puzzle</source>
         <translation>Das aktuelle Rätsel wird gedruckt</translation>
+    </message>
+</context>
+<context>
+    <name>Config</name>
+    <message>
+        <source>a configuration</source>
+        <translation>eine Konfiguration</translation>
+    </message>
+    <message>
+        <source>Configuration file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be accessed, options will not be saved<byte value="xd"/>
+%2</source>
+        <translation>Konfigurationsdatei:<byte value="xd"/>
+%1<byte value="xd"/>
+kein Zugriff möglich, die Optionen werden nicht gespeichert<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Configuration file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be accessed, new file will be created</source>
+        <translation>Konfigurationsdatei:<byte value="xd"/>
+%1<byte value="xd"/>
+kein Zugriff möglich, eine neue Datei wird angelegt</translation>
+    </message>
+    <message>
+        <source>Configuration file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be accessed, and its folder cannot be created or written: options will not be saved</source>
+        <translation>Konfigurationsdatei:<byte value="xd"/>
+%1<byte value="xd"/>
+kein Zugriff möglich, und ihr Ordner kann weder angelegt noch beschrieben werden: Die Optionen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Configuration file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be accessed, options not saved<byte value="xd"/>
+%2</source>
+        <translation>Konfigurationsdatei:<byte value="xd"/>
+%1<byte value="xd"/>
+kein Zugriff möglich, Optionen nicht gespeichert<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Configuration file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be accessed, options not saved</source>
+        <translation>Konfigurationsdatei:<byte value="xd"/>
+%1<byte value="xd"/>
+kein Zugriff möglich, Optionen nicht gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>The saved progress in %1 could not be read.</source>
+        <translation>Der gespeicherte Spielstand in %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The saved progress in %1 could not be read; it was kept as %2.</source>
+        <translation>Der gespeicherte Spielstand in %1 konnte nicht gelesen werden; er wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved in %1:<byte value="xd"/>
+%2</source>
+        <translation>Ihr Spielstand konnte nicht in %1 gespeichert werden:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Exit all the same?</source>
+        <translation>%1<byte value="xd"/>
+Trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>This puzzle changed in its file since you played it: your numbers were not put back</source>
+        <translation>Dieses Rätsel hat sich in seiner Datei geändert, seit Sie es gespielt haben: Ihre Zahlen wurden nicht zurückgeholt</translation>
+    </message>
+    <message>
+        <source>Your numbers from last time are back (Undo takes them away)</source>
+        <translation>Ihre Zahlen vom letzten Mal sind wieder da (Rückgängig nimmt sie weg)</translation>
     </message>
 </context>
 </TS>

@@ -796,6 +796,86 @@ Ce n’est pas un fichier ordinaire</translation>
         <source>OverWrite file: %1 ?</source>
         <translation>Écraser le fichier&#xa0;: %1&#xa0;?</translation>
     </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that is not there</source>
+        <translation>C’est un lien vers un fichier qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>It is a link to %1</source>
+        <translation>C’est un lien vers %1</translation>
+    </message>
+    <message>
+        <source>It is a link to another user&apos;s file</source>
+        <translation>C’est un lien vers le fichier d’un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that is not %1</source>
+        <translation>C’est un lien vers un fichier qui n’est pas %1</translation>
+    </message>
+    <message>
+        <source>It is %1</source>
+        <translation>C’est %1</translation>
+    </message>
+    <message>
+        <source>It belongs to another user and cannot be read</source>
+        <translation>Il appartient à un autre utilisateur et ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>a settings file</source>
+        <translation>un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>Window settings file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be used and was moved aside as %2<byte value="xd"/>
+%3</source>
+        <translation>Fichier des réglages de la fenêtre&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+inutilisable, il a été mis de côté sous %2<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>Window settings file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be used, window settings will not be saved<byte value="xd"/>
+%2</source>
+        <translation>Fichier des réglages de la fenêtre&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+inutilisable, les réglages de la fenêtre ne seront pas enregistrés<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Its first puzzle cannot be read</source>
+        <translation>Son premier casse-tête ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>It holds no puzzle</source>
+        <translation>Il ne contient aucun casse-tête</translation>
+    </message>
+    <message>
+        <source>Error reading puzzle#%1 in file:<byte value="xd"/>
+%2<byte value="xd"/>
+%3</source>
+        <translation>Erreur de lecture du casse-tête n°%1 dans le fichier&#xa0;:<byte value="xd"/>
+%2<byte value="xd"/>
+%3</translation>
+    </message>
 </context>
 <context>
     <name>Play</name>
@@ -973,6 +1053,34 @@ Taille =%1x%2</translation>
     <message>
         <source>Print Puzzle and its solution?</source>
         <translation>Imprimer le casse-tête et sa solution&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The print job was cancelled</source>
+        <translation>La tâche d’impression a été annulée</translation>
+    </message>
+    <message>
+        <source>The print job was aborted</source>
+        <translation>La tâche d’impression a été interrompue</translation>
+    </message>
+    <message>
+        <source>it is held</source>
+        <translation>elle est suspendue</translation>
+    </message>
+    <message>
+        <source>it is being printed</source>
+        <translation>elle est en cours d’impression</translation>
+    </message>
+    <message>
+        <source>its turn has not come</source>
+        <translation>son tour n’est pas encore venu</translation>
+    </message>
+    <message>
+        <source> — the printer is stopped</source>
+        <translation> — l’imprimante est arrêtée</translation>
+    </message>
+    <message>
+        <source>The job is queued on %1 and waiting: %2</source>
+        <translation>La tâche est dans la file de %1 et attend&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1472,88 @@ quand le nombre de signes n’est pas imposé</translation>
     <message>
         <source>Printing the current puzzle</source>
         <translation>Impression du casse-tête actuel</translation>
+    </message>
+</context>
+<context>
+    <name>Config</name>
+    <message>
+        <source>a configuration</source>
+        <translation>une configuration</translation>
+    </message>
+    <message>
+        <source>Configuration file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be accessed, options will not be saved<byte value="xd"/>
+%2</source>
+        <translation>Fichier de configuration&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+inaccessible, les options ne seront pas enregistrées<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Configuration file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be accessed, new file will be created</source>
+        <translation>Fichier de configuration&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+inaccessible, un nouveau fichier sera créé</translation>
+    </message>
+    <message>
+        <source>Configuration file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be accessed, and its folder cannot be created or written: options will not be saved</source>
+        <translation>Fichier de configuration&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+inaccessible, et son dossier ne peut être ni créé ni écrit&#xa0;: les options ne seront pas enregistrées</translation>
+    </message>
+    <message>
+        <source>Configuration file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be accessed, options not saved<byte value="xd"/>
+%2</source>
+        <translation>Fichier de configuration&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+inaccessible, options non enregistrées<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Configuration file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be accessed, options not saved</source>
+        <translation>Fichier de configuration&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+inaccessible, options non enregistrées</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>The saved progress in %1 could not be read.</source>
+        <translation>La progression enregistrée dans %1 n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The saved progress in %1 could not be read; it was kept as %2.</source>
+        <translation>La progression enregistrée dans %1 n’a pas pu être lue&#xa0;; elle a été gardée sous %2.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved in %1:<byte value="xd"/>
+%2</source>
+        <translation>Votre progression n’a pas pu être enregistrée dans %1&#xa0;:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Exit all the same?</source>
+        <translation>%1<byte value="xd"/>
+Quitter quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This puzzle changed in its file since you played it: your numbers were not put back</source>
+        <translation>Ce casse-tête a changé dans son fichier depuis votre partie&#xa0;: vos chiffres n’ont pas été remis</translation>
+    </message>
+    <message>
+        <source>Your numbers from last time are back (Undo takes them away)</source>
+        <translation>Vos chiffres de la dernière fois sont revenus (Défaire les retire)</translation>
     </message>
 </context>
 </TS>
