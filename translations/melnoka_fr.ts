@@ -1182,7 +1182,7 @@ Taille =%1x%2</translation>
     </message>
     <message>
         <source>Press SpaceBar to continue, Pause Interval: |&lt;Min, &gt;|Max, &lt;larger, &gt;smaller, ?4 secs</source>
-        <translation>Espace&#xa0;: continuer, pause&#xa0;: |&lt; min, &gt;| max, &lt; plus longue, &gt; plus courte,&#xa0;? 4 s</translation>
+        <translation>Espace&#xa0;: continuer, pause&#xa0;: |&lt; min, &gt;| max, &lt; plus longue, &gt; plus courte, ? 4 s</translation>
     </message>
     <message>
         <source>Remove single values %1 from row%2, new candidate: %3</source>
