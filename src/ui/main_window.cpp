@@ -97,8 +97,10 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   BuildShortcuts();
   // The window starts at the size of the twip layout and may be made larger: the whole form
   // then scales with it.
-  resize(sizeHint());
-  setMinimumSize(sizeHint());
+  // It is wide enough for every menu of the bar, whatever their language.
+  const QSize start(std::max(sizeHint().width(), menuBar()->sizeHint().width()), sizeHint().height());
+  resize(start);
+  setMinimumSize(start);
   // Where the window was left the last time, and at that size.
   restoreGeometry(ProgramSettings().value(QStringLiteral("window/geometry")).toByteArray());
   qApp->installEventFilter(this);

@@ -262,9 +262,12 @@ class LanguageTest : public MainWindowTestBase {
       }
     }
     w->resize(start);
+    QVERIFY(w->menuBar()->sizeHint().width() <= w->menuBar()->width());
     for (QAction* top : w->menuBar()->actions()) {
       QMenu* menu = top->menu();
       QVERIFY(menu);
+      // The bar shows each menu's name, none folded away behind its extension.
+      QVERIFY2(w->menuBar()->actionGeometry(top).right() < w->menuBar()->width(), qPrintable(top->text()));
       menu->popup(w->mapToGlobal(QPoint(0, 0)));
       QVERIFY2(menu->isVisible(), qPrintable(top->text()));
       for (QAction* a : menu->actions())
