@@ -509,6 +509,11 @@ int OpenLockedForAppend(const std::string& name, bool& created, bool& readable, 
     }
     if (fd < 0) {
       failure = errno;
+      // A user who may not open it hears the owner's word first, as root would.
+      struct stat seen {};
+      if (failure == EACCES && ::stat(name.c_str(), &seen) == 0 && S_ISREG(seen.st_mode) &&
+          (seen.st_mode & S_IWUSR) == 0)
+        failure = kWriteProtected;
       return -1;
     }
     struct stat own {};

@@ -50,13 +50,19 @@ languages=(
   "LANGUAGE=fr:de LC_ALL=fr_FR.UTF-8"
   "LC_MESSAGES=de_DE.UTF-8 LANG=fr_FR.UTF-8"
 )
+# A PDF names the moment it was made, and a title made by create the time of day (the runs
+# of one case may fall on two sides of a second); the date's form is still compared.
+moments() {
+  [ -f "$1/pages.pdf" ] && sed -i 's/CreationDate ([^)]*)//' "$1/pages.pdf"
+  [ -f "$1/made.fut" ] && sed -i 's/ [0-9][0-9]:[0-9][0-9]:[0-9][0-9]\(\r\?\)$/ TIME\1/' "$1/made.fut"
+  return 0
+}
 for c in "${cases[@]}"; do
   run "$TMP/c" -u LANGUAGE -u LANG -u LC_MESSAGES LC_ALL=C $CLI $c
-  # A PDF names the moment it was made.
-  [ -f "$TMP/c/pages.pdf" ] && sed -i 's/CreationDate ([^)]*)//' "$TMP/c/pages.pdf"
+  moments "$TMP/c"
   for l in "${languages[@]}"; do
     run "$TMP/l" -u LANGUAGE -u LANG -u LC_MESSAGES -u LC_ALL LOCPATH="$LOCPATH" $l $CLI $c
-    [ -f "$TMP/l/pages.pdf" ] && sed -i 's/CreationDate ([^)]*)//' "$TMP/l/pages.pdf"
+    moments "$TMP/l"
     diff -r "$TMP/c" "$TMP/l" >"$TMP/diff" || fail "'$c' under $l differs from the C locale: $(head -20 "$TMP/diff")"
   done
 done
