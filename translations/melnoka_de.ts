@@ -1129,6 +1129,14 @@ Größe=%1x%2</translation>
 %1<byte value="xd"/>
 %2</translation>
     </message>
+    <message>
+        <source>It is a pipe: sorting needs a file that can be read twice</source>
+        <translation>Es ist eine Pipe: Zum Sortieren muss die Datei zweimal gelesen werden können</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Solver</name>

@@ -1129,6 +1129,14 @@ Taille =%1x%2</translation>
 %1<byte value="xd"/>
 %2</translation>
     </message>
+    <message>
+        <source>It is a pipe: sorting needs a file that can be read twice</source>
+        <translation>C’est un tube&#xa0;: le tri a besoin d’un fichier qui peut être lu deux fois</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Solver</name>
