@@ -228,6 +228,10 @@ Fragen und Vorschläge sind über dieselbe Seite willkommen.</translation>
         <source>Image saved to file: %1</source>
         <translation>Bild in Datei gespeichert: %1</translation>
     </message>
+    <message>
+        <source>The title is longer than 255 characters: its first 255 were written</source>
+        <translation>Der Titel ist länger als 255 Zeichen: Seine ersten 255 wurden geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>BoardAccessible</name>

@@ -228,6 +228,10 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
         <source>Image saved to file: %1</source>
         <translation>Image enregistrée dans le fichier&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The title is longer than 255 characters: its first 255 were written</source>
+        <translation>Le titre dépasse 255 caractères&#xa0;: ses 255 premiers ont été écrits</translation>
+    </message>
 </context>
 <context>
     <name>BoardAccessible</name>
