@@ -232,6 +232,10 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
         <source>Image saved to file: %1</source>
         <translation>Image enregistrée dans le fichier&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The title is longer than 255 characters: its first 255 were written</source>
+        <translation>Le titre dépasse 255 caractères&#xa0;: ses 255 premiers ont été écrits</translation>
+    </message>
 </context>
 <context>
     <name>BoardAccessible</name>
@@ -292,6 +296,238 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
     <message>
         <source>Takes effect at the next start</source>
         <translation>Prend effet au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>Melnoka</source>
+        <translation>Melnoka</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Color Scheme</source>
+        <translation>Jeu de couleurs</translation>
+    </message>
+    <message>
+        <source>Set/Clear Cell Color</source>
+        <translation>Couleur des cases</translation>
+    </message>
+    <message>
+        <source>Show Play Clock</source>
+        <translation>Afficher le chronomètre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Casse-tête</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Append</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Melnoka File</source>
+        <translation>Fichier Melnoka</translation>
+    </message>
+    <message>
+        <source>Bitmap File</source>
+        <translation>Fichier image</translation>
+    </message>
+    <message>
+        <source>Text File</source>
+        <translation>Fichier texte</translation>
+    </message>
+    <message>
+        <source>XLS File</source>
+        <translation>Fichier XLS</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>New Grid</source>
+        <translation>Nouvelle grille</translation>
+    </message>
+    <message>
+        <source>Single Puzzle</source>
+        <translation>Un casse-tête</translation>
+    </message>
+    <message>
+        <source>Multiple Puzzles</source>
+        <translation>Plusieurs casse-têtes</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Défaire</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refaire</translation>
+    </message>
+    <message>
+        <source>Clear Grid</source>
+        <translation>Vider la grille</translation>
+    </message>
+    <message>
+        <source>Clear Constraints</source>
+        <translation>Effacer les signes</translation>
+    </message>
+    <message>
+        <source>Clear Numbers</source>
+        <translation>Effacer les chiffres</translation>
+    </message>
+    <message>
+        <source>Edit Puzzle</source>
+        <translation>Modifier le casse-tête</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Résoudre</translation>
+    </message>
+    <message>
+        <source>Auto (no pause)</source>
+        <translation>Auto (sans pause)</translation>
+    </message>
+    <message>
+        <source>Auto (with pause)</source>
+        <translation>Auto (avec pause)</translation>
+    </message>
+    <message>
+        <source>View Solution</source>
+        <translation>Voir la solution</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Current Puzzle</source>
+        <translation>Casse-tête actuel</translation>
+    </message>
+    <message>
+        <source>Puzzles from File</source>
+        <translation>Casse-têtes d’un fichier</translation>
+    </message>
+    <message>
+        <source>Marks Follow Numbers</source>
+        <translation>Les notes suivent les chiffres</translation>
+    </message>
+    <message>
+        <source>Highlight Selection</source>
+        <translation>Surligner la sélection</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished">Statistiques</translation>
+    </message>
+    <message>
+        <source>Fill In All Marks</source>
+        <translation>Remplir toutes les notes</translation>
+    </message>
+    <message>
+        <source>Clear All Marks</source>
+        <translation>Effacer toutes les notes</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Contrôler</translation>
+    </message>
+    <message>
+        <source>Complete by Search</source>
+        <translation>Compléter par recherche</translation>
+    </message>
+    <message>
+        <source>Show Two Solutions</source>
+        <translation>Montrer deux solutions</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
+        <translation>Taille normale</translation>
     </message>
 </context>
 <context>
@@ -507,6 +743,102 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
         <source>Difficulty</source>
         <translation>Difficulté</translation>
     </message>
+    <message>
+        <source>Create New Puzzles</source>
+        <translation>Créer de nouveaux casse-têtes</translation>
+    </message>
+    <message>
+        <source>Grid Size</source>
+        <translation>Taille de grille</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Au hasard</translation>
+    </message>
+    <message>
+        <source>Unique Solution</source>
+        <translation>Solution unique</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Clues</source>
+        <translation>Chiffres donnés</translation>
+    </message>
+    <message>
+        <source>No clues (size 3, 4 and 5 only)</source>
+        <translation>Aucun chiffre donné (tailles 3, 4 et 5 seulement)</translation>
+    </message>
+    <message>
+        <source>Fixed Clue               at random locations</source>
+        <translation>Chiffre fixe               à des places au hasard</translation>
+    </message>
+    <message>
+        <source>Exactly                    Clues at random locations</source>
+        <translation>Exactement                    chiffres donnés au hasard</translation>
+    </message>
+    <message>
+        <source>Upto                       Clues at random locations</source>
+        <translation>Jusqu’à                       chiffres donnés au hasard</translation>
+    </message>
+    <message>
+        <source>                               Set Clues by difficulty</source>
+        <translation>                               Chiffres donnés selon le niveau</translation>
+    </message>
+    <message>
+        <source>Puzzle Title</source>
+        <translation>Titre du casse-tête</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Casse-tête</translation>
+    </message>
+    <message>
+        <source>Create 1 puzzle for display</source>
+        <translation>Créer 1 casse-tête à afficher</translation>
+    </message>
+    <message>
+        <source>No of Puzzles to create</source>
+        <translation>Nombre de casse-têtes à créer</translation>
+    </message>
+    <message>
+        <source>Output File</source>
+        <translation>Fichier de sortie</translation>
+    </message>
+    <message>
+        <source>New Puzzles will be stored in this file</source>
+        <translation>Les nouveaux casse-têtes seront enregistrés dans ce fichier</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Create new puzzle(s)</source>
+        <translation>Créer de nouveaux casse-têtes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Take no action and exit</source>
+        <translation>Ne rien faire et fermer</translation>
+    </message>
+    <message>
+        <source>Check Yes if you wish to create puzzles that have unique solutions<byte value="xd"/>
+<byte value="xd"/>
+In case you select this option, the Number of Constraints are assumed to be random<byte value="xd"/>
+It is faster to create puzzles with unique solutions<byte value="xd"/>
+when program has no restrictions on Number of Constraints</source>
+        <translation>Cochez Oui pour créer des casse-têtes à solution unique<byte value="xd"/>
+<byte value="xd"/>
+Avec ce choix, le nombre de signes est pris au hasard<byte value="xd"/>
+Les casse-têtes à solution unique se créent plus vite<byte value="xd"/>
+quand le nombre de signes n’est pas imposé</translation>
+    </message>
 </context>
 <context>
     <name>melnoka::ui::MainWindow</name>
@@ -517,6 +849,66 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
     <message>
         <source>Paused — Solve &gt; Pause goes on</source>
         <translation>En pause — Résoudre &gt; Pause reprend</translation>
+    </message>
+    <message>
+        <source>Previous puzzle</source>
+        <translation>Casse-tête précédent</translation>
+    </message>
+    <message>
+        <source>First puzzle</source>
+        <translation>Premier casse-tête</translation>
+    </message>
+    <message>
+        <source>Next puzzle</source>
+        <translation>Casse-tête suivant</translation>
+    </message>
+    <message>
+        <source>Last puzzle</source>
+        <translation>Dernier casse-tête</translation>
+    </message>
+    <message>
+        <source>Random puzzle</source>
+        <translation>Casse-tête au hasard</translation>
+    </message>
+    <message>
+        <source>Set the selected color scheme and close this option</source>
+        <translation>Appliquer le jeu de couleurs choisi et fermer ce choix</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Défaire</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Puzzle#</source>
+        <translation>Casse-tête n°</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>Grid Size</source>
+        <translation>Taille de grille</translation>
+    </message>
+    <message>
+        <source>No of Constraints</source>
+        <translation>Nombre de signes</translation>
+    </message>
+    <message>
+        <source>No of Clues</source>
+        <translation>Nombre de chiffres donnés</translation>
+    </message>
+    <message>
+        <source>Unexpected error: %1</source>
+        <translation>Erreur inattendue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source> of%1</source>
+        <translation> sur%1</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1040,781 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
     <message>
         <source>Erase</source>
         <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>Color Scheme: %1 not found</source>
+        <translation>Jeu de couleurs&#xa0;: %1 introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>No space left on the device</source>
+        <translation>Plus de place sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>C’est un dossier</translation>
+    </message>
+    <message>
+        <source>The file is too large</source>
+        <translation>Le fichier est trop gros</translation>
+    </message>
+    <message>
+        <source>The file system is read-only</source>
+        <translation>Le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>No such file or folder</source>
+        <translation>Fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>A part of the path is not a folder</source>
+        <translation>Une partie du chemin n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>The file exists</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>It is write-protected</source>
+        <translation>Il est protégé en écriture</translation>
+    </message>
+    <message>
+        <source>Error writing to file: %1</source>
+        <translation>Erreur d’écriture dans le fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Error writing to file: %1<byte value="xd"/>
+%2</source>
+        <translation>Erreur d’écriture dans le fichier&#xa0;: %1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Input and output files cannot be same</source>
+        <translation>Les fichiers d’entrée et de sortie ne peuvent pas être le même</translation>
+    </message>
+    <message>
+        <source>Melnoka Files</source>
+        <translation>Fichiers Melnoka</translation>
+    </message>
+    <message>
+        <source>Error reading puzzle#%1</source>
+        <translation>Erreur de lecture du casse-tête n°%1</translation>
+    </message>
+    <message>
+        <source>A puzzle file cannot be copied onto itself:<byte value="xd"/>
+%1</source>
+        <translation>Un fichier de casse-têtes ne peut pas être copié sur lui-même&#xa0;:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Puzzle file saved as:<byte value="xd"/>
+%1</source>
+        <translation>Fichier de casse-têtes enregistré sous&#xa0;:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Error saving to file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>Erreur d’enregistrement dans le fichier&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Error saving to file:<byte value="xd"/>
+%1</source>
+        <translation>Erreur d’enregistrement dans le fichier&#xa0;:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>File backed up as:<byte value="xd"/>
+%1</source>
+        <translation>Fichier sauvegardé sous&#xa0;:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Error backing to file:<byte value="xd"/>
+%1</source>
+        <translation>Erreur de sauvegarde dans le fichier&#xa0;:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Add Puzzle to File</source>
+        <translation>Ajouter le casse-tête à un fichier</translation>
+    </message>
+    <message>
+        <source>Puzzle#%1 appended to file %2</source>
+        <translation>Casse-tête n°%1 ajouté au fichier %2</translation>
+    </message>
+    <message>
+        <source>Puzzle#%1 saved in file %2</source>
+        <translation>Casse-tête n°%1 enregistré dans le fichier %2</translation>
+    </message>
+    <message>
+        <source>Delete current puzzle from file?</source>
+        <translation>Supprimer le casse-tête actuel du fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Error reading puzzle#%1 in file:<byte value="xd"/>
+%2</source>
+        <translation>Erreur de lecture du casse-tête n°%1 dans le fichier&#xa0;:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Exit?</source>
+        <translation>Quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Puzzle#%1 not written to file: %2<byte value="xd"/>
+Its title cannot be stored as it stands: a title with a comma, or one that starts with a blank, &quot;#&quot; or a double quote, must not hold a double quote, and no title may hold a line break.</source>
+        <translation>Casse-tête n°%1 non écrit dans le fichier&#xa0;: %2<byte value="xd"/>
+Son titre ne peut pas être enregistré tel quel&#xa0;: un titre avec une virgule, ou qui commence par un blanc, &quot;#&quot; ou un guillemet double, ne doit pas contenir de guillemet double, et aucun titre ne peut contenir de saut de ligne.</translation>
+    </message>
+    <message>
+        <source>Error writing puzzle#%1 to file: %2<byte value="xd"/>
+It is not a regular file</source>
+        <translation>Erreur d’écriture du casse-tête n°%1 dans le fichier&#xa0;: %2<byte value="xd"/>
+Ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Error writing puzzle#%1 to file: %2<byte value="xd"/>
+%3</source>
+        <translation>Erreur d’écriture du casse-tête n°%1 dans le fichier&#xa0;: %2<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>OverWrite file: %1 ?</source>
+        <translation>Écraser le fichier&#xa0;: %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that is not there</source>
+        <translation>C’est un lien vers un fichier qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>It is a link to %1</source>
+        <translation>C’est un lien vers %1</translation>
+    </message>
+    <message>
+        <source>It is a link to another user&apos;s file</source>
+        <translation>C’est un lien vers le fichier d’un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that is not %1</source>
+        <translation>C’est un lien vers un fichier qui n’est pas %1</translation>
+    </message>
+    <message>
+        <source>It is %1</source>
+        <translation>C’est %1</translation>
+    </message>
+    <message>
+        <source>It belongs to another user and cannot be read</source>
+        <translation>Il appartient à un autre utilisateur et ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>a settings file</source>
+        <translation>un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>Window settings file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be used and was moved aside as %2<byte value="xd"/>
+%3</source>
+        <translation>Fichier des réglages de la fenêtre&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+inutilisable, il a été mis de côté sous %2<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>Window settings file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be used, window settings will not be saved<byte value="xd"/>
+%2</source>
+        <translation>Fichier des réglages de la fenêtre&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+inutilisable, les réglages de la fenêtre ne seront pas enregistrés<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Its first puzzle cannot be read</source>
+        <translation>Son premier casse-tête ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>It holds no puzzle</source>
+        <translation>Il ne contient aucun casse-tête</translation>
+    </message>
+    <message>
+        <source>Error reading puzzle#%1 in file:<byte value="xd"/>
+%2<byte value="xd"/>
+%3</source>
+        <translation>Erreur de lecture du casse-tête n°%1 dans le fichier&#xa0;:<byte value="xd"/>
+%2<byte value="xd"/>
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>Play</name>
+    <message>
+        <source>Editing the puzzle: numbers entered become givens</source>
+        <translation>Modification du casse-tête&#xa0;: les chiffres saisis deviennent des chiffres donnés</translation>
+    </message>
+    <message>
+        <source>Playing: the givens and signs are locked</source>
+        <translation>Partie&#xa0;: les chiffres donnés et les signes sont verrouillés</translation>
+    </message>
+    <message>
+        <source>This number is part of the puzzle (Edit &gt; Edit Puzzle unlocks it)</source>
+        <translation>Ce chiffre fait partie du casse-tête (Édition &gt; Modifier le casse-tête le déverrouille)</translation>
+    </message>
+    <message>
+        <source>The signs are part of the puzzle (Edit &gt; Edit Puzzle unlocks them)</source>
+        <translation>Les signes font partie du casse-tête (Édition &gt; Modifier le casse-tête les déverrouille)</translation>
+    </message>
+    <message>
+        <source>Solved in %1</source>
+        <translation>Résolu en %1</translation>
+    </message>
+    <message>
+        <source>Discard all changes?</source>
+        <translation>Abandonner toutes les modifications&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>Creator</name>
+    <message>
+        <source>VeryHard</source>
+        <translation>Très difficile</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>VeryEasy</source>
+        <translation>Très facile</translation>
+    </message>
+    <message>
+        <source>Specify number of puzzles to create</source>
+        <translation>Indiquez le nombre de casse-têtes à créer</translation>
+    </message>
+    <message>
+        <source>Must have clues in grid size &gt;5</source>
+        <translation>Des chiffres donnés sont nécessaires pour une taille de grille &gt;5</translation>
+    </message>
+    <message>
+        <source>Must have &gt;1 clues in grid size &gt;5</source>
+        <translation>Plus de 1 chiffre donné est nécessaire pour une taille de grille &gt;5</translation>
+    </message>
+    <message>
+        <source>Clue number is &gt; grid size</source>
+        <translation>Le chiffre donné est &gt; taille de grille</translation>
+    </message>
+    <message>
+        <source>Clue number is &gt; maximum grid size</source>
+        <translation>Le chiffre donné est &gt; taille de grille maximale</translation>
+    </message>
+    <message>
+        <source>Clue number is &lt; 1</source>
+        <translation>Le chiffre donné est &lt; 1</translation>
+    </message>
+    <message>
+        <source>Cannot fix number of clues in random puzzle size</source>
+        <translation>Impossible de fixer le nombre de chiffres donnés avec une taille de grille au hasard</translation>
+    </message>
+    <message>
+        <source>Must have &gt;%1 clues for grid size %2</source>
+        <translation>Il faut &gt;%1 chiffres donnés pour la taille de grille %2</translation>
+    </message>
+    <message>
+        <source>Must have &lt;%1 clues for grid size %2</source>
+        <translation>Il faut &lt;%1 chiffres donnés pour la taille de grille %2</translation>
+    </message>
+    <message>
+        <source>Unknown difficulty %1</source>
+        <translation>Difficulté inconnue %1</translation>
+    </message>
+    <message>
+        <source>A puzzle of grid size %1 cannot be %2</source>
+        <translation>Un casse-tête de taille de grille %1 ne peut pas être %2</translation>
+    </message>
+    <message>
+        <source>New%1 of%2</source>
+        <translation>Nouveau%1 sur%2</translation>
+    </message>
+    <message>
+        <source>Creating puzzle%1 of%2<byte value="xd"/>
+Size=%3x%4<byte value="xd"/>
+%5</source>
+        <translation>Création du casse-tête%1 sur%2<byte value="xd"/>
+Taille =%3x%4<byte value="xd"/>
+%5</translation>
+    </message>
+    <message>
+        <source>Puzzle#%1, Size=%2x%3, Constraints=%4, Clues= %5, Level= %6</source>
+        <translation>Casse-tête n°%1, taille =%2x%3, signes =%4, chiffres donnés = %5, niveau = %6</translation>
+    </message>
+    <message>
+        <source>New Puzzle, Size=%1x%2, Constraints=%3, Clues= %4, Level= %5</source>
+        <translation>Nouveau casse-tête, taille =%1x%2, signes =%3, chiffres donnés = %4, niveau = %5</translation>
+    </message>
+    <message>
+        <source>Creating New Puzzle</source>
+        <translation>Création d’un nouveau casse-tête</translation>
+    </message>
+    <message>
+        <source>Creating Puzzle<byte value="xd"/>
+Size=%1x%2</source>
+        <translation>Création du casse-tête<byte value="xd"/>
+Taille =%1x%2</translation>
+    </message>
+    <message>
+        <source>New puzzle created</source>
+        <translation>Nouveau casse-tête créé</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Could not create a unique puzzle</source>
+        <translation>Impossible de créer un casse-tête à solution unique</translation>
+    </message>
+</context>
+<context>
+    <name>Edit</name>
+    <message>
+        <source>Row=%1, Col=%2, Candidates= %3</source>
+        <translation>Ligne =%1, colonne =%2, candidats = %3</translation>
+    </message>
+    <message>
+        <source>Invalid entry</source>
+        <translation>Saisie non valable</translation>
+    </message>
+    <message>
+        <source>Clear All Numbers?</source>
+        <translation>Effacer tous les chiffres&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Clear All Constraints?</source>
+        <translation>Effacer tous les signes&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Clear Entire Grid?</source>
+        <translation>Vider toute la grille&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Échec de l’impression</translation>
+    </message>
+    <message>
+        <source>No puzzles in this file: %1</source>
+        <translation>Aucun casse-tête dans ce fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Invalid from or to puzzle number</source>
+        <translation>Numéro de casse-tête De ou À non valable</translation>
+    </message>
+    <message>
+        <source>Print Puzzle and its solution?</source>
+        <translation>Imprimer le casse-tête et sa solution&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The print job was cancelled</source>
+        <translation>La tâche d’impression a été annulée</translation>
+    </message>
+    <message>
+        <source>The print job was aborted</source>
+        <translation>La tâche d’impression a été interrompue</translation>
+    </message>
+    <message>
+        <source>it is held</source>
+        <translation>elle est suspendue</translation>
+    </message>
+    <message>
+        <source>it is being printed</source>
+        <translation>elle est en cours d’impression</translation>
+    </message>
+    <message>
+        <source>its turn has not come</source>
+        <translation>son tour n’est pas encore venu</translation>
+    </message>
+    <message>
+        <source> — the printer is stopped</source>
+        <translation> — l’imprimante est arrêtée</translation>
+    </message>
+    <message>
+        <source>The job is queued on %1 and waiting: %2</source>
+        <translation>La tâche est dans la file de %1 et attend&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Sort</name>
+    <message>
+        <source>Unable to sort file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2: %3</source>
+        <translation>Impossible de trier le fichier&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+%2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Specify output file name</source>
+        <translation>Indiquez le nom du fichier de sortie</translation>
+    </message>
+    <message>
+        <source>Input file does not exist</source>
+        <translation>Le fichier d’entrée n’existe pas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles sorted to file:<byte value="xd"/>
+%1</source>
+        <translation>
+            <numerusform>%n casse-tête trié dans le fichier&#xa0;:<byte value="xd"/>
+%1</numerusform>
+            <numerusform>%n casse-têtes triés dans le fichier&#xa0;:<byte value="xd"/>
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no puzzles in this file</source>
+        <translation>Ce fichier ne contient aucun casse-tête</translation>
+    </message>
+    <message>
+        <source>Unable to sort file:<byte value="xd"/>
+%1</source>
+        <translation>Impossible de trier le fichier&#xa0;:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Unable to sort file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>Impossible de trier le fichier&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>It is a pipe: sorting needs a file that can be read twice</source>
+        <translation>C’est un tube&#xa0;: le tri a besoin d’un fichier qui peut être lu deux fois</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Solver</name>
+    <message>
+        <source>%1 error</source>
+        <translation>Erreur %1</translation>
+    </message>
+    <message>
+        <source>Solving...</source>
+        <translation>Résolution...</translation>
+    </message>
+    <message>
+        <source>Solved already?</source>
+        <translation>Déjà résolu&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Résolu</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>This puzzle has multiple solutions</source>
+        <translation>Ce casse-tête a plusieurs solutions</translation>
+    </message>
+    <message>
+        <source>This is not a valid puzzle</source>
+        <translation>Ce n’est pas un casse-tête valable</translation>
+    </message>
+    <message>
+        <source>Puzzle appears to have been solved</source>
+        <translation>Le casse-tête semble résolu</translation>
+    </message>
+    <message>
+        <source>Puzzle appears valid but solution not completed yet</source>
+        <translation>Le casse-tête semble valable, mais la solution n’est pas encore complète</translation>
+    </message>
+    <message>
+        <source>Interactive solve Cancelled</source>
+        <translation>Démonstration annulée</translation>
+    </message>
+    <message>
+        <source>No need for a hint here</source>
+        <translation>Pas besoin d’indice ici</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Press SpaceBar to continue, Pause Interval: |&lt;Min, &gt;|Max, &lt;larger, &gt;smaller, ?4 secs</source>
+        <translation>Espace&#xa0;: continuer, pause&#xa0;: |&lt; min, &gt;| max, &lt; plus longue, &gt; plus courte, ? 4 s</translation>
+    </message>
+    <message>
+        <source>Remove single values %1 from row%2, new candidate: %3</source>
+        <translation>Retirer les valeurs seules %1 de la ligne%2, nouveaux candidats&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Remove single values %1 from col%2, new candidate: %3</source>
+        <translation>Retirer les valeurs seules %1 de la colonne%2, nouveaux candidats&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>N1&gt;N2, discard%1 from N2, new candidate: %2</source>
+        <translation>N1&gt;N2, retirer%1 de N2, nouveaux candidats&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>N1&gt;N2, discard 1 from N1, new candidate: %1</source>
+        <translation>N1&gt;N2, retirer 1 de N1, nouveaux candidats&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>N1&gt;N2, discard all digits in N2 &gt;= max(N1), new candidate: %1</source>
+        <translation>N1&gt;N2, retirer de N2 tous les chiffres &gt;= max(N1), nouveaux candidats&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>N1&gt;N2, discard all digits in N1 &lt;= min(N2), new candidate: %1</source>
+        <translation>N1&gt;N2, retirer de N1 tous les chiffres &lt;= min(N2), nouveaux candidats&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cell has unique candidate%1 in row%2, new candidate: %3</source>
+        <translation>La case a le seul candidat%1 de la ligne%2, nouveaux candidats&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Cell has unique candidate%1 in col%2, new candidate: %3</source>
+        <translation>La case a le seul candidat%1 de la colonne%2, nouveaux candidats&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Row%1 has exactly %2 incidents of candidate %3, remove from cell, new candidate: %4</source>
+        <translation>La ligne%1 a exactement %2 fois les candidats %3, retirer de la case, nouveaux candidats&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>Col%1 has exactly %2 incidents of candidate %3, remove from cell, new candidate: %4</source>
+        <translation>La colonne%1 a exactement %2 fois les candidats %3, retirer de la case, nouveaux candidats&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>Solve &gt; Complete by Search fills it in</source>
+        <translation>Résoudre &gt; Compléter par recherche la remplit</translation>
+    </message>
+</context>
+<context>
+    <name>melnoka::ui::PrintDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Print Puzzles From File</source>
+        <translation>Imprimer des casse-têtes d’un fichier</translation>
+    </message>
+    <message>
+        <source>Print What</source>
+        <translation>Quoi imprimer</translation>
+    </message>
+    <message>
+        <source>Print puzzles or solutions from file</source>
+        <translation>Imprimer les casse-têtes ou les solutions du fichier</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Casse-têtes</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Grids per Page</source>
+        <translation>Grilles par page</translation>
+    </message>
+    <message>
+        <source>Grids per page</source>
+        <translation>Grilles par page</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Select a printer for output</source>
+        <translation>Choisissez une imprimante</translation>
+    </message>
+    <message>
+        <source>Puzzles File</source>
+        <translation>Fichier de casse-têtes</translation>
+    </message>
+    <message>
+        <source>Puzzles to be printed are stored in this file</source>
+        <translation>Les casse-têtes à imprimer sont dans ce fichier</translation>
+    </message>
+    <message>
+        <source>Puzzles Numbers to Print</source>
+        <translation>Numéros des casse-têtes à imprimer</translation>
+    </message>
+    <message>
+        <source>Specify start and end puzzle numbers</source>
+        <translation>Indiquez le premier et le dernier numéro</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print puzzles and exit</source>
+        <translation>Imprimer les casse-têtes et fermer</translation>
+    </message>
+    <message>
+        <source>Take no action and exit</source>
+        <translation>Ne rien faire et fermer</translation>
+    </message>
+    <message>
+        <source>Printing puzzles %1 to %2</source>
+        <translation>Impression des casse-têtes %1 à %2</translation>
+    </message>
+    <message>
+        <source>Printing the current puzzle</source>
+        <translation>Impression du casse-tête actuel</translation>
+    </message>
+</context>
+<context>
+    <name>Config</name>
+    <message>
+        <source>a configuration</source>
+        <translation>une configuration</translation>
+    </message>
+    <message>
+        <source>Configuration file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be accessed, options will not be saved<byte value="xd"/>
+%2</source>
+        <translation>Fichier de configuration&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+inaccessible, les options ne seront pas enregistrées<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Configuration file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be accessed, new file will be created</source>
+        <translation>Fichier de configuration&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+inaccessible, un nouveau fichier sera créé</translation>
+    </message>
+    <message>
+        <source>Configuration file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be accessed, and its folder cannot be created or written: options will not be saved</source>
+        <translation>Fichier de configuration&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+inaccessible, et son dossier ne peut être ni créé ni écrit&#xa0;: les options ne seront pas enregistrées</translation>
+    </message>
+    <message>
+        <source>Configuration file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be accessed, options not saved<byte value="xd"/>
+%2</source>
+        <translation>Fichier de configuration&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+inaccessible, options non enregistrées<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Configuration file:<byte value="xd"/>
+%1<byte value="xd"/>
+could not be accessed, options not saved</source>
+        <translation>Fichier de configuration&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+inaccessible, options non enregistrées</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>The saved progress in %1 could not be read.</source>
+        <translation>La progression enregistrée dans %1 n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The saved progress in %1 could not be read; it was kept as %2.</source>
+        <translation>La progression enregistrée dans %1 n’a pas pu être lue&#xa0;; elle a été gardée sous %2.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved in %1:<byte value="xd"/>
+%2</source>
+        <translation>Votre progression n’a pas pu être enregistrée dans %1&#xa0;:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Exit all the same?</source>
+        <translation>%1<byte value="xd"/>
+Quitter quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This puzzle changed in its file since you played it: your numbers were not put back</source>
+        <translation>Ce casse-tête a changé dans son fichier depuis votre partie&#xa0;: vos chiffres n’ont pas été remis</translation>
+    </message>
+    <message>
+        <source>Your numbers from last time are back (Undo takes them away)</source>
+        <translation>Vos chiffres de la dernière fois sont revenus (Défaire les retire)</translation>
     </message>
 </context>
 </TS>

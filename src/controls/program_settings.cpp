@@ -3,26 +3,31 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/own_file.h"
+#include "draw/qt_text.h"
+#include "ui/language.h"
 
 namespace melnoka::ui {
 
 namespace {
 
-std::string& Notice() {
-  static std::string notice;
+// What was found, each finding once, said in the person's language when it is taken.
+std::vector<Text>& Notice() {
+  static std::vector<Text> notice;
   return notice;
 }
 
 // QSettings over the file as it may be used now, or nullptr when it may not be used.
 std::unique_ptr<QSettings> Open() {
-  std::string notice;
+  Text notice;
   const std::string usable = UsableSettingsFile(QFile::encodeName(ProgramSettings::FileName()).toStdString(), notice);
   // Each finding is said once, however often the file is looked at.
-  if (!notice.empty() && Notice().find(notice) == std::string::npos)
-    Notice() += (Notice().empty() ? "" : "\r\n\r\n") + notice;
+  const auto same = [&notice](const Text& t) { return t.English() == notice.English(); };
+  if (!notice.Empty() && std::none_of(Notice().begin(), Notice().end(), same)) Notice().push_back(notice);
   if (usable.empty()) return nullptr;
   return std::make_unique<QSettings>(QFile::decodeName(QByteArray::fromStdString(usable)), QSettings::IniFormat);
 }
@@ -55,7 +60,8 @@ void ProgramSettings::remove(const QString& key) {
 
 std::string ProgramSettings::TakeNotice() {
   std::string notice;
-  notice.swap(Notice());
+  for (const Text& t : Notice()) notice += (notice.empty() ? "" : "\r\n\r\n") + FromQt(Translated(t));
+  Notice().clear();
   return notice;
 }
 

@@ -12,6 +12,14 @@ void BeginBusy(ProgramState& s, const std::string& text) {
   }
 }
 
+void BeginBusy(ProgramState& s, const Text& text) {
+  BusyPointer(s, true);
+  if (!text.Empty()) {
+    s.port().SetBusyText(text);
+    s.port().ShowBusyOverlay(true);
+  }
+}
+
 void EndBusy(ProgramState& s) {
   BusyPointer(s, false);
   s.port().ShowBusyOverlay(false);

@@ -100,7 +100,7 @@ void LoadColourScheme(ProgramState& s, const std::string& name, bool& ok) {
   in.Close();
   if (loaded == 13) return;
   // The colours read so far stay; the rest of the window keeps what it had.
-  s.port().MessageOk("Color Scheme: " + name + " not found");
+  s.port().MessageOk(MELNOKA_TEXT("Colours", "Color Scheme: %1 not found").Arg(name));
   ok = false;
   s.ColourSchemeFile = "default.col";
 }

@@ -85,8 +85,8 @@ bool ReadsAsConfiguration(const std::string& name) {
 }
 
 // What makes the configuration file one the program must neither read as its own nor replace.
-std::string WhatIsWrongWith(const std::string& name) {
-  return OwnFileProblem(name, ReadsAsConfiguration, "a configuration");
+Text WhatIsWrongWith(const std::string& name) {
+  return OwnFileProblem(name, ReadsAsConfiguration, MELNOKA_TEXT("Config", "a configuration"));
 }
 
 bool IsLink(const std::string& name) {
@@ -103,10 +103,10 @@ void ReadConfig(ProgramState& s) {
   const std::string name = s.AppPath + kConfigName;
   // A link is read only when it leads to a configuration; anything else there stays as it is.
   const bool link = IsLink(name);
-  std::string wrong = link ? WhatIsWrongWith(name) : std::string();
+  Text wrong = link ? WhatIsWrongWith(name) : Text();
   LineReader in;
   std::string_view line;
-  bool ok = wrong.empty() && in.Open(name);
+  bool ok = wrong.Empty() && in.Open(name);
   // Line 1, the time stamp, is only there for people reading the file.
   ok = ok && in.ReadLine(line);
   if (ok && in.ReadLine(line)) {
@@ -136,23 +136,27 @@ void ReadConfig(ProgramState& s) {
   s.ColourSchemeFile = "default.col";
   s.CellColourOn = kCellColourOff;
   // The remembered puzzle file, if it was read, stays; start-up falls back to the default one.
-  if (!wrong.empty()) {
-    s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, options will not be saved\r\n" +
-                       wrong);
+  if (!wrong.Empty()) {
+    s.port().MessageOk(
+        MELNOKA_TEXT("Config", "Configuration file:\r\n%1\r\ncould not be accessed, options will not be saved\r\n%2")
+            .Arg(name)
+            .Arg(wrong));
     return;
   }
   // The fresh file is written first, so the message can say whether there is one now.
   std::error_code ec;
   std::filesystem::create_directories(s.AppPath, ec);
   if (WriteDefaultConfig(s.AppPath))
-    s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, new file will be created");
+    s.port().MessageOk(
+        MELNOKA_TEXT("Config", "Configuration file:\r\n%1\r\ncould not be accessed, new file will be created").Arg(name));
   else
-    s.port().MessageOk("Configuration file:\r\n" + name +
-                       "\r\ncould not be accessed, and its folder cannot be created or written: options will not be saved");
+    s.port().MessageOk(MELNOKA_TEXT("Config", "Configuration file:\r\n%1\r\ncould not be accessed, and its folder cannot be "
+                                              "created or written: options will not be saved")
+                           .Arg(name));
 }
 
 bool WriteDefaultConfig(const std::string& appPath) {
-  if (!WhatIsWrongWith(appPath + kConfigName).empty()) return false;
+  if (!WhatIsWrongWith(appPath + kConfigName).Empty()) return false;
   return ReplaceFileAtomically(appPath + kConfigName,
                                TimeStamp() + "\r\ndefault.col\r\n 0 \r\n" + appPath + "puzzles.fut\r\n4000\r\n",
                                NewFileAccess::OwnerReadWriteReplacingUnreadable);
@@ -165,13 +169,14 @@ void WriteConfig(ProgramState& s) {
   if (interval < 10 || interval > 20000) interval = 4000;
   const std::string content = TimeStamp() + "\r\n" + SchemeLine(s.ColourSchemeFile) + "\r\n" + WithBlank(s.CellColourOn) +
                               " \r\n" + s.PuzzleFile + "\r\n" + WithBlank(interval) + "\r\n";
-  const std::string wrong = WhatIsWrongWith(name);
-  if (!wrong.empty()) {
-    s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, options not saved\r\n" + wrong);
+  const Text wrong = WhatIsWrongWith(name);
+  if (!wrong.Empty()) {
+    s.port().MessageOk(
+        MELNOKA_TEXT("Config", "Configuration file:\r\n%1\r\ncould not be accessed, options not saved\r\n%2").Arg(name).Arg(wrong));
     return;
   }
   if (!ReplaceFileAtomically(name, content, NewFileAccess::OwnerReadWrite))
-    s.port().MessageOk("Configuration file:\r\n" + name + "\r\ncould not be accessed, options not saved");
+    s.port().MessageOk(MELNOKA_TEXT("Config", "Configuration file:\r\n%1\r\ncould not be accessed, options not saved").Arg(name));
 }
 
 }  // namespace melnoka

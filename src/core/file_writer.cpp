@@ -615,41 +615,45 @@ bool AppendWhole(const std::string& name, const std::function<std::string(const 
   return true;
 }
 
-std::string FailureReason(int error) {
+Text FailureText(int error) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
-      return "No space left on the device";
+      return MELNOKA_TEXT("Files", "No space left on the device");
     case EACCES:
     case EPERM:
-      return "Permission denied";
+      return MELNOKA_TEXT("Files", "Permission denied");
     case EISDIR:
-      return "It is a folder";
+      return MELNOKA_TEXT("Files", "It is a folder");
     case EFBIG:
-      return "The file is too large";
+      return MELNOKA_TEXT("Files", "The file is too large");
     case EROFS:
-      return "The file system is read-only";
+      return MELNOKA_TEXT("Files", "The file system is read-only");
     case ENOENT:
-      return "No such file or folder";
+      return MELNOKA_TEXT("Files", "No such file or folder");
     case ENOTDIR:
-      return "A part of the path is not a folder";
+      return MELNOKA_TEXT("Files", "A part of the path is not a folder");
     case EEXIST:
-      return "The file exists";
+      return MELNOKA_TEXT("Files", "The file exists");
     case ENOMEM:
-      return "not enough memory";
+      return MELNOKA_TEXT("Files", "not enough memory");
     case kNotRegularFile:
-      return "It is not a regular file";
+      return MELNOKA_TEXT("Files", "It is not a regular file");
     case kWriteProtected:
-      return "It is write-protected";
+      return MELNOKA_TEXT("Files", "It is write-protected");
     default:
-      return std::strerror(error);
+      // The system's own words, as they are.
+      return Text("Files", "%1").Arg(std::string(std::strerror(error)));
   }
 }
 
-std::string WriteFailureMessage(const std::string& name, int error) {
-  std::string message = "Error writing to file: " + name;
-  if (error != 0) message += "\r\n" + FailureReason(error);
-  return message;
+std::string FailureReason(int error) { return FailureText(error).English(); }
+
+Text WriteFailureText(const std::string& name, int error) {
+  if (error == 0) return MELNOKA_TEXT("Files", "Error writing to file: %1").Arg(name);
+  return MELNOKA_TEXT("Files", "Error writing to file: %1\r\n%2").Arg(name).Arg(FailureText(error));
 }
+
+std::string WriteFailureMessage(const std::string& name, int error) { return WriteFailureText(name, error).English(); }
 
 }  // namespace melnoka

@@ -17,31 +17,31 @@ namespace melnoka {
 
 namespace {
 
-std::string WhatItIs(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "a device";
+Text WhatItIs(mode_t mode) {
+  if (S_ISDIR(mode)) return MELNOKA_TEXT("Files", "a folder");
+  if (S_ISFIFO(mode)) return MELNOKA_TEXT("Files", "a named pipe");
+  if (S_ISSOCK(mode)) return MELNOKA_TEXT("Files", "a socket");
+  return MELNOKA_TEXT("Files", "a device");
 }
 
 }  // namespace
 
-std::string OwnFileProblem(const std::string& name, const std::function<bool(const std::string&)>& readsAsOwn,
-                           const std::string& kind) {
+Text OwnFileProblem(const std::string& name, const std::function<bool(const std::string&)>& readsAsOwn,
+                    const Text& kind) {
   struct stat own {};
-  if (::lstat(name.c_str(), &own) != 0) return "";
+  if (::lstat(name.c_str(), &own) != 0) return Text();
   if (S_ISLNK(own.st_mode)) {
     struct stat target {};
-    if (::stat(name.c_str(), &target) != 0) return "It is a link to a file that is not there";
-    if (!S_ISREG(target.st_mode)) return "It is a link to " + WhatItIs(target.st_mode);
-    if (target.st_uid != ::geteuid()) return "It is a link to another user's file";
-    if (!readsAsOwn(name)) return "It is a link to a file that is not " + kind;
-    return "";
+    if (::stat(name.c_str(), &target) != 0) return MELNOKA_TEXT("Files", "It is a link to a file that is not there");
+    if (!S_ISREG(target.st_mode)) return MELNOKA_TEXT("Files", "It is a link to %1").Arg(WhatItIs(target.st_mode));
+    if (target.st_uid != ::geteuid()) return MELNOKA_TEXT("Files", "It is a link to another user's file");
+    if (!readsAsOwn(name)) return MELNOKA_TEXT("Files", "It is a link to a file that is not %1").Arg(kind);
+    return Text();
   }
-  if (!S_ISREG(own.st_mode)) return "It is " + WhatItIs(own.st_mode);
+  if (!S_ISREG(own.st_mode)) return MELNOKA_TEXT("Files", "It is %1").Arg(WhatItIs(own.st_mode));
   if (own.st_uid != ::geteuid() && ::faccessat(AT_FDCWD, name.c_str(), R_OK, AT_EACCESS) != 0)
-    return "It belongs to another user and cannot be read";
-  return "";
+    return MELNOKA_TEXT("Files", "It belongs to another user and cannot be read");
+  return Text();
 }
 
 bool ReadsAsSettings(const std::string& name) {
@@ -59,10 +59,10 @@ bool ReadsAsSettings(const std::string& name) {
   return !in.Failed();
 }
 
-std::string UsableSettingsFile(const std::string& name, std::string& notice) {
-  notice.clear();
-  const std::string wrong = OwnFileProblem(name, ReadsAsSettings, "a settings file");
-  if (wrong.empty()) {
+std::string UsableSettingsFile(const std::string& name, Text& notice) {
+  notice = Text();
+  const Text wrong = OwnFileProblem(name, ReadsAsSettings, MELNOKA_TEXT("Files", "a settings file"));
+  if (wrong.Empty()) {
     std::error_code ec;
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(name, ec))) {
       const std::filesystem::path real = std::filesystem::canonical(name, ec);
@@ -75,10 +75,15 @@ std::string UsableSettingsFile(const std::string& name, std::string& notice) {
   struct stat there {};
   const bool free = ::lstat(aside.c_str(), &there) != 0 || S_ISREG(there.st_mode);
   if (free && ::rename(name.c_str(), aside.c_str()) == 0) {
-    notice = "Window settings file:\r\n" + name + "\r\ncould not be used and was moved aside as " + aside + "\r\n" + wrong;
+    notice = MELNOKA_TEXT("Files", "Window settings file:\r\n%1\r\ncould not be used and was moved aside as %2\r\n%3")
+                 .Arg(name)
+                 .Arg(aside)
+                 .Arg(wrong);
     return name;
   }
-  notice = "Window settings file:\r\n" + name + "\r\ncould not be used, window settings will not be saved\r\n" + wrong;
+  notice = MELNOKA_TEXT("Files", "Window settings file:\r\n%1\r\ncould not be used, window settings will not be saved\r\n%2")
+               .Arg(name)
+               .Arg(wrong);
   return "";
 }
 

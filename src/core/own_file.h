@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "core/text.h"
+
 namespace melnoka {
 
 // What makes the file one the program must neither read as its own nor replace: something that
@@ -14,8 +16,8 @@ namespace melnoka {
 // would replace another file). "" when the file is missing or may be read and replaced. Never
 // opens anything but a regular file, so a named pipe cannot hold it.
 // `kind` names such a file in the reason ("a configuration").
-std::string OwnFileProblem(const std::string& name, const std::function<bool(const std::string&)>& readsAsOwn,
-                           const std::string& kind);
+Text OwnFileProblem(const std::string& name, const std::function<bool(const std::string&)>& readsAsOwn,
+                    const Text& kind);
 
 // True when the regular file reads as settings: lines that are empty, a "[section]", a comment
 // or "key=value", and nothing else.
@@ -26,6 +28,6 @@ bool ReadsAsSettings(const std::string& name);
 // link kept), "" when it may not be used at all. Anything else under the name is moved aside
 // to NAME.unusable (a later one replacing an earlier one of the same name only when that is a
 // plain file) and `notice` says so, or why it stays and no settings are kept this session.
-std::string UsableSettingsFile(const std::string& name, std::string& notice);
+std::string UsableSettingsFile(const std::string& name, Text& notice);
 
 }  // namespace melnoka

@@ -93,8 +93,8 @@ void StartEditing(ProgramState& s) {
 
 void ToggleEditPuzzle(ProgramState& s) {
   s.EditingPuzzle = !s.EditingPuzzle;
-  s.port().ShowStatus(s.EditingPuzzle ? "Editing the puzzle: numbers entered become givens"
-                                 : "Playing: the givens and signs are locked");
+  s.port().ShowStatus(s.EditingPuzzle ? MELNOKA_TEXT("Play", "Editing the puzzle: numbers entered become givens")
+                                 : MELNOKA_TEXT("Play", "Playing: the givens and signs are locked"));
 }
 
 namespace {
@@ -130,11 +130,11 @@ std::uint64_t PosedFingerprint(const ProgramState& s) { return Fingerprint(s, tr
 bool RefuseLockedCell(ProgramState& s, int i) {
   if (s.EditingPuzzle || i < 0 || i > s.LastCell) return false;
   if (s.CellKind[i] == 1 && CountsAsGiven(s.Board.places[static_cast<std::size_t>(i)])) {
-    s.port().ShowStatus("This number is part of the puzzle (Edit > Edit Puzzle unlocks it)");
+    s.port().ShowStatus(MELNOKA_TEXT("Play", "This number is part of the puzzle (Edit > Edit Puzzle unlocks it)"));
     return true;
   }
   if (s.CellKind[i] == 2 || s.CellKind[i] == 3) {
-    s.port().ShowStatus("The signs are part of the puzzle (Edit > Edit Puzzle unlocks them)");
+    s.port().ShowStatus(MELNOKA_TEXT("Play", "The signs are part of the puzzle (Edit > Edit Puzzle unlocks them)"));
     return true;
   }
   return false;
@@ -235,7 +235,7 @@ bool NoteSolved(ProgramState& s) {
   if (s.EditingPuzzle || s.PlaySolvedAfter >= 0 || !BoardSolved(s)) return false;
   s.PlaySolvedAfter = PlayElapsed(s);
   s.PlaySolvedBySolver = false;
-  s.port().ShowStatus("Solved in " + ClockText(s.PlaySolvedAfter));
+  s.port().ShowStatus(MELNOKA_TEXT("Play", "Solved in %1").Arg(ClockText(s.PlaySolvedAfter)));
   return true;
 }
 
@@ -322,7 +322,7 @@ bool MayReplaceBoard(ProgramState& s) {
 
 bool MayDiscardBoard(ProgramState& s) {
   if (s.Edits.empty()) return true;
-  if (!s.port().AskYesNo("Discard all changes?")) return false;
+  if (!s.port().AskYesNo(MELNOKA_TEXT("Play", "Discard all changes?"))) return false;
   s.DiscardProgress = true;
   return true;
 }

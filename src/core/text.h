@@ -4,6 +4,7 @@
 // window translates such a text when it shows it; melnoka-cli and the tests read it in English.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ class Text {
     return *this;
   }
   Text&& Arg(std::string piece) && { return std::move(Arg(std::move(piece))); }
+  // A piece that is a text of its own (a reason inside a message): translated with the text.
+  Text& Arg(const Text& piece) & {
+    inner_.resize(pieces_.size());
+    inner_.push_back(std::make_shared<const Text>(piece));
+    return Arg(piece.English());
+  }
+  Text&& Arg(const Text& piece) && { return std::move(Arg(piece)); }
   Text& Counting(long long count) & {
     count_ = count;
     counted_ = true;
@@ -37,6 +45,8 @@ class Text {
   const char* Context() const { return context_; }
   const char* Source() const { return source_; }
   const std::vector<std::string>& Pieces() const { return pieces_; }
+  // The text a piece came from, or null for a plain piece.
+  const Text* Inner(std::size_t piece) const { return piece < inner_.size() ? inner_[piece].get() : nullptr; }
   bool Counted() const { return counted_; }
   long long Count() const { return count_; }
   bool Empty() const { return !*source_; }
@@ -48,6 +58,7 @@ class Text {
   const char* context_ = "";
   const char* source_ = "";
   std::vector<std::string> pieces_;
+  std::vector<std::shared_ptr<const Text>> inner_;
   long long count_ = 0;
   bool counted_ = false;
 };

@@ -2,6 +2,8 @@
 // that a failure never leaves a half-written file behind.
 #pragma once
 
+#include "core/text.h"
+
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -227,10 +229,13 @@ bool AppendWhole(const std::string& name, const std::function<std::string(const 
 // The reason of a failed file operation in the words the program's messages use ("No space left
 // on the device", "Permission denied", "It is a folder", "The file is too large", ...).
 std::string FailureReason(int error);
+// The same as a text for the window to translate.
+Text FailureText(int error);
 
 // The message of a write that failed: "Error writing to file: NAME", and the reason on the next
 // line when the failure has one (error is not 0).
 std::string WriteFailureMessage(const std::string& name, int error);
+Text WriteFailureText(const std::string& name, int error);
 
 // The first comma-delimited field of a line: leading blanks and tabs skipped; a field that opens
 // with a double quote runs to the next double quote and is taken without the quotes; any other

@@ -30,6 +30,9 @@ class UserPort {
   // other port takes its English words.
   virtual void MessageOk(const Text& text) { MessageOk(text.English()); }
   virtual bool AskYesNo(const Text& text) { return AskYesNo(text.English()); }
+  virtual void ShowStatus(const Text& text) { ShowStatus(text.English()); }
+  virtual void SetBusyText(const Text& text) { SetBusyText(text.English()); }
+  virtual void ShowCaption(const Text& text) { ShowCaption(text.English()); }
   // Asks for a file; mode is "OPEN" or "SAVE". Returns the full path, or "" on cancel.
   virtual std::string GetFileName(const FilePickerSettings& settings, const std::string& mode) = 0;
   // Arrow-with-hourglass while true, the normal pointer when false.

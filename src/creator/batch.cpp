@@ -13,10 +13,6 @@
 namespace melnoka {
 namespace {
 
-std::string CountBoundMessage(const char* relation, int bound, int n) {
-  return std::string("Must have ") + relation + DecimalText(bound) + " clues for grid size" + WithBlank(n);
-}
-
 int LevelFromName(const std::string& name) {
   if (name == "Hard") return 2;
   if (name == "Easy") return 3;
@@ -24,37 +20,46 @@ int LevelFromName(const std::string& name) {
   return 1;
 }
 
-std::string SizeText(int n) { return "Size=" + WithBlank(n) + "x" + DecimalText(n); }
+// A level's name as the creation dialog lists it.
+Text LevelText(int level) {
+  switch (level) {
+    case 1: return MELNOKA_TEXT("Creator", "VeryHard");
+    case 2: return MELNOKA_TEXT("Creator", "Hard");
+    case 3: return MELNOKA_TEXT("Creator", "Easy");
+    case 4: return MELNOKA_TEXT("Creator", "VeryEasy");
+    default: return Text();
+  }
+}
 
 }  // namespace
 
-std::string ValidateCreation(const CreationSettings& settings, CreationChoice& choice) {
-  if (ValWhole(settings.Count) <= 0) return "Specify number of puzzles to create";
+Text CreationRefusal(const CreationSettings& settings, CreationChoice& choice) {
+  if (ValWhole(settings.Count) <= 0) return MELNOKA_TEXT("Creator", "Specify number of puzzles to create");
   const int n = ValWhole(settings.SizeChoice);  // "Random" reads as 0
   const int min = ClueCountForLevel(n, 1);
   const int max = ClueCountForLevel(n, 4);
   CreationChoice made = choice;
   switch (settings.ClueOption) {
     case 0:
-      if (n >= 6) return "Must have clues in grid size >5";
+      if (n >= 6) return MELNOKA_TEXT("Creator", "Must have clues in grid size >5");
       made.ClueMode = 0;
       break;
     case 1: {
       const int d = ValWhole(settings.FixedClue);
-      if (n >= 6) return "Must have >1 clues in grid size >5";
-      if (n > 0 && n < d) return "Clue number is > grid size";
-      if (n == 0 && d > 9) return "Clue number is > maximum grid size";
+      if (n >= 6) return MELNOKA_TEXT("Creator", "Must have >1 clues in grid size >5");
+      if (n > 0 && n < d) return MELNOKA_TEXT("Creator", "Clue number is > grid size");
+      if (n == 0 && d > 9) return MELNOKA_TEXT("Creator", "Clue number is > maximum grid size");
       // An empty box reads as 0: no digit to place.
-      if (d < 1) return "Clue number is < 1";
+      if (d < 1) return MELNOKA_TEXT("Creator", "Clue number is < 1");
       made.ClueMode = d + 100;
       break;
     }
     case 2:
     case 3: {
       const int k = ValWhole(settings.ClueOption == 2 ? settings.ExactClues : settings.UptoClues);
-      if (n == 0) return "Cannot fix number of clues in random puzzle size";
-      if (k < min) return CountBoundMessage(">", min, n);
-      if (k > max) return CountBoundMessage("<", max, n);
+      if (n == 0) return MELNOKA_TEXT("Creator", "Cannot fix number of clues in random puzzle size");
+      if (k < min) return MELNOKA_TEXT("Creator", "Must have >%1 clues for grid size %2").Arg(DecimalText(min)).Arg(DecimalText(n));
+      if (k > max) return MELNOKA_TEXT("Creator", "Must have <%1 clues for grid size %2").Arg(DecimalText(max)).Arg(DecimalText(n));
       if (settings.ClueOption == 2) {
         made.ClueMode = k;
       } else {
@@ -76,13 +81,17 @@ std::string ValidateCreation(const CreationSettings& settings, CreationChoice& c
   Difficulty want = Difficulty::Gentle;
   if (settings.DifficultyChoice != "Any") {
     if (!DifficultyFromName(settings.DifficultyChoice, want) || want == Difficulty::Beyond)
-      return "Unknown difficulty " + settings.DifficultyChoice;
+      return MELNOKA_TEXT("Creator", "Unknown difficulty %1").Arg(settings.DifficultyChoice);
     if (n > 0 && !DifficultyOccurs(n, want))
-      return "A puzzle of grid size" + WithBlank(n) + " cannot be " + DifficultyName(want);
+      return MELNOKA_TEXT("Creator", "A puzzle of grid size %1 cannot be %2").Arg(DecimalText(n)).Arg(DifficultyName(want));
     made.difficulty = want;
   }
   choice = made;
-  return "";
+  return Text();
+}
+
+std::string ValidateCreation(const CreationSettings& settings, CreationChoice& choice) {
+  return CreationRefusal(settings, choice).English();
 }
 
 bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M, const std::string& prefix,
@@ -99,8 +108,13 @@ bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M
       s.GridSize = choice.GridSize;
     }
     BuildBoard(s);
-    s.port().ShowCaption("New" + WithBlank(k) + " of" + WithBlank(M));
-    s.port().SetBusyText("Creating puzzle" + WithBlank(k) + " of" + WithBlank(M) + "\r\n" + SizeText(s.GridSize) + "\r\n" + prefix);
+    s.port().ShowCaption(MELNOKA_TEXT("Creator", "New%1 of%2").Arg(WithBlank(k)).Arg(WithBlank(M)));
+    s.port().SetBusyText(MELNOKA_TEXT("Creator", "Creating puzzle%1 of%2\r\nSize=%3x%4\r\n%5")
+                             .Arg(WithBlank(k))
+                             .Arg(WithBlank(M))
+                             .Arg(WithBlank(s.GridSize))
+                             .Arg(DecimalText(s.GridSize))
+                             .Arg(prefix));
     // The generator leaves the level it found in s.Level; every puzzle asks for the chosen one.
     s.ClueMode = choice.ClueMode;
     s.Level = choice.Level;
@@ -111,11 +125,16 @@ bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M
   }
 }
 
-std::string BatchStatus(const ProgramState& s, int k) {
-  const std::string head = k > 0 ? "Puzzle#" + WithBlank(k) : std::string("New Puzzle");
-  const std::string level = (s.Level >= 1 && s.Level <= 4) ? s.LevelNames[s.Level] : std::string();
-  return head + ", Size=" + WithBlank(s.GridSize) + "x" + DecimalText(s.GridSize) +
-         ", Constraints=" + WithBlank(s.ConstraintTotal) + ", Clues= " + WithBlank(s.ClueTotal) + ", Level= " + level;
+Text BatchStatus(const ProgramState& s, int k) {
+  Text status = k > 0 ? MELNOKA_TEXT("Creator", "Puzzle#%1, Size=%2x%3, Constraints=%4, Clues= %5, Level= %6")
+                            .Arg(WithBlank(k))
+                      : MELNOKA_TEXT("Creator", "New Puzzle, Size=%1x%2, Constraints=%3, Clues= %4, Level= %5");
+  return std::move(status)
+      .Arg(WithBlank(s.GridSize))
+      .Arg(DecimalText(s.GridSize))
+      .Arg(WithBlank(s.ConstraintTotal))
+      .Arg(WithBlank(s.ClueTotal))
+      .Arg(LevelText(s.Level));
 }
 
 std::string BatchTitle(const ProgramState& s, const std::string& commonTitle) {
@@ -137,7 +156,7 @@ BatchRun BeginBatch(ProgramState& s, const CreationSettings& settings, const Cre
   run.display = settings.DisplayOnly && run.count == 1;
   run.prefix = run.display ? std::string() : "Output File: " + settings.OutputFile;
 
-  s.port().ShowStatus("Creating New Puzzle");
+  s.port().ShowStatus(MELNOKA_TEXT("Creator", "Creating New Puzzle"));
   s.port().ShowBusyOverlay(true);
   s.CancelRequested = false;
   return run;

@@ -41,6 +41,8 @@ struct CreationChoice {
 // The check made on "Create": "" and the choice when the settings are accepted, otherwise
 // the message of the first rule they break (choice left as it was).
 std::string ValidateCreation(const CreationSettings& settings, CreationChoice& choice);
+// The same refusal as a text for the window to translate.
+Text CreationRefusal(const CreationSettings& settings, CreationChoice& choice);
 
 // How a batch run is watched and stopped: progress is called (on the thread that runs the batch)
 // whenever the window title, the busy text or the status line has changed; cancel stops the
@@ -61,7 +63,7 @@ bool MakeBatchPuzzle(ProgramState& s, const CreationChoice& choice, int k, int M
                      BatchControl& control);
 
 // The status line of a made puzzle: "New Puzzle, Size= ..." or, when k > 0, "Puzzle# k, Size= ...".
-std::string BatchStatus(const ProgramState& s, int k);
+Text BatchStatus(const ProgramState& s, int k);
 
 // The title a batch record gets: the common title when it is not blank, else the automatic one.
 std::string BatchTitle(const ProgramState& s, const std::string& commonTitle);

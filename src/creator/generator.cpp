@@ -274,8 +274,8 @@ void CreateSinglePuzzle(ProgramState& s, int size, std::optional<Difficulty> wan
   s.port().ShowStatus("");
   s.CancelRequested = false;
   const int n = s.GridSize;
-  BeginBusy(s, "Creating Puzzle\r\nSize=" + WithBlank(n) + "x" + DecimalText(n));
-  s.port().ShowStatus("Creating New Puzzle");
+  BeginBusy(s, MELNOKA_TEXT("Creator", "Creating Puzzle\r\nSize=%1x%2").Arg(WithBlank(n)).Arg(DecimalText(n)));
+  s.port().ShowStatus(MELNOKA_TEXT("Creator", "Creating New Puzzle"));
   s.ClueMode = kClueModeLevel;
   s.Level = 1;
   // One run of attempts now and then finds no puzzle on the large sizes: another run is
@@ -287,16 +287,16 @@ void CreateSinglePuzzle(ProgramState& s, int size, std::optional<Difficulty> wan
   }
   if (result == 99) {
     s.Board.title = AutoTitle(s, s.Level);
-    s.port().ShowStatus("New puzzle created");
+    s.port().ShowStatus(MELNOKA_TEXT("Creator", "New puzzle created"));
     s.Board.signCount = s.ConstraintTotal;
     s.Board.givenCount = s.ClueTotal;
     s.port().ShowPuzzleInfo(s.GridSize, s.ConstraintTotal, s.ClueTotal);
     BusyPointer(s, false);
     EndBusy(s);
-    s.port().MessageOk("Done");
+    s.port().MessageOk(MELNOKA_TEXT("Creator", "Done"));
   } else {
     BusyPointer(s, false);
-    s.port().MessageOk("Could not create a unique puzzle");
+    s.port().MessageOk(MELNOKA_TEXT("Creator", "Could not create a unique puzzle"));
     EndBusy(s);
   }
 }

@@ -1,5 +1,6 @@
 #include "draw/print_job.h"
 
+#include <QtGlobal>
 #include <chrono>
 #include <thread>
 
@@ -77,9 +78,9 @@ JobOutcome PrintJobWatch::Follow() const {
       case IPP_JSTATE_COMPLETED:
         return {};
       case IPP_JSTATE_CANCELED:
-        return {JobOutcome::Refused, "The print job was cancelled"};
+        return {JobOutcome::Refused, QT_TRANSLATE_NOOP("Print", "The print job was cancelled")};
       case IPP_JSTATE_ABORTED:
-        return {JobOutcome::Refused, "The print job was aborted"};
+        return {JobOutcome::Refused, QT_TRANSLATE_NOOP("Print", "The print job was aborted")};
       case IPP_JSTATE_STOPPED:
         PrinterStopped(queue, message);
         return {JobOutcome::Stopped, message};
@@ -88,10 +89,11 @@ JobOutcome PrintJobWatch::Follow() const {
         break;
     }
     const auto waited = std::chrono::steady_clock::now() - start;
-    if (state == IPP_JSTATE_HELD && waited >= kFollowHeld) return {JobOutcome::Waiting, "it is held"};
+    if (state == IPP_JSTATE_HELD && waited >= kFollowHeld) return {JobOutcome::Waiting, QT_TRANSLATE_NOOP("Print", "it is held")};
     if (waited >= kFollowAtMost) {
       if (!message.empty()) return {JobOutcome::Waiting, message};
-      return {JobOutcome::Waiting, state == IPP_JSTATE_PROCESSING ? "it is being printed" : "its turn has not come"};
+      return {JobOutcome::Waiting, state == IPP_JSTATE_PROCESSING ? QT_TRANSLATE_NOOP("Print", "it is being printed")
+                                                                 : QT_TRANSLATE_NOOP("Print", "its turn has not come")};
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }

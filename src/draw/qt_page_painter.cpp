@@ -1,5 +1,6 @@
 #include "draw/qt_page_painter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -298,11 +299,15 @@ bool QtPagePainter::EndDoc() {
   CheckDevice();
   // Only a job the server says it printed is done.
   if (job.kind != JobOutcome::Printed) failed_ = true;
-  if (job.kind == JobOutcome::Refused) failure_ += "\r\n" + job.reason;
+  // The window's words in the person's language; the print system's own as it gives them.
+  auto said = [](const std::string& text) { return QCoreApplication::translate("Print", text.c_str()); };
+  if (job.kind == JobOutcome::Refused) failure_ += "\r\n" + FromQt(said(job.reason));
   if (job.kind == JobOutcome::Stopped)
-    failure_ += " \u2014 the printer is stopped" + (job.reason.empty() ? std::string() : "\r\n" + job.reason);
+    failure_ += FromQt(QCoreApplication::translate("Print", " \u2014 the printer is stopped")) +
+                (job.reason.empty() ? std::string() : "\r\n" + job.reason);
   if (job.kind == JobOutcome::Waiting)
-    failure_ = "The job is queued on " + printer_->printerName().toStdString() + " and waiting: " + job.reason;
+    failure_ = FromQt(QCoreApplication::translate("Print", "The job is queued on %1 and waiting: %2")
+                          .arg(printer_->printerName(), said(job.reason)));
   if (file_) {
     pdf_.reset();  // flushes what the writer still holds
     if (failed_) {

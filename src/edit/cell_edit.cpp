@@ -114,8 +114,10 @@ void DescribeCell(ProgramState& s, int index) {
     s.port().ShowStatus("");
     return;
   }
-  s.port().ShowStatus("Row=" + WithBlank((s.CellRow[index] + 1) / 2) + ", Col=" + WithBlank((s.CellCol[index] + 1) / 2) +
-         ", Candidates= " + shown);
+  s.port().ShowStatus(MELNOKA_TEXT("Edit", "Row=%1, Col=%2, Candidates= %3")
+                          .Arg(WithBlank((s.CellRow[index] + 1) / 2))
+                          .Arg(WithBlank((s.CellCol[index] + 1) / 2))
+                          .Arg(shown));
 }
 
 void ClearCell(ProgramState& s, CellId c) {
@@ -142,7 +144,7 @@ void EnterDigit(ProgramState& s, CellId c, int digit) {
   const std::string allowed = AllowedDigits(s, i);
   place = held;
   if (allowed.find(text) == std::string::npos) {
-    s.port().ShowStatus("Invalid entry");
+    s.port().ShowStatus(MELNOKA_TEXT("Edit", "Invalid entry"));
     s.ConflictMarks = ConflictsOf(s, i, digit);
     return;
   }
@@ -180,7 +182,7 @@ void SetSign(ProgramState& s, CellId c, Sign sign) {
 }
 
 void ClearNumbers(ProgramState& s) {
-  if (!s.port().AskYesNo("Clear All Numbers?")) return;
+  if (!s.port().AskYesNo(MELNOKA_TEXT("Edit", "Clear All Numbers?"))) return;
   // The command clears the puzzle, not the solution laid over it.
   EndSolutionView(s);
   // The player's own numbers and marks stay: only what the solver filled in goes.
@@ -200,7 +202,7 @@ void ClearNumbers(ProgramState& s) {
 }
 
 void ClearConstraints(ProgramState& s) {
-  if (!s.port().AskYesNo("Clear All Constraints?")) return;
+  if (!s.port().AskYesNo(MELNOKA_TEXT("Edit", "Clear All Constraints?"))) return;
   // The command clears the puzzle, not the solution laid over it.
   EndSolutionView(s);
   for (int i = 0; i <= s.LastCell; ++i) {
@@ -216,7 +218,7 @@ void ClearConstraints(ProgramState& s) {
 }
 
 void ClearGrid(ProgramState& s) {
-  if (!s.port().AskYesNo("Clear Entire Grid?")) return;
+  if (!s.port().AskYesNo(MELNOKA_TEXT("Edit", "Clear Entire Grid?"))) return;
   // The command clears the puzzle, not the solution laid over it.
   EndSolutionView(s);
   for (int i = 0; i <= s.LastCell; ++i) {

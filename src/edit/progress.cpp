@@ -290,8 +290,10 @@ void ReadProgress(ProgramState& s, const std::string& file) {
   }
   // Not ours, or not readable: it is kept under a name of its own and a fresh store begins.
   const std::string aside = MoveAside(file);
-  s.port().MessageOk("The saved progress in " + file + " could not be read" +
-                     (aside.empty() ? std::string(".") : "; it was kept as " + aside + "."));
+  if (aside.empty())
+    s.port().MessageOk(MELNOKA_TEXT("Progress", "The saved progress in %1 could not be read.").Arg(file));
+  else
+    s.port().MessageOk(MELNOKA_TEXT("Progress", "The saved progress in %1 could not be read; it was kept as %2.").Arg(file).Arg(aside));
 }
 
 bool WriteProgress(ProgramState& s, const std::string& file, int* error) {
@@ -322,21 +324,23 @@ bool WriteProgress(ProgramState& s, const std::string& file, int* error) {
   return false;
 }
 
-std::string ProgressWriteFailure(const std::string& file, int error) {
-  return "Your progress could not be saved in " + file + ":\r\n" + FailureReason(error);
+Text ProgressWriteFailureText(const std::string& file, int error) {
+  return MELNOKA_TEXT("Progress", "Your progress could not be saved in %1:\r\n%2").Arg(file).Arg(FailureText(error));
 }
+
+std::string ProgressWriteFailure(const std::string& file, int error) { return ProgressWriteFailureText(file, error).English(); }
 
 bool SaveProgressAtExit(ProgramState& s, const std::string& file, bool mayStay) {
   KeepProgress(s, BeforeCommand(s));
   if (file.empty()) return true;
   int error = 0;
   if (WriteProgress(s, file, &error)) return true;
-  const std::string said = ProgressWriteFailure(file, error);
+  const Text said = ProgressWriteFailureText(file, error);
   if (!mayStay) {
     s.port().MessageOk(said);
     return true;
   }
-  return s.port().AskYesNo(said + "\r\nExit all the same?");
+  return s.port().AskYesNo(MELNOKA_TEXT("Progress", "%1\r\nExit all the same?").Arg(said));
 }
 
 BoardBefore BeforeCommand(const ProgramState& s) {
@@ -375,7 +379,8 @@ bool RestoreProgress(ProgramState& s) {
       found->Cells.size() != cells.size()) {
     // Another record stands at this place now: what was played belongs to a puzzle gone.
     p.erase(found);
-    s.port().ShowStatus("This puzzle changed in its file since you played it: your numbers were not put back");
+    s.port().ShowStatus(
+        MELNOKA_TEXT("Progress", "This puzzle changed in its file since you played it: your numbers were not put back"));
     return false;
   }
   // The clock goes on from the time played; the numbers come back as one step: one Undo takes
@@ -398,7 +403,7 @@ bool RestoreProgress(ProgramState& s) {
   }
   const bool put = !step.empty();
   RecordStep(s, std::move(step));
-  if (put) s.port().ShowStatus("Your numbers from last time are back (Undo takes them away)");
+  if (put) s.port().ShowStatus(MELNOKA_TEXT("Progress", "Your numbers from last time are back (Undo takes them away)"));
   return put;
 }
 

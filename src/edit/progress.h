@@ -43,6 +43,7 @@ void ReadProgress(ProgramState& s, const std::string& file);
 bool WriteProgress(ProgramState& s, const std::string& file, int* error = nullptr);
 // "Your progress could not be saved in FILE:", and the reason on the next line.
 std::string ProgressWriteFailure(const std::string& file, int error);
+Text ProgressWriteFailureText(const std::string& file, int error);
 // When the program ends: the board's progress is kept with the rest and the store written. A
 // failed write is said with its reason; with `mayStay` the person is asked whether to exit all
 // the same, and false is the answer No (the program goes on).

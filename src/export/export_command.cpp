@@ -21,7 +21,7 @@ void RunExportCommand(ProgramState& s, const ExportCommand& command,
   if (name.empty()) return;
   // The board came from the puzzle file: writing over it would lose every puzzle in it.
   TargetMode mode{};
-  if (!SettleTarget(s, name, s.PuzzleFile, "Input and output files cannot be same", mode)) return;
+  if (!SettleTarget(s, name, s.PuzzleFile, MELNOKA_TEXT("Files", "Input and output files cannot be same"), mode)) return;
   BusyPointer(s, true);
   int error = 0;
   const bool ok = write(name, mode, error);
@@ -29,7 +29,7 @@ void RunExportCommand(ProgramState& s, const ExportCommand& command,
   if (ok)
     s.port().MessageOk(Text(command.Saved).Arg(name));
   else
-    s.port().MessageOk(WriteFailureMessage(name, error));
+    s.port().MessageOk(WriteFailureText(name, error));
 }
 
 }  // namespace melnoka

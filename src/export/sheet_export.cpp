@@ -74,7 +74,8 @@ void SaveXlsFile(ProgramState& s, std::int32_t number) {
     titleCut = titleCut && ok;
     return ok;
   });
-  if (titleCut) s.port().ShowStatus(kSheetTitleCut);
+  if (titleCut)
+    s.port().ShowStatus(MELNOKA_TEXT("Export", "The title is longer than 255 characters: its first 255 were written"));
 }
 
 }  // namespace melnoka

@@ -25,6 +25,7 @@ bool WritePuzzleSheet(const ProgramState& s, const std::string& Title, std::int3
                       int* error = nullptr, bool* titleCut = nullptr);
 
 // What is said of a title that was cut to fit its cell.
+// The same words as the window shows them (marked where it says them).
 inline constexpr const char* kSheetTitleCut = "The title is longer than 255 characters: its first 255 were written";
 
 // Puzzle > Save As > XLS File, numbered with the position the position box shows.

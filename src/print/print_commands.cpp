@@ -11,25 +11,29 @@ namespace melnoka {
 
 void ReportPrint(ProgramState& s, const PagePainter& p, bool handedOver) {
   if (handedOver)
-    s.port().MessageOk("Done");
+    s.port().MessageOk(MELNOKA_TEXT("Print", "Done"));
+  else if (p.Failure().empty())
+    s.port().MessageOk(MELNOKA_TEXT("Print", "Printing failed"));
   else
-    s.port().MessageOk(p.Failure().empty() ? std::string("Printing failed") : p.Failure());
+    s.port().MessageOk(p.Failure());
 }
 
-std::string NoPuzzlesMessage(const std::string& file) { return "No puzzles in this file: " + file; }
+Text NoPuzzlesText(const std::string& file) { return MELNOKA_TEXT("Print", "No puzzles in this file: %1").Arg(file); }
+
+std::string NoPuzzlesMessage(const std::string& file) { return NoPuzzlesText(file).English(); }
 
 bool CheckPrintRange(ProgramState& s, const PrintDialogFields& fields, PrintRange& range) {
   // Every record position is printed, as reading by position reaches them: a header numbered 0
   // is a record too.
   const std::int32_t count = CountPositions(s, fields.File);
   if (count <= 0) {
-    s.port().MessageOk(NoPuzzlesMessage(fields.File));
+    s.port().MessageOk(NoPuzzlesText(fields.File));
     return false;
   }
   const double first = Val(fields.From);
   const double last = Val(fields.To);
   if (first < 1 || last > count) {
-    s.port().MessageOk("Invalid from or to puzzle number");
+    s.port().MessageOk(MELNOKA_TEXT("Print", "Invalid from or to puzzle number"));
     return false;
   }
   range.File = fields.File;
@@ -41,7 +45,7 @@ bool CheckPrintRange(ProgramState& s, const PrintDialogFields& fields, PrintRang
 }
 
 std::unique_ptr<PagePainter> AskForCurrentPrint(ProgramState& s, const PrintTarget& target) {
-  if (!s.port().AskYesNo("Print Puzzle and its solution?")) return nullptr;
+  if (!s.port().AskYesNo(MELNOKA_TEXT("Print", "Print Puzzle and its solution?"))) return nullptr;
   return target ? target() : nullptr;
 }
 

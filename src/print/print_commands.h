@@ -33,6 +33,7 @@ struct PrintDialogFields {
 
 // "No puzzles in this file: " and the name.
 std::string NoPuzzlesMessage(const std::string& file);
+Text NoPuzzlesText(const std::string& file);
 
 // The check on "Print": shows the message of the first rule the fields break and returns
 // false, or fills the range and returns true.

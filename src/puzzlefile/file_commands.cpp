@@ -25,7 +25,7 @@ std::string AskFile(ProgramState& s, const std::string& title, const std::string
   FilePickerSettings picker;
   picker.Title = title;
   picker.FileTypes = types;
-  picker.FileTypesName = "Melnoka Files";
+  picker.FileTypesName = MELNOKA_TEXT("Files", "Melnoka Files").Source();
   picker.DefaultDir = s.AppPath;
   CurrentFolderKept folder;
   return s.port().GetFileName(picker, mode);
@@ -35,15 +35,16 @@ bool IsHeader(std::string_view line) { return !line.empty() && line[0] == '#'; }
 
 // Why a file gave no first puzzle: it is not there or cannot be opened, it is no regular file,
 // or it holds no puzzle.
-std::string ReadFailureReason(ProgramState& s, const std::string& name) {
+Text ReadFailureReason(ProgramState& s, const std::string& name) {
   struct stat st {};
-  if (::stat(name.c_str(), &st) != 0) return FailureReason(errno);
-  if (S_ISDIR(st.st_mode)) return FailureReason(EISDIR);
-  if (!S_ISREG(st.st_mode)) return FailureReason(kNotRegularFile);
+  if (::stat(name.c_str(), &st) != 0) return FailureText(errno);
+  if (S_ISDIR(st.st_mode)) return FailureText(EISDIR);
+  if (!S_ISREG(st.st_mode)) return FailureText(kNotRegularFile);
   LineReader in;
-  if (!in.Open(name)) return FailureReason(errno != 0 ? errno : EACCES);
+  if (!in.Open(name)) return FailureText(errno != 0 ? errno : EACCES);
   in.Close();
-  return CountPuzzles(s, name) > 0 ? "Its first puzzle cannot be read" : "It holds no puzzle";
+  return CountPuzzles(s, name) > 0 ? MELNOKA_TEXT("Files", "Its first puzzle cannot be read")
+                                   : MELNOKA_TEXT("Files", "It holds no puzzle");
 }
 
 // Steps shared by Append and Save As: the next record number of the target and the write.
@@ -98,8 +99,10 @@ void LoadNamedFile(ProgramState& s, const std::string& name) {
   ReadPuzzle(s, name, 1, title, failed);
   if (failed) {
     s = kept;
-    s.port().MessageOk("Error reading puzzle#" + WithBlank(1) + " in file:\r\n" + name + "\r\n" +
-                       ReadFailureReason(s, name));
+    s.port().MessageOk(MELNOKA_TEXT("Files", "Error reading puzzle#%1 in file:\r\n%2\r\n%3")
+                           .Arg(WithBlank(1))
+                           .Arg(name)
+                           .Arg(ReadFailureReason(s, name)));
   }
   BusyPointer(s, false);
 }
@@ -108,15 +111,18 @@ void CopyPuzzleFile(ProgramState& s) {
   const std::string target = AskFile(s, "Copy Puzzle File As", "*.fut;*.txt;*.dat", "SAVE");
   if (target.empty()) return;
   TargetMode mode{};
-  if (!SettleTarget(s, target, s.PuzzleFile, "A puzzle file cannot be copied onto itself:\r\n" + target, mode)) return;
+  if (!SettleTarget(s, target, s.PuzzleFile, MELNOKA_TEXT("Files", "A puzzle file cannot be copied onto itself:\r\n%1").Arg(target), mode)) return;
   BusyPointer(s, true);
   int error = 0;
   const bool ok = CopyFileWhole(s.PuzzleFile, target, mode, &error);
   BusyPointer(s, false);
   if (ok) {
-    s.port().MessageOk("Puzzle file saved as:\r\n" + target);
+    s.port().MessageOk(MELNOKA_TEXT("Files", "Puzzle file saved as:\r\n%1").Arg(target));
   } else {
-    s.port().MessageOk("Error saving to file:\r\n" + target + (error != 0 ? "\r\n" + FailureReason(error) : ""));
+    if (error != 0)
+      s.port().MessageOk(MELNOKA_TEXT("Files", "Error saving to file:\r\n%1\r\n%2").Arg(target).Arg(FailureText(error)));
+    else
+      s.port().MessageOk(MELNOKA_TEXT("Files", "Error saving to file:\r\n%1").Arg(target));
   }
 }
 
@@ -128,9 +134,9 @@ void BackupFile(ProgramState& s) {
   const bool ok = !target.empty() && CopyFileWhole(s.PuzzleFile, target, TargetMode::CreateNew);
   BusyPointer(s, false);
   if (ok) {
-    s.port().MessageOk("File backed up as:\r\n" + target);
+    s.port().MessageOk(MELNOKA_TEXT("Files", "File backed up as:\r\n%1").Arg(target));
   } else {
-    s.port().MessageOk("Error backing to file:\r\n" + (target.empty() ? s.PuzzleFile : target));
+    s.port().MessageOk(MELNOKA_TEXT("Files", "Error backing to file:\r\n%1").Arg(target.empty() ? s.PuzzleFile : target));
   }
 }
 
@@ -144,7 +150,7 @@ void ReloadPuzzle(ProgramState& s) {
 }
 
 void AppendPuzzle(ProgramState& s, std::int32_t shownPosition) {
-  const std::string target = AskFile(s, "Add Puzzle to File", "*.fut", "SAVE");
+  const std::string target = AskFile(s, MELNOKA_TEXT("Files", "Add Puzzle to File").Source(), "*.fut", "SAVE");
   if (target.empty()) return;
   const std::int32_t n = AppendBoard(s, target);
   if (n == 0) return;
@@ -153,9 +159,9 @@ void AppendPuzzle(ProgramState& s, std::int32_t shownPosition) {
   bool failed = false;
   const std::string file = s.PuzzleFile;
   ReadPuzzle(s, file, k, title, failed);
-  if (failed) s.port().MessageOk("Error reading puzzle#" + WithBlank(k));
+  if (failed) s.port().MessageOk(MELNOKA_TEXT("Files", "Error reading puzzle#%1").Arg(WithBlank(k)));
   BusyPointer(s, false);
-  s.port().MessageOk("Puzzle#" + WithBlank(n) + " appended to file " + target);
+  s.port().MessageOk(MELNOKA_TEXT("Files", "Puzzle#%1 appended to file %2").Arg(WithBlank(n)).Arg(target));
 }
 
 void SavePuzzleAs(ProgramState& s) {
@@ -164,11 +170,11 @@ void SavePuzzleAs(ProgramState& s) {
   const std::int32_t n = AppendBoard(s, target);
   if (n == 0) return;
   BusyPointer(s, false);
-  s.port().MessageOk("Puzzle#" + WithBlank(n) + " saved in file " + target);
+  s.port().MessageOk(MELNOKA_TEXT("Files", "Puzzle#%1 saved in file %2").Arg(WithBlank(n)).Arg(target));
 }
 
 void DeletePuzzle(ProgramState& s, std::int32_t shownPosition) {
-  if (!s.port().AskYesNo("Delete current puzzle from file?")) return;
+  if (!s.port().AskYesNo(MELNOKA_TEXT("Files", "Delete current puzzle from file?"))) return;
   // The puzzle goes from the file, and what was played of it with it.
   s.DiscardProgress = true;
   std::int32_t k = shownPosition;
@@ -215,7 +221,7 @@ void DeletePuzzle(ProgramState& s, std::int32_t shownPosition) {
   }
   BusyPointer(s, false);
   if (!ok) {
-    s.port().MessageOk("Error writing to file: " + file);
+    s.port().MessageOk(MELNOKA_TEXT("Files", "Error writing to file: %1").Arg(file));
     return;
   }
 
@@ -227,7 +233,7 @@ void DeletePuzzle(ProgramState& s, std::int32_t shownPosition) {
   // Position -1 (Delete on a file already emptied) only empties the board and leaves the
   // hourglass on; the command ends with the normal pointer all the same.
   BusyPointer(s, false);
-  s.port().MessageOk("Done");
+  s.port().MessageOk(MELNOKA_TEXT("Files", "Done"));
 }
 
 }  // namespace melnoka

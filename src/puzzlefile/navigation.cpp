@@ -19,7 +19,7 @@ void ShowOrGoBack(ProgramState& s, std::int32_t k, std::int32_t old) {
   const std::string file = s.PuzzleFile;
   ReadPuzzle(s, file, k, title, failed);
   if (failed) {
-    s.port().MessageOk("Error reading puzzle#" + WithBlank(k));
+    s.port().MessageOk(MELNOKA_TEXT("Files", "Error reading puzzle#%1").Arg(WithBlank(k)));
     ReadPuzzle(s, file, old, title, failed);
   }
 }

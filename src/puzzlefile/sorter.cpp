@@ -27,7 +27,7 @@ using namespace sorting;
 // none).
 struct SortFailure {
   SortResult result;
-  std::string reason;
+  Text reason;
 };
 
 // The sort itself, from reading the source to the output in place. Throws std::bad_alloc when
@@ -42,13 +42,13 @@ class Sorting {
     bool isPipe = false;
     const int opened = in_.Open(d_.sourceFile, isPipe);
     if (opened != 0) {
-      if (isPipe) return {SortResult::Failed, "It is a pipe: sorting needs a file that can be read twice"};
-      return {SortResult::Failed, FailureReason(opened)};
+      if (isPipe) return {SortResult::Failed, MELNOKA_TEXT("Sort", "It is a pipe: sorting needs a file that can be read twice")};
+      return {SortResult::Failed, FailureText(opened)};
     }
     const char* data = in_.Data();
     const std::size_t size = in_.Size();
     std::size_t at = size == 0 ? 0 : MemoryLines(data, size).HeaderFrom(0);
-    if (at >= size) return {SortResult::NoPuzzles, ""};
+    if (at >= size) return {SortResult::NoPuzzles, {}};
 
     // 6: every record the reader sees by its position, with its key.
     const int criterion = std::clamp(d_.criterion, 0, 4);
@@ -64,9 +64,9 @@ class Sorting {
       d_.progress = DecimalText(static_cast<std::int64_t>(keys.size()));
       return Step();
     });
-    if (read == RecordsRead::Stopped) return {SortResult::Cancelled, ""};
+    if (read == RecordsRead::Stopped) return {SortResult::Cancelled, {}};
     if (read == RecordsRead::Unreadable)
-      return {SortResult::Failed, "Error reading puzzle#" + WithBlank(static_cast<std::int64_t>(keys.size()))};
+      return {SortResult::Failed, MELNOKA_TEXT("Files", "Error reading puzzle#%1").Arg(WithBlank(static_cast<std::int64_t>(keys.size())))};
     if (keys.size() > UINT32_MAX) throw std::bad_alloc();  // positions are kept in 32 bits
 
     // 7 and 8: the order. Equal keys keep the order of the file; descending walks the
@@ -128,13 +128,13 @@ class Sorting {
         from = key.titleAt;
       }
       WriteRecord(pieces, data, key, from, store);
-      if (progress_.Cancelled()) return {SortResult::Cancelled, ""};
+      if (progress_.Cancelled()) return {SortResult::Cancelled, {}};
       if (!out_.Ok()) return OutputFailure();
     }
     pieces.Flush();
     if (!out_.Commit()) return OutputFailure();
     job_.written = written;
-    return {SortResult::Sorted, ""};
+    return {SortResult::Sorted, {}};
   }
 
  private:
@@ -149,7 +149,7 @@ class Sorting {
     // A name that was free when the sort began and is taken now: the other file is kept, and
     // the sort is refused as one to an existing file is.
     const SortResult result = out_.Error() == EEXIST ? SortResult::Refused : SortResult::Failed;
-    return {result, d_.outputFile + ": " + FailureReason(out_.Error())};
+    return {result, MELNOKA_TEXT("Sort", "%1: %2").Arg(d_.outputFile).Arg(FailureText(out_.Error()))};
   }
 
   // A random number as the key's value.
@@ -166,7 +166,7 @@ class Sorting {
 };
 
 void SayOutOfMemory(ProgramState& s, const SortDialogState& d) {
-  s.port().MessageOk("Unable to sort file:\r\n" + d.sourceFile + "\r\n" + d.outputFile + ": " + FailureReason(ENOMEM));
+  s.port().MessageOk(MELNOKA_TEXT("Sort", "Unable to sort file:\r\n%1\r\n%2: %3").Arg(d.sourceFile).Arg(d.outputFile).Arg(FailureText(ENOMEM)));
 }
 
 bool PrepareChecked(ProgramState& s, const SortDialogState& d, SortJob& job, SortResult& result) {
@@ -175,11 +175,11 @@ bool PrepareChecked(ProgramState& s, const SortDialogState& d, SortJob& job, Sor
 
   // 1 to 4: the checks that leave the dialog open for correction.
   if (Trim(d.outputFile).empty()) {
-    port.MessageOk("Specify output file name");
+    port.MessageOk(MELNOKA_TEXT("Sort", "Specify output file name"));
     return false;
   }
   if (!FileExists(d.sourceFile)) {
-    port.MessageOk("Input file does not exist");
+    port.MessageOk(MELNOKA_TEXT("Sort", "Input file does not exist"));
     return false;
   }
   // A name that is free now is only ever created: were another file to take it meanwhile,
@@ -187,7 +187,7 @@ bool PrepareChecked(ProgramState& s, const SortDialogState& d, SortJob& job, Sor
   const TargetMode mode = TargetModeNow(d.outputFile);
   if (!ConfirmOverwrite(s, d.outputFile)) return false;
   if (SameFile(d.outputFile, d.sourceFile)) {
-    port.MessageOk("Input and output files cannot be same");
+    port.MessageOk(MELNOKA_TEXT("Files", "Input and output files cannot be same"));
     return false;
   }
 
@@ -195,12 +195,11 @@ bool PrepareChecked(ProgramState& s, const SortDialogState& d, SortJob& job, Sor
   job.mode = mode;
   job.rng = s.Rng;
   job.result = SortResult::Failed;
-  job.reason.clear();
+  job.reason = Text();
   job.outOfMemory = false;
   job.written = 0;
-  // Room for the message is made before the sort, so it can be said however the sort ends.
-  job.message.clear();
-  job.message.reserve(d.sourceFile.size() + 2 * d.outputFile.size() + 256);
+  // The message of a sort that ends well is made before the sort, so it can be said however the sort ends.
+  job.sorted = MELNOKA_TEXT_N("Sort", "%n puzzles sorted to file:\r\n%1").Arg(d.outputFile);
   BusyPointer(s, true);
   return true;
 }
@@ -224,7 +223,7 @@ void RunSort(SortJob& job, SortProgress& progress) {
     AtomicFileWriter out(job.d.outputFile, AtomicFileWriter::Options{NewFileAccess::AsTheOldFile, job.mode, true});
     if (!out.Ok()) {
       job.result = out.Error() == EEXIST ? SortResult::Refused : SortResult::Failed;
-      job.reason = job.d.outputFile + ": " + FailureReason(out.Error());
+      job.reason = MELNOKA_TEXT("Sort", "%1: %2").Arg(job.d.outputFile).Arg(FailureText(out.Error()));
       return;
     }
     SortFailure end = Sorting(job, progress, out).Run();
@@ -247,33 +246,26 @@ SortResult FinishSort(ProgramState& s, SortDialogState& d, SortJob& job, SortPro
     return SortResult::Failed;
   }
   UserPort& port = s.port();
-  std::string& message = job.message;
   try {
     switch (job.result) {
       case SortResult::Sorted:
         // 11
         d.progress.clear();
         if (progress) progress->Changed(d);
-        message += DecimalText(job.written);
-        message += " puzzles sorted to file:\r\n";
-        message += d.outputFile;
-        port.MessageOk(message);
+        port.MessageOk(job.sorted.Counting(job.written));
         break;
       case SortResult::NoPuzzles:
-        port.MessageOk("There are no puzzles in this file");
+        port.MessageOk(MELNOKA_TEXT("Sort", "There are no puzzles in this file"));
         break;
       case SortResult::Cancelled:
         d.progress.clear();
         if (progress) progress->Changed(d);
         break;
       default:
-        message += "Unable to sort file:\r\n";
-        message += d.sourceFile;
-        if (!job.reason.empty()) {
-          message += "\r\n";
-          message += job.reason;
-        }
-        port.MessageOk(message);
+        if (job.reason.Empty())
+          port.MessageOk(MELNOKA_TEXT("Sort", "Unable to sort file:\r\n%1").Arg(d.sourceFile));
+        else
+          port.MessageOk(MELNOKA_TEXT("Sort", "Unable to sort file:\r\n%1\r\n%2").Arg(d.sourceFile).Arg(job.reason));
         break;
     }
   } catch (const std::bad_alloc&) {

@@ -65,10 +65,10 @@ struct SortJob {
   TargetMode mode = TargetMode::ReplaceExisting;  // the output name as it was when checked
   RandomSource rng;
   SortResult result = SortResult::Failed;
-  std::string reason;         // the reason line of the message ("" for none)
+  Text reason;                // the reason line of the message (empty for none)
   bool outOfMemory = false;   // the work ran out of memory
   std::int64_t written = 0;   // the records in the sorted file
-  std::string message;        // room for the message, made before the work
+  Text sorted;                // the message of a sort that ends well, made before the work
 };
 
 // The Sort button in three steps, so the work can run on a thread of its own.

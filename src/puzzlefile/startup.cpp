@@ -46,7 +46,7 @@ void StartUp(ProgramState& s) {
   ReadPuzzle(s, file, first, title, failed);
   // The file holds fewer puzzles now: its first.
   if (failed && first != 1) ReadPuzzle(s, file, 1, title, failed);
-  if (failed) s.port().MessageOk("Error reading puzzle#" + WithBlank(1) + " in file:\r\n" + s.PuzzleFile);
+  if (failed) s.port().MessageOk(MELNOKA_TEXT("Files", "Error reading puzzle#%1 in file:\r\n%2").Arg(WithBlank(1)).Arg(s.PuzzleFile));
 }
 
 namespace {
@@ -110,7 +110,7 @@ void CopyShippedFiles(const std::string& dataDir, const std::string& appPath) {
 }
 
 bool ExitCommand(ProgramState& s) {
-  if (!s.port().AskYesNo("Exit?")) return false;
+  if (!s.port().AskYesNo(MELNOKA_TEXT("Files", "Exit?"))) return false;
   WriteConfig(s);
   return true;
 }

@@ -81,10 +81,12 @@ namespace {
 template <class NumberOf>
 bool TitleAccepted(ProgramState& s, const std::string& Title, const NumberOf& Number, const std::string& FileName) {
   if (TitleFitsFile(Title)) return true;
-  s.port().MessageOk("Puzzle#" + WithBlank(Number()) + " not written to file: " + FileName +
-                     "\r\nIts title cannot be stored as it stands: a title with a comma, or one that starts "
-                     "with a blank, \"#\" or a double quote, must not hold a double quote, and no title "
-                     "may hold a line break.");
+  s.port().MessageOk(MELNOKA_TEXT("Files", "Puzzle#%1 not written to file: %2"
+                                           "\r\nIts title cannot be stored as it stands: a title with a comma, or one that starts "
+                                           "with a blank, \"#\" or a double quote, must not hold a double quote, and no title "
+                                           "may hold a line break.")
+                         .Arg(WithBlank(Number()))
+                         .Arg(FileName));
   return false;
 }
 
@@ -93,14 +95,17 @@ bool TitleAccepted(ProgramState& s, const std::string& Title, const NumberOf& Nu
 template <class NumberOf>
 bool TakesRecords(UserPort& port, const NumberOf& Number, const std::string& FileName) {
   if (!NotRegularFile(FileName) || std::filesystem::is_directory(FileName)) return true;
-  port.MessageOk("Error writing puzzle#" + WithBlank(Number()) + " to file: " + FileName +
-                 "\r\nIt is not a regular file");
+  port.MessageOk(MELNOKA_TEXT("Files", "Error writing puzzle#%1 to file: %2\r\nIt is not a regular file")
+                     .Arg(WithBlank(Number()))
+                     .Arg(FileName));
   return false;
 }
 
 void AppendFailed(UserPort& port, std::int32_t Number, const std::string& FileName, int error) {
-  port.MessageOk("Error writing puzzle#" + WithBlank(Number) + " to file: " + FileName + "\r\n" +
-                 FailureReason(error));
+  port.MessageOk(MELNOKA_TEXT("Files", "Error writing puzzle#%1 to file: %2\r\n%3")
+                     .Arg(WithBlank(Number))
+                     .Arg(FileName)
+                     .Arg(FailureText(error)));
 }
 
 // True when the byte before `size` of fd ends a line.
@@ -246,11 +251,11 @@ std::int32_t WriteNumberedPuzzle(ProgramState& s, const std::string& Title, Reco
 
 bool ConfirmOverwrite(ProgramState& s, const std::string& FileName) {
   const std::int64_t length = FileLength(FileName);
-  if (length > 0 && !s.port().AskYesNo("OverWrite file: " + FileName + " ?")) return false;
+  if (length > 0 && !s.port().AskYesNo(MELNOKA_TEXT("Files", "OverWrite file: %1 ?").Arg(FileName))) return false;
   return true;
 }
 
-bool SettleTarget(ProgramState& s, const std::string& target, const std::string& source, const std::string& refusal,
+bool SettleTarget(ProgramState& s, const std::string& target, const std::string& source, const Text& refusal,
                   TargetMode& mode) {
   if (!source.empty() && SameFile(target, source)) {
     s.port().MessageOk(refusal);

@@ -68,7 +68,7 @@ bool ConfirmOverwrite(ProgramState& s, const std::string& FileName);
 // source itself (any spelling, a link) is refused with the message `refusal`; one that exists
 // must be confirmed. False when nothing is to be written; else mode says whether a file of
 // that name may be replaced (a name that is free now is only ever created).
-bool SettleTarget(ProgramState& s, const std::string& target, const std::string& source, const std::string& refusal,
+bool SettleTarget(ProgramState& s, const std::string& target, const std::string& source, const Text& refusal,
                   TargetMode& mode);
 
 bool FileExists(const std::string& FileName);

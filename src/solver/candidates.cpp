@@ -134,14 +134,14 @@ int CheckSignPlacement(ProgramState& s, int signCell, const std::string& sign) {
     refused = a == 1 || b == N || (a != 0 && b != 0 && a < b);
   }
   if (refused) {
-    s.port().ShowStatus(sign + " error");
+    s.port().ShowStatus(MELNOKA_TEXT("Solver", "%1 error").Arg(sign));
     return -1;
   }
   s.port().ShowStatus("");
   return 0;
 }
 
-int CheckExtremeSigns(const ProgramState& s, std::string& message) {
+int CheckExtremeSigns(const ProgramState& s, Text& message) {
   const Puzzle& b = s.Board;
   const int top = s.GridSize;
   for (int i = 0; i <= s.LastCell; ++i) {
@@ -158,12 +158,19 @@ int CheckExtremeSigns(const ProgramState& s, std::string& message) {
     for (int k = 0; k < 4; ++k) {
       if (around[k] < 0 || SignChar(b.places[static_cast<std::size_t>(around[k])].sign) != signs[k]) continue;
       const std::string sign(1, signs[k]);
-      message = k < 2 ? sign + t + " error" : t + sign + " error";
+      message = MELNOKA_TEXT("Solver", "%1 error").Arg(k < 2 ? sign + t : t + sign);
       return i;
     }
   }
-  message.clear();
+  message = Text();
   return 99;
+}
+
+int CheckExtremeSigns(const ProgramState& s, std::string& message) {
+  Text text;
+  const int cell = CheckExtremeSigns(s, text);
+  message = text.English();
+  return cell;
 }
 
 }  // namespace melnoka

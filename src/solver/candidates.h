@@ -16,5 +16,6 @@ std::string AllowedDigits(const ProgramState& s, int index);
 int CheckSignPlacement(ProgramState& s, int signCell, const std::string& sign);
 // 99 and "" when nothing is wrong, else the index of the offending number cell and a message.
 int CheckExtremeSigns(const ProgramState& s, std::string& message);
+int CheckExtremeSigns(const ProgramState& s, Text& message);
 
 }  // namespace melnoka

@@ -14,13 +14,13 @@ namespace melnoka {
 
 bool OpenSolveRun(ProgramState& s, SolveRun& run, SolveGrid& g) {
   s.CancelRequested = false;
-  s.port().ShowStatus("Solving...");
+  s.port().ShowStatus(MELNOKA_TEXT("Solver", "Solving..."));
   run.numbersBefore = s.Board;
   PrepareSolve(s, g);
   if (CheckGrid(g) != 99) return true;
   s.PausedSolveRunning = false;
   EndBusy(s);
-  s.port().MessageOk("Solved already?");
+  s.port().MessageOk(MELNOKA_TEXT("Solver", "Solved already?"));
   return false;
 }
 
@@ -63,26 +63,26 @@ void FinishSolve(ProgramState& s, int result, const SolveRun& run) {
       s.PlaySolvedBySolver = true;
     }
     s.WrongMarks.clear();
-    s.port().ShowStatus("Solved");
-    s.port().MessageOk("Done");
+    s.port().ShowStatus(MELNOKA_TEXT("Solver", "Solved"));
+    s.port().MessageOk(MELNOKA_TEXT("Solver", "Done"));
   } else if (result == 1) {
     RestoreNumbers(s, run.numbersBefore);
     if (s.SaysWhyRulesStop) {
       // The search tells what the rules left open: one solution, more, or none.
       const Rating r = RatePuzzle(run.numbersBefore, GridView::AsShown);
-      if (r.solutions.count == 1) s.port().ShowStatus("Solve > Complete by Search fills it in");
+      if (r.solutions.count == 1) s.port().ShowStatus(MELNOKA_TEXT("Solver", "Solve > Complete by Search fills it in"));
       s.port().MessageOk(StallMessage(r));
     } else {
-      s.port().MessageOk("This puzzle has multiple solutions");
+      s.port().MessageOk(MELNOKA_TEXT("Solver", "This puzzle has multiple solutions"));
     }
   } else {
     RestoreNumbers(s, run.numbersBefore);
-    s.port().MessageOk("This is not a valid puzzle");
+    s.port().MessageOk(MELNOKA_TEXT("Solver", "This is not a valid puzzle"));
   }
 }
 
 void VerifyBoard(ProgramState& s) {
-  std::string message;
+  Text message;
   const int cell = CheckExtremeSigns(s, message);
   if (cell != 99) {
     const Highlight before = s.Highlights[static_cast<std::size_t>(cell)];
@@ -109,9 +109,9 @@ void VerifyBoard(ProgramState& s) {
     return;
   }
   if (CheckBoard(s) == 99)
-    s.port().MessageOk("Puzzle appears to have been solved");
+    s.port().MessageOk(MELNOKA_TEXT("Solver", "Puzzle appears to have been solved"));
   else
-    s.port().MessageOk("Puzzle appears valid but solution not completed yet");
+    s.port().MessageOk(MELNOKA_TEXT("Solver", "Puzzle appears valid but solution not completed yet"));
 }
 
 void CancelRun(ProgramState& s) {
@@ -129,7 +129,7 @@ void CancelRun(ProgramState& s) {
     }
     ApplyCellColours(s);
     s.SolutionShown = false;
-    s.port().ShowStatus("Interactive solve Cancelled");
+    s.port().ShowStatus(MELNOKA_TEXT("Solver", "Interactive solve Cancelled"));
     return;
   }
   s.PausedSolveRunning = false;
@@ -158,7 +158,7 @@ bool Hint(ProgramState& s, int cell, std::string& text) {
       break;
   }
   if (holdsNumber) {
-    s.port().ShowStatus("No need for a hint here");
+    s.port().ShowStatus(MELNOKA_TEXT("Solver", "No need for a hint here"));
     return false;
   }
   text = AllowedDigits(s, cell);
@@ -169,7 +169,10 @@ void ShowSolution(ProgramState& s) {
   // A setting of the view: the board underneath stays as it is.
   s.SolutionShown = !s.SolutionShown;
   // "Solution" says what the board shows: it goes when the solution does.
-  s.port().ShowStatus(s.SolutionShown ? "Solution" : "");
+  if (s.SolutionShown)
+    s.port().ShowStatus(MELNOKA_TEXT("Solver", "Solution"));
+  else
+    s.port().ShowStatus("");
 }
 
 void EndSolutionView(ProgramState& s) {

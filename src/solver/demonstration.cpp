@@ -10,7 +10,8 @@ namespace melnoka {
 
 void Demonstration::Start(ProgramState& s) {
   s.PausedSolveRunning = true;
-  s.port().ShowStatus("Press SpaceBar to continue, Pause Interval: |<Min, >|Max, <larger, >smaller, ?4 secs");
+  s.port().ShowStatus(
+      MELNOKA_TEXT("Solver", "Press SpaceBar to continue, Pause Interval: |<Min, >|Max, <larger, >smaller, ?4 secs"));
   if (s.PauseIntervalMs < 11) s.PauseIntervalMs = 4000;
   steps_.clear();
   next_ = 0;
@@ -79,7 +80,7 @@ void Demonstration::Show(ProgramState& s) {
   state_ = State::Showing;
   const SolveStep& step = steps_[next_];
   Highlight(s, step, true);
-  s.port().ShowStatus(step.message + ", new candidate: " + step.newText);
+  s.port().ShowStatus(step.message);
 }
 
 void Demonstration::Highlight(ProgramState& s, const SolveStep& step, bool on) const {

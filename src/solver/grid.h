@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text.h"
+
 namespace melnoka {
 
 // Bit d set when digit d (1..9) is a candidate.
@@ -29,7 +31,7 @@ struct SolveStep {
   int partner = -1;           // the other cell of a relation, -1 for none
   int row = 0, column = 0;    // the layout row or column to highlight (1, 3, 5, ...), 0 for none
   CandidateBits candidates = 0;    // the target's new candidates
-  std::string message;        // the report, without ", new candidate: "
+  Text message;               // the report, as the status line shows it, with the new candidates
   std::string newText;        // the new candidates as the report names them
 };
 using StepList = std::vector<SolveStep>;

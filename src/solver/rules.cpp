@@ -135,14 +135,14 @@ void Write(SolveGrid& g, int id, Set m) {
   if (DownToOne(g.holders[col], removed)) g.clean[kHidden] &= ~(1u << col);
 }
 
-void Record(SolveGrid& g, Rule rule, int target, int partner, int line, std::string message, std::string newText) {
+void Record(SolveGrid& g, Rule rule, int target, int partner, int line, Text message, std::string newText) {
   SolveStep step;
   step.rule = rule;
   step.target = target;
   step.partner = partner;
   if (line >= 0) (IsRow(line) ? step.row : step.column) = LayoutNumber(line);
   step.candidates = g.set[target];
-  step.message = std::move(message);
+  step.message = std::move(message).Arg(newText);
   step.newText = std::move(newText);
   g.steps->push_back(std::move(step));
 }
@@ -183,17 +183,19 @@ int RemoveSinglesFor(SolveGrid& g) {
       const Set singles = g.singles[line];
       if constexpr (Rec) {
         // The report names the singles as the line shows them, in cell order, before it changes.
-        std::string message;
+        Text message;
         for (int j = 0; j < N; ++j) {
           const Set m = g.set[cells[j]];
           const Set t = static_cast<Set>(m & ~singles);
           if (!((t != m) & (Count(m) > 1))) continue;
-          if (message.empty()) {
+          if (message.Empty()) {
             std::string named;
             for (int i = 0; i < N; ++i)
               if (Count(g.set[cells[i]]) == 1) named += DigitText(g.set[cells[i]]);
-            message = "Remove single values " + named + (IsRow(line) ? " from row" : " from col") +
-                      WithBlank(LayoutNumber(line));
+            message = (IsRow(line) ? MELNOKA_TEXT("Solver", "Remove single values %1 from row%2, new candidate: %3")
+                                   : MELNOKA_TEXT("Solver", "Remove single values %1 from col%2, new candidate: %3"))
+                          .Arg(named)
+                          .Arg(WithBlank(LayoutNumber(line)));
           }
           Write<N>(g, cells[j], t);
           ++changes;
@@ -250,7 +252,7 @@ int ApplyInequalitiesLoggedFor(SolveGrid& g) {
   const Set top = static_cast<Set>(1u << N);
   const Set one = 1u << 1;
   const Relations& rel = g.relations;
-  const std::string discardTop = Rec ? "N1>N2, discard" + WithBlank(N) + " from N2" : std::string();
+  const Text discardTop = Rec ? MELNOKA_TEXT("Solver", "N1>N2, discard%1 from N2, new candidate: %2").Arg(WithBlank(N)) : Text();
   int changes = 0;
   int visitChanges = 0;
   do {
@@ -262,7 +264,7 @@ int ApplyInequalitiesLoggedFor(SolveGrid& g) {
         const int B = rel.smaller[e];
         Set b = g.set[B];
         // One narrowing step: written and counted at once when it changes the set.
-        auto step = [&](Set& m, Set next, int target, int partner, const char* message) {
+        auto step = [&](Set& m, Set next, int target, int partner, const Text& message) {
           if (next == m) return;
           m = next;
           Write<N>(g, target, next);
@@ -270,10 +272,10 @@ int ApplyInequalitiesLoggedFor(SolveGrid& g) {
           ++visitChanges;
           if constexpr (Rec) Record(g, Rule::Inequalities, target, partner, -1, message, DigitText(next));
         };
-        step(b, static_cast<Set>(b & ~top), B, A, discardTop.c_str());
-        step(a, static_cast<Set>(a & ~one), A, B, "N1>N2, discard 1 from N1");
-        step(b, BelowMax(b, a), B, A, "N1>N2, discard all digits in N2 >= max(N1)");
-        step(a, AboveMin(a, b), A, B, "N1>N2, discard all digits in N1 <= min(N2)");
+        step(b, static_cast<Set>(b & ~top), B, A, discardTop);
+        step(a, static_cast<Set>(a & ~one), A, B, MELNOKA_TEXT("Solver", "N1>N2, discard 1 from N1, new candidate: %1"));
+        step(b, BelowMax(b, a), B, A, MELNOKA_TEXT("Solver", "N1>N2, discard all digits in N2 >= max(N1), new candidate: %1"));
+        step(a, AboveMin(a, b), A, B, MELNOKA_TEXT("Solver", "N1>N2, discard all digits in N1 <= min(N2), new candidate: %1"));
       }
     }
   } while (visitChanges > 0);
@@ -305,8 +307,10 @@ int FindHiddenSinglesFor(SolveGrid& g) {
         if constexpr (Rec) {
           const int d = std::countr_zero(static_cast<unsigned>(bit));
           Record(g, Rule::HiddenSingles, cells[j], -1, line,
-                 "Cell has unique candidate" + WithBlank(d) + (IsRow(line) ? " in row" : " in col") +
-                     WithBlank(LayoutNumber(line)),
+                 (IsRow(line) ? MELNOKA_TEXT("Solver", "Cell has unique candidate%1 in row%2, new candidate: %3")
+                              : MELNOKA_TEXT("Solver", "Cell has unique candidate%1 in col%2, new candidate: %3"))
+                     .Arg(WithBlank(d))
+                     .Arg(WithBlank(LayoutNumber(line))),
                  WithBlank(d));
         }
       }
@@ -344,8 +348,13 @@ int RemoveNakedGroupsFor(SolveGrid& g, int k) {
       ++changes;
       if constexpr (Rec)
         Record(g, static_cast<Rule>(static_cast<int>(Rule::NakedPairs) + k - 2), cells[j], -1, line,
-               (IsRow(line) ? "Row" : "Col") + WithBlank(LayoutNumber(line)) + " has exactly " + DecimalText(k) +
-                   " incidents of candidate " + DigitText(front) + ", remove from cell",
+               (IsRow(line) ? MELNOKA_TEXT("Solver", "Row%1 has exactly %2 incidents of candidate %3, remove from cell, "
+                                                     "new candidate: %4")
+                            : MELNOKA_TEXT("Solver", "Col%1 has exactly %2 incidents of candidate %3, remove from cell, "
+                                                     "new candidate: %4"))
+                   .Arg(WithBlank(LayoutNumber(line)))
+                   .Arg(DecimalText(k))
+                   .Arg(DigitText(front)),
                DigitText(t));
     }
   });

@@ -23,6 +23,7 @@
 #include "core/user_port.h"
 #include "draw/qt_text.h"
 #include "solver/difficulty.h"
+#include "ui/language.h"
 
 namespace melnoka::ui {
 
@@ -88,17 +89,17 @@ class GapOption : public QRadioButton {
 }  // namespace
 
 CreationDialog::CreationDialog(melnoka::ProgramState& s, QWidget* parent) : QDialog(parent), s_(s) {
-  setWindowTitle(QStringLiteral("Create New Puzzles"));
+  setWindowTitle(tr("Create New Puzzles"));
   setModal(true);
 
-  sizeFrame = new QGroupBox(QStringLiteral("Grid Size"), this);
+  sizeFrame = new QGroupBox(tr("Grid Size"), this);
   sizeChooser = new QComboBox(sizeFrame);
-  sizeChooser->addItems({"Random", "03", "04", "05", "06", "07", "08", "09"});
+  sizeChooser->addItems({tr("Random"), "03", "04", "05", "06", "07", "08", "09"});
   sizeChooser->setCurrentIndex(0);
   (new QHBoxLayout(sizeFrame))->addWidget(sizeChooser);
 
-  uniqueFrame = new QGroupBox(QStringLiteral("Unique Solution"), this);
-  uniqueBox = new QCheckBox(QStringLiteral("Yes"), uniqueFrame);
+  uniqueFrame = new QGroupBox(tr("Unique Solution"), this);
+  uniqueBox = new QCheckBox(tr("Yes"), uniqueFrame);
   uniqueBox->setChecked(true);
   uniqueHelpButton = new QPushButton(QStringLiteral("?"), uniqueFrame);
   uniqueHelpButton->setAutoDefault(false);
@@ -110,23 +111,25 @@ CreationDialog::CreationDialog(melnoka::ProgramState& s, QWidget* parent) : QDia
     row->addWidget(uniqueHelpButton);
   }
 
-  cluesFrame = new QGroupBox(QStringLiteral("Clues"), this);
+  cluesFrame = new QGroupBox(tr("Clues"), this);
   fixedClueBox = new QLineEdit;
   exactCluesBox = new QLineEdit;
   uptoCluesBox = new QLineEdit;
   for (QLineEdit* box : {fixedClueBox, exactCluesBox, uptoCluesBox}) TakeDigitsOnly(box);
   levelChooser = new QComboBox;
-  levelChooser->addItems({"VeryEasy", "Easy", "Hard", "VeryHard"});
+  // The levels in the person's words; the choice is read by its English name.
+  for (const char* level : {"VeryEasy", "Easy", "Hard", "VeryHard"})
+    levelChooser->addItem(QCoreApplication::translate("Creator", level), QString::fromLatin1(level));
   levelChooser->setCurrentIndex(3);
   levelChooser->setEnabled(false);
   const int digitsWidth = fixedClueBox->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 14;
   const int comboWidth = levelChooser->sizeHint().width();
-  clueButtons[0] = new QRadioButton(QStringLiteral("No clues (size 3, 4 and 5 only)"), cluesFrame);
-  clueButtons[1] = new GapOption(QStringLiteral("Fixed Clue               at random locations"), fixedClueBox, digitsWidth, cluesFrame);
-  clueButtons[2] = new GapOption(QStringLiteral("Exactly                    Clues at random locations"), exactCluesBox, digitsWidth, cluesFrame);
-  clueButtons[3] = new GapOption(QStringLiteral("Upto                       Clues at random locations"), uptoCluesBox, digitsWidth, cluesFrame);
-  clueButtons[4] = new GapOption(QStringLiteral("                               Set Clues by difficulty"), levelChooser, comboWidth, cluesFrame);
-  clueButtons[5] = new QRadioButton(QStringLiteral("Random"), cluesFrame);
+  clueButtons[0] = new QRadioButton(tr("No clues (size 3, 4 and 5 only)"), cluesFrame);
+  clueButtons[1] = new GapOption(tr("Fixed Clue               at random locations"), fixedClueBox, digitsWidth, cluesFrame);
+  clueButtons[2] = new GapOption(tr("Exactly                    Clues at random locations"), exactCluesBox, digitsWidth, cluesFrame);
+  clueButtons[3] = new GapOption(tr("Upto                       Clues at random locations"), uptoCluesBox, digitsWidth, cluesFrame);
+  clueButtons[4] = new GapOption(tr("                               Set Clues by difficulty"), levelChooser, comboWidth, cluesFrame);
+  clueButtons[5] = new QRadioButton(tr("Random"), cluesFrame);
   clueButtons[5]->setChecked(true);
   {
     auto* column = new QVBoxLayout(cluesFrame);
@@ -155,14 +158,14 @@ CreationDialog::CreationDialog(melnoka::ProgramState& s, QWidget* parent) : QDia
     column->addLayout(difficultyRow);
   }
 
-  titleFrame = new QGroupBox(QStringLiteral("Puzzle Title"), this);
+  titleFrame = new QGroupBox(tr("Puzzle Title"), this);
   titleBox = new QLineEdit(titleFrame);
   (new QHBoxLayout(titleFrame))->addWidget(titleBox);
 
-  countFrame = new QGroupBox(QStringLiteral("Puzzle"), this);
-  displayOnlyBox = new QCheckBox(QStringLiteral("Create 1 puzzle for display"), countFrame);
+  countFrame = new QGroupBox(tr("Puzzle"), this);
+  displayOnlyBox = new QCheckBox(tr("Create 1 puzzle for display"), countFrame);
   displayOnlyBox->setChecked(true);
-  countLabel = new QLabel(QStringLiteral("No of Puzzles to create"), countFrame);
+  countLabel = new QLabel(tr("No of Puzzles to create"), countFrame);
   countLabel->setTextFormat(Qt::PlainText);
   countBox = new QLineEdit(QStringLiteral("1"), countFrame);
   TakeDigitsOnly(countBox);
@@ -175,8 +178,8 @@ CreationDialog::CreationDialog(melnoka::ProgramState& s, QWidget* parent) : QDia
     grid->setColumnStretch(2, 1);
   }
 
-  outputFrame = new QGroupBox(QStringLiteral("Output File"), this);
-  outputFrame->setToolTip(QStringLiteral("New Puzzles will be stored in this file"));
+  outputFrame = new QGroupBox(tr("Output File"), this);
+  outputFrame->setToolTip(tr("New Puzzles will be stored in this file"));
   outputFileBox = new QLineEdit(outputFrame);
   outputPicker = new FNDialog(outputFrame);
   outputPicker->setFixedSize(outputFileBox->sizeHint().height() + 6, outputFileBox->sizeHint().height());
@@ -186,11 +189,11 @@ CreationDialog::CreationDialog(melnoka::ProgramState& s, QWidget* parent) : QDia
     row->addWidget(outputPicker);
   }
 
-  createButton = new QPushButton(QStringLiteral("Create"), this);
-  createButton->setToolTip(QStringLiteral("Create new puzzle(s)"));
+  createButton = new QPushButton(tr("Create"), this);
+  createButton->setToolTip(tr("Create new puzzle(s)"));
   createButton->setDefault(true);
-  cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-  cancelButton->setToolTip(QStringLiteral("Take no action and exit"));
+  cancelButton = new QPushButton(tr("Cancel"), this);
+  cancelButton->setToolTip(tr("Take no action and exit"));
   cancelButton->setAutoDefault(false);
 
   auto* grid = new QGridLayout(this);
@@ -226,7 +229,7 @@ CreationDialog::CreationDialog(melnoka::ProgramState& s, QWidget* parent) : QDia
 bool CreationDialog::Ask() {
   outputFileBox->setText(FromBytes(s_.PuzzleFile));
   outputFileBox->setToolTip(PlainToolTip(outputFileBox->text()));
-  createButton->setText(QStringLiteral("Create"));
+  createButton->setText(tr("Create"));
   answer = QStringLiteral("X");
   exec();
   return answer == QStringLiteral("Y");
@@ -243,7 +246,7 @@ melnoka::CreationSettings CreationDialog::Settings() const {
   c.FixedClue = fixedClueBox->text().toStdString();
   c.ExactClues = exactCluesBox->text().toStdString();
   c.UptoClues = uptoCluesBox->text().toStdString();
-  c.LevelChoice = levelChooser->currentText().toStdString();
+  c.LevelChoice = levelChooser->currentData().toString().toStdString();
   c.DifficultyChoice = difficultyChooser->currentData().toString().toStdString();
   c.Title = titleBox->text().toStdString();
   c.DisplayOnly = displayOnlyBox->isChecked();
@@ -297,11 +300,11 @@ void CreationDialog::OnDisplayOnlyToggled() {
 void CreationDialog::OnCountChanged() { displayOnlyBox->setChecked(melnoka::Val(countBox->text().toStdString()) == 1.0); }
 
 void CreationDialog::ExplainUnique() {
-  s_.port().MessageOk(
-      "Check Yes if you wish to create puzzles that have unique solutions\r\n\r\n"
-      "In case you select this option, the Number of Constraints are assumed to be random\r\n"
-      "It is faster to create puzzles with unique solutions\r\n"
-      "when program has no restrictions on Number of Constraints");
+  s_.port().MessageOk(FromQt(
+      tr("Check Yes if you wish to create puzzles that have unique solutions\r\n\r\n"
+         "In case you select this option, the Number of Constraints are assumed to be random\r\n"
+         "It is faster to create puzzles with unique solutions\r\n"
+         "when program has no restrictions on Number of Constraints")));
 }
 
 void CreationDialog::PickOutputFile(int, int, double, double) {
@@ -309,7 +312,7 @@ void CreationDialog::PickOutputFile(int, int, double, double) {
   const std::filesystem::path before = std::filesystem::current_path(ec);
   outputPicker->setTitle(QStringLiteral("Select an output Puzzle file"));
   outputPicker->setFileTypes(QStringLiteral("*.fut;*.txt;*.dat"));
-  outputPicker->setFileTypesName(QStringLiteral("Melnoka Files"));
+  outputPicker->setFileTypesName(QCoreApplication::translate("Files", "Melnoka Files"));
   outputPicker->setDefaultDir(FromBytes(s_.AppPath));
   const QString chosen = outputPicker->GetFileName(QStringLiteral("SAVE"));
   if (!before.empty()) std::filesystem::current_path(before, ec);
@@ -327,8 +330,8 @@ void CreationDialog::Cancel() {
 
 void CreationDialog::Create() {
   melnoka::CreationChoice choice = choice_;
-  const std::string message = melnoka::ValidateCreation(Settings(), choice);
-  if (!message.empty()) {
+  const melnoka::Text message = melnoka::CreationRefusal(Settings(), choice);
+  if (!message.Empty()) {
     s_.port().MessageOk(message);
     return;
   }
@@ -353,6 +356,11 @@ class KeptMessages : public melnoka::SilentPort {
   void ShowCaption(const std::string& text) override { caption = text; }
   void SetBusyText(const std::string& text) override { busyText = text; }
   void ShowStatus(const std::string& text) override { status = text; }
+  // The engine's texts are put in the person's language as they come.
+  void MessageOk(const melnoka::Text& text) override { MessageOk(FromQt(Translated(text))); }
+  void ShowCaption(const melnoka::Text& text) override { ShowCaption(FromQt(Translated(text))); }
+  void SetBusyText(const melnoka::Text& text) override { SetBusyText(FromQt(Translated(text))); }
+  void ShowStatus(const melnoka::Text& text) override { ShowStatus(FromQt(Translated(text))); }
   void ShowPuzzleInfo(std::int32_t size, std::int32_t signs, std::int32_t givens) override {
     info = {size, signs, givens};
   }

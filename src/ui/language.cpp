@@ -119,7 +119,9 @@ QString Translated(const Text& text) {
     const QChar next = i + 1 < pattern.size() ? pattern[i + 1] : QChar();
     const int k = next.digitValue();
     if (pattern[i] == QLatin1Char('%') && k >= 1 && static_cast<std::size_t>(k) <= pieces.size()) {
-      out += ToQt(pieces[static_cast<std::size_t>(k - 1)]);
+      const std::size_t piece = static_cast<std::size_t>(k - 1);
+      const Text* inner = text.Inner(piece);
+      out += inner ? Translated(*inner) : ToQt(pieces[piece]);
       ++i;
     } else {
       out += pattern[i];

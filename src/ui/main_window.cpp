@@ -101,8 +101,10 @@ MainWindow::MainWindow(UserPort* dialogue, QWidget* parent)
   // The window starts at the size of the twip layout and may be made larger: the whole form
   // then scales with it.
   desktopPalette_ = qApp->palette();
-  setMinimumSize(sizeHint());
-  resize(DefaultSize());
+  // It is wide enough for every menu of the bar, whatever their language.
+  const QSize start(std::max(sizeHint().width(), menuBar()->sizeHint().width()), sizeHint().height());
+  setMinimumSize(start);
+  resize(DefaultSize().expandedTo(start));
   // Where the window was left the last time, and at that size.
   restoreGeometry(ProgramSettings().value(QStringLiteral("window/geometry")).toByteArray());
   qApp->installEventFilter(this);
@@ -152,13 +154,14 @@ void MainWindow::BuildComponents() {
   // Last (3). Each face shows what its button does; during a demonstration the same buttons
   // set the pause, as the demonstration's hint names them.
   const int lefts[5] = {435, 45, 1215, 1605, 825};
-  const char* tips[5] = {"Previous puzzle", "First puzzle", "Next puzzle", "Last puzzle", "Random puzzle"};
+  const char* tips[5] = {QT_TR_NOOP("Previous puzzle"), QT_TR_NOOP("First puzzle"), QT_TR_NOOP("Next puzzle"),
+                         QT_TR_NOOP("Last puzzle"), QT_TR_NOOP("Random puzzle")};
   const char* icons[5] = {"previous", "first", "next", "last", "random"};
   const char* faces[5] = {"<", "|<", ">", ">|", "?"};
   auto makeButton = [&](const char* name, const char* tip, const char* icon, const char* face) {
     auto* b = new BoxControl(central);
     b->setObjectName(QString::fromLatin1(name));
-    b->setToolTipText(QString::fromLatin1(tip));
+    b->setToolTipText(tr(tip));
     b->setCaption(QString::fromLatin1(face));
     b->setProperty("iconName", QString::fromLatin1(icon));
     // Reached by Tab too, and pressed there by the space bar or Enter as by the mouse.
@@ -184,34 +187,34 @@ void MainWindow::BuildComponents() {
       }
     });
   }
-  schemeConfirmButton = makeButton("schemeConfirmButton", "Set the selected color scheme and close this option", "confirm", "OK");
+  schemeConfirmButton = makeButton("schemeConfirmButton", QT_TR_NOOP("Set the selected color scheme and close this option"), "confirm", "OK");
   Place(schemeConfirmButton, 4950, 30, 360, 360);
   connect(schemeConfirmButton, &BoxControl::MouseUp, this, [this](int, int, double, double) {
     RunCommand([this] { schemeChooserOpen_ = false; });
   });
-  undoButton = makeButton("undoButton", "Undo", "undo", "U");
+  undoButton = makeButton("undoButton", QT_TR_NOOP("Undo"), "undo", "U");
   Place(undoButton, 5355, 30, 360, 360);
   connect(undoButton, &BoxControl::MouseUp, this, [this](int, int, double, double) { Undo(); });
-  cancelButton = makeButton("cancelButton", "Cancel", "cancel", "X");
+  cancelButton = makeButton("cancelButton", QT_TR_NOOP("Cancel"), "cancel", "X");
   Place(cancelButton, 5730, 30, 360, 360);
   // Cancel acts in the middle of a running command: that is what it is for.
   connect(cancelButton, &BoxControl::MouseUp, this, [this](int, int, double, double) { Cancel(); });
 
-  puzzleNumberCaption = new QLabel(QStringLiteral("Puzzle#"), central);
+  puzzleNumberCaption = new QLabel(tr("Puzzle#"), central);
   puzzleNumberCaption->setObjectName(QStringLiteral("puzzleNumberCaption"));
   puzzleNumberCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Place(puzzleNumberCaption, 2100, 90, 750, 255);
 
   puzzleNumberBox = new QLineEdit(central);
   puzzleNumberBox->setObjectName(QStringLiteral("puzzleNumberBox"));
-  puzzleNumberBox->setAccessibleName(QStringLiteral("Puzzle#"));
+  puzzleNumberBox->setAccessibleName(tr("Puzzle#"));
   puzzleNumberCaption->setBuddy(puzzleNumberBox);
   Place(puzzleNumberBox, 2895, 60, 1020, 320);
   connect(puzzleNumberBox, &QLineEdit::returnPressed, this, [this] {
     RunCommand([this] { OnPuzzleNumberKey(*s_, 13, ShownPosition()); });
   });
 
-  countLabel = new QLabel(QStringLiteral("of"), central);
+  countLabel = new QLabel(tr("of"), central);
   countLabel->setObjectName(QStringLiteral("countLabel"));
   countLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   countLabel->setIndent(TwipsToPixels(90));
@@ -237,13 +240,13 @@ void MainWindow::BuildComponents() {
   BuildRatingLine(central);
 
   const int infoLefts[3] = {4980, 5350, 5730};
-  const char* infoTips[3] = {"Grid Size", "No of Constraints", "No of Clues"};
+  const char* infoTips[3] = {QT_TR_NOOP("Grid Size"), QT_TR_NOOP("No of Constraints"), QT_TR_NOOP("No of Clues")};
   for (int i = 0; i < 3; ++i) {
     PuzInfo[i] = new QLabel(central);
     PuzInfo[i]->setObjectName(QStringLiteral("PuzInfo"));
     PuzInfo[i]->setProperty("Index", i);
     PuzInfo[i]->setAlignment(Qt::AlignCenter);
-    PuzInfo[i]->setToolTip(QString::fromLatin1(infoTips[i]));
+    PuzInfo[i]->setToolTip(tr(infoTips[i]));
     QFont f = PuzInfo[i]->font();
     f.setBold(true);
     PuzInfo[i]->setFont(f);
@@ -332,7 +335,7 @@ void MainWindow::RunNow(const std::function<void()>& command) {
       AfterSession(before);
     } catch (const std::exception& e) {
       // No failure ends the program.
-      if (!port_->Closing()) port_->MessageOk(std::string("Unexpected error: ") + e.what());
+      if (!port_->Closing()) port_->MessageOk(FromQt(tr("Unexpected error: %1").arg(ToQt(e.what()))));
     }
   }
   if (!inCommand_) {
@@ -494,7 +497,7 @@ void MainWindow::SyncFromModel() {
     positionsShown_ = told.positionsSet;
     SetTextIfChanged(puzzleNumberBox, ToQt(told.position));
   }
-  SetTextIfChanged(countLabel, ToQt(told.count));
+  SetTextIfChanged(countLabel, told.count == "of" ? tr("of") : ToQt(told.count));
   for (int i = 0; i < 3; ++i) SetTextIfChanged(PuzInfo[i], ToQt(told.info[i]));
   ShowRating();
   // The label may show the text cut short: the whole of it is its accessible name.

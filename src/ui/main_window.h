@@ -150,6 +150,7 @@ class MainWindow : public QMainWindow {
   // The status line keeps its whole text: a second line, or a smaller font where that is not
   // enough.
   void FitStatusLine();
+  void FitPositionCaption();
   void BuildShortcuts();
   void Select(int index);
   // One cell on in a direction: to the next number cell, or with ontoSigns to the sign between.

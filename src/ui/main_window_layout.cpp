@@ -3,6 +3,7 @@
 #include "ui/main_window.h"
 
 #include <QLabel>
+#include <algorithm>
 
 #include "controls/box_control.h"
 #include "ui/board_view.h"
@@ -44,6 +45,29 @@ void MainWindow::Relayout() {
   countLabel->setIndent(static_cast<int>(std::lround(TwipsToPixels(90) * scale_)));
   boardView->setScale(scale_);
   FitStatusLine();
+  FitPositionCaption();
+}
+
+// "Puzzle#" in another language or font may be longer than its place: the caption, aligned to
+// the box it names, takes the room up to the navigation buttons, and a smaller font only when
+// even that is not enough.
+void MainWindow::FitPositionCaption() {
+  QLabel* caption = puzzleNumberCaption;
+  double points = 0;
+  for (const PlacedWidget& p : placed_)
+    if (p.widget == caption) points = p.points;
+  QFont f = caption->font();
+  if (points > 0) f.setPointSizeF(points * scale_);
+  int buttonsEnd = 0;
+  for (BoxControl* b : navigationButtons) buttonsEnd = std::max(buttonsEnd, b->geometry().right());
+  QRect at = caption->geometry();
+  const int room = at.right() - buttonsEnd - 2;
+  const int needed = QFontMetrics(f).horizontalAdvance(caption->text()) + 2;
+  if (needed > at.width()) at.setLeft(at.right() - std::min(needed, room));
+  while (QFontMetrics(f).horizontalAdvance(caption->text()) + 2 > at.width() && f.pointSizeF() > 5)
+    f.setPointSizeF(f.pointSizeF() - 0.5);
+  if (caption->geometry() != at) caption->setGeometry(at);
+  if (caption->font() != f) caption->setFont(f);
 }
 
 void MainWindow::FitStatusLine() {

@@ -3,6 +3,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -17,6 +18,7 @@
 #include "export/text_export.h"
 #include "puzzlefile/file_commands.h"
 #include "creator/generator.h"
+#include "draw/qt_text.h"
 #include "solver/commands.h"
 #include "ui/creation_dialog.h"
 #include "ui/language.h"
@@ -34,7 +36,8 @@ void MainWindow::BuildMenus() {
   for (const MenuEntry& item : MenuTable()) {
     const std::string key = MenuKey(item);
     // A context menu's own caption is never shown.
-    const std::string shown = item.hidden ? item.caption : WithMnemonic(item.caption, taken[item.parent]);
+    const std::string shown =
+        item.hidden ? item.caption : WithMnemonic(FromQt(QCoreApplication::translate("Menu", item.caption)), taken[item.parent]);
     const QString caption = QString::fromUtf8(shown.c_str());
     const bool isMenu = std::any_of(MenuTable().begin(), MenuTable().end(),
                                     [&](const MenuEntry& c) { return key == c.parent; });

@@ -1,5 +1,6 @@
 #include "ui/print_dialog.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
@@ -50,7 +51,7 @@ class PrintDialog::Running {
   Running(PrintDialog& owner, std::unique_ptr<melnoka::ProgramState> b, std::unique_ptr<melnoka::PagePainter> p,
           const QString& title, const QString& label, int grids, Job job)
       : board(std::move(b)), painter(std::move(p)), job_(std::move(job)) {
-    window = new QProgressDialog(label, QStringLiteral("Cancel"), 0, std::max(grids, 1), owner.parentWidget());
+    window = new QProgressDialog(label, PrintDialog::tr("Cancel"), 0, std::max(grids, 1), owner.parentWidget());
     window->setWindowTitle(title);
     window->setWindowModality(Qt::NonModal);
     window->setAutoClose(false);
@@ -92,13 +93,13 @@ class PrintDialog::Running {
 
 PrintDialog::PrintDialog(melnoka::ProgramState& s, PrinterChoice& printers, QWidget* parent)
     : QDialog(parent), s_(s), printers_(printers) {
-  setWindowTitle(QStringLiteral("Print Puzzles From File"));
+  setWindowTitle(tr("Print Puzzles From File"));
   setModal(true);
 
-  whatFrame = new QGroupBox(QStringLiteral("Print What"), this);
-  whatFrame->setToolTip(QStringLiteral("Print puzzles or solutions from file"));
-  whatButtons[0] = new QRadioButton(QStringLiteral("Puzzles"), whatFrame);
-  whatButtons[1] = new QRadioButton(QStringLiteral("Solutions"), whatFrame);
+  whatFrame = new QGroupBox(tr("Print What"), this);
+  whatFrame->setToolTip(tr("Print puzzles or solutions from file"));
+  whatButtons[0] = new QRadioButton(tr("Puzzles"), whatFrame);
+  whatButtons[1] = new QRadioButton(tr("Solutions"), whatFrame);
   whatButtons[0]->setChecked(true);
   {
     auto* column = new QVBoxLayout(whatFrame);
@@ -106,8 +107,8 @@ PrintDialog::PrintDialog(melnoka::ProgramState& s, PrinterChoice& printers, QWid
     column->addStretch(1);
   }
 
-  perPageFrame = new QGroupBox(QStringLiteral("Grids per Page"), this);
-  perPageFrame->setToolTip(QStringLiteral("Grids per page"));
+  perPageFrame = new QGroupBox(tr("Grids per Page"), this);
+  perPageFrame->setToolTip(tr("Grids per page"));
   {
     auto* grid = new QGridLayout(perPageFrame);
     for (int i = 0; i < 6; ++i) {
@@ -117,14 +118,14 @@ PrintDialog::PrintDialog(melnoka::ProgramState& s, PrinterChoice& printers, QWid
     perPageButtons[0]->setChecked(true);
   }
 
-  printerFrame = new QGroupBox(QStringLiteral("Printer"), this);
-  printerFrame->setToolTip(QStringLiteral("Select a printer for output"));
+  printerFrame = new QGroupBox(tr("Printer"), this);
+  printerFrame->setToolTip(tr("Select a printer for output"));
   printerChooser = new QComboBox(printerFrame);
   printerChooser->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   (new QHBoxLayout(printerFrame))->addWidget(printerChooser);
 
-  fileFrame = new QGroupBox(QStringLiteral("Puzzles File"), this);
-  fileFrame->setToolTip(QStringLiteral("Puzzles to be printed are stored in this file"));
+  fileFrame = new QGroupBox(tr("Puzzles File"), this);
+  fileFrame->setToolTip(tr("Puzzles to be printed are stored in this file"));
   fileBox = new QLineEdit(fileFrame);
   fileBox->setMinimumWidth(fileBox->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
   filePicker = new FNDialog(fileFrame);
@@ -135,12 +136,12 @@ PrintDialog::PrintDialog(melnoka::ProgramState& s, PrinterChoice& printers, QWid
     row->addWidget(filePicker);
   }
 
-  rangeFrame = new QGroupBox(QStringLiteral("Puzzles Numbers to Print"), this);
-  rangeFrame->setToolTip(QStringLiteral("Specify start and end puzzle numbers"));
-  fromLabel = new QLabel(QStringLiteral("From"), rangeFrame);
+  rangeFrame = new QGroupBox(tr("Puzzles Numbers to Print"), this);
+  rangeFrame->setToolTip(tr("Specify start and end puzzle numbers"));
+  fromLabel = new QLabel(tr("From"), rangeFrame);
   fromLabel->setTextFormat(Qt::PlainText);
   fromBox = new QLineEdit(QStringLiteral("1"), rangeFrame);
-  toLabel = new QLabel(QStringLiteral("To"), rangeFrame);
+  toLabel = new QLabel(tr("To"), rangeFrame);
   toLabel->setTextFormat(Qt::PlainText);
   toBox = new QLineEdit(QStringLiteral("1"), rangeFrame);
   for (QLineEdit* box : {fromBox, toBox}) TakeDigitsOnly(box);
@@ -156,11 +157,11 @@ PrintDialog::PrintDialog(melnoka::ProgramState& s, PrinterChoice& printers, QWid
     row->addStretch(1);
   }
 
-  printButton = new QPushButton(QStringLiteral("Print"), this);
-  printButton->setToolTip(QStringLiteral("Print puzzles and exit"));
+  printButton = new QPushButton(tr("Print"), this);
+  printButton->setToolTip(tr("Print puzzles and exit"));
   printButton->setDefault(true);
-  cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-  cancelButton->setToolTip(QStringLiteral("Take no action and exit"));
+  cancelButton = new QPushButton(tr("Cancel"), this);
+  cancelButton->setToolTip(tr("Take no action and exit"));
   cancelButton->setAutoDefault(false);
 
   auto* grid = new QGridLayout(this);
@@ -246,7 +247,7 @@ void PrintDialog::PickFile(int, int, double, double) {
   const std::filesystem::path before = std::filesystem::current_path(ec);
   filePicker->setTitle(QStringLiteral("Select Puzzle File to Print"));
   filePicker->setFileTypes(QStringLiteral("*.fut;*.txt;*.dat"));
-  filePicker->setFileTypesName(QStringLiteral("Melnoka Files"));
+  filePicker->setFileTypesName(QCoreApplication::translate("Files", "Melnoka Files"));
   filePicker->setDefaultDir(FromBytes(s_.AppPath));
   const QString chosen = filePicker->GetFileName(QStringLiteral("OPEN"));
   if (!before.empty()) std::filesystem::current_path(before, ec);
@@ -258,7 +259,7 @@ void PrintDialog::PickFile(int, int, double, double) {
     fileBox->setToolTip(PlainToolTip(chosen));
     toBox->setText(QString::number(count));
   } else {
-    s_.port().MessageOk(melnoka::NoPuzzlesMessage(name));
+    s_.port().MessageOk(melnoka::NoPuzzlesText(name));
   }
 }
 
@@ -306,7 +307,7 @@ void PrintDialog::StartPrint(std::unique_ptr<QtPagePainter> p, const melnoka::Pr
   const int grids = range.Last >= range.First ? range.Last - range.First + 1 : 0;
   running_ = std::make_unique<Running>(
       *this, melnoka::PrintBoard(s_), std::move(p), windowTitle(),
-      QStringLiteral("Printing puzzles %1 to %2").arg(range.First).arg(range.Last), grids,
+      tr("Printing puzzles %1 to %2").arg(range.First).arg(range.Last), grids,
       [range](melnoka::ProgramState& board, melnoka::PagePainter& painter, melnoka::PrintProgress& progress) {
         return melnoka::PrintRangeDocument(board, painter, range, &progress);
       });
@@ -317,7 +318,7 @@ void PrintDialog::StartCurrentPrint(std::unique_ptr<melnoka::PagePainter> p) {
   melnoka::BusyPointer(s_, true);
   running_ = std::make_unique<Running>(
       *this, melnoka::CurrentPuzzleBoard(s_), std::move(p), parentWidget() ? parentWidget()->windowTitle() : windowTitle(),
-      QStringLiteral("Printing the current puzzle"), 1,
+      tr("Printing the current puzzle"), 1,
       [](melnoka::ProgramState& board, melnoka::PagePainter& painter, melnoka::PrintProgress&) {
         return melnoka::PrintCurrentDocument(board, painter);
       });

@@ -53,7 +53,7 @@ std::unique_ptr<QtPagePainter> PrinterChoice::Open(melnoka::ProgramState& s, con
     if (file.empty()) return nullptr;
     if (file.size() < 4 || QString::fromStdString(file.substr(file.size() - 4)).toLower() != ".pdf") file += ".pdf";
     melnoka::TargetMode mode{};
-    if (!melnoka::SettleTarget(s, file, source, "Input and output files cannot be same", mode)) return nullptr;
+    if (!melnoka::SettleTarget(s, file, source, MELNOKA_TEXT("Files", "Input and output files cannot be same"), mode)) return nullptr;
     const QPageSize paper(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
                                                                                              : QPageSize::A4);
     return QtPagePainter::ToPdf(file, paper, orientation_, mode);

@@ -61,12 +61,22 @@ void QtPort::MessageOk(const Text& text) { MessageOk(FromQt(Translated(text))); 
 
 bool QtPort::AskYesNo(const Text& text) { return AskYesNo(FromQt(Translated(text))); }
 
+void QtPort::ShowStatus(const Text& text) { ShowStatus(FromQt(Translated(text))); }
+
+void QtPort::SetBusyText(const Text& text) { SetBusyText(FromQt(Translated(text))); }
+
+void QtPort::ShowCaption(const Text& text) { ShowCaption(FromQt(Translated(text))); }
+
 std::string QtPort::GetFileName(const FilePickerSettings& settings, const std::string& mode) {
   if (closing_) return "";
   Sync();
   if (dialogue_) return dialogue_->GetFileName(settings, mode);
-  if (picker) return picker(settings, mode);
-  return FNDialog::GetFileName(settings, mode, owner_);
+  // The engine names its pickers with marked texts, in English.
+  FilePickerSettings shown = settings;
+  shown.Title = FromQt(QCoreApplication::translate("Files", settings.Title.c_str()));
+  shown.FileTypesName = FromQt(QCoreApplication::translate("Files", settings.FileTypesName.c_str()));
+  if (picker) return picker(shown, mode);
+  return FNDialog::GetFileName(shown, mode, owner_);
 }
 
 void QtPort::ShowStatus(const std::string& text) {
@@ -96,7 +106,7 @@ void QtPort::ShowPosition(std::int32_t position) {
 }
 
 void QtPort::ShowCount(std::int32_t count) {
-  notices.count = " of" + WithBlank(count);
+  notices.count = FromQt(QCoreApplication::translate("melnoka::ui::MainWindow", " of%1").arg(ToQt(WithBlank(count))));
   if (dialogue_) dialogue_->ShowCount(count);
 }
 

@@ -43,6 +43,9 @@ class QtPort : public UserPort {
   // The engine's texts, in the person's language.
   void MessageOk(const Text& text) override;
   bool AskYesNo(const Text& text) override;
+  void ShowStatus(const Text& text) override;
+  void SetBusyText(const Text& text) override;
+  void ShowCaption(const Text& text) override;
   std::string GetFileName(const FilePickerSettings& settings, const std::string& mode) override;
   void SetBusyPointer(bool busy) override;
   void ShowStatus(const std::string& text) override;

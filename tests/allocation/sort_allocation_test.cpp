@@ -40,6 +40,13 @@ class PausingPort : public ScriptedPort {
     ScriptedPort::MessageOk(text);
     gPaused = false;
   }
+  // The words of an engine's text are the person's side's too.
+  void MessageOk(const Text& text) override {
+    gPaused = true;
+    const std::string words = text.English();
+    gPaused = false;
+    MessageOk(words);
+  }
   bool AskYesNo(const std::string& text) override {
     gPaused = true;
     const bool a = ScriptedPort::AskYesNo(text);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The desktop program in German and in French as a screen reader meets it: on a virtual display
 # under openbox with an accessibility bus, started under LANGUAGE=de and then LANGUAGE=fr, the
-# board and its cells read in that language and Melnoka > Options offers the language menu under
-# its own name, never under its English one.
+# board and its cells read in that language, the menu bar reads "Datei" or "Fichier", Melnoka >
+# Options offers the language menu under its own name, and no menu reads "File" or "Language".
 #   languages_under_openbox.sh <melnoka> <source folder>
 set -u
 prog=$1
@@ -31,11 +31,12 @@ cat >"$work/reader.py" <<'READER'
 import sys, time
 import pyatspi
 
-# By language: the board, two of its cells, the language menu.
+# By language: the board, two of its cells, the language menu, the file menu.
 expected = {
-    "de": ("Spielfeld", "Zeile 2, Spalte 2: 3, Vorgabe", "Zeile 1, Spalte 1 ist kleiner als Zeile 1, Spalte 2", "Sprache"),
+    "de": ("Spielfeld", "Zeile 2, Spalte 2: 3, Vorgabe", "Zeile 1, Spalte 1 ist kleiner als Zeile 1, Spalte 2", "Sprache",
+           "Datei"),
     "fr": ("Plateau", "Ligne 2, colonne 2\u00a0: 3, chiffre donn\u00e9",
-           "Ligne 1, colonne 1 est inf\u00e9rieure \u00e0 ligne 1, colonne 2", "Langue"),
+           "Ligne 1, colonne 1 est inf\u00e9rieure \u00e0 ligne 1, colonne 2", "Langue", "Fichier"),
 }[sys.argv[1]]
 failures = []
 
@@ -91,8 +92,12 @@ def collect(o, depth=0):
 collect(app)
 if expected[3] not in items:
     fail("no menu named %r among %r" % (expected[3], items[:12]))
-if "Language" in items:
-    fail("a menu reads 'Language'")
+shown = [i.replace("&", "") for i in items]
+if expected[4] not in shown:
+    fail("no menu named %r among %r" % (expected[4], shown[:12]))
+for english in ("File", "Language", "Edit", "Solve", "Print"):
+    if english in shown:
+        fail("a menu reads %r" % english)
 sys.exit(1 if failures else 0)
 READER
 

@@ -59,7 +59,7 @@ struct Grid {
   // The reports as the status line shows them.
   std::vector<std::string> texts() const {
     std::vector<std::string> out;
-    for (const SolveStep& s : steps) out.push_back(s.message + ", new candidate: " + s.newText);
+    for (const SolveStep& s : steps) out.push_back(s.message.English());
     return out;
   }
   std::vector<int> targets() const {

@@ -3,6 +3,7 @@
 // through real dialogs, a menu command's message from the engine and a plural. The suite runs
 // this program once as it is and once each under LANGUAGE=de and LANGUAGE=fr.
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +14,7 @@
 #include "main_window_fixture.h"
 #include "ui/language.h"
 #include "ui/overview_window.h"
+#include "ui/print_dialog.h"
 #include "ui/printer_choice.h"
 #include "ui/qt_port.h"
 #include "ui/sort_dialog.h"
@@ -180,6 +182,99 @@ class LanguageTest : public MainWindowTestBase {
       QCOMPARE(page, melnoka::ui::ShippedDataDir() + "/" + language + "/Melnoka.htm");
     QCOMPARE(help->browser->documentTitle(),
              In("Melnoka v%1 Help", "Melnoka v%1 Hilfe", "Aide de Melnoka v%1").arg(melnoka::kVersion));
+  }
+
+  // Through the real window: its menus, a question and a message of a command, a status line,
+  // a step report of the demonstration and a plural.
+  void theWindowSpeaksTheLanguage() {
+    OpenWithThreePuzzles();
+    QStringList bar;
+    for (QAction* a : w->menuBar()->actions()) bar << a->text().remove('&');
+    QCOMPARE(bar.first(), QStringLiteral("Melnoka"));
+    QCOMPARE(bar.at(1), In("File", "Datei", "Fichier"));
+    QCOMPARE(w->Action("autoSolveWithPause")->text().remove('&'),
+             In("Auto (with pause)", "Automatisch (mit Pause)", "Auto (avec pause)"));
+    QCOMPARE(w->Action("saveAsBitmap")->text().remove('&'), In("Bitmap File", "Bilddatei", "Fichier image"));
+    QCOMPARE(w->puzzleNumberCaption->text(), In("Puzzle#", "Rätsel Nr.", "Casse-tête n°"));
+    QCOMPARE(w->countLabel->text(), In(" of 3", " von 3", " sur 3"));
+    port->answers = {false};
+    w->Action("clearGrid")->trigger();
+    QCOMPARE(QString::fromStdString(port->questions.back()),
+             In("Clear Entire Grid?", "Das ganze Gitter leeren?", "Vider toute la grille\u00a0?"));
+    w->Action("verify")->trigger();
+    QCOMPARE(QString::fromStdString(port->messages.back()),
+             In("Puzzle appears valid but solution not completed yet",
+                "Das Rätsel scheint gültig, ist aber noch nicht fertig gelöst",
+                "Le casse-tête semble valable, mais la solution n’est pas encore complète"));
+    w->Action("autoSolveWithPause")->trigger();
+    QCOMPARE(w->statusLine->text(),
+             In("Press SpaceBar to continue, Pause Interval: |<Min, >|Max, <larger, >smaller, ?4 secs",
+                "Leertaste: weiter, Pause: |< kürzeste, >| längste, < länger, > kürzer, ? 4 Sek.",
+                "Espace\u00a0: continuer, pause\u00a0: |< min, >| max, < plus longue, > plus courte, ? 4 s"));
+    QTest::keyClick(w.get(), Qt::Key_Space);
+    QCOMPARE(w->statusLine->text(),
+             In("Remove single values 3 from row 3, new candidate: 12",
+                "Einzelwerte 3 aus Zeile 3 entfernen, neue Kandidaten: 12",
+                "Retirer les valeurs seules 3 de la ligne 3, nouveaux candidats\u00a0: 12"));
+    w->Action("cancelSolve")->trigger();
+    for (int n : {1, 4})
+      QCOMPARE(melnoka::ui::Translated(MELNOKA_TEXT_N("Sort", "%n puzzles sorted to file:\r\n%1").Counting(n).Arg("b.fut")),
+               QString::number(n) +
+                   (n == 1 ? In(" puzzles sorted to file:\r\n", " Rätsel in die Datei sortiert:\r\n",
+                                " casse-tête trié dans le fichier\u00a0:\r\n")
+                           : In(" puzzles sorted to file:\r\n", " Rätsel in die Datei sortiert:\r\n",
+                                " casse-têtes triés dans le fichier\u00a0:\r\n")) +
+                   "b.fut");
+  }
+
+  // At the default window size and larger, no text of the main window or of its dialogs is
+  // wider than its widget, and every menu opens.
+  void theMainWindowAndItsDialogsFitTheirTexts() {
+    OpenWithThreePuzzles();
+    melnoka::ProgramState& s = w->state();
+    melnoka::ui::CreationDialog creation(s);
+    melnoka::ui::PrintDialog print(s, melnoka::ui::PrinterChoice::Program());
+    const QSize start = w->size();
+    for (double grow : {1.0, 1.5}) {
+      w->resize(start * grow);
+      QCoreApplication::processEvents();
+      for (QWidget* window : std::initializer_list<QWidget*>{w.get(), &creation, &print}) {
+        if (window != w.get()) window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        for (QWidget* c : window->findChildren<QWidget*>()) {
+          if (!c->isVisible()) continue;
+          QString text;
+          int needed = 0;
+          if (auto* l = qobject_cast<QLabel*>(c); l && !l->wordWrap() && !l->text().isEmpty()) {
+            text = l->text();
+            needed = l->fontMetrics().horizontalAdvance(text) + l->indent() * (l->indent() > 0);
+            QVERIFY2(needed <= l->contentsRect().width() + 1, qPrintable(text));
+          } else if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->text().isEmpty()) {
+            text = b->text();
+            needed = qobject_cast<QPushButton*>(b) ? b->fontMetrics().horizontalAdvance(QString(text).remove('&')) + 8
+                                                   : b->sizeHint().width();
+            QVERIFY2(needed <= b->width(), qPrintable(text));
+          } else if (auto* g = qobject_cast<QGroupBox*>(c); g && !g->title().isEmpty()) {
+            QVERIFY2(g->fontMetrics().horizontalAdvance(g->title()) + 8 <= g->width(), qPrintable(g->title()));
+          }
+        }
+        if (window != w.get()) window->hide();
+      }
+    }
+    w->resize(start);
+    QVERIFY(w->menuBar()->sizeHint().width() <= w->menuBar()->width());
+    for (QAction* top : w->menuBar()->actions()) {
+      QMenu* menu = top->menu();
+      QVERIFY(menu);
+      // The bar shows each menu's name, none folded away behind its extension.
+      QVERIFY2(w->menuBar()->actionGeometry(top).right() < w->menuBar()->width(), qPrintable(top->text()));
+      menu->popup(w->mapToGlobal(QPoint(0, 0)));
+      QVERIFY2(menu->isVisible(), qPrintable(top->text()));
+      for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+          QVERIFY2(menu->fontMetrics().horizontalAdvance(QString(a->text()).remove('&')) < menu->width(), qPrintable(a->text()));
+      menu->hide();
+    }
   }
 
   void theEnginesTextsAreTranslatedWhereTheyAreShown() {
