@@ -487,7 +487,7 @@ Fragen und Vorschläge sind über dieselbe Seite willkommen.</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished">Statistik</translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Fill In All Marks</source>

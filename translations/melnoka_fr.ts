@@ -487,7 +487,7 @@ Questions et suggestions sont les bienvenues sur la même page.</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished">Statistiques</translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Fill In All Marks</source>
