@@ -1039,7 +1039,7 @@ wenn die Anzahl der Zeichen nicht vorgegeben ist</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation>Löschen</translation>
+        <translation>Leeren</translation>
     </message>
 </context>
 <context>
