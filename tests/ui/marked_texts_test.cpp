@@ -36,10 +36,10 @@ bool Unmarked(QString text) {
   // The marked parts go, with what was put into them.
   static const QRegularExpression marked(QString(kOpen + ".*" + kClose), QRegularExpression::DotMatchesEverythingOption);
   text.remove(marked);
-  // The languages name themselves; the program's name, its version and the files it names
-  // stay as they are.
+  // The languages name themselves; the program's name, its version, the files it names and
+  // the difficulties (names, like the levels) stay as they are.
   static const QRegularExpression plain(
-      QStringLiteral("(Melnoka( v?[0-9.]+)?|English|Deutsch|Fran\u00e7ais|OK|\\S*/\\S*|\\S+\\.(fut|txt|dat|col|htm)\\b)"));
+      QStringLiteral("(Melnoka( v?[0-9.]+)?|English|Deutsch|Fran\u00e7ais|OK|Gentle|Moderate|Tough|Fiendish|Beyond|\\S*/\\S*|\\S+\\.(fut|txt|dat|col|htm)\\b)"));
   text.remove(plain);
   static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
   return text.contains(word);
@@ -109,6 +109,7 @@ class MarkedTextsTest : public MainWindowTestBase {
     QVERIFY(steps > 3);
     // Messages, questions, the status line and the busy text, of commands of every menu.
     port->answers = {false, false, false, false, true, true, true};
+    w->askSinglePuzzle = [](melnoka::ui::SingleChoice&) { return true; };  // its size, any difficulty
     for (const char* key : {"verify", "clearGrid", "clearNumbers", "clearConstraints", "delete", "reload", "autoSolve",
                             "viewSolution", "editPuzzle", "editPuzzle", "singlePuzzle"})
       w->Action(key)->trigger();
