@@ -130,7 +130,8 @@ TEST_F(WriterTest, AReadOnlyFolderReportsTheFailureAndLeavesTheFileAlone) {
   EXPECT_FALSE(WritePuzzle(s, "T", 2, name));
   EXPECT_FALSE(WritePuzzle(s, "T", 1, folder + "/new.fut"));
   MakeWritable(folder);
-  EXPECT_EQ(port.messages, (std::vector<std::string>{"Error writing puzzle# 2 to file: " + name + "\r\nPermission denied",
+  // The file's owner took its write permission away: that is the reason given, for any user.
+  EXPECT_EQ(port.messages, (std::vector<std::string>{"Error writing puzzle# 2 to file: " + name + "\r\nIt is write-protected",
                                                      "Error writing puzzle# 1 to file: " + folder +
                                                          "/new.fut\r\nPermission denied"}));
   EXPECT_EQ(ReadBytes(name), kExample);
