@@ -177,26 +177,37 @@ class Search {
     return true;
   }
 
-  // Branches on the open cell with the fewest digits, or on the digit of a line with the
-  // fewest places when that is fewer still: each choice in turn, narrowed again.
-  void Run(Work& w) {
-    if (!NarrowFully(w)) return;
+  // Branches on an open cell, or on the digit of a line with the fewest places when that is
+  // fewer than the cell's digits: each choice in turn, narrowed again. The cell is the one with
+  // the most weight for its number of digits: a cell weighs more for each choice of it that
+  // failed at once, and for each open cell of its row and column, so the search learns where
+  // the puzzle is tight. False when the narrowing fails at once.
+  bool Run(Work& w) {
+    if (!NarrowFully(w)) return false;
     Set* d = w.d;
-    int best = -1, fewest = 10;
+    int openRow[N] = {}, openColumn[N] = {};
+    for (int i = 0; i < N * N; ++i)
+      if (!Single(d[i])) {
+        ++openRow[i / N];
+        ++openColumn[i % N];
+      }
+    int best = -1, bestScore = -1;
     for (int i = 0; i < N * N; ++i) {
       const int k = Count(d[i]);
-      if (k > 1 && k < fewest) {
+      if (k <= 1) continue;
+      const int score = (failures_[i] * 64 + openRow[i / N] + openColumn[i % N]) * 9 / k;
+      if (score > bestScore) {
         best = i;
-        fewest = k;
-        if (k == 2) break;
+        bestScore = score;
       }
     }
     if (best < 0) {
       std::uint8_t* into = out_.count == 0 ? out_.first : out_.second;
       for (int i = 0; i < N * N; ++i) into[i] = static_cast<std::uint8_t>(std::countr_zero(static_cast<unsigned>(d[i])));
       ++out_.count;
-      return;
+      return true;
     }
+    int fewest = Count(d[best]);
     int bestLine = -1, bestDigit = 0;
     if (fewest > 2) {
       for (int line = 0; line < 2 * N && fewest > 2; ++line) {
@@ -218,17 +229,18 @@ class Search {
       std::memcpy(next, d, sizeof next);
       Work child{next};
       child.Change(i, m);
-      Run(child);
+      if (!Run(child)) ++failures_[i];
     };
     if (bestLine < 0) {
       for (unsigned rest = d[best]; rest != 0 && out_.count < 2; rest &= rest - 1)
         tryOne(best, static_cast<Set>(rest & (0u - rest)));
-      return;
+      return true;
     }
     const int first = bestLine < N ? bestLine * N : bestLine - N, step = bestLine < N ? 1 : N;
     const Set bit = static_cast<Set>(1u << bestDigit);
     for (int k = 0, i = first; k < N && out_.count < 2; ++k, i += step)
       if (d[i] & bit) tryOne(i, bit);
+    return true;
   }
 
   // Narrows the sets of a line, cell k of the line at first + k * step: a digit alone in a
@@ -480,6 +492,7 @@ class Search {
   }
 
   Solutions& out_;
+  int failures_[N * N] = {};  // the choices of each cell that failed at once
   SignAt signs_[8 * N * N];
   int signsFrom_[N * N + 1] = {};
   Bound bounds_[N * N];
