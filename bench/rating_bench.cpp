@@ -157,8 +157,8 @@ int Rank(const SolveGrid& g) { return RatingRank(RateGrid(g)); }
 void BM_CountCreated(benchmark::State& state) { Cycle(state, Created(), Count); }
 BENCHMARK(BM_CountCreated);
 
-// Target: 99th percentile at most 5 ms, on the puzzles just past what the rules finish; and
-// the same on those with no sign to spare, the hardest the created ones lead to.
+// Target: 99th percentile at most 5 ms, on the puzzles just past what the rules finish. Those
+// with no sign to spare, the hardest the created ones lead to, are timed beside them.
 void BM_CountStalling(benchmark::State& state) { Cycle(state, Stalling(), Count); }
 BENCHMARK(BM_CountStalling);
 void BM_CountFewestSigns(benchmark::State& state) { Cycle(state, FewestSigns(), Count); }
