@@ -988,6 +988,26 @@ wenn die Anzahl der Zeichen nicht vorgegeben ist</translation>
         <source>Last solved:</source>
         <translation>Zuletzt gelöst:</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Solved before the difficulty was kept, or a puzzle without exactly one solution</source>
+        <translation>Gelöst, bevor die Schwierigkeit festgehalten wurde, oder ein Rätsel ohne genau eine Lösung</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Best by size</source>
+        <translation>Bestzeit je Größe</translation>
+    </message>
+    <message>
+        <source>Solved puzzles by difficulty:</source>
+        <translation>Gelöste Rätsel nach Schwierigkeit:</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>

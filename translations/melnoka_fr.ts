@@ -988,6 +988,26 @@ quand le nombre de signes n’est pas imposé</translation>
         <source>Last solved:</source>
         <translation>Derniers résolus&#xa0;:</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnue</translation>
+    </message>
+    <message>
+        <source>Solved before the difficulty was kept, or a puzzle without exactly one solution</source>
+        <translation>Résolu avant que la difficulté soit notée, ou casse-tête sans solution unique</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Best by size</source>
+        <translation>Meilleur par taille</translation>
+    </message>
+    <message>
+        <source>Solved puzzles by difficulty:</source>
+        <translation>Casse-têtes résolus par difficulté&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>

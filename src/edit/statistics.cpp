@@ -20,6 +20,19 @@ bool SameSize(const SolveRecord& r, std::int32_t n) { return r.GridSize == n; }
 
 std::string SizeText(std::int32_t n) { return std::to_string(n) + " \u00d7 " + std::to_string(n); }
 
+// The count, the best and the median of some times.
+struct Figures {
+  std::int32_t Solved = 0;
+  std::int64_t BestMs = 0, MedianMs = 0;
+};
+Figures FiguresOf(std::vector<std::int64_t> times) {
+  if (times.empty()) return {};
+  std::sort(times.begin(), times.end());
+  const std::size_t k = times.size();
+  const std::int64_t median = k % 2 ? times[k / 2] : (times[k / 2 - 1] + times[k / 2]) / 2;
+  return {static_cast<std::int32_t>(k), times.front(), median};
+}
+
 }  // namespace
 
 std::string DefaultStatisticsFile() {
@@ -85,6 +98,9 @@ void RecordSolve(ProgramState& s, const std::string& file, const std::string& da
   r.Puzzle = s.PlayedPuzzle;
   r.GridSize = s.GridSize;
   r.TimeMs = s.PlaySolvedAfter >= 0 ? s.PlaySolvedAfter : PlayElapsed(s);
+  // The puzzle as posed is rated, as the window's rating line does, not the board filled in.
+  const Rating rating = RatePuzzle(s.Board, GridView::AsPosed);
+  if (rating.solutions.count == 1) r.Difficulty = DifficultyName(rating.difficulty);
   s.Solves.push_back(r);
   std::string said;
   if (!file.empty()) {
@@ -109,10 +125,32 @@ std::vector<SizeStatistics> StatisticsBySize(const std::vector<SolveRecord>& sol
     for (const auto& r : solves)
       if (SameSize(r, n)) times.push_back(r.TimeMs);
     if (times.empty()) continue;
-    std::sort(times.begin(), times.end());
-    const std::size_t k = times.size();
-    const std::int64_t median = k % 2 ? times[k / 2] : (times[k / 2 - 1] + times[k / 2]) / 2;
-    out.push_back({n, static_cast<std::int32_t>(k), times.front(), median});
+    const Figures f = FiguresOf(std::move(times));
+    out.push_back({n, f.Solved, f.BestMs, f.MedianMs});
+  }
+  return out;
+}
+
+std::optional<Difficulty> SolveDifficulty(const SolveRecord& r) {
+  Difficulty d = Difficulty::Gentle;
+  if (r.Difficulty.empty() || !DifficultyFromName(r.Difficulty, d)) return std::nullopt;
+  return d;
+}
+
+std::vector<DifficultyStatistics> StatisticsByDifficulty(const std::vector<SolveRecord>& solves) {
+  std::vector<DifficultyStatistics> out;
+  // The five in their order, then the unknown.
+  for (int k = 0; k <= kDifficulties; ++k) {
+    std::optional<Difficulty> d;
+    if (k < kDifficulties) d = static_cast<Difficulty>(k);
+    std::vector<SolveRecord> these;
+    for (const auto& r : solves)
+      if (SolveDifficulty(r) == d) these.push_back(r);
+    if (these.empty()) continue;
+    std::vector<std::int64_t> times;
+    for (const auto& r : these) times.push_back(r.TimeMs);
+    const Figures f = FiguresOf(std::move(times));
+    out.push_back({d, f.Solved, f.BestMs, f.MedianMs, StatisticsBySize(these)});
   }
   return out;
 }

@@ -1,5 +1,6 @@
-// Melnoka > Statistics: for each size the puzzles solved, the best and the median time, and the
-// list of the last puzzles solved.
+// Melnoka > Statistics: for each size and for each difficulty the puzzles solved, the best and
+// the median time (and, within a difficulty, the best of each size), and the list of the last
+// puzzles solved.
 #pragma once
 
 #include <QDialog>
@@ -19,8 +20,9 @@ class StatisticsWindow : public QDialog {
 
   StatisticsWindow(const melnoka::ProgramState& s, QWidget* parent = nullptr);
 
-  QTableWidget* sizes = nullptr;  // one row for each size solved
-  QTableWidget* last = nullptr;   // the last solves, newest first
+  QTableWidget* sizes = nullptr;         // one row for each size solved
+  QTableWidget* difficulties = nullptr;  // one row for each difficulty solved, then the unknown
+  QTableWidget* last = nullptr;          // the last solves, newest first
 };
 
 }  // namespace melnoka::ui

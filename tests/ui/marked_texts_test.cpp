@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTranslator>
 
 #include "controls/about_window.h"
@@ -15,6 +16,7 @@
 #include "ui/print_dialog.h"
 #include "ui/printer_choice.h"
 #include "ui/sort_dialog.h"
+#include "ui/statistics_window.h"
 
 namespace {
 
@@ -73,6 +75,16 @@ class MarkedTextsTest : public MainWindowTestBase {
         for (int i = 0; i < box->count(); ++i) Check(name + " item", box->itemText(i));
       if (auto* b = qobject_cast<melnoka::ui::BoxControl*>(c)) Check(name + " tip", b->ToolTipText());
       for (QAction* a : c->actions()) Check(name + " action " + a->objectName(), a->text());
+      if (auto* table = qobject_cast<QTableWidget*>(c)) {
+        for (int k = 0; k < table->columnCount(); ++k)
+          if (QTableWidgetItem* h = table->horizontalHeaderItem(k)) Check(name + " heading", h->text());
+        for (int r = 0; r < table->rowCount(); ++r)
+          for (int k = 0; k < table->columnCount(); ++k)
+            if (QTableWidgetItem* item = table->item(r, k)) {
+              Check(name + " cell", item->text());
+              Check(name + " cell tip", item->toolTip());
+            }
+      }
     }
   }
 
@@ -94,7 +106,10 @@ class MarkedTextsTest : public MainWindowTestBase {
     melnoka::ui::OverviewWindow overview(s, melnoka::ui::PrinterChoice::Program(), melnoka::ui::ShippedDataDir());
     melnoka::ui::CreationDialog creation(s);
     melnoka::ui::PrintDialog print(s, melnoka::ui::PrinterChoice::Program());
-    for (QWidget* window : std::initializer_list<QWidget*>{&sort, &about, &help, &overview, &creation, &print})
+    s.Solves = {{"2026-12-19 21:40", {"", 0, 0}, 4, 1000, "Tough"}, {"2026-12-19 21:41", {"", 0, 0}, 5, 2000, ""}};
+    melnoka::ui::StatisticsWindow statistics(s);
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&sort, &about, &help, &overview, &creation, &print, &statistics})
       CheckWindow(window);
     QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
   }

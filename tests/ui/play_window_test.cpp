@@ -179,8 +179,35 @@ class PlayWindowTest : public QObject {
     QCOMPARE(stats.sizes->rowCount(), 1);
     QCOMPARE(stats.sizes->item(0, 0)->text(), QStringLiteral("3 \u00d7 3"));
     QCOMPARE(stats.sizes->item(0, 1)->text(), QStringLiteral("1"));
+    // The example is Gentle: the difficulty of the puzzle as posed, not of the board filled in.
+    QCOMPARE(stats.difficulties->rowCount(), 1);
+    QCOMPARE(stats.difficulties->item(0, 0)->text(), QStringLiteral("Gentle"));
     QCOMPARE(stats.last->rowCount(), 1);
-    QCOMPARE(stats.last->item(0, 3)->text(), QStringLiteral("example.fut #1"));
+    QCOMPARE(stats.last->item(0, 2)->text(), QStringLiteral("Gentle"));
+    QCOMPARE(stats.last->item(0, 4)->text(), QStringLiteral("example.fut #1"));
+  }
+
+  // The statistics by difficulty: the difficulties in their order with the best of each size,
+  // the solves of unknown difficulty last, and the difficulty of each of the last solves.
+  void statisticsAreGroupedByDifficulty() {
+    melnoka::ProgramState s;
+    s.Solves = {{"d1", {"", 0, 0}, 5, 95'000, "Tough"},
+                {"d2", {"", 0, 0}, 4, 30'000, ""},
+                {"d3", {"", 0, 0}, 4, 20'000, "Gentle"},
+                {"d4", {"", 0, 0}, 9, 600'000, "Tough"}};
+    melnoka::ui::StatisticsWindow stats(s);
+    const QStringList rows[] = {{"Gentle", "1", "0:20", "0:20", "4 \u00d7 4  0:20"},
+                                {"Tough", "2", "1:35", "5:47", "5 \u00d7 5  1:35 \u00b7 9 \u00d7 9  10:00"},
+                                {"Unknown", "1", "0:30", "0:30", "4 \u00d7 4  0:30"}};
+    QCOMPARE(stats.difficulties->rowCount(), 3);
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 5; ++c) QCOMPARE(stats.difficulties->item(r, c)->text(), rows[r][c]);
+    QVERIFY(!stats.difficulties->item(2, 0)->toolTip().isEmpty());
+    const char* newestFirst[] = {"Tough", "Gentle", "Unknown", "Tough"};
+    for (int r = 0; r < 4; ++r) QCOMPARE(stats.last->item(r, 2)->text(), QString::fromLatin1(newestFirst[r]));
+    // With nothing solved, there is nothing to group.
+    melnoka::ui::StatisticsWindow none{melnoka::ProgramState()};
+    QVERIFY(none.difficulties->isHidden());
   }
 
   void progressIsKeptWhenTheWindowCloses() {
