@@ -1,10 +1,7 @@
 // melnoka-cli rate: the number of solutions and the difficulty of every record of a range, on
 // several threads.
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "cli/args.h"
+#include "cli/batch_pool.h"
 #include "cli/cli_commands.h"
 #include "cli/file_chunks.h"
 #include "core/text_file.h"
@@ -44,67 +42,6 @@ void RateJob(Job& job, Puzzle& board) {
   }
   job.outcome = RatingRank(RatePuzzle(board));
 }
-
-// Threads that rate the jobs of one batch between them while the caller reads the next.
-class RatePool {
- public:
-  explicit RatePool(int threads) {
-    for (int t = 0; t < threads; ++t) threads_.emplace_back([this] { Work(); });
-  }
-  ~RatePool() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      quit_ = true;
-    }
-    wake_.notify_all();
-    for (auto& t : threads_) t.join();
-  }
-
-  void Start(std::vector<Job>& jobs) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    jobs_ = &jobs;
-    next_ = 0;
-    working_ = static_cast<int>(threads_.size());
-    ++batch_;
-    wake_.notify_all();
-  }
-
-  void Wait() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    finished_.wait(lock, [this] { return working_ == 0; });
-  }
-
- private:
-  void Work() {
-    Puzzle board;
-    std::uint64_t seen = 0;
-    for (;;) {
-      std::vector<Job>* jobs = nullptr;
-      {
-        std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [&] { return quit_ || batch_ != seen; });
-        if (quit_) return;
-        seen = batch_;
-        jobs = jobs_;
-      }
-      // A few records at a time, so the threads seldom meet on the counter.
-      constexpr std::size_t kTake = 16;
-      for (std::size_t i; (i = next_.fetch_add(kTake)) < jobs->size();)
-        for (std::size_t k = i; k < std::min(i + kTake, jobs->size()); ++k) RateJob((*jobs)[k], board);
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (--working_ == 0) finished_.notify_all();
-    }
-  }
-
-  std::vector<std::thread> threads_;
-  std::mutex mutex_;
-  std::condition_variable wake_, finished_;
-  std::vector<Job>* jobs_ = nullptr;
-  std::atomic<std::size_t> next_{0};
-  int working_ = 0;
-  std::uint64_t batch_ = 0;
-  bool quit_ = false;
-};
 
 const char* const kSolutionTexts[kOutcomes] = {"1", "1", "1", "1", "1", "2+", "0", ""};
 
@@ -222,7 +159,8 @@ void RateStream(RecordStream& stream, int jobs, std::int32_t first, std::int32_t
     }
     return;
   }
-  RatePool pool(jobs);
+  // A few records at a time, so the threads seldom meet on the counter.
+  BatchPool<Job, Puzzle> pool(jobs, 16, [](Puzzle& board, Job& job) { RateJob(job, board); });
   while (!current.empty()) {
     pool.Start(current);
     fill(coming);

@@ -1,10 +1,7 @@
 // melnoka-cli solve and steps: "Auto (no pause)" over a range of records, and every step of
 // "Auto (with pause)" on one record.
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +10,7 @@
 #include <unistd.h>
 
 #include "cli/args.h"
+#include "cli/batch_pool.h"
 #include "cli/cli_commands.h"
 #include "cli/file_chunks.h"
 #include "core/board.h"
@@ -119,65 +117,6 @@ struct alignas(64) Solver {
 
   ProgramState s;
   ResultPort port;
-};
-
-// Threads that solve the jobs of one batch between them while the caller reads the next.
-class SolverPool {
- public:
-  SolverPool(int threads, const std::string& file) : file_(file), solvers_(static_cast<std::size_t>(threads)) {
-    for (int t = 0; t < threads; ++t) threads_.emplace_back([this, t] { Work(solvers_[static_cast<std::size_t>(t)]); });
-  }
-  ~SolverPool() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      quit_ = true;
-    }
-    wake_.notify_all();
-    for (auto& t : threads_) t.join();
-  }
-
-  void Start(std::vector<Job>& jobs) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    jobs_ = &jobs;
-    next_ = 0;
-    working_ = static_cast<int>(threads_.size());
-    ++batch_;
-    wake_.notify_all();
-  }
-
-  void Wait() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    finished_.wait(lock, [this] { return working_ == 0; });
-  }
-
- private:
-  void Work(Solver& solver) {
-    std::uint64_t seen = 0;
-    for (;;) {
-      std::vector<Job>* jobs = nullptr;
-      {
-        std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [&] { return quit_ || batch_ != seen; });
-        if (quit_) return;
-        seen = batch_;
-        jobs = jobs_;
-      }
-      for (std::size_t i; (i = next_.fetch_add(1)) < jobs->size();) solver.Run((*jobs)[i], file_);
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (--working_ == 0) finished_.notify_all();
-    }
-  }
-
-  const std::string& file_;
-  std::vector<Solver> solvers_;
-  std::vector<std::thread> threads_;
-  std::mutex mutex_;
-  std::condition_variable wake_, finished_;
-  std::vector<Job>* jobs_ = nullptr;
-  std::atomic<std::size_t> next_{0};
-  int working_ = 0;
-  std::uint64_t batch_ = 0;
-  bool quit_ = false;
 };
 
 // What a chunk gave: an outcome for each record position in it, and the output lines of the
@@ -305,7 +244,7 @@ void SolveStream(RecordStream& stream, const std::string& file, int jobs, std::i
       fill(current);
     }
   } else {
-    SolverPool pool(jobs, file);
+    BatchPool<Job, Solver> pool(jobs, 1, [&file](Solver& solver, Job& job) { solver.Run(job, file); });
     while (going(current)) {
       pool.Start(current);
       fill(coming);
