@@ -12,6 +12,7 @@
 #include "cli/batch_pool.h"
 #include "cli/cli_commands.h"
 #include "cli/file_chunks.h"
+#include "cli/record_run.h"
 #include "core/text_file.h"
 #include "core/text_value.h"
 #include "puzzlefile/record_puzzle.h"
@@ -23,7 +24,6 @@ namespace melnoka::cli {
 namespace {
 
 const char* const kRateUsage = "usage: melnoka-cli rate FILE [A[-B]] [-j|--jobs J]\n";
-constexpr std::int32_t kMaxJobs = 1024;
 
 // What a record gave: its rank (Gentle .. Beyond 0..4, two or more solutions 5, none 6), or
 // that it cannot be read.
@@ -188,43 +188,23 @@ int Rate(const Args& args) {
         kRateUsage);
     return 0;
   }
-  ParsedArgs parsed;
-  const std::string why = ParseArgs(args, {{"--jobs", 'j', true}}, parsed);
-  if (!why.empty()) return ArgumentError("rate", why, kRateUsage);
-  std::int32_t jobs = static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
-  for (const auto& [name, value] : parsed.options)
-    if (!ParseWholeNumber(value, 1, kMaxJobs, jobs))
-      return ArgumentError("rate", NumberRefused("--jobs", value, 1, kMaxJobs), kRateUsage);
-  const std::vector<std::string>& plain = parsed.plain;
-  if (plain.empty() || plain.size() > 2 || plain[0].empty())
-    return ArgumentError("rate", "expects FILE and at most one range", kRateUsage);
-  std::int32_t first = 1, last = INT32_MAX;
-  const bool ranged = plain.size() == 2;
-  if (ranged && !ParseRange(plain[1], first, last)) return ArgumentError("rate", RangeRefused(plain[1]), kRateUsage);
-  const std::string& file = plain[0];
+  RecordRun run;
+  if (const int refused = ParseRecordRun("rate", args, kRateUsage, run)) return refused;
+  const std::string& file = run.file;
   std::int64_t counts[kOutcomes] = {};
-  std::int32_t reached = first - 1;
+  std::int32_t reached = run.first - 1;
   LineReader whole;
-  if (!ranged && file != "-" && whole.Open(file)) {
-    RateWholeFile(whole, jobs, counts);
+  if (!run.ranged && file != "-" && whole.Open(file)) {
+    RateWholeFile(whole, run.jobs, counts);
   } else {
     // A pipe, standard input or a range: one pass from the start, read here and rated by the
     // threads in batches.
     RecordStream stream;
     if (!OpenInput("rate", file, stream, StreamCount::SoFar)) return 1;
-    RateStream(stream, jobs, first, last, counts, reached);
+    RateStream(stream, run.jobs, run.first, run.last, counts, reached);
   }
   // Positions asked for past the last record: one line on standard error says so for all.
-  std::int64_t errors = counts[kUnreadable];
-  if (ranged && reached < last) {
-    const std::int32_t from = reached + 1;
-    if (from == last)
-      ReportRecordUnreadable("rate", from, file);
-    else
-      std::fprintf(stderr, "melnoka-cli rate: Error reading puzzle#%s to%s in file: %s\n", WithBlank(from).c_str(),
-                   WithBlank(last).c_str(), file.c_str());
-    errors += static_cast<std::int64_t>(last) - from + 1;
-  }
+  const std::int64_t errors = counts[kUnreadable] + ReportPastLastRecord("rate", run, reached);
   std::printf("summary\tGentle=%lld\tModerate=%lld\tTough=%lld\tFiendish=%lld\tBeyond=%lld\tmultiple=%lld\tnone=%lld\terrors=%lld\n",
               static_cast<long long>(counts[0]), static_cast<long long>(counts[1]),
               static_cast<long long>(counts[2]), static_cast<long long>(counts[3]),

@@ -13,6 +13,7 @@
 #include "cli/batch_pool.h"
 #include "cli/cli_commands.h"
 #include "cli/file_chunks.h"
+#include "cli/record_run.h"
 #include "core/board.h"
 #include "core/text_file.h"
 #include "core/text_value.h"
@@ -28,7 +29,6 @@ namespace melnoka::cli {
 namespace {
 
 const char* const kSolveUsage = "usage: melnoka-cli solve FILE [A[-B]] [-j|--jobs J]\n";
-constexpr std::int32_t kMaxJobs = 1024;
 const char* const kStepsUsage = "usage: melnoka-cli steps FILE N\n";
 
 // Keeps the text of the last message box and of the status line; asks nothing and waits for
@@ -272,32 +272,20 @@ int Solve(const Args& args) {
         kSolveUsage);
     return 0;
   }
-  ParsedArgs parsed;
-  const std::string why = ParseArgs(args, {{"--jobs", 'j', true}}, parsed);
-  if (!why.empty()) return ArgumentError("solve", why, kSolveUsage);
-  std::int32_t jobs = static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
-  for (const auto& [name, value] : parsed.options)
-    if (!ParseWholeNumber(value, 1, kMaxJobs, jobs))
-      return ArgumentError("solve", NumberRefused("--jobs", value, 1, kMaxJobs), kSolveUsage);
-  const std::vector<std::string>& plain = parsed.plain;
-  if (plain.empty() || plain.size() > 2 || plain[0].empty())
-    return ArgumentError("solve", "expects FILE and at most one range", kSolveUsage);
-  std::int32_t first = 1, last = INT32_MAX;
-  const bool ranged = plain.size() == 2;
-  if (ranged && !ParseRange(plain[1], first, last))
-    return ArgumentError("solve", RangeRefused(plain[1]), kSolveUsage);
-  const std::string& file = plain[0];
+  RecordRun run;
+  if (const int refused = ParseRecordRun("solve", args, kSolveUsage, run)) return refused;
+  const std::string& file = run.file;
   std::int64_t counts[kOutcomes] = {};
-  std::int32_t reached = first - 1;  // the last position read
+  std::int32_t reached = run.first - 1;  // the last position read
   LineReader whole;
-  if (!ranged && file != "-" && whole.Open(file)) {
-    SolveWholeFile(whole, file, jobs, counts);
+  if (!run.ranged && file != "-" && whole.Open(file)) {
+    SolveWholeFile(whole, file, run.jobs, counts);
   } else {
     // A pipe, standard input or a range: one pass from the start, read here and solved by the
     // threads in batches. The count is never shown, so it is not taken.
     RecordStream stream;
     if (!OpenInput("solve", file, stream, StreamCount::SoFar)) return 1;
-    SolveStream(stream, file, jobs, first, last, counts, reached);
+    SolveStream(stream, file, run.jobs, run.first, run.last, counts, reached);
   }
   // Output that failed is said once, and nothing more is reported.
   if (std::ferror(stdout)) {
@@ -305,16 +293,7 @@ int Solve(const Args& args) {
     return 1;
   }
   // Positions asked for past the last record: one line says so for all of them.
-  std::int64_t failures = counts[kReadFailed];
-  if (ranged && reached < last) {
-    const std::int32_t from = reached + 1;
-    if (from == last)
-      ReportRecordUnreadable("solve", from, file);
-    else
-      std::fprintf(stderr, "melnoka-cli solve: Error reading puzzle#%s to%s in file: %s\n", WithBlank(from).c_str(),
-                   WithBlank(last).c_str(), file.c_str());
-    failures += static_cast<std::int64_t>(last) - from + 1;
-  }
+  const std::int64_t failures = counts[kReadFailed] + ReportPastLastRecord("solve", run, reached);
   const std::int64_t done = counts[kMatches] + counts[kDiffers] + counts[kUnknown];
   std::int64_t total = failures;
   for (int k = kMatches; k < kOutcomes; ++k) total += counts[k];
