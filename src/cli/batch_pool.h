@@ -1,5 +1,5 @@
-// Threads that work the jobs of one batch between them while the caller reads the next: the run
-// of a command over records read once from start to end (a pipe, standard input, a range).
+// The run of a command over records read once from start to end (a pipe, standard input, a
+// range): read in batches, and each batch worked by threads while the next one is read.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +11,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "puzzlefile/record_stream.h"
 
 namespace melnoka::cli {
 
@@ -81,5 +83,49 @@ class BatchPool {
   std::uint64_t batch_ = 0;
   bool quit_ = false;
 };
+
+// Works through the record positions first to last of stream: read here in batches of `batch`
+// into the jobs' record, done by work on `jobs` threads while the next batch is read (on this
+// thread for one job), and each batch done given to report in file order; false from report
+// ends the run. reached is the last position read.
+template <class Job, class State, class Report>
+void RunBatches(RecordStream& stream, int jobs, std::size_t batch, std::size_t take, std::int32_t first,
+                std::int32_t last, std::int32_t& reached, const typename BatchPool<Job, State>::Work& work,
+                Report&& report) {
+  bool atEnd = first > 1 && !stream.SkipTo(first);
+  auto fill = [&](std::vector<Job>& into) {
+    std::size_t n = 0;
+    while (!atEnd && n < batch && reached < last) {
+      if (into.size() == n) into.emplace_back();
+      if (!stream.NextLines(into[n].record)) {
+        atEnd = true;
+        break;
+      }
+      reached = into[n].record.Number;
+      ++n;
+    }
+    into.resize(n);
+  };
+
+  std::vector<Job> current, coming;
+  fill(current);
+  if (jobs == 1) {
+    State state;
+    while (!current.empty()) {
+      for (Job& job : current) work(state, job);
+      if (!report(current)) return;
+      fill(current);
+    }
+    return;
+  }
+  BatchPool<Job, State> pool(jobs, take, work);
+  while (!current.empty()) {
+    pool.Start(current);
+    fill(coming);
+    pool.Wait();
+    if (!report(current)) return;
+    std::swap(current, coming);
+  }
+}
 
 }  // namespace melnoka::cli

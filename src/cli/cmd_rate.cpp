@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -122,22 +121,6 @@ void RateWholeFile(LineReader& in, int jobs, std::int64_t* counts) {
 // and adding up the outcomes; reached is the last position read.
 void RateStream(RecordStream& stream, int jobs, std::int32_t first, std::int32_t last, std::int64_t* counts,
                 std::int32_t& reached) {
-  bool atEnd = first > 1 && !stream.SkipTo(first);
-  // Batches small enough to keep memory flat, large enough to keep every thread busy.
-  const std::size_t batch = 512 * static_cast<std::size_t>(jobs);
-  auto fill = [&](std::vector<Job>& into) {
-    std::size_t n = 0;
-    while (!atEnd && n < batch && reached < last) {
-      if (into.size() == n) into.emplace_back();
-      if (!stream.NextLines(into[n].record)) {
-        atEnd = true;
-        break;
-      }
-      reached = into[n].record.Number;
-      ++n;
-    }
-    into.resize(n);
-  };
   std::string out;
   auto report = [&](const std::vector<Job>& done) {
     out.clear();
@@ -146,28 +129,12 @@ void RateStream(RecordStream& stream, int jobs, std::int32_t first, std::int32_t
       AppendLine(out, job.record.Number, job.record.HeaderNumber, job.outcome);
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
+    return true;
   };
-
-  std::vector<Job> current, coming;
-  fill(current);
-  if (jobs == 1) {
-    Puzzle board;
-    while (!current.empty()) {
-      for (Job& job : current) RateJob(job, board);
-      report(current);
-      fill(current);
-    }
-    return;
-  }
-  // A few records at a time, so the threads seldom meet on the counter.
-  BatchPool<Job, Puzzle> pool(jobs, 16, [](Puzzle& board, Job& job) { RateJob(job, board); });
-  while (!current.empty()) {
-    pool.Start(current);
-    fill(coming);
-    pool.Wait();
-    report(current);
-    std::swap(current, coming);
-  }
+  // Batches small enough to keep memory flat, large enough to keep every thread busy; a few
+  // records at a time for each thread, so the threads seldom meet on the counter.
+  RunBatches<Job, Puzzle>(stream, jobs, 512 * static_cast<std::size_t>(jobs), 16, first, last, reached,
+                          [](Puzzle& board, Job& job) { RateJob(job, board); }, report);
 }
 
 }  // namespace

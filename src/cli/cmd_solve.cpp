@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -199,22 +198,6 @@ void SolveWholeFile(LineReader& in, const std::string& file, int jobs, std::int6
 // adding up the outcomes; reached is the last position read.
 void SolveStream(RecordStream& stream, const std::string& file, int jobs, std::int32_t first, std::int32_t last,
                  std::int64_t* counts, std::int32_t& reached) {
-  bool atEnd = first > 1 && !stream.SkipTo(first);
-  // Batches small enough to keep memory flat, large enough to keep every thread busy.
-  const std::size_t batch = 256 * static_cast<std::size_t>(jobs);
-  auto fill = [&](std::vector<Job>& into) {
-    std::size_t n = 0;
-    while (!atEnd && n < batch && reached < last) {
-      if (into.size() == n) into.emplace_back();
-      if (!stream.NextLines(into[n].record)) {
-        atEnd = true;
-        break;
-      }
-      reached = into[n].record.Number;
-      ++n;
-    }
-    into.resize(n);
-  };
   std::string out;
   auto report = [&](std::vector<Job>& done) {
     out.clear();
@@ -230,29 +213,11 @@ void SolveStream(RecordStream& stream, const std::string& file, int jobs, std::i
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     // Output that no longer gets anywhere (a closed pipe, a full disk) ends the run.
-    if (OutputFailed("solve")) atEnd = true;
+    return !OutputFailed("solve");
   };
-  auto going = [&](const std::vector<Job>& next) { return !next.empty() && !std::ferror(stdout); };
-
-  std::vector<Job> current, coming;
-  fill(current);
-  if (jobs == 1) {
-    Solver solver;
-    while (going(current)) {
-      for (Job& job : current) solver.Run(job, file);
-      report(current);
-      fill(current);
-    }
-  } else {
-    BatchPool<Job, Solver> pool(jobs, 1, [&file](Solver& solver, Job& job) { solver.Run(job, file); });
-    while (going(current)) {
-      pool.Start(current);
-      fill(coming);
-      pool.Wait();
-      report(current);
-      std::swap(current, coming);
-    }
-  }
+  // Batches small enough to keep memory flat, large enough to keep every thread busy.
+  RunBatches<Job, Solver>(stream, jobs, 256 * static_cast<std::size_t>(jobs), 1, first, last, reached,
+                          [&file](Solver& solver, Job& job) { solver.Run(job, file); }, report);
 }
 
 }  // namespace
