@@ -1,6 +1,7 @@
-# What the tests of the desktop program under openbox share, sourced by each: the checks that
-# skip a test on a machine without its programs, the test's own folder and settings, and, inside
-# the virtual display, openbox, the program and their end. Not a test of its own.
+# What the tests of the desktop program on a virtual display share, sourced by each: the checks
+# that skip a test on a machine without its programs, the test's own folder and settings, and,
+# inside the display, openbox, the program, the wait for its window and their end. Not a test of
+# its own.
 
 # Skips the test, saying so, unless each program named is installed.
 need_programs() {
