@@ -1,19 +1,17 @@
 // melnoka-cli rate: the number of solutions and the difficulty of every record of a range, on
 // several threads.
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
 
 #include "cli/args.h"
+#include "cli/batch_pool.h"
 #include "cli/cli_commands.h"
 #include "cli/file_chunks.h"
+#include "cli/record_run.h"
 #include "core/text_file.h"
 #include "core/text_value.h"
 #include "puzzlefile/record_puzzle.h"
@@ -25,7 +23,6 @@ namespace melnoka::cli {
 namespace {
 
 const char* const kRateUsage = "usage: melnoka-cli rate FILE [A[-B]] [-j|--jobs J]\n";
-constexpr std::int32_t kMaxJobs = 1024;
 
 // What a record gave: its rank (Gentle .. Beyond 0..4, two or more solutions 5, none 6), or
 // that it cannot be read.
@@ -44,67 +41,6 @@ void RateJob(Job& job, Puzzle& board) {
   }
   job.outcome = RatingRank(RatePuzzle(board));
 }
-
-// Threads that rate the jobs of one batch between them while the caller reads the next.
-class RatePool {
- public:
-  explicit RatePool(int threads) {
-    for (int t = 0; t < threads; ++t) threads_.emplace_back([this] { Work(); });
-  }
-  ~RatePool() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      quit_ = true;
-    }
-    wake_.notify_all();
-    for (auto& t : threads_) t.join();
-  }
-
-  void Start(std::vector<Job>& jobs) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    jobs_ = &jobs;
-    next_ = 0;
-    working_ = static_cast<int>(threads_.size());
-    ++batch_;
-    wake_.notify_all();
-  }
-
-  void Wait() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    finished_.wait(lock, [this] { return working_ == 0; });
-  }
-
- private:
-  void Work() {
-    Puzzle board;
-    std::uint64_t seen = 0;
-    for (;;) {
-      std::vector<Job>* jobs = nullptr;
-      {
-        std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [&] { return quit_ || batch_ != seen; });
-        if (quit_) return;
-        seen = batch_;
-        jobs = jobs_;
-      }
-      // A few records at a time, so the threads seldom meet on the counter.
-      constexpr std::size_t kTake = 16;
-      for (std::size_t i; (i = next_.fetch_add(kTake)) < jobs->size();)
-        for (std::size_t k = i; k < std::min(i + kTake, jobs->size()); ++k) RateJob((*jobs)[k], board);
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (--working_ == 0) finished_.notify_all();
-    }
-  }
-
-  std::vector<std::thread> threads_;
-  std::mutex mutex_;
-  std::condition_variable wake_, finished_;
-  std::vector<Job>* jobs_ = nullptr;
-  std::atomic<std::size_t> next_{0};
-  int working_ = 0;
-  std::uint64_t batch_ = 0;
-  bool quit_ = false;
-};
 
 const char* const kSolutionTexts[kOutcomes] = {"1", "1", "1", "1", "1", "2+", "0", ""};
 
@@ -185,22 +121,6 @@ void RateWholeFile(LineReader& in, int jobs, std::int64_t* counts) {
 // and adding up the outcomes; reached is the last position read.
 void RateStream(RecordStream& stream, int jobs, std::int32_t first, std::int32_t last, std::int64_t* counts,
                 std::int32_t& reached) {
-  bool atEnd = first > 1 && !stream.SkipTo(first);
-  // Batches small enough to keep memory flat, large enough to keep every thread busy.
-  const std::size_t batch = 512 * static_cast<std::size_t>(jobs);
-  auto fill = [&](std::vector<Job>& into) {
-    std::size_t n = 0;
-    while (!atEnd && n < batch && reached < last) {
-      if (into.size() == n) into.emplace_back();
-      if (!stream.NextLines(into[n].record)) {
-        atEnd = true;
-        break;
-      }
-      reached = into[n].record.Number;
-      ++n;
-    }
-    into.resize(n);
-  };
   std::string out;
   auto report = [&](const std::vector<Job>& done) {
     out.clear();
@@ -209,27 +129,12 @@ void RateStream(RecordStream& stream, int jobs, std::int32_t first, std::int32_t
       AppendLine(out, job.record.Number, job.record.HeaderNumber, job.outcome);
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
+    return true;
   };
-
-  std::vector<Job> current, coming;
-  fill(current);
-  if (jobs == 1) {
-    Puzzle board;
-    while (!current.empty()) {
-      for (Job& job : current) RateJob(job, board);
-      report(current);
-      fill(current);
-    }
-    return;
-  }
-  RatePool pool(jobs);
-  while (!current.empty()) {
-    pool.Start(current);
-    fill(coming);
-    pool.Wait();
-    report(current);
-    std::swap(current, coming);
-  }
+  // Batches small enough to keep memory flat, large enough to keep every thread busy; a few
+  // records at a time for each thread, so the threads seldom meet on the counter.
+  RunBatches<Job, Puzzle>(stream, jobs, 512 * static_cast<std::size_t>(jobs), 16, first, last, reached,
+                          [](Puzzle& board, Job& job) { RateJob(job, board); }, report);
 }
 
 }  // namespace
@@ -250,43 +155,23 @@ int Rate(const Args& args) {
         kRateUsage);
     return 0;
   }
-  ParsedArgs parsed;
-  const std::string why = ParseArgs(args, {{"--jobs", 'j', true}}, parsed);
-  if (!why.empty()) return ArgumentError("rate", why, kRateUsage);
-  std::int32_t jobs = static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
-  for (const auto& [name, value] : parsed.options)
-    if (!ParseWholeNumber(value, 1, kMaxJobs, jobs))
-      return ArgumentError("rate", NumberRefused("--jobs", value, 1, kMaxJobs), kRateUsage);
-  const std::vector<std::string>& plain = parsed.plain;
-  if (plain.empty() || plain.size() > 2 || plain[0].empty())
-    return ArgumentError("rate", "expects FILE and at most one range", kRateUsage);
-  std::int32_t first = 1, last = INT32_MAX;
-  const bool ranged = plain.size() == 2;
-  if (ranged && !ParseRange(plain[1], first, last)) return ArgumentError("rate", RangeRefused(plain[1]), kRateUsage);
-  const std::string& file = plain[0];
+  RecordRun run;
+  if (const int refused = ParseRecordRun("rate", args, kRateUsage, run)) return refused;
+  const std::string& file = run.file;
   std::int64_t counts[kOutcomes] = {};
-  std::int32_t reached = first - 1;
+  std::int32_t reached = run.first - 1;
   LineReader whole;
-  if (!ranged && file != "-" && whole.Open(file)) {
-    RateWholeFile(whole, jobs, counts);
+  if (!run.ranged && file != "-" && whole.Open(file)) {
+    RateWholeFile(whole, run.jobs, counts);
   } else {
     // A pipe, standard input or a range: one pass from the start, read here and rated by the
     // threads in batches.
     RecordStream stream;
     if (!OpenInput("rate", file, stream, StreamCount::SoFar)) return 1;
-    RateStream(stream, jobs, first, last, counts, reached);
+    RateStream(stream, run.jobs, run.first, run.last, counts, reached);
   }
   // Positions asked for past the last record: one line on standard error says so for all.
-  std::int64_t errors = counts[kUnreadable];
-  if (ranged && reached < last) {
-    const std::int32_t from = reached + 1;
-    if (from == last)
-      ReportRecordUnreadable("rate", from, file);
-    else
-      std::fprintf(stderr, "melnoka-cli rate: Error reading puzzle#%s to%s in file: %s\n", WithBlank(from).c_str(),
-                   WithBlank(last).c_str(), file.c_str());
-    errors += static_cast<std::int64_t>(last) - from + 1;
-  }
+  const std::int64_t errors = counts[kUnreadable] + ReportPastLastRecord("rate", run, reached);
   std::printf("summary\tGentle=%lld\tModerate=%lld\tTough=%lld\tFiendish=%lld\tBeyond=%lld\tmultiple=%lld\tnone=%lld\terrors=%lld\n",
               static_cast<long long>(counts[0]), static_cast<long long>(counts[1]),
               static_cast<long long>(counts[2]), static_cast<long long>(counts[3]),

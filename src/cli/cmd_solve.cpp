@@ -1,20 +1,18 @@
 // melnoka-cli solve and steps: "Auto (no pause)" over a range of records, and every step of
 // "Auto (with pause)" on one record.
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "cli/args.h"
+#include "cli/batch_pool.h"
 #include "cli/cli_commands.h"
 #include "cli/file_chunks.h"
+#include "cli/record_run.h"
 #include "core/board.h"
 #include "core/text_file.h"
 #include "core/text_value.h"
@@ -30,7 +28,6 @@ namespace melnoka::cli {
 namespace {
 
 const char* const kSolveUsage = "usage: melnoka-cli solve FILE [A[-B]] [-j|--jobs J]\n";
-constexpr std::int32_t kMaxJobs = 1024;
 const char* const kStepsUsage = "usage: melnoka-cli steps FILE N\n";
 
 // Keeps the text of the last message box and of the status line; asks nothing and waits for
@@ -121,65 +118,6 @@ struct alignas(64) Solver {
   ResultPort port;
 };
 
-// Threads that solve the jobs of one batch between them while the caller reads the next.
-class SolverPool {
- public:
-  SolverPool(int threads, const std::string& file) : file_(file), solvers_(static_cast<std::size_t>(threads)) {
-    for (int t = 0; t < threads; ++t) threads_.emplace_back([this, t] { Work(solvers_[static_cast<std::size_t>(t)]); });
-  }
-  ~SolverPool() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      quit_ = true;
-    }
-    wake_.notify_all();
-    for (auto& t : threads_) t.join();
-  }
-
-  void Start(std::vector<Job>& jobs) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    jobs_ = &jobs;
-    next_ = 0;
-    working_ = static_cast<int>(threads_.size());
-    ++batch_;
-    wake_.notify_all();
-  }
-
-  void Wait() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    finished_.wait(lock, [this] { return working_ == 0; });
-  }
-
- private:
-  void Work(Solver& solver) {
-    std::uint64_t seen = 0;
-    for (;;) {
-      std::vector<Job>* jobs = nullptr;
-      {
-        std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [&] { return quit_ || batch_ != seen; });
-        if (quit_) return;
-        seen = batch_;
-        jobs = jobs_;
-      }
-      for (std::size_t i; (i = next_.fetch_add(1)) < jobs->size();) solver.Run((*jobs)[i], file_);
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (--working_ == 0) finished_.notify_all();
-    }
-  }
-
-  const std::string& file_;
-  std::vector<Solver> solvers_;
-  std::vector<std::thread> threads_;
-  std::mutex mutex_;
-  std::condition_variable wake_, finished_;
-  std::vector<Job>* jobs_ = nullptr;
-  std::atomic<std::size_t> next_{0};
-  int working_ = 0;
-  std::uint64_t batch_ = 0;
-  bool quit_ = false;
-};
-
 // What a chunk gave: an outcome for each record position in it, and the output lines of the
 // records read, one after another without their positions.
 struct ChunkResult {
@@ -260,22 +198,6 @@ void SolveWholeFile(LineReader& in, const std::string& file, int jobs, std::int6
 // adding up the outcomes; reached is the last position read.
 void SolveStream(RecordStream& stream, const std::string& file, int jobs, std::int32_t first, std::int32_t last,
                  std::int64_t* counts, std::int32_t& reached) {
-  bool atEnd = first > 1 && !stream.SkipTo(first);
-  // Batches small enough to keep memory flat, large enough to keep every thread busy.
-  const std::size_t batch = 256 * static_cast<std::size_t>(jobs);
-  auto fill = [&](std::vector<Job>& into) {
-    std::size_t n = 0;
-    while (!atEnd && n < batch && reached < last) {
-      if (into.size() == n) into.emplace_back();
-      if (!stream.NextLines(into[n].record)) {
-        atEnd = true;
-        break;
-      }
-      reached = into[n].record.Number;
-      ++n;
-    }
-    into.resize(n);
-  };
   std::string out;
   auto report = [&](std::vector<Job>& done) {
     out.clear();
@@ -291,29 +213,11 @@ void SolveStream(RecordStream& stream, const std::string& file, int jobs, std::i
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     // Output that no longer gets anywhere (a closed pipe, a full disk) ends the run.
-    if (OutputFailed("solve")) atEnd = true;
+    return !OutputFailed("solve");
   };
-  auto going = [&](const std::vector<Job>& next) { return !next.empty() && !std::ferror(stdout); };
-
-  std::vector<Job> current, coming;
-  fill(current);
-  if (jobs == 1) {
-    Solver solver;
-    while (going(current)) {
-      for (Job& job : current) solver.Run(job, file);
-      report(current);
-      fill(current);
-    }
-  } else {
-    SolverPool pool(jobs, file);
-    while (going(current)) {
-      pool.Start(current);
-      fill(coming);
-      pool.Wait();
-      report(current);
-      std::swap(current, coming);
-    }
-  }
+  // Batches small enough to keep memory flat, large enough to keep every thread busy.
+  RunBatches<Job, Solver>(stream, jobs, 256 * static_cast<std::size_t>(jobs), 1, first, last, reached,
+                          [&file](Solver& solver, Job& job) { solver.Run(job, file); }, report);
 }
 
 }  // namespace
@@ -333,32 +237,20 @@ int Solve(const Args& args) {
         kSolveUsage);
     return 0;
   }
-  ParsedArgs parsed;
-  const std::string why = ParseArgs(args, {{"--jobs", 'j', true}}, parsed);
-  if (!why.empty()) return ArgumentError("solve", why, kSolveUsage);
-  std::int32_t jobs = static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
-  for (const auto& [name, value] : parsed.options)
-    if (!ParseWholeNumber(value, 1, kMaxJobs, jobs))
-      return ArgumentError("solve", NumberRefused("--jobs", value, 1, kMaxJobs), kSolveUsage);
-  const std::vector<std::string>& plain = parsed.plain;
-  if (plain.empty() || plain.size() > 2 || plain[0].empty())
-    return ArgumentError("solve", "expects FILE and at most one range", kSolveUsage);
-  std::int32_t first = 1, last = INT32_MAX;
-  const bool ranged = plain.size() == 2;
-  if (ranged && !ParseRange(plain[1], first, last))
-    return ArgumentError("solve", RangeRefused(plain[1]), kSolveUsage);
-  const std::string& file = plain[0];
+  RecordRun run;
+  if (const int refused = ParseRecordRun("solve", args, kSolveUsage, run)) return refused;
+  const std::string& file = run.file;
   std::int64_t counts[kOutcomes] = {};
-  std::int32_t reached = first - 1;  // the last position read
+  std::int32_t reached = run.first - 1;  // the last position read
   LineReader whole;
-  if (!ranged && file != "-" && whole.Open(file)) {
-    SolveWholeFile(whole, file, jobs, counts);
+  if (!run.ranged && file != "-" && whole.Open(file)) {
+    SolveWholeFile(whole, file, run.jobs, counts);
   } else {
     // A pipe, standard input or a range: one pass from the start, read here and solved by the
     // threads in batches. The count is never shown, so it is not taken.
     RecordStream stream;
     if (!OpenInput("solve", file, stream, StreamCount::SoFar)) return 1;
-    SolveStream(stream, file, jobs, first, last, counts, reached);
+    SolveStream(stream, file, run.jobs, run.first, run.last, counts, reached);
   }
   // Output that failed is said once, and nothing more is reported.
   if (std::ferror(stdout)) {
@@ -366,16 +258,7 @@ int Solve(const Args& args) {
     return 1;
   }
   // Positions asked for past the last record: one line says so for all of them.
-  std::int64_t failures = counts[kReadFailed];
-  if (ranged && reached < last) {
-    const std::int32_t from = reached + 1;
-    if (from == last)
-      ReportRecordUnreadable("solve", from, file);
-    else
-      std::fprintf(stderr, "melnoka-cli solve: Error reading puzzle#%s to%s in file: %s\n", WithBlank(from).c_str(),
-                   WithBlank(last).c_str(), file.c_str());
-    failures += static_cast<std::int64_t>(last) - from + 1;
-  }
+  const std::int64_t failures = counts[kReadFailed] + ReportPastLastRecord("solve", run, reached);
   const std::int64_t done = counts[kMatches] + counts[kDiffers] + counts[kUnknown];
   std::int64_t total = failures;
   for (int k = kMatches; k < kOutcomes; ++k) total += counts[k];

@@ -59,6 +59,17 @@ void ForgetPlayersWork(ProgramState& s) {
   }
 }
 
+// The board shown anew, for play or for editing: not solved, no signs of conflict, nothing to
+// redo and nothing of the player's; the puzzle as it is posed now is the one shown.
+void StartFreshBoard(ProgramState& s) {
+  s.PlaySolvedAfter = -1;
+  s.PlaySolvedBySolver = false;
+  s.ConflictMarks.clear();
+  s.Edits.redo.clear();
+  ForgetPlayersWork(s);
+  s.PosedWhenShown = PosedFingerprint(s);
+}
+
 }  // namespace
 
 void StartPlaying(ProgramState& s, const ProgramState::PuzzleKey& key) {
@@ -68,12 +79,7 @@ void StartPlaying(ProgramState& s, const ProgramState::PuzzleKey& key) {
   s.PlayStartedAt = s.Now();
   // A paused clock stays paused, at nothing played.
   if (s.PlayPausedAt >= 0) s.PlayPausedAt = s.PlayStartedAt;
-  s.PlaySolvedAfter = -1;
-  s.PlaySolvedBySolver = false;
-  s.ConflictMarks.clear();
-  s.Edits.redo.clear();
-  ForgetPlayersWork(s);
-  s.PosedWhenShown = PosedFingerprint(s);
+  StartFreshBoard(s);
   // What the status line said was about the board that went.
   s.port().ShowStatus("");
 }
@@ -83,12 +89,7 @@ void StartEditing(ProgramState& s) {
   s.port().ShowStatus("");
   s.PlayedPuzzle = {};
   ++s.BoardSerial;
-  s.PlaySolvedAfter = -1;
-  s.PlaySolvedBySolver = false;
-  s.ConflictMarks.clear();
-  s.Edits.redo.clear();
-  ForgetPlayersWork(s);
-  s.PosedWhenShown = PosedFingerprint(s);
+  StartFreshBoard(s);
 }
 
 void ToggleEditPuzzle(ProgramState& s) {

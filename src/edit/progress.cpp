@@ -17,6 +17,7 @@
 #include "core/play.h"
 #include "core/text_file.h"
 #include "core/xdg_folder.h"
+#include "edit/store_line.h"
 #include "puzzlefile/writer.h"
 #include "solver/candidates.h"
 
@@ -34,52 +35,6 @@ std::string FingerprintText(std::uint64_t fingerprint) {
   char text[24];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(fingerprint));
   return text;
-}
-
-// The file name goes on one line between tabs: backslash, tab and line ends are escaped.
-std::string Escaped(const std::string& t) {
-  std::string out;
-  for (char c : t) {
-    switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-std::string Unescaped(std::string_view t) {
-  std::string out;
-  for (std::size_t k = 0; k < t.size(); ++k) {
-    if (t[k] != '\\' || k + 1 == t.size()) {
-      out += t[k];
-      continue;
-    }
-    const char c = t[++k];
-    out += c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : c;
-  }
-  return out;
-}
-
-std::vector<std::string_view> Split(std::string_view t, char by) {
-  std::vector<std::string_view> parts;
-  for (;;) {
-    const std::size_t at = t.find(by);
-    parts.push_back(t.substr(0, at));
-    if (at == std::string_view::npos) return parts;
-    t.remove_prefix(at + 1);
-  }
-}
-
-bool Whole(std::string_view t, long long& v, int base = 10) {
-  if (t.empty() || t.size() > 20 || t[0] == '-' || t[0] == '+' || t[0] == ' ') return false;
-  const std::string text(t);
-  char* end = nullptr;
-  v = static_cast<long long>(std::strtoull(text.c_str(), &end, base));
-  return end && *end == '\0';
 }
 
 // A cell's text as the player can leave it: digits of the grid, ascending, each once.
@@ -227,11 +182,11 @@ std::string ProgressText(const std::vector<ProgramState::ProgressEntry>& entries
                          const ProgramState::PuzzleKey& shown) {
   std::string out = std::string(kFirstLine) + "\n";
   if (!shown.File.empty())
-    out += std::string(kShown) + "\t" + Escaped(shown.File) + "\t" + std::to_string(shown.Position) + "\t" +
+    out += std::string(kShown) + "\t" + EscapedField(shown.File) + "\t" + std::to_string(shown.Position) + "\t" +
            FingerprintText(shown.Fingerprint) + "\n";
   for (std::size_t k = 0; k < entries.size() && k < kProgressKept; ++k) {
     const auto& e = entries[k];
-    out += Escaped(e.Puzzle.File) + "\t" + std::to_string(e.Puzzle.Position) + "\t" +
+    out += EscapedField(e.Puzzle.File) + "\t" + std::to_string(e.Puzzle.Position) + "\t" +
            FingerprintText(e.Puzzle.Fingerprint) + "\t" + std::to_string(e.GridSize) + "\t";
     for (std::size_t c = 0; c < e.Cells.size(); ++c) {
       if (c) out += ',';
@@ -246,27 +201,25 @@ bool ParseProgress(const std::string& text, std::vector<ProgramState::ProgressEn
                    ProgramState::PuzzleKey* shown) {
   entries.clear();
   if (shown) *shown = {};
-  std::vector<std::string_view> lines = Split(text, '\n');
-  for (auto& l : lines)
-    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+  const std::vector<std::string_view> lines = StoreLines(text);
   if (lines.empty() || (lines[0] != kFirstLine && lines[0] != kFirstLineOne)) return false;
   for (std::size_t k = 1; k < lines.size() && entries.size() < kProgressKept; ++k) {
-    const std::vector<std::string_view> f = Split(lines[k], '\t');
+    const std::vector<std::string_view> f = SplitFields(lines[k], '\t');
     long long position = 0, fingerprint = 0, size = 0, elapsed = 0;
     if (f.size() == 4 && f[0] == kShown) {
-      if (shown && Whole(f[2], position) && Whole(f[3], fingerprint, 16) && position >= 1 && position <= INT32_MAX)
-        *shown = {Unescaped(f[1]), static_cast<std::int32_t>(position), static_cast<std::uint64_t>(fingerprint)};
+      if (shown && WholeField(f[2], position) && WholeField(f[3], fingerprint, 16) && position >= 1 && position <= INT32_MAX)
+        *shown = {UnescapedField(f[1]), static_cast<std::int32_t>(position), static_cast<std::uint64_t>(fingerprint)};
       continue;
     }
     if (f.size() != 5 && f.size() != 6) continue;
-    if (f.size() == 6 && !Whole(f[5], elapsed)) continue;
-    if (!Whole(f[1], position) || !Whole(f[2], fingerprint, 16) || !Whole(f[3], size)) continue;
+    if (f.size() == 6 && !WholeField(f[5], elapsed)) continue;
+    if (!WholeField(f[1], position) || !WholeField(f[2], fingerprint, 16) || !WholeField(f[3], size)) continue;
     if (size < 3 || size > 9 || position < 1 || position > INT32_MAX || f[2].size() != 16) continue;
     ProgramState::ProgressEntry e;
-    e.Puzzle = {Unescaped(f[0]), static_cast<std::int32_t>(position), static_cast<std::uint64_t>(fingerprint)};
+    e.Puzzle = {UnescapedField(f[0]), static_cast<std::int32_t>(position), static_cast<std::uint64_t>(fingerprint)};
     e.GridSize = static_cast<std::int32_t>(size);
     e.ElapsedMs = elapsed;
-    const std::vector<std::string_view> cells = Split(f[4], ',');
+    const std::vector<std::string_view> cells = SplitFields(f[4], ',');
     if (cells.size() != static_cast<std::size_t>(size * size)) continue;
     bool ok = true;
     for (std::string_view c : cells) {

@@ -42,24 +42,20 @@ done
 mkdir -p "$work/files"
 record '#1' 'Given' >"$work/files/given.fut"
 cat >"$work/inside.sh" <<'INSIDE'
-prog=$1; work=$2; file=$3; title=$4
+prog=$1; src=$2; work=$3; file=$4; title=$5
+. "$src/tests/desktop/openbox_session.sh"
 cd "$work/files"
 XDG_DATA_HOME=$work/home QT_QPA_PLATFORM=xcb "$prog" "$file" >/dev/null 2>&1 &
 app=$!
-found=""
-for _ in $(seq 100); do
-  found=$(xdotool search --all --onlyvisible --pid "$app" --name "^$work/files/$title\$" 2>/dev/null | head -1)
-  [ -n "$found" ] && break
-  sleep 0.1
-done
+wait_window "^$work/files/$title\$"
 kill "$app" 2>/dev/null
 wait "$app" 2>/dev/null
-[ -n "$found" ]
+[ -n "$win" ]
 INSIDE
-xvfb-run -a bash "$work/inside.sh" "$prog" "$work" given.fut 'given\.fut' ||
+xvfb-run -a bash "$work/inside.sh" "$prog" "$src" "$work" given.fut 'given\.fut' ||
   fail "the window did not open the file given on the command line"
 # A name that is not UTF-8 is taken as its bytes (the title shows it with a replacement character).
 cp "$work/files/given.fut" "$work/files/bad"$'\xe9'"name.fut"
-xvfb-run -a bash "$work/inside.sh" "$prog" "$work" "bad"$'\xe9'"name.fut" 'bad.*name\.fut' ||
+xvfb-run -a bash "$work/inside.sh" "$prog" "$src" "$work" "bad"$'\xe9'"name.fut" 'bad.*name\.fut' ||
   fail "the window did not open a file whose name is not UTF-8"
 echo ok

@@ -6,27 +6,19 @@
 set -u
 prog=$1
 src=$2
-for tool in xvfb-run openbox xdotool xprop; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed (add it to scripts/setup.sh)"
-    exit 0
-  fi
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home/Melnoka"
+. "$src/tests/desktop/openbox_session.sh"
+need_programs xvfb-run openbox xdotool xprop
+make_work
 # A configuration naming a scheme that does not exist and a puzzle file that is no puzzle file.
 printf 'garbage, not a puzzle\r\nline two\r\n' > "$work/garbage.fut"
-printf '12-18-2026 10:00:00\r\nnosuch.col\r\n 0 \r\n%s\r\n 4000\r\n' "$work/garbage.fut" >"$work/home/Melnoka/Melnoka.cfg"
+write_config "$work/garbage.fut" nosuch.col
 
 cat >"$work/inside.sh" <<'INSIDE'
 set -u
 prog=$1; src=$2; work=$3
-openbox >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-XDG_DATA_HOME=$work/home XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config MELNOKA_DATA_DIR=$src/data QT_QPA_PLATFORM=xcb "$prog" >/dev/null 2>&1 &
-app=$!
+. "$src/tests/desktop/openbox_session.sh"
+start_openbox
+start_melnoka /dev/null
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 geometry() { local X=0 Y=0 WIDTH=0 HEIGHT=0; eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$X $Y $WIDTH $HEIGHT"; }
@@ -64,9 +56,7 @@ if [ -n "$main" ] && command -v import >/dev/null 2>&1; then
   mean=$(convert "$work/main.png" -colorspace Gray -format '%[fx:int(100*mean)]' info: 2>/dev/null)
   [ -n "$mean" ] && ((mean < 50)) && fail "the main window is dark (mean lightness $mean%) without its colour scheme"
 fi
-kill "$app" 2>/dev/null
-kill "$wm" 2>/dev/null
-wait 2>/dev/null
+stop_session "$app"
 exit $status
 INSIDE
 timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inside.sh" "$prog" "$src" "$work"

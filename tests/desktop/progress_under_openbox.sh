@@ -7,80 +7,25 @@
 set -u
 prog=$1
 src=$2
-for tool in xvfb-run openbox xdotool xprop dbus-run-session; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed (add it to scripts/setup.sh)"
-    exit 0
-  fi
-done
-python=""
-for p in /usr/bin/python3 python3; do
-  if "$p" -c 'import pyatspi' >/dev/null 2>&1; then python=$p; break; fi
-done
-if [ -z "$python" ]; then
-  echo "skipped: python3-pyatspi is not installed (add it to scripts/setup.sh)"
-  exit 0
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home/Melnoka"
+. "$src/tests/desktop/openbox_session.sh"
+need_reader
+make_work
 # Two 3 x 3 puzzles without signs, each with a 3 given in the middle.
 record() { printf '#%s\r\n%s\r\n3 0 1\r\n.....|1.2.3\r\n.....|.....\r\n..3..|2.3.1\r\n.....|.....\r\n.....|3.1.2\r\n' "$1" "$2"; }
 { record 1 First; record 2 Second; } >"$work/two.fut"
-printf '12-18-2026 10:00:00\r\ndefault.col\r\n 0 \r\n%s\r\n 4000\r\n' "$work/two.fut" >"$work/home/Melnoka/Melnoka.cfg"
+write_config "$work/two.fut"
 
 cat >"$work/reader.py" <<'READER'
-import subprocess, sys, time
+import subprocess, sys
 import pyatspi
+from desktop_reader import application, fail, find, finish, fresh, name, tag_failures, until
 
 step = sys.argv[1]
-failures = []
-
-def fail(text):
-    print("FAIL (%s): %s" % (step, text))
-    failures.append(text)
-
-def fresh(obj):
-    try:
-        obj.clearCache()
-    except Exception:
-        pass
-    return obj
-
-def name(obj):
-    return fresh(obj).name or ""
-
-def find(root, test, depth=0):
-    if root is None or depth > 12:
-        return None
-    try:
-        if test(root):
-            return root
-        for child in root:
-            hit = find(child, test, depth + 1)
-            if hit is not None:
-                return hit
-    except Exception:
-        return None
-    return None
-
-def until(what, test, seconds=8):
-    end = time.time() + seconds
-    while time.time() < end:
-        value = test()
-        if value:
-            return value
-        time.sleep(0.1)
-    fail(what)
-    return None
-
+tag_failures(step)
 def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "120"] + list(keys), check=False)
 
-app = until("the program does not show on the accessibility bus", lambda: find(
-    pyatspi.Registry.getDesktop(0), lambda o: o.getRoleName() == "application" and (o.name or "") == "Melnoka", 2), 20)
-if app is None:
-    sys.exit(1)
+app = application()
 board = until("no board", lambda: find(app, lambda o: (o.name or "") == "Board"))
 box = until("no Puzzle# box", lambda: find(app, lambda o: o.getRoleName() == "text" and (o.name or "") == "Puzzle#"))
 if board is None or box is None:
@@ -108,27 +53,19 @@ if step == "play":
 elif step == "restart":
     until("the new start is not on puzzle 1 (the box reads %r)" % position(), lambda: position() == "1")
     until("after a new start the cell reads %r" % name(first), lambda: name(first) == mine)
-sys.exit(1 if failures else 0)
+finish()
 READER
 
 cat >"$work/inside.sh" <<'INSIDE'
 set -u
 prog=$1; src=$2; work=$3; python=$4
-openbox >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+. "$src/tests/desktop/openbox_session.sh"
+start_openbox
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 start() {
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_DATA_HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state \
-    MELNOKA_DATA_DIR=$src/data QT_QPA_PLATFORM=xcb "$prog" >>"$work/program.log" 2>&1 &
-  app=$!
-  win=""
-  for _ in $(seq 100); do
-    win=$(xdotool search --all --onlyvisible --pid "$app" --name 'two\.fut' 2>/dev/null | head -1)
-    [ -n "$win" ] && break
-    sleep 0.1
-  done
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_melnoka
+  wait_window 'two\.fut'
   [ -n "$win" ] || fail "the window did not come up"
   sleep 0.5
 }
@@ -165,11 +102,8 @@ close "$aw" "$a"
 close "$bw" "$b"
 grep -q "	1	[0-9a-f]*	3	1,2,,,,,,,	" "$store" || fail "the first puzzle lost the second copy's number: $(cat "$store")"
 grep -q "	2	[0-9a-f]*	3	2,,,,,,,,	" "$store" || fail "the second puzzle lost the first copy's number: $(cat "$store")"
-kill "$wm" 2>/dev/null
-wait 2>/dev/null
+stop_session
 [ $status -eq 0 ] || cat "$work/program.log"
 exit $status
 INSIDE
-timeout 150 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash "$work/inside.sh" "$prog" "$src" "$work" "$python" 2>&1 |
-  grep -v -e 'dbus-daemon' -e 'SpiRegistry' -e 'fd limit'
-exit "${PIPESTATUS[0]}"
+run_session 150 1280x1024 "$work/inside.sh" "$prog" "$src" "$work" "$python"
