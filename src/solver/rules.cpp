@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/text_value.h"
+#include "solver/digit_tables.h"
 #include "solver/grid.h"
 
 namespace melnoka {
@@ -12,29 +13,12 @@ namespace {
 
 using Set = CandidateBits;
 
-// Digit counts of every set of the digits 0..9, so that counting is one look-up.
-struct CountTable {
-  std::uint8_t n[1024];
-  constexpr CountTable() : n() {
-    for (int m = 0; m < 1024; ++m) n[m] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(m)));
-  }
-};
-constexpr CountTable kCounts;
+using digit_tables::Count;
+using digit_tables::kSpread;
 
-int Count(Set m) { return kCounts.n[m & 1023u]; }
-
-// Digit counts of a line packed four bits a digit (digit d at bits 4d..4d+3; a line has at
-// most 9 cells): the spread of a set adds 1 for each of its digits.
+// Digit counts of a line packed four bits a digit: the spread of a set adds 1 for each of its
+// digits.
 constexpr std::uint64_t kNibbleOnes = 0x1111111111ull;
-struct SpreadTable {
-  std::uint64_t n[1024];
-  constexpr SpreadTable() : n() {
-    for (int m = 0; m < 1024; ++m)
-      for (int d = 0; d < 10; ++d)
-        if (m & (1 << d)) n[m] += 1ull << (4 * d);
-  }
-};
-constexpr SpreadTable kSpread;
 
 // True when some digit of `which` (a spread) may have come down to exactly one place: a nibble
 // equal to 1. The test may also answer true for a digit above such a nibble, which only costs

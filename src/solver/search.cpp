@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "solver/digit_tables.h"
+
 namespace melnoka {
 
 namespace {
@@ -13,28 +15,8 @@ using Set = CandidateBits;
 
 bool Single(Set m) { return (m & (m - 1)) == 0; }
 
-// The number of bits of every value below 1024 (every digit set, every set of places of a
-// line), so that counting is one look-up on any processor.
-struct CountTable {
-  std::uint8_t n[1024];
-  constexpr CountTable() : n() {
-    for (int m = 1; m < 1024; ++m) n[m] = static_cast<std::uint8_t>(n[m >> 1] + (m & 1));
-  }
-};
-constexpr CountTable kCounts;
-int Count(unsigned m) { return kCounts.n[m & 1023u]; }
-
-// The digits of every set of the digits 0..9 packed four bits a digit (digit d at bits
-// 4d..4d+3), so that the places of each digit in a line add up in one word.
-struct SpreadTable {
-  std::uint64_t n[1024];
-  constexpr SpreadTable() : n() {
-    for (int m = 0; m < 1024; ++m)
-      for (int d = 0; d < 10; ++d)
-        if (m & (1 << d)) n[m] += 1ull << (4 * d);
-  }
-};
-constexpr SpreadTable kSpread;
+using digit_tables::Count;
+using digit_tables::kSpread;
 
 // The digit set of a cell's text as the preparation reads it: digits 1 to 9 only; a text that
 // is empty, blank or holds anything else gives no set (0).
