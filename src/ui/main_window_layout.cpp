@@ -1,12 +1,20 @@
-// Laying out the main window: every widget placed from its twips and scaled uniformly with the
-// window's size, and the status line fitted to its text.
+// Laying out the main window: the navigation bar, the title row, the board with the digit pad
+// beside it and the status line in the layouts of the form. The board and the pad scale
+// uniformly from their twips with the window's size and the bars' fonts grow with them; each
+// widget of the bars takes the room its text needs, and the status line is fitted to its text.
 #include "ui/main_window.h"
 
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSpacerItem>
 #include <algorithm>
 
 #include "controls/box_control.h"
 #include "ui/board_view.h"
+#include "ui/digit_pad.h"
 #include "ui/form_geometry.h"
 #include "ui/qt_port.h"
 #include "draw/qt_text.h"
@@ -15,99 +23,206 @@ namespace melnoka::ui {
 
 using namespace form;
 
-void MainWindow::Place(QWidget* w, int left, int top, int width, int height) {
-  placed_.push_back({w, QRect(left, top, width, height), w->font().pointSizeF()});
-  w->setGeometry(Scaled(left, top, width, height, scale_, w->parentWidget() == centralWidget() ? offset_ : QPoint()));
+void MainWindow::BuildLayout(QWidget* central) {
+  auto gap = [this](int twips, bool vertical = false) {
+    auto* item = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    gaps_.push_back({item, twips, vertical, false});
+    return item;
+  };
+  // Each widget of the bars is as wide as its twips or its text; one in each row may be
+  // squeezed to its least width when even the room above the pad is not enough.
+  auto add = [](QHBoxLayout* row, QWidget* w, bool squeezed = false) {
+    w->setSizePolicy(squeezed ? QSizePolicy::Preferred : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    row->addWidget(w, 0, Qt::AlignVCenter);
+  };
+  // The end of a row: the rest of the form's width, above the pad, which the row's texts may
+  // take where they need more.
+  auto rest = [this](QHBoxLayout* row) {
+    auto* item = new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Fixed);
+    gaps_.push_back({item, 30, false, true});
+    row->addItem(item);
+    row->setStretch(row->count() - 1, 1);
+  };
+
+  // The navigation bar: the five buttons, the position (or the scheme chooser with its OK
+  // button in its place), Undo and Cancel.
+  auto* bar = new QHBoxLayout;
+  for (int i : {1, 0, 4, 2, 3}) add(bar, navigationButtons[i]);
+  bar->addItem(gap(21));
+  add(bar, puzzleNumberCaption);
+  add(bar, puzzleNumberBox);
+  add(bar, countLabel, true);
+  add(bar, schemeChooser, true);
+  bar->addItem(gap(54));
+  add(bar, schemeConfirmButton);
+  bar->addItem(gap(45));
+  add(bar, undoButton);
+  bar->addItem(gap(15));
+  add(bar, cancelButton);
+  rest(bar);
+  rowMargins_.push_back({bar, QMargins(45, 0, 0, 0)});
+
+  // The title row: the title, the rating and the three information boxes.
+  auto* titleRow = new QHBoxLayout;
+  add(titleRow, titleBox, true);
+  titleRow->addItem(gap(45));
+  add(titleRow, ratingLine);
+  titleRow->addItem(gap(45));
+  for (QLabel* info : PuzInfo) add(titleRow, info);
+  rest(titleRow);
+  rowMargins_.push_back({titleRow, QMargins(45, 0, 0, 0)});
+
+  // The board, the status line under it with the play clock over its right end, and the digit
+  // pad in a column beside both.
+  statusRow_ = new QGridLayout;
+  statusRow_->addWidget(statusLine, 0, 0, Qt::AlignVCenter);
+  statusRow_->addWidget(playClock, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+  rowMargins_.push_back({statusRow_, QMargins(kStatusLeft, 0, 0, 0)});
+  auto* padColumn = new QVBoxLayout;
+  padColumn->addItem(gap(kPadTop, true));
+  padColumn->addWidget(digitPad);
+  padColumn->addStretch(1);
+  auto* lower = new QGridLayout;
+  lower->addWidget(boardView, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+  lower->addLayout(statusRow_, 1, 0);
+  lower->addItem(gap(kPadGap), 0, 1);
+  lower->addLayout(padColumn, 0, 2, 3, 1);
+  lower->setColumnStretch(3, 1);
+  lower->setRowStretch(2, 1);
+
+  form_ = new QVBoxLayout(central);
+  // The window's size sets the form's scale, not the other way round.
+  form_->setSizeConstraint(QLayout::SetNoConstraint);
+  form_->addLayout(bar);
+  form_->addItem(gap(kBarGap, true));
+  form_->addLayout(titleRow);
+  form_->addItem(gap(kTitleGap, true));
+  form_->addLayout(lower, 1);
+  for (QLayout* l : std::initializer_list<QLayout*>{form_, bar, titleRow, statusRow_, padColumn, lower}) l->setSpacing(0);
+
+  auto* busy = new QVBoxLayout(busyOverlay);
+  busy->addWidget(busyLabel);
+  rowMargins_.push_back({busy, QMargins(50, 50, 50, 50)});
+
+  // The fonts that grow with the form, and the margins that scale with it.
+  for (QWidget* w : std::initializer_list<QWidget*>{boardView, digitPad, puzzleNumberCaption, puzzleNumberBox,
+                                                    countLabel, schemeChooser, schemeConfirmButton, undoButton,
+                                                    cancelButton, titleBox, ratingLine, PuzInfo[0], PuzInfo[1],
+                                                    PuzInfo[2], statusLine, busyOverlay, busyLabel, playClock})
+    scaledFonts_.push_back({w, w->font().pointSizeF(), QMargins()});
+  for (BoxControl* b : navigationButtons) scaledFonts_.push_back({b, b->font().pointSizeF(), QMargins()});
+  for (ScaledFont& f : scaledFonts_) {
+    if (f.widget == puzzleNumberCaption) f.twips = QMargins(84, 0, 45, 0);
+    if (f.widget == playClock) f.twips = QMargins(0, 0, 60, 0);
+  }
+
+  // The form at scale 1: its twips, or more where the bars' texts need it.
+  scale_ = 1.0;
+  ApplyScale();
+  form_->setContentsMargins(0, ScaledTwips(kBarTop, 1.0), 0, 0);
+  formBase_ = form_->sizeHint().expandedTo(QSize(TwipsToPixels(kFormWidth), TwipsToPixels(kClientHeight)));
+  central->setMinimumSize(formBase_);
+}
+
+void MainWindow::ApplyScale() {
+  const double k = scale_;
+  auto scaled = [k](const QMargins& m) {
+    return QMargins(ScaledTwips(m.left(), k), ScaledTwips(m.top(), k), ScaledTwips(m.right(), k), ScaledTwips(m.bottom(), k));
+  };
+  for (const ScaledFont& f : scaledFonts_) {
+    if (f.points > 0 && std::abs(f.widget->font().pointSizeF() - f.points * k) > 0.01) {
+      QFont font = f.widget->font();
+      font.setPointSizeF(f.points * k);
+      f.widget->setFont(font);
+    }
+    if (!f.twips.isNull()) f.widget->setContentsMargins(scaled(f.twips));
+    // Their sizes are their twips at the scale.
+    f.widget->updateGeometry();
+  }
+  for (const Gap& g : gaps_) {
+    const int px = ScaledTwips(g.twips, k);
+    g.item->changeSize(g.vertical ? 0 : px, g.vertical ? px : 0, g.rest ? QSizePolicy::Preferred : QSizePolicy::Fixed,
+                       QSizePolicy::Fixed);
+  }
+  for (const auto& [layout, margins] : rowMargins_) layout->setContentsMargins(scaled(margins));
+  boardView->setFixedSize(ScaledTwips(kClientWidth, k), ScaledTwips(kBoardBottom - kBoardTop, k));
+  digitPad->setFixedSize(ScaledTwips(kPadWidth, k), ScaledTwips(kPadHeight, k));
+  statusRow_->setRowMinimumHeight(0, ScaledTwips(kClientHeight - kBoardBottom, k));
+  const int icon = static_cast<int>(std::lround(16 * k));
+  for (BoxControl* b : {navigationButtons[0], navigationButtons[1], navigationButtons[2], navigationButtons[3], navigationButtons[4], schemeConfirmButton, undoButton, cancelButton})
+    if (!b->Picture().isNull() && b->PictureSize() != QSize(icon, icon)) b->setPicture(b->Picture(), QSize(icon, icon));
+  countLabel->setIndent(ScaledTwips(90, k));
+  form_->invalidate();
 }
 
 void MainWindow::Relayout() {
   QWidget* central = centralWidget();
-  const double baseWidth = TwipsToPixels(kFormWidth), baseHeight = TwipsToPixels(kClientHeight);
+  const double baseWidth = formBase_.width(), baseHeight = formBase_.height();
   scale_ = std::max(1.0, std::min(central->width() / baseWidth, central->height() / baseHeight));
   // The form keeps its proportions and sits in the middle of a window of other proportions.
   offset_ = QPoint(static_cast<int>((central->width() - baseWidth * scale_) / 2),
                    static_cast<int>((central->height() - baseHeight * scale_) / 2));
-  for (const PlacedWidget& p : placed_) {
-    const QRect& r = p.twips;
-    p.widget->setGeometry(Scaled(r.x(), r.y(), r.width(), r.height(), scale_,
-                                 p.widget->parentWidget() == central ? offset_ : QPoint()));
-    if (p.points > 0) {
-      QFont f = p.widget->font();
-      if (std::abs(f.pointSizeF() - p.points * scale_) > 0.01) {
-        f.setPointSizeF(p.points * scale_);
-        p.widget->setFont(f);
-      }
-    }
-  }
-  const int icon = static_cast<int>(std::lround(16 * scale_));
-  for (BoxControl* b : {navigationButtons[0], navigationButtons[1], navigationButtons[2], navigationButtons[3], navigationButtons[4], schemeConfirmButton, undoButton, cancelButton})
-    if (!b->Picture().isNull() && b->PictureSize() != QSize(icon, icon)) b->setPicture(b->Picture(), QSize(icon, icon));
-  countLabel->setIndent(static_cast<int>(std::lround(TwipsToPixels(90) * scale_)));
+  ApplyScale();
+  const int width = static_cast<int>(std::lround(baseWidth * scale_)), height = static_cast<int>(std::lround(baseHeight * scale_));
+  form_->setContentsMargins(offset_.x(), offset_.y() + ScaledTwips(kBarTop, scale_),
+                            std::max(0, central->width() - offset_.x() - width),
+                            std::max(0, central->height() - offset_.y() - height));
+  form_->activate();
   boardView->setScale(scale_);
+  // The busy overlay covers the title row and the board, the pause the board.
+  const QRect board = boardView->geometry();
+  busyOverlay->setGeometry(QRect(QPoint(board.left() + ScaledTwips(36, scale_), titleBox->y() - ScaledTwips(22, scale_)),
+                                 QPoint(board.left() + ScaledTwips(6136, scale_), board.bottom())));
+  if (pausedLabel) pausedLabel->setGeometry(board);
   FitStatusLine();
-  FitPositionCaption();
-}
-
-// "Puzzle#" in another language or font may be longer than its place: the caption, aligned to
-// the box it names, takes the room up to the navigation buttons, and a smaller font only when
-// even that is not enough.
-void MainWindow::FitPositionCaption() {
-  QLabel* caption = puzzleNumberCaption;
-  double points = 0;
-  for (const PlacedWidget& p : placed_)
-    if (p.widget == caption) points = p.points;
-  QFont f = caption->font();
-  if (points > 0) f.setPointSizeF(points * scale_);
-  int buttonsEnd = 0;
-  for (BoxControl* b : navigationButtons) buttonsEnd = std::max(buttonsEnd, b->geometry().right());
-  QRect at = caption->geometry();
-  const int room = at.right() - buttonsEnd - 2;
-  const int needed = QFontMetrics(f).horizontalAdvance(caption->text()) + 2;
-  if (needed > at.width()) at.setLeft(at.right() - std::min(needed, room));
-  while (QFontMetrics(f).horizontalAdvance(caption->text()) + 2 > at.width() && f.pointSizeF() > 5)
-    f.setPointSizeF(f.pointSizeF() - 0.5);
-  if (caption->geometry() != at) caption->setGeometry(at);
-  if (caption->font() != f) caption->setFont(f);
 }
 
 void MainWindow::FitStatusLine() {
   // The whole text, as the port was told it: the label may show less.
   const QString text = ToQt(port_->notices.status);
-  // The play clock keeps the right end of the line to itself.
-  const int clock = !playClock->isHidden() ? static_cast<int>(std::lround(TwipsToPixels(kClockRoom) * scale_)) : 0;
+  // The line is as wide as its row.
+  form_->activate();
   double points = 0;
-  for (const PlacedWidget& p : placed_)
+  for (const ScaledFont& p : scaledFonts_)
     if (p.widget == statusLine) points = p.points;
   QFont f = statusLine->font();
   if (points > 0) f.setPointSizeF(points * scale_);
   const QFont normal = f;
   const int margin = static_cast<int>(std::lround(4 * scale_));
-  const QRect one = Scaled(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight, scale_, offset_);
-  QRect at = one;
+  // The play clock keeps the right end of the line to itself.
+  const int clock = !playClock->isHidden()
+                        ? std::max(ScaledTwips(kClockRoom, scale_), playClock->sizeHint().width() + margin)
+                        : 0;
+  const int room = statusLine->width() - 2 * margin - clock;
+  const int one = std::max(ScaledTwips(kStatusHeight, scale_), QFontMetrics(f).height() + 2);
+  int height = one;
   QString shown = text;
-  if (QFontMetrics(f).horizontalAdvance(text) > one.width() - 2 * margin - clock) {
+  if (QFontMetrics(f).horizontalAdvance(text) > room) {
     // Two lines, in a smaller font when even they are not enough, down to a font still easy
     // to read; past that the text is cut with "…" and the whole of it is the tooltip.
-    at = Scaled(kStatusLeft, kStatusTwoLinesTop, kStatusWidth, kStatusTwoLinesHeight, scale_, offset_);
-    const QRect room = at.adjusted(margin, 0, -margin - clock, 0);
+    height = ScaledTwips(kStatusTwoLinesHeight, scale_);
+    const QRect two(0, 0, room, height);
     bool fits = false;
     for (; !fits; f.setPointSizeF(f.pointSizeF() - 0.5)) {
-      const QRect need = QFontMetrics(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
-      fits = need.width() <= room.width() && need.height() <= room.height();
+      const QRect need = QFontMetrics(f).boundingRect(two, Qt::AlignCenter | Qt::TextWordWrap, text);
+      fits = need.width() <= two.width() && need.height() <= two.height();
       if (fits || f.pointSizeF() - 0.5 < 7) break;
     }
     if (!fits) {
       f = normal;
-      at = one;
-      shown = QFontMetrics(f).elidedText(text, Qt::ElideRight, one.width() - 2 * margin - clock);
+      height = one;
+      shown = QFontMetrics(f).elidedText(text, Qt::ElideRight, room);
     }
   }
-  if (statusLine->geometry() != at) statusLine->setGeometry(at);
   if (statusLine->font() != f) statusLine->setFont(f);
   statusLine->setContentsMargins(margin, 0, margin + clock, 0);
   if (statusLine->text() != shown) statusLine->setText(shown);
   const QString tip = shown != text ? text : QString();
   if (statusLine->toolTip() != tip) statusLine->setToolTip(tip);
   if (statusLine->accessibleName() != text) statusLine->setAccessibleName(text);
+  if (statusLine->height() != height || statusLine->minimumHeight() != height) {
+    statusLine->setFixedHeight(height);
+    form_->activate();
+  }
 }
 }  // namespace melnoka::ui
