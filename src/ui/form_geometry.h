@@ -6,6 +6,7 @@
 
 #include <QSize>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "draw/twips.h"
@@ -47,7 +48,12 @@ class FormSized : public W {
       : W(std::forward<A>(args)...), scale_(scale), twips_(twips), least_(twips.width()) {}
 
   void setLeastWidth(int twips) { least_ = twips; }
-  QSize sizeHint() const override { return Need(twips_.width()); }
+  // The width, in pixels, of what the widget stands in place of.
+  void setWidthFrom(std::function<int()> width) { widthFrom_ = std::move(width); }
+  QSize sizeHint() const override {
+    const QSize need = Need(twips_.width());
+    return widthFrom_ ? need.expandedTo(QSize(widthFrom_(), 0)) : need;
+  }
   QSize minimumSizeHint() const override { return Need(least_); }
 
  private:
@@ -58,6 +64,7 @@ class FormSized : public W {
   const double& scale_;
   QSize twips_;
   int least_;
+  std::function<int()> widthFrom_;
 };
 
 }  // namespace melnoka::ui::form

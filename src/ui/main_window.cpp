@@ -216,6 +216,12 @@ void MainWindow::BuildComponents() {
 
   auto* chooser = new FormSized<QComboBox>(scale_, QSize(2880, 320), central);
   chooser->setLeastWidth(1500);
+  // The chooser and its OK button take the place of the position, and Undo and Cancel stay
+  // where they are.
+  chooser->setWidthFrom([this] {
+    return puzzleNumberCaption->sizeHint().width() + puzzleNumberBox->sizeHint().width() +
+           countLabel->sizeHint().width() - schemeConfirmButton->sizeHint().width();
+  });
   schemeChooser = chooser;
   schemeChooser->setObjectName(QStringLiteral("schemeChooser"));
   schemeChooser->hide();

@@ -78,6 +78,12 @@ void MainWindow::BuildLayout(QWidget* central) {
   statusRow_->addWidget(statusLine, 0, 0, Qt::AlignVCenter);
   statusRow_->addWidget(playClock, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
   rowMargins_.push_back({statusRow_, QMargins(kStatusLeft, 0, 0, 0)});
+  // The board keeps its place while the pause stands over it.
+  for (QWidget* w : std::initializer_list<QWidget*>{boardView, digitPad}) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+  }
   auto* padColumn = new QVBoxLayout;
   padColumn->addItem(gap(kPadTop, true));
   padColumn->addWidget(digitPad);
@@ -122,6 +128,12 @@ void MainWindow::BuildLayout(QWidget* central) {
   form_->setContentsMargins(0, ScaledTwips(kBarTop, 1.0), 0, 0);
   formBase_ = form_->sizeHint().expandedTo(QSize(TwipsToPixels(kFormWidth), TwipsToPixels(kClientHeight)));
   central->setMinimumSize(formBase_);
+}
+
+double MainWindow::BasePoints(const QWidget* w) const {
+  for (const ScaledFont& f : scaledFonts_)
+    if (f.widget == w && f.points > 0) return f.points;
+  return w->font().pointSizeF();
 }
 
 void MainWindow::ApplyScale() {
@@ -173,7 +185,13 @@ void MainWindow::Relayout() {
   const QRect board = boardView->geometry();
   busyOverlay->setGeometry(QRect(QPoint(board.left() + ScaledTwips(36, scale_), titleBox->y() - ScaledTwips(22, scale_)),
                                  QPoint(board.left() + ScaledTwips(6136, scale_), board.bottom())));
-  if (pausedLabel) pausedLabel->setGeometry(board);
+  if (pausedLabel) {
+    pausedLabel->setGeometry(board);
+    // In the font of the bars.
+    QFont f = pausedLabel->font();
+    f.setPointSizeF(BasePoints(statusLine) * scale_);
+    if (pausedLabel->font() != f) pausedLabel->setFont(f);
+  }
   FitStatusLine();
 }
 
@@ -182,11 +200,8 @@ void MainWindow::FitStatusLine() {
   const QString text = ToQt(port_->notices.status);
   // The line is as wide as its row.
   form_->activate();
-  double points = 0;
-  for (const ScaledFont& p : scaledFonts_)
-    if (p.widget == statusLine) points = p.points;
   QFont f = statusLine->font();
-  if (points > 0) f.setPointSizeF(points * scale_);
+  f.setPointSizeF(BasePoints(statusLine) * scale_);
   const QFont normal = f;
   const int margin = static_cast<int>(std::lround(4 * scale_));
   // The play clock keeps the right end of the line to itself.
