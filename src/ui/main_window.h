@@ -242,6 +242,7 @@ class MainWindow : public QMainWindow {
   // The margins of the rows in twips.
   std::vector<std::pair<QLayout*, QMargins>> rowMargins_;
   QVBoxLayout* form_ = nullptr;      // the whole form, centred in the window by its margins
+  QSpacerItem* barHeight_ = nullptr;  // the navigation bar's height, whichever of its widgets show
   QGridLayout* statusRow_ = nullptr;  // the status line with the play clock over its right end
   QSize formBase_;                   // the form at scale 1, in pixels
   double scale_ = 1.0;

@@ -60,6 +60,8 @@ void MainWindow::BuildLayout(QWidget* central) {
   bar->addItem(gap(15));
   add(bar, cancelButton);
   rest(bar);
+  barHeight_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+  bar->addItem(barHeight_);
   rowMargins_.push_back({bar, QMargins(45, 0, 0, 0)});
 
   // The title row: the title, the rating and the three information boxes.
@@ -157,6 +159,12 @@ void MainWindow::ApplyScale() {
                        QSizePolicy::Fixed);
   }
   for (const auto& [layout, margins] : rowMargins_) layout->setContentsMargins(scaled(margins));
+  // The navigation bar is as tall with the position as with the scheme chooser in its place.
+  int barHeight = 0;
+  for (QWidget* w : std::initializer_list<QWidget*>{navigationButtons[0], puzzleNumberCaption, puzzleNumberBox, countLabel,
+                                                    schemeChooser, schemeConfirmButton, undoButton, cancelButton})
+    barHeight = std::max(barHeight, w->sizeHint().height());
+  barHeight_->changeSize(0, barHeight, QSizePolicy::Fixed, QSizePolicy::Fixed);
   boardView->setFixedSize(ScaledTwips(kClientWidth, k), ScaledTwips(kBoardBottom - kBoardTop, k));
   digitPad->setFixedSize(ScaledTwips(kPadWidth, k), ScaledTwips(kPadHeight, k));
   statusRow_->setRowMinimumHeight(0, ScaledTwips(kClientHeight - kBoardBottom, k));
