@@ -25,7 +25,8 @@ inline constexpr int kBarTop = 30, kBarHeight = 360, kBarGap = 30, kTitleHeight 
 // The board view starts just above the frame around the board, and ends just below the frame
 // around the largest board.
 inline constexpr int kBoardTop = 840, kBoardBottom = 6700;
-inline constexpr int kTitleGap = kBoardTop - kBarTop - kBarHeight - kBarGap - kTitleHeight;
+inline constexpr int kTitleTop = kBarTop + kBarHeight + kBarGap;
+inline constexpr int kTitleGap = kBoardTop - kTitleTop - kTitleHeight;
 
 // The status line under the board: one line, or two when its text needs them. The play clock
 // at its right end keeps that much of it to itself.
@@ -35,6 +36,12 @@ inline constexpr int kClockRoom = 700;
 // Twips at a scale, in whole pixels.
 inline int ScaledTwips(double twips, double scale) {
   return static_cast<int>(std::lround(twips * scale / kTwipsPerPixel));
+}
+
+// A band of the form from its top edge, both edges rounded so that bands meet without gaps and
+// add up to the whole.
+inline int ScaledBand(int top, int height, double scale) {
+  return ScaledTwips(top + height, scale) - ScaledTwips(top, scale);
 }
 
 // A widget of the bars: as large as its twips at the window's scale, and larger where its text

@@ -237,12 +237,15 @@ class MainWindow : public QMainWindow {
     int twips;
     bool vertical;
     bool rest;
+    int top;  // where a vertical one starts, in the twips of the form
   };
   std::vector<Gap> gaps_;
   // The margins of the rows in twips.
   std::vector<std::pair<QLayout*, QMargins>> rowMargins_;
   QVBoxLayout* form_ = nullptr;      // the whole form, centred in the window by its margins
-  QSpacerItem* barHeight_ = nullptr;  // the navigation bar's height, whichever of its widgets show
+  // The heights of the navigation bar (whichever of its widgets show) and of the title row.
+  QSpacerItem* barHeight_ = nullptr;
+  QSpacerItem* titleHeight_ = nullptr;
   QGridLayout* statusRow_ = nullptr;  // the status line with the play clock over its right end
   QSize formBase_;                   // the form at scale 1, in pixels
   double scale_ = 1.0;

@@ -24,9 +24,9 @@ namespace melnoka::ui {
 using namespace form;
 
 void MainWindow::BuildLayout(QWidget* central) {
-  auto gap = [this](int twips, bool vertical = false) {
+  auto gap = [this](int twips, bool vertical = false, int top = 0) {
     auto* item = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
-    gaps_.push_back({item, twips, vertical, false});
+    gaps_.push_back({item, twips, vertical, false, top});
     return item;
   };
   // Each widget of the bars is as wide as its twips or its text; one in each row may be
@@ -39,7 +39,7 @@ void MainWindow::BuildLayout(QWidget* central) {
   // take where they need more.
   auto rest = [this](QHBoxLayout* row) {
     auto* item = new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Fixed);
-    gaps_.push_back({item, 30, false, true});
+    gaps_.push_back({item, 30, false, true, 0});
     row->addItem(item);
     row->setStretch(row->count() - 1, 1);
   };
@@ -72,6 +72,8 @@ void MainWindow::BuildLayout(QWidget* central) {
   titleRow->addItem(gap(45));
   for (QLabel* info : PuzInfo) add(titleRow, info);
   rest(titleRow);
+  titleHeight_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+  titleRow->addItem(titleHeight_);
   rowMargins_.push_back({titleRow, QMargins(45, 0, 0, 0)});
 
   // The board, the status line under it with the play clock over its right end, and the digit
@@ -87,7 +89,7 @@ void MainWindow::BuildLayout(QWidget* central) {
     w->setSizePolicy(p);
   }
   auto* padColumn = new QVBoxLayout;
-  padColumn->addItem(gap(kPadTop, true));
+  padColumn->addItem(gap(kPadTop, true, kBoardTop));
   padColumn->addWidget(digitPad);
   padColumn->addStretch(1);
   auto* lower = new QGridLayout;
@@ -102,9 +104,9 @@ void MainWindow::BuildLayout(QWidget* central) {
   // The window's size sets the form's scale, not the other way round.
   form_->setSizeConstraint(QLayout::SetNoConstraint);
   form_->addLayout(bar);
-  form_->addItem(gap(kBarGap, true));
+  form_->addItem(gap(kBarGap, true, kBarTop + kBarHeight));
   form_->addLayout(titleRow);
-  form_->addItem(gap(kTitleGap, true));
+  form_->addItem(gap(kTitleGap, true, kTitleTop + kTitleHeight));
   form_->addLayout(lower, 1);
   for (QLayout* l : std::initializer_list<QLayout*>{form_, bar, titleRow, statusRow_, padColumn, lower}) l->setSpacing(0);
 
@@ -154,20 +156,25 @@ void MainWindow::ApplyScale() {
     f.widget->updateGeometry();
   }
   for (const Gap& g : gaps_) {
-    const int px = ScaledTwips(g.twips, k);
+    const int px = g.vertical ? ScaledBand(g.top, g.twips, k) : ScaledTwips(g.twips, k);
     g.item->changeSize(g.vertical ? 0 : px, g.vertical ? px : 0, g.rest ? QSizePolicy::Preferred : QSizePolicy::Fixed,
                        QSizePolicy::Fixed);
   }
   for (const auto& [layout, margins] : rowMargins_) layout->setContentsMargins(scaled(margins));
-  // The navigation bar is as tall with the position as with the scheme chooser in its place.
-  int barHeight = 0;
-  for (QWidget* w : std::initializer_list<QWidget*>{navigationButtons[0], puzzleNumberCaption, puzzleNumberBox, countLabel,
-                                                    schemeChooser, schemeConfirmButton, undoButton, cancelButton})
-    barHeight = std::max(barHeight, w->sizeHint().height());
-  barHeight_->changeSize(0, barHeight, QSizePolicy::Fixed, QSizePolicy::Fixed);
-  boardView->setFixedSize(ScaledTwips(kClientWidth, k), ScaledTwips(kBoardBottom - kBoardTop, k));
-  digitPad->setFixedSize(ScaledTwips(kPadWidth, k), ScaledTwips(kPadHeight, k));
-  statusRow_->setRowMinimumHeight(0, ScaledTwips(kClientHeight - kBoardBottom, k));
+  // The rows are their bands' heights, or as tall as their widgets need; the navigation bar as
+  // tall with the position as with the scheme chooser in its place.
+  auto rowHeight = [k](QSpacerItem* item, int top, int height, std::initializer_list<QWidget*> widgets) {
+    int px = ScaledBand(top, height, k);
+    for (QWidget* w : widgets) px = std::max(px, w->sizeHint().height());
+    item->changeSize(0, px, QSizePolicy::Fixed, QSizePolicy::Fixed);
+  };
+  rowHeight(barHeight_, kBarTop, kBarHeight,
+            {navigationButtons[0], puzzleNumberCaption, puzzleNumberBox, countLabel, schemeChooser, schemeConfirmButton,
+             undoButton, cancelButton});
+  rowHeight(titleHeight_, kTitleTop, kTitleHeight, {titleBox, ratingLine, PuzInfo[0], PuzInfo[1], PuzInfo[2]});
+  boardView->setFixedSize(ScaledTwips(kClientWidth, k), ScaledBand(kBoardTop, kBoardBottom - kBoardTop, k));
+  digitPad->setFixedSize(ScaledTwips(kPadWidth, k), ScaledBand(kBoardTop + kPadTop, kPadHeight, k));
+  statusRow_->setRowMinimumHeight(0, ScaledBand(kBoardBottom, kClientHeight - kBoardBottom, k));
   const int icon = static_cast<int>(std::lround(16 * k));
   for (BoxControl* b : {navigationButtons[0], navigationButtons[1], navigationButtons[2], navigationButtons[3], navigationButtons[4], schemeConfirmButton, undoButton, cancelButton})
     if (!b->Picture().isNull() && b->PictureSize() != QSize(icon, icon)) b->setPicture(b->Picture(), QSize(icon, icon));
