@@ -44,15 +44,24 @@ inline int ScaledBand(int top, int height, double scale) {
   return ScaledTwips(top + height, scale) - ScaledTwips(top, scale);
 }
 
+// What the window tells the widgets of its bars: the scale the form is drawn at.
+class FormScaled {
+ public:
+  virtual ~FormScaled() = default;
+  void setFormScale(double scale) { scale_ = scale; }
+
+ protected:
+  double scale_ = 1.0;
+};
+
 // A widget of the bars: as large as its twips at the window's scale, and larger where its text
 // needs more (another language, a larger desktop font). The one that takes the rest of its row
 // may be squeezed to its least width.
 template <class W>
-class FormSized : public W {
+class FormSized : public W, public FormScaled {
  public:
   template <class... A>
-  FormSized(const double& scale, QSize twips, A&&... args)
-      : W(std::forward<A>(args)...), scale_(scale), twips_(twips), least_(twips.width()) {}
+  explicit FormSized(QSize twips, A&&... args) : W(std::forward<A>(args)...), twips_(twips), least_(twips.width()) {}
 
   void setLeastWidth(int twips) { least_ = twips; }
   // The width, in pixels, of what the widget stands in place of.
@@ -68,7 +77,6 @@ class FormSized : public W {
     return QSize(ScaledTwips(width, scale_), ScaledTwips(twips_.height(), scale_)).expandedTo(W::minimumSizeHint());
   }
 
-  const double& scale_;
   QSize twips_;
   int least_;
   std::function<int()> widthFrom_;

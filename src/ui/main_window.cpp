@@ -155,7 +155,7 @@ void MainWindow::BuildComponents() {
   const char* icons[5] = {"previous", "first", "next", "last", "random"};
   const char* faces[5] = {"<", "|<", ">", ">|", "?"};
   auto makeButton = [&](const char* name, const char* tip, const char* icon, const char* face, int width) {
-    auto* b = new FormSized<BoxControl>(scale_, QSize(width, kBarHeight), central);
+    auto* b = new FormSized<BoxControl>(QSize(width, kBarHeight), central);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTipText(tr(tip));
     b->setCaption(QString::fromLatin1(face));
@@ -196,11 +196,11 @@ void MainWindow::BuildComponents() {
 
   // The caption keeps the gaps to the buttons before it and to its box in its margins, so
   // they go with it while the scheme chooser stands in its place.
-  puzzleNumberCaption = new FormSized<QLabel>(scale_, QSize(84 + 750 + 45, 255), tr("Puzzle#"), central);
+  puzzleNumberCaption = new FormSized<QLabel>(QSize(84 + 750 + 45, 255), tr("Puzzle#"), central);
   puzzleNumberCaption->setObjectName(QStringLiteral("puzzleNumberCaption"));
   puzzleNumberCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  puzzleNumberBox = new FormSized<QLineEdit>(scale_, QSize(1020, 320), central);
+  puzzleNumberBox = new FormSized<QLineEdit>(QSize(1020, 320), central);
   puzzleNumberBox->setObjectName(QStringLiteral("puzzleNumberBox"));
   puzzleNumberBox->setAccessibleName(tr("Puzzle#"));
   puzzleNumberCaption->setBuddy(puzzleNumberBox);
@@ -208,13 +208,13 @@ void MainWindow::BuildComponents() {
     RunCommand([this] { OnPuzzleNumberKey(*s_, 13, ShownPosition()); });
   });
 
-  auto* count = new FormSized<QLabel>(scale_, QSize(1341, 315), tr("of"), central);
+  auto* count = new FormSized<QLabel>(QSize(1341, 315), tr("of"), central);
   count->setLeastWidth(300);
   countLabel = count;
   countLabel->setObjectName(QStringLiteral("countLabel"));
   countLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-  auto* chooser = new FormSized<QComboBox>(scale_, QSize(2880, 320), central);
+  auto* chooser = new FormSized<QComboBox>(QSize(2880, 320), central);
   chooser->setLeastWidth(1500);
   // The chooser and its OK button take the place of the position, and Undo and Cancel stay
   // where they are.
@@ -234,7 +234,7 @@ void MainWindow::BuildComponents() {
     });
   });
 
-  auto* title = new FormSized<QLineEdit>(scale_, QSize(2790, kTitleHeight), central);
+  auto* title = new FormSized<QLineEdit>(QSize(2790, kTitleHeight), central);
   title->setLeastWidth(1500);
   titleBox = title;
   titleBox->setObjectName(QStringLiteral("titleBox"));
@@ -243,7 +243,7 @@ void MainWindow::BuildComponents() {
 
   const char* infoTips[3] = {QT_TR_NOOP("Grid Size"), QT_TR_NOOP("No of Constraints"), QT_TR_NOOP("No of Clues")};
   for (int i = 0; i < 3; ++i) {
-    PuzInfo[i] = new FormSized<QLabel>(scale_, QSize(380, kTitleHeight), central);
+    PuzInfo[i] = new FormSized<QLabel>(QSize(380, kTitleHeight), central);
     PuzInfo[i]->setObjectName(QStringLiteral("PuzInfo"));
     PuzInfo[i]->setProperty("Index", i);
     PuzInfo[i]->setAlignment(Qt::AlignCenter);

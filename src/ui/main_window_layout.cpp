@@ -152,8 +152,11 @@ void MainWindow::ApplyScale() {
       f.widget->setFont(font);
     }
     if (!f.twips.isNull()) f.widget->setContentsMargins(scaled(f.twips));
-    // Their sizes are their twips at the scale.
-    f.widget->updateGeometry();
+    // The widgets of the bars are their twips at the scale.
+    if (auto* sized = dynamic_cast<FormScaled*>(f.widget)) {
+      sized->setFormScale(k);
+      f.widget->updateGeometry();
+    }
   }
   for (const Gap& g : gaps_) {
     const int px = g.vertical ? ScaledBand(g.top, g.twips, k) : ScaledTwips(g.twips, k);

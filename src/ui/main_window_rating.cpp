@@ -33,7 +33,7 @@ std::string PosedPlaces(const ProgramState& s) {
 void MainWindow::BuildRatingLine(QWidget* central) {
   // The window says what the search finds where the rules of a solve stop short.
   s_->SaysWhyRulesStop = true;
-  ratingLine = new form::FormSized<QLabel>(scale_, QSize(2055, form::kTitleHeight), central);
+  ratingLine = new form::FormSized<QLabel>(QSize(2055, form::kTitleHeight), central);
   ratingLine->setObjectName(QStringLiteral("ratingLine"));
   ratingLine->setAlignment(Qt::AlignCenter);
   ratingLine->setToolTip(tr("Difficulty"));
