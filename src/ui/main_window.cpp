@@ -475,11 +475,14 @@ void MainWindow::ApplyColours() {
 void MainWindow::ShowPlayClock() {
   const bool shown = Action("playClock") && Action("playClock")->isChecked();
   const QString text = shown ? ToQt(PlayClock(*s_)) : QString();
+  const bool longer = text.size() > playClock->text().size();
   SetTextIfChanged(playClock, text);
   if (playClock->isHidden() != text.isEmpty()) {
     playClock->setVisible(!text.isEmpty());
     // The status text gives the clock its room, or takes it back.
     FitStatusLine();
+  } else if (longer) {
+    FitStatusLine();  // an hour more takes more room
   }
   if (!text.isEmpty()) playClock->raise();
 }
