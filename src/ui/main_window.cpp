@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QStyle>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
@@ -200,7 +201,13 @@ void MainWindow::BuildComponents() {
   puzzleNumberCaption->setObjectName(QStringLiteral("puzzleNumberCaption"));
   puzzleNumberCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  puzzleNumberBox = new FormSized<QLineEdit>(QSize(1020, 320), central);
+  auto* box = new FormSized<QLineEdit>(QSize(1020, 320), central);
+  // Room for the longest position in any font.
+  box->setWidthFrom([box] {
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    return box->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 2 * (frame + 2);
+  });
+  puzzleNumberBox = box;
   puzzleNumberBox->setObjectName(QStringLiteral("puzzleNumberBox"));
   puzzleNumberBox->setAccessibleName(tr("Puzzle#"));
   puzzleNumberCaption->setBuddy(puzzleNumberBox);
@@ -380,6 +387,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == centralWidget() && event->type() == QEvent::MouseButtonRelease) Resume();
   if (watched == centralWidget() && event->type() == QEvent::Resize) Relayout();
+  if (watched == centralWidget() && event->type() == QEvent::LayoutRequest) GrowForm();
   if (watched == boardView && event->type() == QEvent::KeyPress && BoardKey(static_cast<QKeyEvent*>(event))) return true;
   if (watched == boardView && event->type() == QEvent::MouseButtonPress && !ending_ && !inCommand_ && !Working()) {
     auto* mouse = static_cast<QMouseEvent*>(event);

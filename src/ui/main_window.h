@@ -156,6 +156,8 @@ class MainWindow : public QMainWindow {
   void Relayout();
   // The fonts, gaps, margins and fixed sizes of the form at the scale.
   void ApplyScale();
+  // A text longer than the form was made for makes the form larger.
+  void GrowForm();
   // The size of a widget's font at scale 1.
   double BasePoints(const QWidget* w) const;
   // The status line keeps its whole text: a second line, or a smaller font where that is not

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QSpacerItem>
 #include <algorithm>
+#include <cmath>
 
 #include "controls/box_control.h"
 #include "ui/board_view.h"
@@ -177,7 +178,10 @@ void MainWindow::ApplyScale() {
   rowHeight(titleHeight_, kTitleTop, kTitleHeight, {titleBox, ratingLine, PuzInfo[0], PuzInfo[1], PuzInfo[2]});
   boardView->setFixedSize(ScaledTwips(kClientWidth, k), ScaledBand(kBoardTop, kBoardBottom - kBoardTop, k));
   digitPad->setFixedSize(ScaledTwips(kPadWidth, k), ScaledBand(kBoardTop + kPadTop, kPadHeight, k));
-  statusRow_->setRowMinimumHeight(0, ScaledBand(kBoardBottom, kClientHeight - kBoardBottom, k));
+  QFont status = statusLine->font();
+  status.setPointSizeF(BasePoints(statusLine) * k);
+  statusRow_->setRowMinimumHeight(0, std::max(ScaledBand(kBoardBottom, kClientHeight - kBoardBottom, k),
+                                              QFontMetrics(status).height() + 2));
   const int icon = static_cast<int>(std::lround(16 * k));
   for (BoxControl* b : {navigationButtons[0], navigationButtons[1], navigationButtons[2], navigationButtons[3], navigationButtons[4], schemeConfirmButton, undoButton, cancelButton})
     if (!b->Picture().isNull() && b->PictureSize() != QSize(icon, icon)) b->setPicture(b->Picture(), QSize(icon, icon));
@@ -213,6 +217,21 @@ void MainWindow::Relayout() {
   FitStatusLine();
 }
 
+void MainWindow::GrowForm() {
+  if (!form_ || scale_ <= 0) return;
+  // What the rows need now, less the margins that centre the form.
+  const QMargins m = form_->contentsMargins();
+  const QSize need = form_->minimumSize() - QSize(m.left() + m.right(), m.top() + m.bottom() - ScaledTwips(kBarTop, scale_));
+  const QSize have(static_cast<int>(std::lround(formBase_.width() * scale_)),
+                   static_cast<int>(std::lround(formBase_.height() * scale_)));
+  if (need.width() <= have.width() && need.height() <= have.height()) return;
+  // A longer text than the form was made for: the form grows, and the window with it.
+  formBase_ = formBase_.expandedTo(QSize(static_cast<int>(std::ceil(need.width() / scale_)),
+                                         static_cast<int>(std::ceil(need.height() / scale_))));
+  centralWidget()->setMinimumSize(formBase_);
+  Relayout();
+}
+
 void MainWindow::FitStatusLine() {
   // The whole text, as the port was told it: the label may show less.
   const QString text = ToQt(port_->notices.status);
@@ -233,7 +252,7 @@ void MainWindow::FitStatusLine() {
   if (QFontMetrics(f).horizontalAdvance(text) > room) {
     // Two lines, in a smaller font when even they are not enough, down to a font still easy
     // to read; past that the text is cut with "…" and the whole of it is the tooltip.
-    height = ScaledTwips(kStatusTwoLinesHeight, scale_);
+    height = std::max(ScaledTwips(kStatusTwoLinesHeight, scale_), one);
     const QRect two(0, 0, room, height);
     bool fits = false;
     for (; !fits; f.setPointSizeF(f.pointSizeF() - 0.5)) {

@@ -282,10 +282,24 @@ class LanguageTest : public MainWindowTestBase {
   }
 
   // The main window's bars at the default size and larger, with the position shown and with
-  // the scheme chooser in its place: every label, button and box shows its whole text, the
-  // status line its whole text beside the play clock, and no two of them (nor the board and the
-  // pad) overlap.
+  // the scheme chooser in its place, in the desktop's font and in a larger one: every label,
+  // button and box shows its whole text, the status line its whole text beside the play clock,
+  // and no two of them (nor the board and the pad) overlap.
+  void theMainWindowsBarsFitTheirTexts_data() {
+    QTest::addColumn<double>("font");
+    QTest::newRow("desktop font") << 1.0;
+    QTest::newRow("larger font") << 1.5;
+  }
+
   void theMainWindowsBarsFitTheirTexts() {
+    QFETCH(double, font);
+    struct DesktopFont {
+      QFont kept = QApplication::font();
+      ~DesktopFont() { QApplication::setFont(kept); }
+    } desktop;
+    QFont larger = desktop.kept;
+    larger.setPointSizeF(larger.pointSizeF() * font);
+    QApplication::setFont(larger);
     OpenWithThreePuzzles();
     w->RunCommand([&] { melnoka::OnPuzzleNumberKey(w->state(), 13, 3); });
     w->puzzleNumberBox->setText("25000");
