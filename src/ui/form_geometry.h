@@ -31,6 +31,9 @@ inline constexpr int kTitleGap = kBoardTop - kTitleTop - kTitleHeight;
 // The status line under the board: one line, or two when its text needs them. The play clock
 // at its right end keeps that much of it to itself.
 inline constexpr int kStatusLeft = 24, kStatusHeight = 264, kStatusTwoLinesHeight = 450;
+// The band it stands in the middle of, a pixel short of the form's bottom so that the bands,
+// rounded, are never taller than the form.
+inline constexpr int kStatusBand = kClientHeight - kBoardBottom - 15;
 inline constexpr int kClockRoom = 700;
 
 // Twips at a scale, in whole pixels.

@@ -180,7 +180,7 @@ void MainWindow::ApplyScale() {
   digitPad->setFixedSize(ScaledTwips(kPadWidth, k), ScaledBand(kBoardTop + kPadTop, kPadHeight, k));
   QFont status = statusLine->font();
   status.setPointSizeF(BasePoints(statusLine) * k);
-  statusRow_->setRowMinimumHeight(0, std::max(ScaledBand(kBoardBottom, kClientHeight - kBoardBottom, k),
+  statusRow_->setRowMinimumHeight(0, std::max(ScaledBand(kBoardBottom, kStatusBand, k),
                                               QFontMetrics(status).height() + 2));
   const int icon = static_cast<int>(std::lround(16 * k));
   for (BoxControl* b : {navigationButtons[0], navigationButtons[1], navigationButtons[2], navigationButtons[3], navigationButtons[4], schemeConfirmButton, undoButton, cancelButton})
