@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QStyle>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
@@ -130,13 +131,11 @@ MainWindow::~MainWindow() {
 void MainWindow::BuildComponents() {
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("central"));
-  central->setMinimumSize(TwipsToPixels(kFormWidth), TwipsToPixels(kClientHeight));
   central->installEventFilter(this);
   setCentralWidget(central);
 
   boardView = new BoardView(*s_, kBoardTop, central);
   boardView->setObjectName(QStringLiteral("boardView"));
-  Place(boardView, 0, kBoardTop, kClientWidth, 6780 - kBoardTop);
   connect(boardView, &BoardView::CellRightPressed, this, &MainWindow::OpenCellMenu);
   connect(boardView, &BoardView::CellMouseMoved, this, [this](int i) {
     if (inCommand_ && !s_->PausedSolveRunning) return;
@@ -146,20 +145,18 @@ void MainWindow::BuildComponents() {
   connect(boardView, &BoardView::BackgroundReleased, this, &MainWindow::Resume);
 
   digitPad = new DigitPad(central);
-  Place(digitPad, kPadLeft + 30, kBoardTop + 60, kPadWidth, 6780 - kBoardTop - 60);
   connect(digitPad, &DigitPad::DigitChosen, this, &MainWindow::PadDigit);
   connect(digitPad, &DigitPad::EraseChosen, this, &MainWindow::PadErase);
 
   // The navigation bar, left to right: First (element 1), Previous (0), Random (4), Next (2),
   // Last (3). Each face shows what its button does; during a demonstration the same buttons
   // set the pause, as the demonstration's hint names them.
-  const int lefts[5] = {435, 45, 1215, 1605, 825};
   const char* tips[5] = {QT_TR_NOOP("Previous puzzle"), QT_TR_NOOP("First puzzle"), QT_TR_NOOP("Next puzzle"),
                          QT_TR_NOOP("Last puzzle"), QT_TR_NOOP("Random puzzle")};
   const char* icons[5] = {"previous", "first", "next", "last", "random"};
   const char* faces[5] = {"<", "|<", ">", ">|", "?"};
-  auto makeButton = [&](const char* name, const char* tip, const char* icon, const char* face) {
-    auto* b = new BoxControl(central);
+  auto makeButton = [&](const char* name, const char* tip, const char* icon, const char* face, int width) {
+    auto* b = new FormSized<BoxControl>(QSize(width, kBarHeight), central);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTipText(tr(tip));
     b->setCaption(QString::fromLatin1(face));
@@ -172,9 +169,8 @@ void MainWindow::BuildComponents() {
     return b;
   };
   for (int i = 0; i < 5; ++i) {
-    navigationButtons[i] = makeButton("navigationButtons", tips[i], icons[i], faces[i]);
+    navigationButtons[i] = makeButton("navigationButtons", tips[i], icons[i], faces[i], 390);
     navigationButtons[i]->setProperty("Index", i);
-    Place(navigationButtons[i], lefts[i], 30, 390, 360);
     connect(navigationButtons[i], &BoxControl::MouseUp, this, [this, i](int, int, double, double) {
       // The buttons also set the pause of a running demonstration, so they act during one.
       if (inCommand_ && !s_->PausedSolveRunning) return;
@@ -187,42 +183,54 @@ void MainWindow::BuildComponents() {
       }
     });
   }
-  schemeConfirmButton = makeButton("schemeConfirmButton", QT_TR_NOOP("Set the selected color scheme and close this option"), "confirm", "OK");
-  Place(schemeConfirmButton, 4950, 30, 360, 360);
+  schemeConfirmButton = makeButton("schemeConfirmButton", QT_TR_NOOP("Set the selected color scheme and close this option"), "confirm", "OK", 360);
   connect(schemeConfirmButton, &BoxControl::MouseUp, this, [this](int, int, double, double) {
     RunCommand([this] { schemeChooserOpen_ = false; });
   });
-  undoButton = makeButton("undoButton", QT_TR_NOOP("Undo"), "undo", "U");
-  Place(undoButton, 5355, 30, 360, 360);
+  // It shows with the chooser.
+  schemeConfirmButton->hide();
+  undoButton = makeButton("undoButton", QT_TR_NOOP("Undo"), "undo", "U", 360);
   connect(undoButton, &BoxControl::MouseUp, this, [this](int, int, double, double) { Undo(); });
-  cancelButton = makeButton("cancelButton", QT_TR_NOOP("Cancel"), "cancel", "X");
-  Place(cancelButton, 5730, 30, 360, 360);
+  cancelButton = makeButton("cancelButton", QT_TR_NOOP("Cancel"), "cancel", "X", 360);
   // Cancel acts in the middle of a running command: that is what it is for.
   connect(cancelButton, &BoxControl::MouseUp, this, [this](int, int, double, double) { Cancel(); });
 
-  puzzleNumberCaption = new QLabel(tr("Puzzle#"), central);
+  // The caption keeps the gaps to the buttons before it and to its box in its margins, so
+  // they go with it while the scheme chooser stands in its place.
+  puzzleNumberCaption = new FormSized<QLabel>(QSize(84 + 750 + 45, 255), tr("Puzzle#"), central);
   puzzleNumberCaption->setObjectName(QStringLiteral("puzzleNumberCaption"));
   puzzleNumberCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Place(puzzleNumberCaption, 2100, 90, 750, 255);
 
-  puzzleNumberBox = new QLineEdit(central);
+  auto* box = new FormSized<QLineEdit>(QSize(1020, 320), central);
+  // Room for the longest position in any font.
+  box->setWidthFrom([box] {
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    return box->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 2 * (frame + 2);
+  });
+  puzzleNumberBox = box;
   puzzleNumberBox->setObjectName(QStringLiteral("puzzleNumberBox"));
   puzzleNumberBox->setAccessibleName(tr("Puzzle#"));
   puzzleNumberCaption->setBuddy(puzzleNumberBox);
-  Place(puzzleNumberBox, 2895, 60, 1020, 320);
   connect(puzzleNumberBox, &QLineEdit::returnPressed, this, [this] {
     RunCommand([this] { OnPuzzleNumberKey(*s_, 13, ShownPosition()); });
   });
 
-  countLabel = new QLabel(tr("of"), central);
+  auto* count = new FormSized<QLabel>(QSize(1341, 315), tr("of"), central);
+  count->setLeastWidth(300);
+  countLabel = count;
   countLabel->setObjectName(QStringLiteral("countLabel"));
   countLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  countLabel->setIndent(TwipsToPixels(90));
-  Place(countLabel, 3915, 75, 1410, 315);
 
-  schemeChooser = new QComboBox(central);
+  auto* chooser = new FormSized<QComboBox>(QSize(2880, 320), central);
+  chooser->setLeastWidth(1500);
+  // The chooser and its OK button take the place of the position, and Undo and Cancel stay
+  // where they are.
+  chooser->setWidthFrom([this] {
+    return puzzleNumberCaption->sizeHint().width() + puzzleNumberBox->sizeHint().width() +
+           countLabel->sizeHint().width() - schemeConfirmButton->sizeHint().width();
+  });
+  schemeChooser = chooser;
   schemeChooser->setObjectName(QStringLiteral("schemeChooser"));
-  Place(schemeChooser, 2016, 65, 2880, 320);
   schemeChooser->hide();
   connect(schemeChooser, &QComboBox::activated, this, [this](int index) {
     const std::string entry = FromQt(schemeChooser->itemText(index));
@@ -233,16 +241,16 @@ void MainWindow::BuildComponents() {
     });
   });
 
-  titleBox = new QLineEdit(central);
+  auto* title = new FormSized<QLineEdit>(QSize(2790, kTitleHeight), central);
+  title->setLeastWidth(1500);
+  titleBox = title;
   titleBox->setObjectName(QStringLiteral("titleBox"));
-  Place(titleBox, 45, 420, 2790, 345);
   connect(titleBox, &QLineEdit::textEdited, this, [this](const QString& t) { s_->Board.title = FromQt(t); });
   BuildRatingLine(central);
 
-  const int infoLefts[3] = {4980, 5350, 5730};
   const char* infoTips[3] = {QT_TR_NOOP("Grid Size"), QT_TR_NOOP("No of Constraints"), QT_TR_NOOP("No of Clues")};
   for (int i = 0; i < 3; ++i) {
-    PuzInfo[i] = new QLabel(central);
+    PuzInfo[i] = new FormSized<QLabel>(QSize(380, kTitleHeight), central);
     PuzInfo[i]->setObjectName(QStringLiteral("PuzInfo"));
     PuzInfo[i]->setProperty("Index", i);
     PuzInfo[i]->setAlignment(Qt::AlignCenter);
@@ -252,7 +260,6 @@ void MainWindow::BuildComponents() {
     PuzInfo[i]->setFont(f);
     PuzInfo[i]->setFrameShape(QFrame::Panel);
     PuzInfo[i]->setFrameShadow(QFrame::Sunken);
-    Place(PuzInfo[i], infoLefts[i], 420, 390, 345);
   }
 
   statusLine = new QLabel(central);
@@ -260,13 +267,13 @@ void MainWindow::BuildComponents() {
   statusLine->setAlignment(Qt::AlignCenter);
   statusLine->setWordWrap(true);
   statusLine->setAutoFillBackground(true);
-  Place(statusLine, kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight);
+  // As wide as its row whatever its text: the text is fitted to the line, not the line to it.
+  statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
   busyOverlay = new QFrame(central);
   busyOverlay->setObjectName(QStringLiteral("busyOverlay"));
   busyOverlay->setFrameShape(QFrame::StyledPanel);
   busyOverlay->setAutoFillBackground(true);
-  Place(busyOverlay, 36, 398, 6100, 6300);
   busyLabel = new QLabel(busyOverlay);
   busyLabel->setObjectName(QStringLiteral("busyLabel"));
   busyLabel->setAlignment(Qt::AlignCenter);
@@ -275,7 +282,6 @@ void MainWindow::BuildComponents() {
   bf.setPointSizeF(bf.pointSizeF() * 1.3);
   bf.setBold(true);
   busyLabel->setFont(bf);
-  Place(busyLabel, 50, 2400, 6000, 1500);
   busyOverlay->hide();
   busyOverlay->raise();
 
@@ -283,7 +289,7 @@ void MainWindow::BuildComponents() {
   playClock = new QLabel(central);
   playClock->setObjectName(QStringLiteral("playClock"));
   playClock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Place(playClock, kStatusLeft + kStatusWidth - 700, kStatusTop, 640, kStatusHeight);
+  BuildLayout(central);
   clockTimer = new QTimer(this);
   clockTimer->setObjectName(QStringLiteral("clockTimer"));
   clockTimer->setInterval(500);
@@ -381,6 +387,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == centralWidget() && event->type() == QEvent::MouseButtonRelease) Resume();
   if (watched == centralWidget() && event->type() == QEvent::Resize) Relayout();
+  if (watched == centralWidget() && event->type() == QEvent::LayoutRequest) GrowForm();
   if (watched == boardView && event->type() == QEvent::KeyPress && BoardKey(static_cast<QKeyEvent*>(event))) return true;
   if (watched == boardView && event->type() == QEvent::MouseButtonPress && !ending_ && !inCommand_ && !Working()) {
     auto* mouse = static_cast<QMouseEvent*>(event);
@@ -476,11 +483,14 @@ void MainWindow::ApplyColours() {
 void MainWindow::ShowPlayClock() {
   const bool shown = Action("playClock") && Action("playClock")->isChecked();
   const QString text = shown ? ToQt(PlayClock(*s_)) : QString();
+  const bool longer = text.size() > playClock->text().size();
   SetTextIfChanged(playClock, text);
   if (playClock->isHidden() != text.isEmpty()) {
     playClock->setVisible(!text.isEmpty());
     // The status text gives the clock its room, or takes it back.
     FitStatusLine();
+  } else if (longer) {
+    FitStatusLine();  // an hour more takes more room
   }
   if (!text.isEmpty()) playClock->raise();
 }
@@ -508,6 +518,7 @@ void MainWindow::SyncFromModel() {
     if (told.busyOverlay) busyOverlay->raise();
   }
   // The scheme chooser and its button stand in place of the position box while it is open.
+  puzzleNumberCaption->setVisible(!schemeChooserOpen_);
   puzzleNumberBox->setVisible(!schemeChooserOpen_);
   countLabel->setVisible(!schemeChooserOpen_);
   schemeConfirmButton->setVisible(schemeChooserOpen_);

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPalette>
 #include <QColor>
+#include <QMargins>
 #include <QRect>
 #include <QPointer>
 #include <QString>
@@ -30,6 +31,10 @@ class QAction;
 class QComboBox;
 class QKeyEvent;
 class QFrame;
+class QGridLayout;
+class QLayout;
+class QSpacerItem;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -144,13 +149,20 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Place(QWidget* w, int left, int top, int width, int height);
-  // Lays the form out again for the window's size: everything scales uniformly from the twips.
+  // The bars, the board with the pad and the status line in the layouts of the form.
+  void BuildLayout(QWidget* central);
+  // Lays the form out again for the window's size: the board and the pad scale uniformly from
+  // their twips, the bars with their fonts, each widget of the bars as wide as its text needs.
   void Relayout();
+  // The fonts, gaps, margins and fixed sizes of the form at the scale.
+  void ApplyScale();
+  // A text longer than the form was made for makes the form larger.
+  void GrowForm();
+  // The size of a widget's font at scale 1.
+  double BasePoints(const QWidget* w) const;
   // The status line keeps its whole text: a second line, or a smaller font where that is not
   // enough.
   void FitStatusLine();
-  void FitPositionCaption();
   void BuildShortcuts();
   void Select(int index);
   // One cell on in a direction: to the next number cell, or with ontoSigns to the sign between.
@@ -213,12 +225,31 @@ class MainWindow : public QMainWindow {
   // The options go to the configuration as soon as they change.
   void KeepOptions();
 
-  struct PlacedWidget {
+  // A widget whose font grows with the form, and its margins in twips.
+  struct ScaledFont {
     QWidget* widget;
-    QRect twips;    // in the twips of the form, relative to the parent
     double points;  // the font size at scale 1
+    QMargins twips;
   };
-  std::vector<PlacedWidget> placed_;
+  std::vector<ScaledFont> scaledFonts_;
+  // The gaps of the layouts in twips, across or (vertical) down; the rest of a row grows and
+  // shrinks.
+  struct Gap {
+    QSpacerItem* item;
+    int twips;
+    bool vertical;
+    bool rest;
+    int top;  // where a vertical one starts, in the twips of the form
+  };
+  std::vector<Gap> gaps_;
+  // The margins of the rows in twips.
+  std::vector<std::pair<QLayout*, QMargins>> rowMargins_;
+  QVBoxLayout* form_ = nullptr;      // the whole form, centred in the window by its margins
+  // The heights of the navigation bar (whichever of its widgets show) and of the title row.
+  QSpacerItem* barHeight_ = nullptr;
+  QSpacerItem* titleHeight_ = nullptr;
+  QGridLayout* statusRow_ = nullptr;  // the status line with the play clock over its right end
+  QSize formBase_;                   // the form at scale 1, in pixels
   double scale_ = 1.0;
   QPoint offset_;
   std::unique_ptr<ProgramState> s_;

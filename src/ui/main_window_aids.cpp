@@ -31,7 +31,7 @@ constexpr int kFrameRoom = 40;
 }  // namespace
 
 QSize MainWindow::DefaultSize() const {
-  const double baseWidth = TwipsToPixels(kFormWidth), baseHeight = TwipsToPixels(kClientHeight);
+  const double baseWidth = formBase_.width(), baseHeight = formBase_.height();
   const int menu = menuBar()->sizeHint().height();
   double k = kRoomyScale;
   if (const QScreen* screen = this->screen()) {
@@ -78,13 +78,12 @@ void MainWindow::Zoom(int steps) {
   if (const QScreen* screen = this->screen()) {
     const QRect room = screen->availableGeometry();
     const int menu = menuBar()->sizeHint().height();
-    k = std::min({k, (room.width() - 16.0) / TwipsToPixels(kFormWidth),
-                  (room.height() - kFrameRoom - menu) / static_cast<double>(TwipsToPixels(kClientHeight))});
+    k = std::min({k, (room.width() - 16.0) / formBase_.width(),
+                  (room.height() - kFrameRoom - menu) / static_cast<double>(formBase_.height())});
   }
   k = std::max(1.0, k);
-  const int menu = start.height() - TwipsToPixels(kClientHeight);
-  resize(static_cast<int>(std::ceil(TwipsToPixels(kFormWidth) * k)),
-         static_cast<int>(std::ceil(TwipsToPixels(kClientHeight) * k)) + menu);
+  const int menu = start.height() - formBase_.height();
+  resize(static_cast<int>(std::ceil(formBase_.width() * k)), static_cast<int>(std::ceil(formBase_.height() * k)) + menu);
 }
 
 void MainWindow::ApplyDarkScheme(const QColor& back, const QColor& button, const QColor& field) {

@@ -11,6 +11,7 @@
 #include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/board_view.h"
+#include "ui/form_geometry.h"
 
 namespace melnoka::ui {
 
@@ -32,13 +33,12 @@ std::string PosedPlaces(const ProgramState& s) {
 void MainWindow::BuildRatingLine(QWidget* central) {
   // The window says what the search finds where the rules of a solve stop short.
   s_->SaysWhyRulesStop = true;
-  ratingLine = new QLabel(central);
+  ratingLine = new form::FormSized<QLabel>(QSize(2055, form::kTitleHeight), central);
   ratingLine->setObjectName(QStringLiteral("ratingLine"));
   ratingLine->setAlignment(Qt::AlignCenter);
   ratingLine->setToolTip(tr("Difficulty"));
   ratingLine->setFrameShape(QFrame::Panel);
   ratingLine->setFrameShadow(QFrame::Sunken);
-  Place(ratingLine, 2880, 420, 2055, 345);
 }
 
 void MainWindow::ShowRating() {

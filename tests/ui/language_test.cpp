@@ -8,10 +8,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 
 #include "controls/about_window.h"
 #include "controls/help_window.h"
 #include "main_window_fixture.h"
+#include "ui/digit_pad.h"
 #include "ui/language.h"
 #include "ui/overview_window.h"
 #include "ui/print_dialog.h"
@@ -275,6 +279,103 @@ class LanguageTest : public MainWindowTestBase {
           QVERIFY2(menu->fontMetrics().horizontalAdvance(QString(a->text()).remove('&')) < menu->width(), qPrintable(a->text()));
       menu->hide();
     }
+  }
+
+  // The main window's bars at the default size and larger, with the position shown and with
+  // the scheme chooser in its place, in the desktop's font and in a larger one: every label,
+  // button and box shows its whole text, the status line its whole text beside the play clock,
+  // and no two of them (nor the board and the pad) overlap.
+  void theMainWindowsBarsFitTheirTexts_data() {
+    QTest::addColumn<double>("font");
+    QTest::newRow("desktop font") << 1.0;
+    QTest::newRow("larger font") << 1.5;
+  }
+
+  void theMainWindowsBarsFitTheirTexts() {
+    QFETCH(double, font);
+    struct DesktopFont {
+      QFont kept = QApplication::font();
+      ~DesktopFont() { QApplication::setFont(kept); }
+    } desktop;
+    QFont larger = desktop.kept;
+    larger.setPointSizeF(larger.pointSizeF() * font);
+    QApplication::setFont(larger);
+    OpenWithThreePuzzles();
+    w->RunCommand([&] { melnoka::OnPuzzleNumberKey(w->state(), 13, 3); });
+    w->puzzleNumberBox->setText("25000");
+    const QString status = In("Press SpaceBar to continue, Pause Interval: |<Min, >|Max, <larger, >smaller, ?4 secs",
+                              "Leertaste: weiter, Pause: |< kürzeste, >| längste, < länger, > kürzer, ? 4 Sek.",
+                              "Espace\u00a0: continuer, pause\u00a0: |< min, >| max, < plus longue, > plus courte, ? 4 s");
+    w->port().ShowStatus(status.toStdString());
+    w->SyncFromModel();
+    QVERIFY(w->playClock->isVisible());
+    const QSize start = w->size();
+    for (bool chooser : {false, true}) {
+      if (chooser) w->Action("colourScheme")->trigger();
+      QCOMPARE(w->schemeChooser->isVisible(), chooser);
+      for (double grow : {1.0, 1.5}) {
+        w->resize(start * grow);
+        QTRY_COMPARE(w->size(), start * grow);
+        QCoreApplication::processEvents();
+        const QString at = QStringLiteral(" at %1%2").arg(grow).arg(chooser ? " choosing" : "");
+        std::vector<QWidget*> shown;
+        for (QWidget* c : std::initializer_list<QWidget*>{
+                 w->navigationButtons[0], w->navigationButtons[1], w->navigationButtons[2], w->navigationButtons[3],
+                 w->navigationButtons[4], w->puzzleNumberCaption, w->puzzleNumberBox, w->countLabel, w->schemeChooser,
+                 w->schemeConfirmButton, w->undoButton, w->cancelButton, w->titleBox, w->ratingLine, w->PuzInfo[0],
+                 w->PuzInfo[1], w->PuzInfo[2], w->statusLine, w->boardView, w->digitPad})
+          if (c->isVisible()) shown.push_back(c);
+        for (QWidget* c : shown) {
+          QVERIFY2(c->parentWidget() == w->centralWidget(), qPrintable(c->objectName()));
+          QVERIFY2(w->centralWidget()->rect().contains(c->geometry()), qPrintable(c->objectName() + at));
+          QString text;
+          int needed = 0, room = 0;
+          if (auto* l = qobject_cast<QLabel*>(c); l && c != w->statusLine) {
+            text = l->text();
+            needed = l->fontMetrics().horizontalAdvance(text) + std::max(0, l->indent());
+            room = l->contentsRect().width();
+          } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
+            text = e->text();
+            QStyleOptionFrame frame;
+            frame.initFrom(e);
+            frame.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, e);
+            needed = e->fontMetrics().horizontalAdvance(text) + 4;  // the box's own margins
+            room = e->style()->subElementRect(QStyle::SE_LineEditContents, &frame, e).width();
+          } else if (auto* b = qobject_cast<QComboBox*>(c)) {
+            text = b->currentIndex() >= 0 ? b->currentText() : b->placeholderText();
+            QStyleOptionComboBox box;
+            box.initFrom(b);
+            box.currentText = text;
+            needed = b->fontMetrics().horizontalAdvance(text);
+            room = b->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, b).width();
+          } else if (auto* x = qobject_cast<melnoka::ui::BoxControl*>(c)) {
+            text = x->Caption();
+            needed = x->Picture().isNull() ? x->fontMetrics().horizontalAdvance(text) : x->PictureSize().width();
+            room = x->width();
+          }
+          QVERIFY2(!text.isEmpty() || c == w->statusLine || c == w->boardView || c == w->digitPad ||
+                       qobject_cast<melnoka::ui::BoxControl*>(c),
+                   qPrintable(c->objectName() + " shows nothing" + at));
+          QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 \"%2\": %3 in %4").arg(c->objectName(), text).arg(needed).arg(room) + at));
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i)
+          for (std::size_t j = i + 1; j < shown.size(); ++j)
+            QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()),
+                     qPrintable(shown[i]->objectName() + " over " + shown[j]->objectName() + at));
+        // The status line: its whole text, or the whole of it as the tooltip of what it shows,
+        // left of the play clock that lies over its right end.
+        melnoka::ui::MainWindow& m = *w;
+        const QRect room = m.statusLine->contentsRect();
+        const QRect need = QFontMetrics(m.statusLine->font()).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, m.statusLine->text());
+        QVERIFY2(need.width() <= room.width() && need.height() <= room.height(), qPrintable(m.statusLine->text() + at));
+        QVERIFY(m.statusLine->text() == status || m.statusLine->toolTip() == status);
+        QVERIFY(m.statusLine->geometry().contains(m.playClock->geometry()));
+        const int clockText = m.playClock->geometry().right() - m.playClock->contentsMargins().right() -
+                              m.playClock->fontMetrics().horizontalAdvance(m.playClock->text());
+        QVERIFY2(m.statusLine->x() + room.right() < clockText, qPrintable(at));
+      }
+    }
+    w->resize(start);
   }
 
   void theEnginesTextsAreTranslatedWhereTheyAreShown() {
