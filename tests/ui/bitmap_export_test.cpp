@@ -9,6 +9,7 @@
 
 #include "draw/board_look.h"
 #include "support/board_text.h"
+#include "support/created_puzzle.h"
 #include "creator/generator.h"
 #include "draw/bitmap_export.h"
 #include "edit/cell_edit.h"
@@ -55,10 +56,12 @@ class BitmapExportTest : public QObject {
   // A new puzzle of the size on the board.
   void NewPuzzle(int size) {
     auto& s = w->state();
+    bool made = false;
     w->RunCommand([&] {
       melnoka::NewGrid(s, size - 3);
-      melnoka::CreatePuzzle(s);
+      made = melnoka::testing::CreateAPuzzle(s);
     });
+    QVERIFY(made);
   }
 
   QString Path(const QString& name) const { return home->dir.path() + "/" + name; }

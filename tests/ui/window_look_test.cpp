@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "support/board_text.h"
+#include "support/created_puzzle.h"
 #include "controls/box_control.h"
 #include "controls/scheme_colour.h"
 #include "core/board.h"
@@ -87,12 +88,14 @@ class WindowLookTest : public QObject {
     QFETCH(int, size);
     Open();
     auto& s = w->state();
+    bool made = false;
     w->RunCommand([&] {
       melnoka::NewGrid(s, size - 3);
       s.GridSize = size;
-      melnoka::CreatePuzzle(s);
+      made = melnoka::testing::CreateAPuzzle(s);
       melnoka::PrepareSolve(s);
     });
+    QVERIFY(made);
     QCOMPARE(w->size(), w->minimumSize());  // the window starts at the size of the layout
     const QImage image = Shot(QStringLiteral("board-%1-candidates").arg(size));
     // The last cell lies inside the board view, above the status line.
@@ -137,11 +140,13 @@ class WindowLookTest : public QObject {
     w->schemeChooser->setCurrentIndex(at);
     emit w->schemeChooser->activated(at);
     if (cellColour) w->Action("cellColour")->trigger();
+    bool made = false;
     w->RunCommand([&] {
       melnoka::NewGrid(s, 2);
-      melnoka::CreatePuzzle(s);
+      made = melnoka::testing::CreateAPuzzle(s);
       melnoka::PrepareSolve(s);
     });
+    QVERIFY(made);
     w->port().ShowStatus("Row= 1, Col= 1, Candidates= 12345");
     w->SyncFromModel();
     Shot(QStringLiteral("scheme-%1").arg(scheme));
@@ -195,10 +200,12 @@ class WindowLookTest : public QObject {
     QVERIFY(at >= 0);
     emit w->schemeChooser->activated(at);
     w->Action("newGrid(6)")->trigger();  // 9 x 9
+    bool made = false;
     w->RunCommand([&] {
-      melnoka::CreatePuzzle(s);
+      made = melnoka::testing::CreateAPuzzle(s);
       melnoka::PrepareSolve(s);
     });
+    QVERIFY(made);
     Shot(QStringLiteral("board-9-%1").arg(scheme));
 
     // Each menu opens beside its cell; the picture is taken while it is up.
@@ -248,10 +255,12 @@ class WindowLookTest : public QObject {
     auto& s = w->state();
     emit w->schemeChooser->activated(w->schemeChooser->findText(scheme));
     w->Action("newGrid(6)")->trigger();  // 9 x 9
+    bool made = false;
     w->RunCommand([&] {
-      melnoka::CreatePuzzle(s);
+      made = melnoka::testing::CreateAPuzzle(s);
       melnoka::StartPlaying(s, {});
     });
+    QVERIFY(made);
     // The first open cells of the top row get their solution, the next a wrong digit where the
     // board allows one; then every open cell its marks, and a digit the board refuses.
     int open = 0, wrong = -1, refused = -1, given = -1;
@@ -367,10 +376,12 @@ class WindowLookTest : public QObject {
     Open();
     auto& s = w->state();
     emit w->schemeChooser->activated(w->schemeChooser->findText(scheme));
+    bool made = false;
     w->RunCommand([&] {
       melnoka::NewGrid(s, 3);  // 6 x 6
-      melnoka::CreatePuzzle(s);
+      made = melnoka::testing::CreateAPuzzle(s);
     });
+    QVERIFY(made);
     w->Action("autoSolveWithPause")->trigger();
     for (int k = 0; k < 3; ++k) QTest::keyClick(w.get(), Qt::Key_Space);  // the start and two steps
     const QImage during = Shot(QStringLiteral("board-6-paced-step-%1").arg(scheme));
