@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <cmath>
 #include <QFileInfo>
 #include <QFrame>
 #include <QIcon>
@@ -605,7 +606,9 @@ void MainWindow::Start(const std::string& appPath, const QString& dataDir) {
         QDir(dataDir_).filePath(QStringLiteral("icons/%1.svg").arg(b->property("iconName").toString()));
     if (QFileInfo::exists(file)) {
       b->setCaption(QString());
-      b->setPicture(QIcon(file), QSize(16, 16));
+      // At the size the form is drawn at now; a later change of scale sets it again.
+      const int icon = static_cast<int>(std::lround(16 * scale_));
+      b->setPicture(QIcon(file), QSize(icon, icon));
       // The navigation and undo icons are drawn in one colour and take the caption colour of
       // the face; Cancel and the confirmation keep their red and green.
       b->setMonochromePicture(b != schemeConfirmButton && b != cancelButton);

@@ -139,14 +139,19 @@ class PlayAidsWindowTest : public MainWindowTestBase {
     const QRect room = w->screen()->availableGeometry();
     QCOMPARE(w->size(), w->DefaultSize());
     QVERIFY(w->width() <= room.width() && w->height() <= room.height());
-    w->Start(home->app.toStdString(), melnoka::ui::ShippedDataDir());
+    // Shown, then started, as the program does.
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->Start(home->app.toStdString(), melnoka::ui::ShippedDataDir());
     const double cell = w->boardView->CellRect(0).width();
     if (room.width() >= 1280 && room.height() >= 800)
       QVERIFY2(cell >= 40, qPrintable(QString::number(cell)));
     else
       QVERIFY(cell >= 400.0 / 15);
+    // The buttons' pictures are drawn at the window's scale from the start.
+    const int icon = static_cast<int>(std::lround(16 * w->Scale()));
+    for (auto* b : {w->navigationButtons[0], w->undoButton, w->cancelButton})
+      QCOMPARE(b->PictureSize(), QSize(icon, icon));
   }
 
   // A long text keeps clear of the clock: cut with "…", whole in its tooltip and its name.
