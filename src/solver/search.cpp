@@ -160,10 +160,11 @@ class Search {
   }
 
   // Branches on an open cell, or on the digit of a line with the fewest places when that is
-  // fewer than the cell's digits: each choice in turn, narrowed again. The cell is the one with
-  // the most weight for its number of digits: a cell weighs more for each choice of it that
-  // failed at once, and for each open cell of its row and column, so the search learns where
-  // the puzzle is tight. False when the narrowing fails at once.
+  // fewer than the cell's digits: each choice in turn, narrowed again. A cell weighs one for
+  // each open cell of its row and column and 64 for each choice of it that failed at once, so
+  // the search learns where the puzzle is tight. The cells are taken in order, and one that has
+  // no more digits than the cell chosen so far and weighs more takes its place. False when the
+  // narrowing fails at once.
   bool Run(Work& w) {
     if (!NarrowFully(w)) return false;
     Set* d = w.d;
@@ -173,14 +174,15 @@ class Search {
         ++openRow[i / N];
         ++openColumn[i % N];
       }
-    int best = -1, bestScore = -1;
+    int best = -1, bestWeight = -1, fewest = 10;
     for (int i = 0; i < N * N; ++i) {
       const int k = Count(d[i]);
-      if (k <= 1) continue;
-      const int score = (failures_[i] * 64 + openRow[i / N] + openColumn[i % N]) * 9 / k;
-      if (score > bestScore) {
+      if (k <= 1 || k > fewest) continue;
+      const int weight = failures_[i] * 64 + openRow[i / N] + openColumn[i % N];
+      if (weight > bestWeight) {
         best = i;
-        bestScore = score;
+        bestWeight = weight;
+        fewest = k;
       }
     }
     if (best < 0) {
@@ -189,7 +191,6 @@ class Search {
       ++out_.count;
       return true;
     }
-    int fewest = Count(d[best]);
     int bestLine = -1, bestDigit = 0;
     if (fewest > 2) {
       for (int line = 0; line < 2 * N && fewest > 2; ++line) {
