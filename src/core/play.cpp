@@ -190,9 +190,6 @@ bool BoardSolved(const ProgramState& s) {
   return true;
 }
 
-namespace {
-
-// The digit a number cell holds as a number: its given, its entry, or a digit a file put there.
 int NumberOf(const Place& p) {
   switch (WhatShows(p)) {
     case Shows::Given: return p.given;
@@ -201,8 +198,6 @@ int NumberOf(const Place& p) {
     default: return 0;
   }
 }
-
-}  // namespace
 
 bool FindRepeatedDigit(const ProgramState& s, RepeatedDigit& found) {
   const int L = s.LayoutSize;

@@ -17,6 +17,10 @@ CellOwner OwnerOf(const ProgramState& s, int i);
 // What place i holds as one text (PlaceText): the digit, the list, the sign; "" for nothing.
 std::string PlaceTextAt(const ProgramState& s, int i);
 
+// The digit a number cell holds as a number: its given, its entry, or a digit a file put
+// there; 0 for marks, lists and nothing.
+int NumberOf(const Place& p);
+
 // A puzzle read or created is played: Edit Puzzle goes off, the clock starts, the marks go.
 // key names the record the board came from (File empty for a puzzle made here).
 void StartPlaying(ProgramState& s, const ProgramState::PuzzleKey& key);

@@ -15,16 +15,6 @@ namespace {
 
 Place& PlaceAt(ProgramState& s, int i) { return s.Board.places[static_cast<std::size_t>(i)]; }
 
-// The digit a number cell holds as a number: its given or its entry; 0 for marks and lists.
-int NumberIn(const Place& p) {
-  switch (WhatShows(p)) {
-    case Shows::Given: return p.given;
-    case Shows::Entry: return p.entry;
-    case Shows::Foreign: return p.foreign >= '1' && p.foreign <= '9' ? p.foreign - '0' : 0;
-    default: return 0;
-  }
-}
-
 // The puzzle as posed: every number the player or the solver put in, every mark and list, gone.
 ProgramState AsPosed(const ProgramState& s) {
   ProgramState posed = s;
@@ -110,7 +100,7 @@ void FillInAllMarks(ProgramState& s) {
     ProgramState numbers = s;
     for (int i = 0; i <= numbers.LastCell; ++i) {
       Place& p = PlaceAt(numbers, i);
-      if (numbers.CellKind[i] != 1 || NumberIn(p) != 0 || CountsAsGiven(p)) continue;
+      if (numbers.CellKind[i] != 1 || NumberOf(p) != 0 || CountsAsGiven(p)) continue;
       Place open;
       open.solution = p.solution;
       p = open;
@@ -120,7 +110,7 @@ void FillInAllMarks(ProgramState& s) {
   EditStep step;
   for (int i = 0; i <= s.LastCell; ++i) {
     const Place& p = PlaceAt(s, i);
-    if (s.CellKind[i] != 1 || NumberIn(p) != 0 || CountsAsGiven(p) || p.foreign) continue;
+    if (s.CellKind[i] != 1 || NumberOf(p) != 0 || CountsAsGiven(p) || p.foreign) continue;
     Place after;
     after.solution = p.solution;
     after.marks = DigitSet::FromText(AllowedDigits(posed, i)) & DigitSet::UpTo(s.GridSize);
