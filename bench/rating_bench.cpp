@@ -19,6 +19,7 @@
 #include "core/board.h"
 #include "core/program_state.h"
 #include "puzzlefile/reader.h"
+#include "solver/board_grid.h"
 #include "solver/difficulty.h"
 #include "solver/grid.h"
 #include "solver/search.h"
@@ -27,25 +28,6 @@ namespace {
 
 using namespace melnoka;
 constexpr int kPuzzles = 120;
-
-// The givens and signs of a puzzle as posed.
-GridPuzzle PosedOf(const Puzzle& p) {
-  GridPuzzle g;
-  const int N = g.N = p.size;
-  for (int r = 0; r < N; ++r)
-    for (int c = 0; c < N; ++c) {
-      g.given[r * N + c] = p[p.At(2 * r + 1, 2 * c + 1)].given;
-      if (c < N - 1) {
-        const Sign s = p[p.At(2 * r + 1, 2 * c + 2)].sign;
-        g.across[r * (N - 1) + c] = s == Sign::Less ? Order::Less : s == Sign::Greater ? Order::Greater : Order::None;
-      }
-      if (r < N - 1) {
-        const Sign s = p[p.At(2 * r + 2, 2 * c + 1)].sign;
-        g.down[r * N + c] = s == Sign::Up ? Order::Less : s == Sign::Down ? Order::Greater : Order::None;
-      }
-    }
-  return g;
-}
 
 const std::vector<GridPuzzle>& Created() {
   static const std::vector<GridPuzzle> puzzles = [] {
@@ -62,7 +44,7 @@ const std::vector<GridPuzzle>& Created() {
         std::fprintf(stderr, "cannot read puzzle %d of %s\n", k, file.c_str());
         std::exit(1);
       }
-      out.push_back(PosedOf(s->Board));
+      out.push_back(GivensAndSigns(s->Board));
     }
     return out;
   }();

@@ -215,6 +215,21 @@ void StorePuzzle(const GridPuzzle& p, const std::uint8_t* solution, ProgramState
   }
 }
 
+GridPuzzle GivensAndSigns(const Puzzle& p) {
+  GridPuzzle g;
+  const int N = g.N = p.size;
+  auto order = [](Sign s, Sign less, Sign greater) {
+    return s == less ? Order::Less : s == greater ? Order::Greater : Order::None;
+  };
+  for (int r = 0; r < N; ++r)
+    for (int c = 0; c < N; ++c) {
+      g.given[r * N + c] = p[p.At(2 * r + 1, 2 * c + 1)].given;
+      if (c < N - 1) g.across[r * (N - 1) + c] = order(p[p.At(2 * r + 1, 2 * c + 2)].sign, Sign::Less, Sign::Greater);
+      if (r < N - 1) g.down[r * N + c] = order(p[p.At(2 * r + 2, 2 * c + 1)].sign, Sign::Up, Sign::Down);
+    }
+  return g;
+}
+
 void StoreAttempt(const GridPuzzle& p, const SolveGrid& g, ProgramState& s) {
   EmptyPlaces(s, true);
   StoreSigns(p, s);

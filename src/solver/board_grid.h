@@ -34,6 +34,9 @@ void StoreCell(CandidateBits m, int id, ProgramState& s);
 // Puts a made puzzle on the board: the givens and signs (every other place empty) and the
 // solution (its digits and the puzzle's signs).
 void StorePuzzle(const GridPuzzle& p, const std::uint8_t* solution, ProgramState& s);
+// The givens and signs of a puzzle of the model, as the creator makes them: the way back of
+// StorePuzzle.
+GridPuzzle GivensAndSigns(const Puzzle& p);
 // Puts what an attempt left on the board: the grid's sets in the number cells, every sign of
 // the puzzle, its givens.
 void StoreAttempt(const GridPuzzle& p, const SolveGrid& g, ProgramState& s);

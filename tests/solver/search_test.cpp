@@ -77,26 +77,6 @@ class BruteForce {
   int found_ = 0;
 };
 
-// The givens and signs of a puzzle of the model, for the brute-force count.
-GridPuzzle PlainOf(const Puzzle& p) {
-  GridPuzzle g;
-  g.N = p.size;
-  const int N = p.size;
-  for (int r = 0; r < N; ++r)
-    for (int c = 0; c < N; ++c) {
-      g.given[r * N + c] = p[p.At(2 * r + 1, 2 * c + 1)].given;
-      if (c < N - 1) {
-        const Sign s = p[p.At(2 * r + 1, 2 * c + 2)].sign;
-        g.across[r * (N - 1) + c] = s == Sign::Less ? Order::Less : s == Sign::Greater ? Order::Greater : Order::None;
-      }
-      if (r < N - 1) {
-        const Sign s = p[p.At(2 * r + 2, 2 * c + 1)].sign;
-        g.down[r * N + c] = s == Sign::Up ? Order::Less : s == Sign::Down ? Order::Greater : Order::None;
-      }
-    }
-  return g;
-}
-
 // True when the digits fill the grid as a solution of the puzzle.
 bool Solves(const GridPuzzle& p, const std::uint8_t* v) {
   GridPuzzle fixed = p;
@@ -137,7 +117,7 @@ TEST(Rating, HandBuiltTable) {
     const Puzzle p = FromRows(c.N, c.rows);
     const Rating r = RatePuzzle(p);
     EXPECT_EQ(r.solutions.count, c.solutions) << c.what;
-    const GridPuzzle plain = PlainOf(p);
+    const GridPuzzle plain = GivensAndSigns(p);
     BruteForce brute(plain);
     EXPECT_EQ(brute.Count(), c.solutions) << c.what;
     if (c.solutions == 1) {
