@@ -11,27 +11,15 @@
 #include "edit/cell_edit.h"
 #include "edit/play_aids.h"
 #include "edit/undo.h"
+#include "edit/example_on_board.h"
 #include "puzzlefile/file_fixture.h"
 #include "solver/commands.h"
 
 namespace melnoka::testing {
 namespace {
 
-std::int64_t clockNow = 0;
-std::int64_t FakeClock() { return clockNow; }
-
-// The example as read from its file: the centre 3 given, "<" right of the top left cell, "^"
-// below the middle right one. Its solution is 123 / 231 / 312.
-class Aids : public FileTest {
+class Aids : public ExampleOnBoard {
  protected:
-  void SetUp() override {
-    s.Now = &FakeClock;
-    clockNow = 10'000;
-    name = tmp.file("example.fut");
-    WriteBytes(name, kExample);
-    ASSERT_TRUE(Read(name, 1));
-  }
-  int At(int r, int c) const { return s.CellIndex[2 * r - 1][2 * c - 1]; }
   void Enter(int r, int c, int d) { EnterDigit(s, CellId(At(r, c)), d); }
   void Mark(int r, int c, const char* digits) {
     for (const char* d = digits; *d; ++d) ToggleMark(s, CellId(At(r, c)), *d - '0');
@@ -43,7 +31,6 @@ class Aids : public FileTest {
       for (int c = 1; c <= 3; ++c)
         if (!(r == 2 && c == 2)) Enter(r, c, square[r - 1][c - 1] - '0');
   }
-  std::string name;
 };
 
 // A digit typed over the cell's own number or its marks takes their place, as one step, after

@@ -12,6 +12,7 @@
 #include "core/play.h"
 #include "edit/cell_edit.h"
 #include "edit/undo.h"
+#include "edit/example_on_board.h"
 #include "puzzlefile/file_fixture.h"
 #include "puzzlefile/writer.h"
 #include "solver/candidates.h"
@@ -21,27 +22,13 @@
 namespace melnoka::testing {
 namespace {
 
-std::int64_t clockNow = 0;
-std::int64_t FakeClock() { return clockNow; }
-
-// The worked 3 x 3 example on the board, as read from its file: the centre 3 given, "<" right
-// of the top left cell, "^" below the middle right one. Its solution is 123 / 231 / 312.
-class Play : public FileTest {
+class Play : public ExampleOnBoard {
  protected:
-  void SetUp() override {
-    s.Now = &FakeClock;
-    clockNow = 10'000;
-    name = tmp.file("example.fut");
-    WriteBytes(name, kExample);
-    ASSERT_TRUE(Read(name, 1));
-  }
-  int At(int r, int c) const { return s.CellIndex[2 * r - 1][2 * c - 1]; }
   void Number(int r, int c, int item) {
     OpenCellMenu(s, At(r, c));
     OnNumberMenu(s, item);
   }
   std::string Shown(int r, int c) const { return TextAt(s, At(r, c)); }
-  std::string name;
 };
 
 TEST_F(Play, AReadPuzzleIsPlayedWithItsGivensAndSignsLocked) {
