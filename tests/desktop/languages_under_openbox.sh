@@ -56,20 +56,8 @@ for english in ("File", "Language", "Edit", "Solve", "Print"):
 finish()
 READER
 
-cat >"$work/inside.sh" <<'INSIDE'
-set -u
-prog=$1; src=$2; work=$3; python=$4; lang=$5
-. "$src/tests/desktop/openbox_session.sh"
-start_openbox
-LANGUAGE=$lang QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_melnoka
-wait_window 'one\.fut'
-timeout 60 "$python" "$work/reader.py" "$lang"
-status=$?
-stop_session "$app"
-exit $status
-INSIDE
 status=0
 for lang in de fr; do
-  run_session 100 1280x1024 "$work/inside.sh" "$prog" "$src" "$work" "$python" "$lang" || status=1
+  LANGUAGE=$lang read_one_puzzle 100 1280x1024 60 "$work/reader.py" "$lang" || status=1
 done
 exit $status

@@ -99,3 +99,28 @@ stop_session() {
   kill "$wm" 2>/dev/null
   wait 2>/dev/null
 }
+
+# Runs READER ARGS... (a Python script) for at most READER_SECONDS against the program read
+# through AT-SPI, its window of one.fut holding the keyboard, on a display of SIZE under openbox
+# with a session bus; the whole is ended after SESSION_SECONDS. Variables set before the call
+# reach the program (LANGUAGE=de read_one_puzzle ...). Returns the reader's status.
+#   read_one_puzzle SESSION_SECONDS SIZE READER_SECONDS READER [ARGS...]
+read_one_puzzle() {
+  local session=$1 size=$2
+  shift 2
+  cat >"$work/read_one_puzzle.sh" <<'INSIDE'
+set -u
+prog=$1; src=$2; work=$3; python=$4; seconds=$5
+shift 5
+. "$src/tests/desktop/openbox_session.sh"
+start_openbox
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_melnoka
+wait_window 'one\.fut'
+[ -n "$win" ] && xdotool windowactivate --sync "$win" >/dev/null 2>&1
+timeout "$seconds" "$python" "$@"
+status=$?
+stop_session "$app"
+exit $status
+INSIDE
+  run_session "$session" "$size" "$work/read_one_puzzle.sh" "$prog" "$src" "$work" "$python" "$@"
+}

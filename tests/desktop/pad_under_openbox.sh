@@ -72,18 +72,4 @@ until("the status line never says 'Solved in ...'", lambda: find(
 finish()
 PLAYER
 
-cat >"$work/inside.sh" <<'INSIDE'
-set -u
-prog=$1; src=$2; work=$3; python=$4
-. "$src/tests/desktop/openbox_session.sh"
-start_openbox
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_melnoka
-# The window up and holding the keyboard.
-wait_window 'one\.fut'
-[ -n "$win" ] && xdotool windowactivate --sync "$win" >/dev/null 2>&1
-timeout 80 "$python" "$work/player.py"
-status=$?
-stop_session "$app"
-exit $status
-INSIDE
-run_session 120 1280x800 "$work/inside.sh" "$prog" "$src" "$work" "$python"
+read_one_puzzle 120 1280x800 80 "$work/player.py"

@@ -89,18 +89,4 @@ if find(app, lambda o: o.getRoleName() == "text" and (o.name or "") == "Puzzle#"
 finish()
 READER
 
-cat >"$work/inside.sh" <<'INSIDE'
-set -u
-prog=$1; src=$2; work=$3; python=$4
-. "$src/tests/desktop/openbox_session.sh"
-start_openbox
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_melnoka
-# The window up and holding the keyboard.
-wait_window 'one\.fut'
-[ -n "$win" ] && xdotool windowactivate --sync "$win" >/dev/null 2>&1
-timeout 60 "$python" "$work/reader.py"
-status=$?
-stop_session "$app"
-exit $status
-INSIDE
-run_session 100 1280x1024 "$work/inside.sh" "$prog" "$src" "$work" "$python"
+read_one_puzzle 100 1280x1024 60 "$work/reader.py"
