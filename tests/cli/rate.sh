@@ -2,10 +2,7 @@
 # melnoka-cli rate, sort --by difficulty and create --difficulty on small records of known
 # difficulty and solution count.
 set -u
-CLI=$1
-TMP=$(mktemp -d)
-trap 'rm -rf "$TMP"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../support/cli_setup.sh" "$@"
 
 F="$TMP/p.fut"
 {
